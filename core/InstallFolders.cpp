@@ -1,0 +1,22 @@
+#include "core/InstallFolders.h"
+
+#include <unistd.h>
+
+namespace corvane {
+
+namespace fs = std::filesystem;
+
+InstallFolders ResolveInstallFolders(const fs::path& executableFolder, const fs::path& userDataFolder) {
+    std::error_code error;
+    InstallFolders folders;
+    const fs::path staged = executableFolder / "data";
+    folders.dataFolder = fs::is_directory(staged, error)
+                             ? staged
+                             : (executableFolder / ".." / "share" / "corvane").lexically_normal();
+    const bool writable = fs::is_directory(folders.dataFolder, error) &&
+                          ::access(folders.dataFolder.c_str(), W_OK) == 0;
+    folders.writableFolder = writable ? folders.dataFolder : userDataFolder;
+    return folders;
+}
+
+}  // namespace corvane

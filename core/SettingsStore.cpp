@@ -1,0 +1,54 @@
+#include "core/SettingsStore.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace corvane {
+
+std::string MemorySettingsStore::ReadSetting(std::string_view section, std::string_view key,
+                                             std::string_view fallback) const {
+    const auto found = values_.find(std::pair{std::string(section), std::string(key)});
+    return found == values_.end() ? std::string(fallback) : found->second;
+}
+
+void MemorySettingsStore::WriteSetting(std::string_view section, std::string_view key,
+                                       std::string_view text) {
+    values_[std::pair{std::string(section), std::string(key)}] = std::string(text);
+}
+
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+double SettingToReal(std::string_view text) {
+    text = Trimmed(text);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value)) return 0;
+    return value;
+}
+
+int SettingToInt(std::string_view text) {
+    const double rounded = std::round(SettingToReal(text));
+    if (rounded > std::numeric_limits<int>::max() || rounded < std::numeric_limits<int>::min()) return 0;
+    return static_cast<int>(rounded);
+}
+
+std::string IntToSetting(long long value) { return std::to_string(value); }
+
+std::string RealToSetting(double value) {
+    char buffer[32];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return error == std::errc{} ? std::string(buffer, end) : std::string("0");
+}
+
+}  // namespace corvane

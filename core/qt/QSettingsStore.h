@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QSettings>
+#include <QString>
+
+#include "core/SettingsStore.h"
+
+namespace corvane {
+
+// The program's per-user store: one group per section, keys exactly as the
+// program names them. By default the platform's user location for the
+// application "Corvane 2006"; tests pass a file of their own.
+class QSettingsStore final : public SettingsStore {
+public:
+    QSettingsStore();
+    explicit QSettingsStore(const QString& iniFile);
+
+    std::string ReadSetting(std::string_view section, std::string_view key,
+                            std::string_view fallback = {}) const override;
+    void WriteSetting(std::string_view section, std::string_view key,
+                      std::string_view text) override;
+
+    QString fileName() const { return settings_.fileName(); }
+
+private:
+    mutable QSettings settings_;
+};
+
+}  // namespace corvane

@@ -1,0 +1,61 @@
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "core/SettingKeys.h"
+#include "core/SettingsStore.h"
+#include "core/qt/QSettingsStore.h"
+
+using namespace corvane;
+
+TEST(SettingConversion, NumbersAndHandEditedText) {
+    struct Case {
+        const char* text;
+        int asInt;
+        double asReal;
+    };
+    const Case cases[] = {
+        {"10", 10, 10},       {"-5", -5, -5},   {" 7 ", 7, 7},      {"2.5", 3, 2.5},
+        {"-33.8667", -34, -33.8667}, {"abc", 0, 0}, {"", 0, 0}, {"12abc", 0, 0},
+        {"+3", 3, 3},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SettingToInt(c.text), c.asInt) << c.text;
+        EXPECT_DOUBLE_EQ(SettingToReal(c.text), c.asReal) << c.text;
+    }
+    EXPECT_EQ(RealToSetting(151.2167), "151.2167");
+    EXPECT_EQ(RealToSetting(-32.5), "-32.5");
+    EXPECT_EQ(IntToSetting(-570), "-570");
+}
+
+TEST(QSettingsStore, KeepsSectionsAndKeysApartAndPersists) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("store.ini");
+    {
+        QSettingsStore store(file);
+        EXPECT_EQ(store.ReadSetting("Moon Phase", "TimeZoneHrs", "10"), "10");
+        EXPECT_EQ(store.ReadSetting("Moon Phase", "TimeZoneHrs"), "");
+        store.WriteSetting("Location Setting", "Location Desc", "Hobart, Tasmania");
+        store.WriteSetting("Location Setting", "DayLightSaving", "1");
+        store.WriteSetting("Setup", "DayLightSaving", "0");
+        store.WriteSetting("Window Positions", "Vantor Top", "750");
+    }
+    QSettingsStore reopened(file);
+    EXPECT_EQ(reopened.ReadSetting("Location Setting", "Location Desc"), "Hobart, Tasmania");
+    EXPECT_EQ(reopened.ReadSetting("Location Setting", "DayLightSaving"), "1");
+    EXPECT_EQ(reopened.ReadSetting("Setup", "DayLightSaving"), "0");
+    EXPECT_EQ(reopened.ReadSetting("Window Positions", "Vantor Top"), "750");
+}
+
+TEST(QSettingsStore, DefaultLocationFollowsTheUsersConfigFolder) {
+    // ctest points XDG_CONFIG_HOME at the test's own folder.
+    QSettingsStore store;
+    EXPECT_TRUE(store.fileName().startsWith(qEnvironmentVariable("XDG_CONFIG_HOME")))
+        << store.fileName().toStdString();
+}
+
+TEST(SettingKeys, WindowPositionFallbacks) {
+    EXPECT_EQ(settings::WindowPositionKeys("Vantor").top, "Vantor Top");
+    EXPECT_EQ(settings::WindowPositionKeys("Zone").left, "Zone Left");
+    EXPECT_EQ(settings::WindowPositionKeys("Zone").fallback, "50");
+    EXPECT_EQ(settings::WindowPositionKeys("Tips").fallback, "0");
+}
