@@ -4,6 +4,9 @@
 #include <cstddef>
 #include <string_view>
 
+// Header-only, so that the astronomy library can read the table without
+// linking the prediction core.
+
 namespace corvane {
 
 // A principal phase instant in UT, "P DD HH MM" without spaces: letter
@@ -25,7 +28,11 @@ public:
     static constexpr int kSlots = 5;
 
     const PhaseEvent& Event(int slot, int month, int year) const { return events_[Index(slot, month, year)]; }
-    void SetEvent(int slot, int month, int year, std::string_view text);
+    void SetEvent(int slot, int month, int year, std::string_view text) {
+        PhaseEvent& event = events_[Index(slot, month, year)];
+        event.fill('\0');
+        for (std::size_t i = 0; i < event.size() && i < text.size(); ++i) event[i] = text[i];
+    }
 
 private:
     static std::size_t Index(int slot, int month, int year) {

@@ -1,0 +1,94 @@
+#pragma once
+
+// The month as the calendar draws it: the month's phase list in local time,
+// the five phase slots, each day's category mark, and each calendar cell's
+// moon age and (for a fixed category type) grey level.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/PhaseTable.h"
+#include "core/SettingsStore.h"
+
+namespace corvane {
+
+// "YYYYMMPDDHHMM": year, month, then a PhaseEvent; empty string = empty slot.
+using MonthPhaseEntry = std::string;
+
+struct MonthPhaseList {
+    std::array<MonthPhaseEntry, 5> Slots;  // [0] is slot 1
+    bool NextMonthAvailable = false;
+};
+
+MonthPhaseList BuildMonthPhaseList(const PhaseTable& table, int month, int displayYear,
+                                   double zoneOffsetSeconds, int lastYear = PhaseTable::kLastYear);
+
+struct PhaseSlot {
+    std::string PhaseName;   // "Full Moon", ..., "New Moon > Month", or empty
+    int Day = 0;
+    std::string TimeText;    // "HH:MM" local
+    std::string TimingMark;  // "<", ">" or empty
+    std::string Letter;      // "M", "L", "N", "F" or empty
+};
+using PhaseSlots = std::array<PhaseSlot, 5>;  // [0] is slot 1
+
+PhaseSlots GetFullMoonDay(const MonthPhaseList& list, std::string_view phaseTimingFlag);
+
+// The four seven-digit ratings, as stored under "Moon Phase".
+struct PhaseSettings {
+    std::string Full, Last, New, First;
+};
+PhaseSettings ReadPhaseSettings(const SettingsStore& store);
+
+// Index = day of month 1..31: "B", "G", "F" or empty. [0] unused.
+using DayCategoryMarks = std::array<std::string, 32>;
+
+DayCategoryMarks CreateMoonPhasePredictions(const PhaseSlots& slots, const MonthPhaseList& list,
+                                            int daysInMonth, std::string_view phaseTimingFlag,
+                                            const PhaseSettings& settings);
+
+// Grey byte by moon age 0..28; the colour is the byte times 65793.
+using IlluminationGradient = std::array<int, 29>;
+IlluminationGradient InitializePhaseGradientArray();
+
+// Index = calendar cell 1..42 (Sunday-first weeks); [0] unused.
+struct CalendarCells {
+    std::array<std::optional<int>, 43> DayMoonAge;  // empty for a cell without a day
+    std::array<std::optional<int>, 43> GreyByte;    // fixed category types only
+};
+CalendarCells ColourCellsByMoonAge(int firstWeekday, int daysInMonth, const PhaseSlots& slots,
+                                   int moonAgeAtMonthStart, bool fixedCategoryType,
+                                   const IlluminationGradient& gradient);
+
+// "ILLUMINATION", "ASTRONOMY" or "PHOTOGRAPHY", ignoring case and surrounding blanks.
+bool IsFixedCategoryType(std::string_view categoryType);
+
+// Everything one redraw of the month computes.
+struct MonthPrediction {
+    int Year = 0;
+    int Month = 0;          // 1..12
+    int DaysInMonth = 0;
+    int FirstWeekday = 0;   // Sunday = 1
+    MonthPhaseList PhaseList;
+    PhaseSlots Slots;
+    DayCategoryMarks Marks;
+    CalendarCells Cells;
+};
+
+struct MonthRequest {
+    int Year = 0;
+    int Month = 0;                       // 1..12
+    double ZoneOffsetSeconds = 0;
+    std::string PhaseTimingFlag = "N";
+    PhaseSettings Settings;
+    bool FixedCategoryType = false;
+    double MoonAgeZoneHours = 0;         // zone hours for the moon age of the 1st
+    int MoonAgeDayLightSaving = 0;       // "Setup"/"DayLightSaving"
+};
+
+MonthPrediction PredictMonth(const PhaseTable& table, const IlluminationGradient& gradient,
+                             const MonthRequest& request);
+
+}  // namespace corvane
