@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QColor>
+#include <QDateTime>
+#include <QString>
+#include <QUrl>
+#include <optional>
+
+class QWidget;
+
+namespace corvane::ui {
+
+// Everything a window asks of the user or the desktop beyond its own
+// widgets: message boxes, the colour dialog, opening pages, the clock.
+// Windows take it by reference so that tests script the answers.
+class Desktop {
+public:
+    enum class Icon { None, Information, Warning, Error, Question };
+    enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+    enum class Answer { Ok, Cancel, Yes, No };
+
+    virtual ~Desktop() = default;
+
+    virtual Answer ShowMessage(QWidget* parent, const QString& title, const QString& text,
+                               Icon icon = Icon::None, Buttons buttons = Buttons::Ok) = 0;
+    // The chosen colour, or nothing when the user cancels.
+    virtual std::optional<QColor> ChooseColor(QWidget* parent, const QColor& initial) = 0;
+    // A web address or a local file, in the user's default program.
+    virtual bool OpenUrl(const QUrl& url) = 0;
+    virtual QDateTime Now() const = 0;
+};
+
+// The real desktop: QMessageBox, QColorDialog, QDesktopServices, the clock.
+class QtDesktop final : public Desktop {
+public:
+    Answer ShowMessage(QWidget* parent, const QString& title, const QString& text, Icon icon,
+                       Buttons buttons) override;
+    std::optional<QColor> ChooseColor(QWidget* parent, const QColor& initial) override;
+    bool OpenUrl(const QUrl& url) override;
+    QDateTime Now() const override;
+};
+
+}  // namespace corvane::ui
