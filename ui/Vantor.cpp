@@ -25,6 +25,7 @@
 #include "ui/MoonPictureWidget.h"
 #include "ui/PhaseStrip.h"
 #include "ui/StoredColor.h"
+#include "ui/SunMoonInfoWindow.h"
 #include "ui/WindowPlacement.h"
 
 namespace corvane::ui {
@@ -90,6 +91,11 @@ Vantor::Vantor(SettingsStore& store, Desktop& desktop, VantorEnvironment environ
     BuildMenus();
     BuildStatusBar();
     Form_Load();
+    connect(this, &Vantor::daySelected, this, &Vantor::ShowSunMoonInfo);
+    // Windows that change what it shows ask for it again while it is open.
+    connect(this, &Vantor::sunMoonRefreshRequested, this, [this] {
+        if (otherWindows_[static_cast<std::size_t>(OtherWindow::SunMoon)]) ShowSunMoonInfo();
+    });
 }
 
 Vantor::~Vantor() = default;
@@ -647,6 +653,20 @@ void Vantor::HideSunMoonWindows() {
     for (OtherWindow which : {OtherWindow::SunMoon, OtherWindow::SolunarEffect}) {
         if (IsVisible(which)) otherWindows_[static_cast<std::size_t>(which)]->hide();
     }
+}
+
+void Vantor::ShowSunMoonInfo() {
+    auto* window = qobject_cast<SunMoonInfoWindow*>(otherWindows_[static_cast<std::size_t>(OtherWindow::SunMoon)]);
+    if (window == nullptr) {
+        window = new SunMoonInfoWindow(store_, state_, table_, desktop_, this);
+        AttachWindow(OtherWindow::SunMoon, window);
+        connect(this, &Vantor::exiting, window, &QWidget::close);
+    } else {
+        window->ShowSunMoonInformation();
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 int Vantor::TodayDay() const { return desktop_.Now().date().day(); }
