@@ -174,7 +174,7 @@ void SunMoonInfoWindow::BuildWidgets() {
         QLabel* label = AddLabel(name, {}, parent);
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setAlignment(Qt::AlignCenter);
-        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("- - - - -")));
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("- - - - -")) + 12);
         return label;
     };
     const auto timeField = [&](const QString& name, QWidget* parent) {
