@@ -18,6 +18,14 @@ for fuzzer in "$build"/fuzz/*; do
   seeds=()
   [ -d "$root/tests/fuzz-seeds/$name" ] && seeds=("$root/tests/fuzz-seeds/$name")
   echo "== $name for ${seconds}s"
-  "$fuzzer" -max_total_time="$seconds" -print_final_stats=1 "$corpus" "${seeds[@]}" 2>&1 \
-    | grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb|==[0-9]+==ERROR|SUMMARY)' || true
+  log=$build/$name.log
+  status=0
+  "$fuzzer" -max_total_time="$seconds" -print_final_stats=1 "$corpus" "${seeds[@]}" >"$log" 2>&1 || status=$?
+  grep -E '^stat::(number_of_executed_units|peak_rss_mb)' "$log" || true
+  if [ $status -ne 0 ]; then
+    echo "$name failed; see $log"
+    grep -E 'ERROR|SUMMARY' "$log" | head -5
+    failed=1
+  fi
 done
+exit ${failed:-0}
