@@ -36,7 +36,7 @@ int RunTideProgram(const std::vector<std::string>& arguments, const std::string&
 
     const auto databaseFile = LocateTideDatabase(databaseVariable, systemFolder);
     if (!databaseFile) {
-        return Report(request.textFile, "no tide database is installed (package xtide-data)", kTideNoDatabase,
+        return Report(request.textFile, "no tide database is installed (install the xtide-data package)", kTideNoDatabase,
                       diagnostics);
     }
     const TideDatabase::Opened opened = TideDatabase::Open(*databaseFile);

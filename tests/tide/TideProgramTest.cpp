@@ -108,7 +108,7 @@ TEST_F(TideProgram, FailuresWriteAnErrorLineAndAStatus) {
         {Arguments("Boston, Boston Harbor, Massachusetts"), notADatabase.string(), kTideNoDatabase,
          "ERROR: the file " + notADatabase.string() + " is not a tide database"},
         {Arguments("Boston, Boston Harbor, Massachusetts"), "", kTideNoDatabase,
-         "ERROR: no tide database is installed (package xtide-data)"},
+         "ERROR: no tide database is installed (install the xtide-data package)"},
     };
     for (const Case& c : cases) {
         fs::remove(output_);
