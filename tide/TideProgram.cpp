@@ -36,8 +36,8 @@ int RunTideProgram(const std::vector<std::string>& arguments, const std::string&
 
     const auto databaseFile = LocateTideDatabase(databaseVariable, systemFolder);
     if (!databaseFile) {
-        return Report(request.textFile, "no tide database is installed (install the xtide-data package)", kTideNoDatabase,
-                      diagnostics);
+        return Report(request.textFile, "no tide database is installed (install the xtide-data package)",
+                      kTideNoDatabase, diagnostics);
     }
     const TideDatabase::Opened opened = TideDatabase::Open(*databaseFile);
     if (!opened.database) {

@@ -52,8 +52,8 @@ TideDatabase* DatabasePrediction::database_ = nullptr;
 TEST_F(DatabasePrediction, SynthesisMatchesAValueWorkedByHand) {
     const double instant = SecondsFromCivil({2026, 6, 10, 12, 0});
     EXPECT_NEAR(LevelAt(Station("Seattle, Puget Sound, Washington").reference, instant), 1.5286, 0.0005);
-    EXPECT_NEAR(LevelAt(Station("St. Johns River entrance (between jetties), Florida Current (16d)").reference, instant),
-                -1.7081, 0.0005);
+    const PredictionStation stJohns = Station("St. Johns River entrance (between jetties), Florida Current (16d)");
+    EXPECT_NEAR(LevelAt(stJohns.reference, instant), -1.7081, 0.0005);
 }
 
 TEST_F(DatabasePrediction, StationsAreFoundByNameIgnoringCaseAndPunctuation) {

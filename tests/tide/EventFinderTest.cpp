@@ -28,7 +28,9 @@ LevelSeries SeriesOf(std::vector<Wave> waves, double datum = 0) {
     };
     auto slope = [waves](double t) {
         double sum = 0;
-        for (const Wave& w : waves) sum -= w.amplitude / w.periodSeconds * std::sin(kTwoPi * t / w.periodSeconds + w.phase);
+        for (const Wave& w : waves) {
+            sum -= w.amplitude / w.periodSeconds * std::sin(kTwoPi * t / w.periodSeconds + w.phase);
+        }
         return sum;
     };
     return {level, slope};

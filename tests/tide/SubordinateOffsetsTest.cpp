@@ -21,10 +21,12 @@ TEST(SubordinateOffsets, EachEventKindTakesItsOwnOffsets) {
         double movedSeconds;
         double expectedLevel;
     };
-    for (const Case& c : {Case{TideEventType::HighWater, 2.0, 1800, 2.5}, Case{TideEventType::MaxFlood, 2.0, 1800, 2.5},
-                          Case{TideEventType::LowWater, 1.0, -2700, 0.3}, Case{TideEventType::MaxEbb, -2.0, -2700, -1.2},
-                          Case{TideEventType::SlackBeforeFlood, 0.0, 600, 0.0},
-                          Case{TideEventType::SlackBeforeEbb, 0.0, -1200, 0.0}}) {
+    const Case cases[] = {
+        {TideEventType::HighWater, 2.0, 1800, 2.5},       {TideEventType::MaxFlood, 2.0, 1800, 2.5},
+        {TideEventType::LowWater, 1.0, -2700, 0.3},       {TideEventType::MaxEbb, -2.0, -2700, -1.2},
+        {TideEventType::SlackBeforeFlood, 0.0, 600, 0.0}, {TideEventType::SlackBeforeEbb, 0.0, -1200, 0.0},
+    };
+    for (const Case& c : cases) {
         const auto moved = ApplyOffsets({{100000, c.level, c.type}}, offsets);
         ASSERT_EQ(moved.size(), 1u);
         EXPECT_DOUBLE_EQ(moved[0].utcSeconds, 100000 + c.movedSeconds) << EventCode(c.type);
