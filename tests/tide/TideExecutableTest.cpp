@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,8 +25,13 @@ int RunProgram(std::vector<std::string> arguments, const std::string& database) 
     argv.push_back(nullptr);
     std::string variable = "CORVANE_TIDE_DATABASE=" + database;
     char* envp[] = {variable.data(), nullptr};
+    posix_spawn_file_actions_t quiet;
+    ::posix_spawn_file_actions_init(&quiet);
+    ::posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
     pid_t child = 0;
-    if (::posix_spawn(&child, CORVANE_TIDE_PROGRAM, nullptr, nullptr, argv.data(), envp) != 0) return -1;
+    const int spawned = ::posix_spawn(&child, CORVANE_TIDE_PROGRAM, &quiet, nullptr, argv.data(), envp);
+    ::posix_spawn_file_actions_destroy(&quiet);
+    if (spawned != 0) return -1;
     int status = 0;
     ::waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
