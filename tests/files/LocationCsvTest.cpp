@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "files/LocationCsv.h"
+#include "files/LocationEntry.h"
+#include "files/TextLines.h"
 
 using namespace corvane::files;
 
@@ -92,4 +95,21 @@ TEST(LocationCsv, KeepsTheFirst3500Records) {
     ASSERT_EQ(places.size(), kMaxPlaces);
     EXPECT_EQ(places.front().name, "Place 1");
     EXPECT_EQ(places.back().name, "Place 3500");
+}
+
+TEST(LocationCsv, ShippedListReadsCompletelyAndHoldsSydney) {
+    const auto text = ReadTextFile(std::filesystem::path(CORVANE_SOURCE_DATA) / "location.csv");
+    ASSERT_TRUE(text);
+    const PlaceList places = ParseLocationCsv(*text);
+    EXPECT_EQ(places.size(), static_cast<std::size_t>(std::count(text->begin(), text->end(), '\n')));
+    EXPECT_LE(places.size(), kMaxPlaces);
+    for (const auto& place : places) {
+        EXPECT_LE(std::abs(place.latitude), 90.0f) << place.name;
+        EXPECT_LE(std::abs(place.longitude), 180.0f) << place.name;
+        EXPECT_LE(ZoneBiasFromText(place.zone).hours, 14) << place.name;
+    }
+    const auto sydney = std::find_if(places.begin(), places.end(),
+                                     [](const PlaceEntry& p) { return p.name == "Sydney, Australia"; });
+    ASSERT_NE(sydney, places.end());
+    EXPECT_EQ(DescribePickedPlace(*sydney).zoneText, "gmt +10:00");
 }
