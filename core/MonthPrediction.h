@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/CalendarDate.h"
 #include "core/PhaseTable.h"
 #include "core/SettingsStore.h"
 
@@ -17,7 +18,15 @@ namespace corvane {
 // "YYYYMMPDDHHMM": year, month, then a PhaseEvent; empty string = empty slot.
 using MonthPhaseEntry = std::string;
 
+MonthPhaseEntry FormatMonthPhaseEntry(const CivilMinute& instant, char letter);
+// The letter of an entry, '\0' for an empty one.
+char EntryLetter(const MonthPhaseEntry& entry);
+// The instant of a non-empty entry.
+CivilMinute EntryInstant(const MonthPhaseEntry& entry);
+
 struct MonthPhaseList {
+    int Year = 0;                          // the month on show
+    int Month = 0;                         // 1..12
     std::array<MonthPhaseEntry, 5> Slots;  // [0] is slot 1
     bool NextMonthAvailable = false;
 };
@@ -34,13 +43,20 @@ struct PhaseSlot {
 };
 using PhaseSlots = std::array<PhaseSlot, 5>;  // [0] is slot 1
 
+// Timing marks only when the flag is "Y".
 PhaseSlots GetFullMoonDay(const MonthPhaseList& list, std::string_view phaseTimingFlag);
+
+// "Full Moon", "Last Quarter", "New Moon", "First Quarter".
+bool IsPhaseName(std::string_view name);
 
 // The four seven-digit ratings, as stored under "Moon Phase".
 struct PhaseSettings {
     std::string Full, Last, New, First;
 };
 PhaseSettings ReadPhaseSettings(const SettingsStore& store);
+
+// The rating of a phase by its letter "M", "L", "N" or "F"; empty otherwise.
+std::string_view SettingOfPhase(const PhaseSettings& settings, char letter);
 
 // Index = day of month 1..31: "B", "G", "F" or empty. [0] unused.
 using DayCategoryMarks = std::array<std::string, 32>;
@@ -69,8 +85,9 @@ bool IsFixedCategoryType(std::string_view categoryType);
 struct MonthPrediction {
     int Year = 0;
     int Month = 0;          // 1..12
-    int DaysInMonth = 0;
+    int DaysInMonth = 0;    // February by DaysInCalendarMonth
     int FirstWeekday = 0;   // Sunday = 1
+    int MoonAgeAtMonthStart = 0;
     MonthPhaseList PhaseList;
     PhaseSlots Slots;
     DayCategoryMarks Marks;

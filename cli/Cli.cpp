@@ -1,0 +1,53 @@
+#include "cli/Cli.h"
+
+#include <array>
+#include <string_view>
+
+#include "cli/Arguments.h"
+#include "cli/Commands.h"
+
+namespace corvane::cli {
+
+namespace {
+
+struct Command {
+    std::string_view name;
+    std::string_view usage;
+    CommandFunction run;
+};
+
+constexpr std::array kCommands{
+    Command{"table", "table                       every built-in moon phase (UT), one per line", RunTableCommand},
+    Command{"month",
+            "month YYYY-MM [--zone +HH:MM] [--dst 0|1] [--timing Y|N] [--type TEXT]\n"
+            "                [--full S] [--last S] [--new S] [--first S] [--json]\n"
+            "                            the month as the calendar shows it",
+            RunMonthCommand},
+};
+
+void PrintUsage(std::ostream& stream) {
+    stream << "usage: corvane-cli COMMAND [ARGUMENTS]\n\ncommands:\n";
+    for (const Command& command : kCommands) stream << "  " << command.usage << "\n";
+    stream << "\nValues not given come from the user's settings. S is a phase setting:\n"
+              "seven digits 1..4, the categories of the seven days from the phase.\n";
+}
+
+}  // namespace
+
+int RunCli(std::span<const std::string> args, SettingsStore& store, std::ostream& out, std::ostream& err) {
+    if (args.empty()) {
+        PrintUsage(err);
+        return kExitUsage;
+    }
+    if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+        PrintUsage(out);
+        return kExitOk;
+    }
+    for (const Command& command : kCommands) {
+        if (args[0] == command.name) return command.run(args.subspan(1), store, out, err);
+    }
+    err << "corvane-cli: unknown command " << Quoted(args[0]) << " (see corvane-cli --help)\n";
+    return kExitUsage;
+}
+
+}  // namespace corvane::cli

@@ -1,0 +1,20 @@
+#pragma once
+
+// The subcommands of corvane-cli, each in its own file. A subcommand gets its
+// own arguments (after its name) and returns the exit status.
+
+#include <ostream>
+#include <span>
+#include <string>
+
+#include "core/SettingsStore.h"
+
+namespace corvane::cli {
+
+using CommandFunction = int (*)(std::span<const std::string> args, SettingsStore& store, std::ostream& out,
+                                std::ostream& err);
+
+int RunTableCommand(std::span<const std::string> args, SettingsStore& store, std::ostream& out, std::ostream& err);
+int RunMonthCommand(std::span<const std::string> args, SettingsStore& store, std::ostream& out, std::ostream& err);
+
+}  // namespace corvane::cli

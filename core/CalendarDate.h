@@ -1,0 +1,30 @@
+#pragma once
+
+// Calendar arithmetic shared by the phase list and the moon age.
+
+namespace corvane {
+
+// A civil instant to the minute (UT or local, as the caller says).
+struct CivilMinute {
+    int Year = 0;
+    int Month = 0;  // 1..12
+    int Day = 0;
+    int Hour = 0;
+    int Minute = 0;
+};
+
+// The instant moved by a number of seconds, across days, months and years.
+CivilMinute ShiftedBySeconds(const CivilMinute& instant, long long seconds);
+
+// Gregorian days of a month.
+int DaysInGregorianMonth(int year, int month);
+
+// Days of the month as the calendar counts them: February has 29 days when
+// the year's last two digits are divisible by 4 and are not "00" (the
+// Gregorian rule for the years 2001..2100 the calendar shows).
+int DaysInCalendarMonth(int year, int month);
+
+// Weekday of the month's 1st, Sunday = 1 .. Saturday = 7.
+int FirstWeekdayOfMonth(int year, int month);
+
+}  // namespace corvane

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "cli/Cli.h"
+#include "core/SettingKeys.h"
+
+using namespace corvane;
+
+namespace {
+
+struct CliRun {
+    int status;
+    std::string out, err;
+};
+
+CliRun RunWith(SettingsStore& store, std::vector<std::string> args) {
+    std::ostringstream out, err;
+    const int status = cli::RunCli(args, store, out, err);
+    return {status, out.str(), err.str()};
+}
+
+CliRun RunWith(std::vector<std::string> args) {
+    MemorySettingsStore store;
+    return RunWith(store, std::move(args));
+}
+
+}  // namespace
+
+TEST(CorvaneCli, TableListsEveryEventInTimeOrder) {
+    const CliRun run = RunWith({"table"});
+    EXPECT_EQ(run.status, 0);
+    std::istringstream lines(run.out);
+    std::string line, first, last;
+    int count = 0;
+    while (std::getline(lines, line)) {
+        ASSERT_EQ(line.size(), 15u) << line;
+        if (first.empty()) first = line;
+        last = line;
+        ++count;
+    }
+    EXPECT_EQ(count, 5047);
+    EXPECT_EQ(first.substr(0, 11), "1999 01 M02");
+    EXPECT_EQ(last, "2100 12 N302356");
+}
+
+TEST(CorvaneCli, MonthJsonOfTheWorkedExample) {
+    const CliRun run = RunWith({"month", "2006-03", "--zone", "+10:00", "--dst", "0", "--json"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto json = nlohmann::ordered_json::parse(run.out);
+    std::vector<std::string> keys;
+    for (const auto& item : json.items()) keys.push_back(item.key());
+    EXPECT_EQ(keys, (std::vector<std::string>{"year", "month", "days", "first_weekday", "phases", "categories",
+                                              "moon_ages", "greys"}));
+    EXPECT_EQ(json["year"], 2006);
+    EXPECT_EQ(json["month"], 3);
+    EXPECT_EQ(json["days"], 31);
+    EXPECT_EQ(json["first_weekday"], 4);
+    EXPECT_EQ(json["categories"], "2233444433221112233444443322122");
+    ASSERT_EQ(json["phases"].size(), 5u);
+    EXPECT_EQ(json["phases"][0].dump(), R"({"name":"First Quarter","day":7,"time":"06:16","mark":""})");
+    EXPECT_EQ(json["phases"][4]["name"], "First Quarter > Month");
+    ASSERT_EQ(json["moon_ages"].size(), 42u);
+    ASSERT_EQ(json["greys"].size(), 42u);
+    EXPECT_TRUE(json["moon_ages"][2].is_null());
+    EXPECT_EQ(json["moon_ages"][3], 1);
+    EXPECT_EQ(json["moon_ages"][31], 0);
+    EXPECT_TRUE(json["moon_ages"][34].is_null());
+    for (const auto& grey : json["greys"]) EXPECT_TRUE(grey.is_null());
+}
+
+TEST(CorvaneCli, MonthTakesWhatIsNotGivenFromTheStore) {
+    MemorySettingsStore store;
+    settings::Write(store, settings::kTimeZoneHrs, "5");
+    settings::Write(store, settings::kTimeZoneSgn, "-");
+    settings::Write(store, settings::kCategoryType, "astronomy");
+    settings::Write(store, settings::kPhaseTiming, "yes");
+    settings::Write(store, settings::kFullSetting, "1111111");
+
+    const auto json = nlohmann::json::parse(RunWith(store, {"month", "2012-02", "--json"}).out);
+    // West of Greenwich March's first quarter moves to 29 February.
+    EXPECT_EQ(json["phases"][3]["day"], 29);
+    EXPECT_EQ(json["phases"][3]["time"], "20:22");
+    EXPECT_EQ(json["phases"][3]["mark"], ">");  // stored "yes" counts as on
+    EXPECT_FALSE(json["greys"][6].is_null());
+    EXPECT_EQ(json["categories"].get<std::string>().substr(7, 7), "1111111");
+
+    const auto overridden = nlohmann::json::parse(
+        RunWith(store, {"month", "2012-02", "--zone=+00:00", "--timing", "N", "--type", "Fishing", "--full",
+                        "4444444", "--json"})
+            .out);
+    EXPECT_EQ(overridden["phases"][3]["name"], "First Quarter > Month");
+    EXPECT_EQ(overridden["phases"][0]["mark"], "");
+    EXPECT_TRUE(overridden["greys"][6].is_null());
+    EXPECT_EQ(overridden["categories"].get<std::string>().substr(7, 7), "4444444");
+}
+
+TEST(CorvaneCli, ReadableMonthShowsPhasesAndGrid) {
+    const CliRun run = RunWith({"month", "2006-03"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("March 2006"), std::string::npos);
+    EXPECT_NE(run.out.find("First Quarter > Month"), std::string::npos);
+    EXPECT_NE(run.out.find("   Sun    Mon"), std::string::npos);
+    EXPECT_NE(run.out.find("Highest"), std::string::npos);
+}
+
+TEST(CorvaneCli, BadArgumentsAreOneLineAndExitTwo) {
+    const std::vector<std::vector<std::string>> cases{
+        {"frobnicate"},
+        {"month"},
+        {"month", "2006-3"},
+        {"month", "2000-12"},
+        {"month", "2101-01"},
+        {"month", "2006-03", "2006-04"},
+        {"month", "2006-03", "--zone", "+13:00"},
+        {"month", "2006-03", "--zone"},
+        {"month", "2006-03", "--dst", "2"},
+        {"month", "2006-03", "--timing", "y"},
+        {"month", "2006-03", "--full", "1223345"},
+        {"month", "2006-03", "--first", "122334"},
+        {"month", "2006-03", "--colour", "red"},
+        {"month", "2006-03", "--json=yes"},
+        {"table", "extra"},
+        {"table", "--json"},
+    };
+    for (const auto& args : cases) {
+        const CliRun run = RunWith(args);
+        EXPECT_EQ(run.status, 2) << args.back();
+        EXPECT_EQ(run.out, "") << args.back();
+        ASSERT_FALSE(run.err.empty()) << args.back();
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    }
+
+    MemorySettingsStore store;
+    settings::Write(store, settings::kTimeZoneHrs, "99");
+    EXPECT_EQ(RunWith(store, {"month", "2006-03"}).status, 2);
+    EXPECT_EQ(RunWith(store, {"month", "2006-03", "--zone", "+01:00"}).status, 0);
+}
+
+TEST(CorvaneCli, UsageForNoArgumentsAndHelp) {
+    const CliRun none = RunWith({});
+    EXPECT_EQ(none.status, 2);
+    EXPECT_NE(none.err.find("usage: corvane-cli"), std::string::npos);
+    for (const auto& args : {std::vector<std::string>{"--help"}, {"month", "--help"}, {"table", "--help"}}) {
+        const CliRun help = RunWith(args);
+        EXPECT_EQ(help.status, 0);
+        EXPECT_NE(help.out.find("usage: corvane-cli"), std::string::npos);
+    }
+}

@@ -1,0 +1,8 @@
+execute_process(COMMAND ${PYTHON} ${GENERATOR} ${GENERATED} RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the phase table generator failed")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${GENERATED} ${COMMITTED} RESULT_VARIABLE differ)
+if(NOT differ EQUAL 0)
+  message(FATAL_ERROR "core/PhaseTableData.cpp differs from the generator's output: regenerate it")
+endif()
