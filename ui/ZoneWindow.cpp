@@ -82,6 +82,7 @@ ZoneWindow::ZoneWindow(SettingsStore& store, SharedState& state, SystemZone syst
     setWindowTitle(QStringLiteral("Time Zone"));
     setAttribute(Qt::WA_DeleteOnClose);
     BuildWidgets();
+    Refresh();  // before the first display, so that the window opens at its full size
     RestoreWindowPosition(*this, store_, kPositionName);
     CallOnExpose(*this, [this] { Refresh(); });
 }

@@ -17,7 +17,7 @@ const std::filesystem::path kFixtures = CORVANE_FILES_FIXTURES;
 
 TEST(LocationCsv, ReadsTheInstalledFormatFromDisk) {
     const PlaceList places = ReadLocationCsv(kFixtures / "location.csv");
-    ASSERT_EQ(places.size(), 3u);
+    ASSERT_EQ(places.size(), 5u);
     EXPECT_EQ(places[0].name, "Sydney, Australia");
     EXPECT_FLOAT_EQ(places[0].latitude, -33.8667f);
     EXPECT_FLOAT_EQ(places[0].longitude, 151.2167f);
@@ -27,6 +27,8 @@ TEST(LocationCsv, ReadsTheInstalledFormatFromDisk) {
     EXPECT_EQ(places[2].name, "Honolulu, Hawaii, USA");
     EXPECT_FLOAT_EQ(places[2].longitude, -157.8583f);
     EXPECT_EQ(places[2].zone, "-10");
+    EXPECT_EQ(places[4].name, "St. John's, Newfoundland");
+    EXPECT_EQ(places[4].zone, "-3.5");
 }
 
 TEST(LocationCsv, MissingFileGivesAnEmptyList) {
