@@ -28,6 +28,11 @@ public:
     // A web address or a local file, in the user's default program.
     virtual bool OpenUrl(const QUrl& url) = 0;
     virtual QDateTime Now() const = 0;
+    // Starts a program without waiting for it; false when it could not start.
+    virtual bool StartProgram(const QString& program) {
+        (void)program;
+        return false;
+    }
 };
 
 // The real desktop: QMessageBox, QColorDialog, QDesktopServices, the clock.
@@ -38,6 +43,7 @@ public:
     std::optional<QColor> ChooseColor(QWidget* parent, const QColor& initial) override;
     bool OpenUrl(const QUrl& url) override;
     QDateTime Now() const override;
+    bool StartProgram(const QString& program) override;
 };
 
 }  // namespace corvane::ui

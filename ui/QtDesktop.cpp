@@ -1,6 +1,7 @@
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QMessageBox>
+#include <QProcess>
 
 #include "ui/Desktop.h"
 
@@ -51,5 +52,7 @@ std::optional<QColor> QtDesktop::ChooseColor(QWidget* parent, const QColor& init
 bool QtDesktop::OpenUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
 
 QDateTime QtDesktop::Now() const { return QDateTime::currentDateTime(); }
+
+bool QtDesktop::StartProgram(const QString& program) { return QProcess::startDetached(program, {}); }
 
 }  // namespace corvane::ui

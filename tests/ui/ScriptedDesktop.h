@@ -8,7 +8,8 @@
 namespace corvane::ui::testing {
 
 // A desktop whose user answers from a script and whose clock is fixed.
-// Every message shown and page opened is recorded.
+// Every message shown, page opened and program started is recorded. A user
+// whose script has run out backs out: Cancel (or No) where offered, else OK.
 class ScriptedDesktop final : public Desktop {
 public:
     std::deque<Answer> answers;                      // next answers to message boxes
@@ -16,16 +17,21 @@ public:
     QDateTime now{QDate(2006, 3, 15), QTime(12, 0)};
 
     QStringList messages;
+    QStringList titles;
     QList<QUrl> openedUrls;
+    QStringList startedPrograms;
+    int colorDialogs = 0;
 
-    Answer ShowMessage(QWidget*, const QString&, const QString& text, Icon, Buttons) override {
+    Answer ShowMessage(QWidget*, const QString& title, const QString& text, Icon, Buttons buttons) override {
         messages << text;
-        if (answers.empty()) return Answer::Ok;
+        titles << title;
+        if (answers.empty()) return Unscripted(buttons);
         const Answer answer = answers.front();
         answers.pop_front();
         return answer;
     }
     std::optional<QColor> ChooseColor(QWidget*, const QColor&) override {
+        ++colorDialogs;
         if (colorChoices.empty()) return std::nullopt;
         auto choice = colorChoices.front();
         colorChoices.pop_front();
@@ -36,6 +42,21 @@ public:
         return true;
     }
     QDateTime Now() const override { return now; }
+    bool StartProgram(const QString& program) override {
+        startedPrograms << program;
+        return true;
+    }
+
+private:
+    static Answer Unscripted(Buttons buttons) {
+        switch (buttons) {
+            case Buttons::OkCancel:
+            case Buttons::YesNoCancel: return Answer::Cancel;
+            case Buttons::YesNo: return Answer::No;
+            case Buttons::Ok: break;
+        }
+        return Answer::Ok;
+    }
 };
 
 }  // namespace corvane::ui::testing

@@ -1,0 +1,49 @@
+#pragma once
+
+// The times at which the sun or the moon crosses a given altitude during one
+// local day. Montenbruck and Pfleger, Astronomy on the Personal Computer: the
+// sunrise and moonrise procedure with its low-precision sun and moon series
+// and its quadratic interpolation over hourly samples.
+
+namespace corvane::astro {
+
+struct EquatorialPosition {
+    double RightAscensionHours = 0;
+    double DeclinationDeg = 0;
+};
+
+EquatorialPosition MiniSun(double julianCenturies);
+EquatorialPosition MiniMoon(double julianCenturies);
+
+enum class HorizonObject { Moon = 1, Sun = 2 };
+
+// Sine of the geocentric altitude at mjd0 + hour / 24.
+double SinAltitude(HorizonObject object, double mjd0, double hour, double longitudeDeg,
+                   double cosLatitude, double sinLatitude);
+
+// The parabola through (-1, yMinus), (0, y0), (1, yPlus): its roots inside
+// [-1, 1] and its extremum. Three collinear samples (no curvature) count as no
+// crossing, since the extremum is undefined there.
+struct QuadRoots {
+    int RootCount = 0;  // 0, 1 or 2
+    double Root1 = 0;   // with one root, the one inside [-1, 1]
+    double Root2 = 0;
+    double ExtremumX = 0;
+    double ExtremumY = 0;
+};
+QuadRoots QuadInterpolate(double yMinus, double y0, double yPlus);
+
+struct HorizonCrossings {
+    bool RiseFound = false;
+    bool SetFound = false;
+    double RiseHours = 0;  // after local midnight, 0..24; meaningful only when found
+    double SetHours = 0;
+    bool AboveAtStart = false;  // above the threshold at local midnight
+};
+
+// threshold: the sine of the threshold altitude.
+HorizonCrossings HorizonCrossingSearch(HorizonObject object, double threshold, int day, int month,
+                                       int year, double zoneHours, int dayLightSaving,
+                                       double longitudeDeg, double latitudeDeg);
+
+}  // namespace corvane::astro

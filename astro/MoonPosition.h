@@ -1,0 +1,37 @@
+#pragma once
+
+// The moon's altitude and azimuth from a place at a local clock time. The
+// ecliptic longitude and latitude follow Meeus, Astronomical Algorithms,
+// chapter 47 (full tables and additive terms); from there the routine turns
+// them into equatorial coordinates with a linear obliquity and no nutation,
+// and into horizontal ones with the local sidereal time. Geocentric: no
+// parallax, no refraction.
+
+#include "astro/Place.h"
+
+namespace corvane::astro {
+
+struct MoonEcliptic {
+    double LongitudeDeg = 0;  // [0, 360)
+    double LatitudeDeg = 0;   // (-180, 180]
+};
+
+// jd: Julian day (no distinction between UT and dynamical time).
+MoonEcliptic MoonEclipticPosition(double jd);
+
+struct MoonHorizontal {
+    double MoonAltitudeDeg = 0;  // -90..90
+    double MoonAzimuthDeg = 0;   // 0 <= A < 360 from true north through east
+};
+
+// The clock time may be fractional or out of range (24:00:00 is the next midnight).
+MoonHorizontal MoonPosition(const Place& place, int year, int month, int day, double hour,
+                            double minute, double second);
+
+// The last step of MoonPosition; offset minutes are those to add to reach UT.
+MoonHorizontal MoonHorizontalCoordinates(double rightAscensionHours, double declinationDeg,
+                                         double longitudeDeg, double latitudeDeg, int year, int month,
+                                         int day, double hour, double minute, double second,
+                                         double offsetMinutes);
+
+}  // namespace corvane::astro

@@ -1,0 +1,34 @@
+#include "astro/MoonRiseSet.h"
+
+#include <cmath>
+
+#include "astro/HorizonSearch.h"
+#include "astro/TimeAngle.h"
+#include "astro/TimeText.h"
+
+namespace corvane::astro {
+namespace {
+
+// A moon text stays within the day it describes.
+std::string MoonTimeText(double hours) {
+    std::string text = FormatHoursMinutes(hours);
+    return text == "24:00" ? "23:59" : text;
+}
+
+}  // namespace
+
+MoonRiseSetTexts MoonRiseSet(int day, int month, int year, const Place& place) {
+    // The moon's centre 8 minutes of arc above the horizon.
+    const double threshold = std::sin((8.0 / 60) * kRiseSetDegree);
+    const HorizonCrossings found =
+        HorizonCrossingSearch(HorizonObject::Moon, threshold, day, month, year, place.ZoneHours,
+                              place.DayLightSaving, place.LongitudeDeg, place.LatitudeDeg);
+    if (!found.RiseFound && !found.SetFound) {
+        const char* code = found.AboveAtStart ? "****" : "____";
+        return {code, code};
+    }
+    return {found.RiseFound ? MoonTimeText(found.RiseHours) : "- - - -",
+            found.SetFound ? MoonTimeText(found.SetHours) : "- - - -"};
+}
+
+}  // namespace corvane::astro

@@ -1,0 +1,300 @@
+#include "astro/MoonTransit.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <utility>
+
+#include "astro/MoonPosition.h"
+#include "astro/TimeText.h"
+
+namespace corvane::astro {
+namespace {
+
+constexpr double kNoBracket = 99999;  // an A-end azimuth meaning "no bracket found"
+constexpr int kSamples = 49;          // every half hour from 00:00 to 24:00
+constexpr int kHalvingSteps = 15;     // the search gives up after one more
+
+bool IsMoonCode(std::string_view text) {
+    return text == kNoCrossingText || text == "****" || text == "____";
+}
+
+// A crossing found at exactly midnight is moved a minute on, so that it still
+// counts as a time of the day.
+std::string NotMidnight(std::string text) { return text == "00:00" ? "00:01" : text; }
+
+// The moon's azimuth at a whole minute of the local day. A search revisits the
+// same minutes many times; the azimuth is a function of the minute alone, so it
+// is computed once per minute.
+class AzimuthSampler {
+public:
+    AzimuthSampler(const Place& place, int year, int month, int day)
+        : place_(place), year_(year), month_(month), day_(day) {
+        cache_.fill(std::numeric_limits<double>::quiet_NaN());
+    }
+
+    double AtText(std::string_view text) {
+        const int hour = HourOfText(text);
+        const int minute = HourOfText(text.substr(text.size() - 2));
+        const std::size_t key = static_cast<std::size_t>(hour * 60 + minute);
+        if (key >= cache_.size()) return Compute(hour, minute);
+        if (std::isnan(cache_[key])) cache_[key] = Compute(hour, minute);
+        return cache_[key];
+    }
+    double AtMinutes(double minutes) { return AtText(FormatHoursMinutes(minutes / 60)); }
+
+private:
+    double Compute(int hour, int minute) const {
+        return MoonPosition(place_, year_, month_, day_, hour, minute, 0).MoonAzimuthDeg;
+    }
+
+    Place place_;
+    int year_, month_, day_;
+    std::array<double, 25 * 60> cache_;
+};
+
+struct BracketEnd {
+    double Minutes = 0;
+    double Azimuth = 0;
+};
+struct Bracket {
+    BracketEnd A, B;
+    bool IsEmpty() const { return B.Minutes == 0 && B.Azimuth == 0; }
+};
+
+// The sampling and bracketing state shared by both crossing searches; slots
+// are numbered from 1 as the method describes them.
+class CrossingSearch {
+public:
+    CrossingSearch(const TransitState& state, AzimuthSampler& azimuth) : state_(state), azimuth_(azimuth) {
+        for (int i = 1; i <= kSamples; ++i) minutes_[i] = (i - 1) * 30.0;
+        first_ = {{0, kNoBracket}, {0, 0}};
+    }
+
+    double Minutes(int slot) const { return minutes_[slot]; }
+    double Azimuth(int slot) const { return azimuths_[slot]; }
+
+    // Pass 2 halves the last bracket found after the first one.
+    bool StartSecondPass() {
+        LoadEnds(second_);
+        first_.A.Azimuth = kNoBracket;
+        first_.B.Azimuth = 0;
+        return !second_.IsEmpty();
+    }
+
+    struct Midpoint {
+        std::string Text;
+        double Azimuth;
+    };
+    Midpoint Halve() {
+        const double mid = (minutes_[1] + minutes_[3]) / 2;
+        Midpoint m{FormatHoursMinutes(mid / 60), 0};
+        m.Azimuth = azimuth_.AtText(m.Text);
+        azimuths_[2] = m.Azimuth;
+        minutes_[2] = std::nearbyint(mid);  // halves to the even minute
+        return m;
+    }
+
+    // The azimuth wraps through 360 at the north crossing: the bracket's ends
+    // track the lowest and the highest azimuth seen.
+    void ScanNorthCrossing(int n) {
+        for (int i = 1; i <= n; ++i) {
+            const double a = azimuth_.AtMinutes(minutes_[i]);
+            if (n == kSamples) {
+                azimuths_[i] = a;
+                continue;
+            }
+            if (a < first_.A.Azimuth) first_.A = {minutes_[i], a};
+            if (a > first_.B.Azimuth) first_.B = {minutes_[i], a};
+        }
+        if (n == kSamples) {
+            for (int i = 2; i <= kSamples; ++i) {
+                if (Accepted(i) && std::fabs(azimuths_[i] - azimuths_[i - 1]) >= 200) {
+                    Keep({{minutes_[i - 1], azimuths_[i - 1]}, {minutes_[i], azimuths_[i]}});
+                }
+            }
+        }
+        LoadEnds(first_);
+    }
+
+    void ScanAzimuthCrossing(double target, int n) {
+        for (int i = 1; i <= n; ++i) {
+            const double a = azimuth_.AtMinutes(minutes_[i]);
+            if (n == kSamples) {
+                azimuths_[i] = a;
+                continue;
+            }
+            if (a <= target && a > first_.A.Azimuth) {
+                first_.A = {minutes_[i], a};
+            } else if (a >= target && a < first_.B.Azimuth) {
+                first_.B = {minutes_[i], a};
+            }
+        }
+        if (n == kSamples) {
+            for (int i = 2; i <= kSamples; ++i) {
+                const double before = azimuths_[i - 1];
+                const double after = azimuths_[i];
+                const bool between = std::min(before, after) <= target && target <= std::max(before, after);
+                if (!Accepted(i) || std::fabs(target - after) > 100 || !between) continue;
+                const BracketEnd previous{minutes_[i - 1], before};
+                const BracketEnd current{minutes_[i], after};
+                Keep(before < after ? Bracket{previous, current} : Bracket{current, previous});
+            }
+        }
+        LoadEnds(first_);
+    }
+
+private:
+    bool Accepted(int slot) const { return TransitAccepted(state_, FormatHoursMinutes(minutes_[slot] / 60)); }
+
+    void Keep(const Bracket& bracket) {
+        if (first_.A.Azimuth == kNoBracket) {
+            first_ = bracket;
+        } else {
+            second_ = bracket;
+        }
+    }
+
+    void LoadEnds(const Bracket& bracket) {
+        minutes_[1] = bracket.A.Minutes;
+        azimuths_[1] = bracket.A.Azimuth;
+        minutes_[3] = bracket.B.Minutes;
+        azimuths_[3] = bracket.B.Azimuth;
+    }
+
+    const TransitState& state_;
+    AzimuthSampler& azimuth_;
+    std::array<double, kSamples + 1> minutes_{};
+    std::array<double, kSamples + 1> azimuths_{};
+    Bracket first_;
+    Bracket second_;
+};
+
+// Pass 2 starts only after a rejected time; a pass that gave up keeps its verdict.
+void PrepareSecondPass(CrossingSearch& search, const std::string& result, bool& found, bool& searching) {
+    const bool hasSecond = search.StartSecondPass();
+    if (result != kNoCrossingText && !result.empty()) found = false;
+    if (!hasSecond) searching = false;
+}
+
+std::string AzimuthCrossing(TransitState& state, AzimuthSampler& azimuth, double target) {
+    state.MoonDownTime.clear();
+    std::string result;
+    CrossingSearch search(state, azimuth);
+    search.ScanAzimuthCrossing(target, kSamples);
+
+    bool found = false;
+    bool searching = true;
+    for (int pass = 1; pass <= 2; ++pass) {
+        if (pass == 2) {
+            if (TransitAccepted(state, state.MoonDownTime)) break;
+            PrepareSecondPass(search, result, found, searching);
+        }
+        int steps = 0;
+        while (searching && !found) {
+            if (search.Azimuth(1) >= 179 && search.Azimuth(1) <= 181) {
+                found = true;
+                result = FormatHoursMinutes(search.Minutes(1) / 60);
+                continue;
+            }
+            const CrossingSearch::Midpoint mid = search.Halve();
+            if (target - 6 < mid.Azimuth && mid.Azimuth < target + 6) {
+                found = true;
+                result = NotMidnight(mid.Text);
+            } else {
+                search.ScanAzimuthCrossing(target, 3);
+            }
+            if (++steps > kHalvingSteps) {
+                found = true;
+                result = std::string(kNoCrossingText);
+                if (target - 15 < mid.Azimuth && mid.Azimuth < target + 15 && azimuth.AtText(mid.Text) < 200) {
+                    result = mid.Text;
+                    searching = false;
+                }
+            }
+        }
+        state.MoonDownTime = result;
+    }
+    return result;
+}
+
+}  // namespace
+
+bool TransitAccepted(const TransitState& state, std::string_view timeText) {
+    if (timeText == kNoCrossingText || timeText == "00:00") return false;
+    const int t = HourOfText(timeText);
+    if (!state.TransitWindowCheck) {
+        return !state.TransitSeparationCheck || std::abs(t - HourOfText(state.TransitExclusionTime)) > 4;
+    }
+    const int r = IsMoonCode(state.MoonRiseText)     ? 0
+                  : state.MoonRiseText == "00:00" ? 24
+                                                  : HourOfText(state.MoonRiseText);
+    const int s = IsMoonCode(state.MoonSetText)     ? 99
+                  : state.MoonSetText == "00:00" ? 24
+                                                 : HourOfText(state.MoonSetText);
+    // Rise before set: the moon is up between them; set before rise: up
+    // before the set and after the rise. Whole hours, strict comparisons.
+    return (r < t && t < s) || (s < r && (t > r || t < s));
+}
+
+std::string FindMoonTransit(TransitState& state, int year, int month, int day, const Place& place) {
+    AzimuthSampler azimuth(place, year, month, day);
+    state.MoonUpTime.clear();
+    state.MoonDownTime.clear();
+    std::string result;
+    CrossingSearch search(state, azimuth);
+    search.ScanNorthCrossing(kSamples);
+
+    bool found = false;
+    bool searching = true;
+    for (int pass = 1; pass <= 2; ++pass) {
+        if (pass == 2) PrepareSecondPass(search, result, found, searching);
+        int steps = 0;
+        while (searching && !found) {
+            const double first = search.Azimuth(1);
+            if (first != kNoBracket && (first <= 0 || first >= 360)) {
+                found = true;
+                result = NotMidnight(FormatHoursMinutes(search.Minutes(1) / 60));
+                continue;
+            }
+            if (search.Azimuth(3) < 0 || search.Azimuth(3) >= 360) {
+                found = true;
+                result = FormatHoursMinutes(search.Minutes(3) / 60);
+                continue;
+            }
+            const CrossingSearch::Midpoint mid = search.Halve();
+            if (mid.Azimuth <= 0 || mid.Azimuth >= 360) {
+                found = true;
+                result = NotMidnight(mid.Text);
+            } else {
+                search.ScanNorthCrossing(3);
+            }
+            if (++steps > kHalvingSteps) {
+                found = true;
+                if (search.Azimuth(2) < 10 || search.Azimuth(2) > 250) {
+                    result = mid.Text;
+                } else {
+                    result = std::string(kNoCrossingText);
+                    searching = false;
+                }
+            }
+        }
+        state.MoonUpTime = result;
+        if (TransitAccepted(state, state.MoonUpTime)) return result;
+    }
+
+    // The same minutes are sampled again for the south crossing.
+    result = AzimuthCrossing(state, azimuth, 180);
+    state.MoonDownTime = result;
+    return TransitAccepted(state, state.MoonDownTime) ? result : std::string(kNoCrossingText);
+}
+
+std::string FindAzimuthCrossing(TransitState& state, double targetAzimuthDeg, int year, int month,
+                                int day, const Place& place) {
+    AzimuthSampler azimuth(place, year, month, day);
+    return AzimuthCrossing(state, azimuth, targetAzimuthDeg);
+}
+
+}  // namespace corvane::astro

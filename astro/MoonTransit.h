@@ -1,0 +1,47 @@
+#pragma once
+
+// The moon's meridian crossings on a local day: the azimuth of the moon
+// position (MoonPosition.h) is sampled every half hour, the half hour in which
+// the wanted azimuth is passed becomes a bracket, and the bracket is halved.
+// Every time is evaluated to the whole minute. Candidates pass through
+// TransitAccepted, whose rule the caller chooses with the switches below.
+
+#include <string>
+#include <string_view>
+
+#include "astro/Place.h"
+
+namespace corvane::astro {
+
+inline constexpr std::string_view kNoCrossingText = "- - - -";
+
+// Owned by the caller and carried from one search to the next: the switches
+// and the day's moonrise and moonset that the acceptance rule reads, and the
+// crossings the searches leave behind.
+struct TransitState {
+    // On: a candidate is accepted only inside the day's rise-to-set window.
+    bool TransitWindowCheck = true;
+    // With the window check off: on, a candidate is accepted only more than
+    // four hours from the hour of TransitExclusionTime; off, always.
+    bool TransitSeparationCheck = false;
+    std::string TransitExclusionTime;  // "HH:nn" or empty
+
+    // The results of MoonRiseSet for the day searched.
+    std::string MoonRiseText;
+    std::string MoonSetText;
+
+    std::string MoonUpTime;    // azimuth 0 (360) crossing: "HH:nn", "- - - -" or empty
+    std::string MoonDownTime;  // azimuth 180 crossing: "HH:nn", "- - - -" or empty
+};
+
+bool TransitAccepted(const TransitState& state, std::string_view timeText);
+
+// The accepted north crossing, else the accepted 180-degree crossing, else
+// "- - - -". Sets MoonUpTime and, when it gets that far, MoonDownTime.
+std::string FindMoonTransit(TransitState& state, int year, int month, int day, const Place& place);
+
+// The time at which the moon passes the target azimuth, or "- - - -"; sets MoonDownTime.
+std::string FindAzimuthCrossing(TransitState& state, double targetAzimuthDeg, int year, int month,
+                                int day, const Place& place);
+
+}  // namespace corvane::astro

@@ -1,0 +1,144 @@
+#include "solunar/SunMoonInformation.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "astro/MoonPosition.h"
+#include "astro/MoonRiseSet.h"
+#include "astro/Sun.h"
+#include "astro/TimeText.h"
+#include "core/MoonCycle.h"
+#include "solunar/DisplayFormats.h"
+
+namespace corvane::solunar {
+namespace {
+
+constexpr double kKilometresPerEarthRadius = 6378;
+
+bool IsNorthern(const SunMoonRequest& request) { return request.Hemisphere == "N"; }
+
+// The compass point of the azimuth as shown, two decimals.
+std::string DirectionOf(const std::string& shownAzimuth) {
+    return astro::CompassPoint(std::strtod(shownAzimuth.c_str(), nullptr));
+}
+
+std::string AgeText(int age) { return "Age " + std::to_string(age) + (age < 2 ? " day" : " days"); }
+
+int IlluminationPicture(int age, bool northern) {
+    const int m = std::clamp(age, 1, 28);
+    return northern ? m : 29 - m;
+}
+
+// On and beside the principal phase days the calendar's phases name the
+// description (and on the day itself the picture) more precisely than the age.
+void RefineNearPrincipalPhases(const SunMoonRequest& request, SunMoonInformation& info) {
+    const bool northern = IsNorthern(request);
+    const int d = request.Day;
+    for (const PhaseSlot& slot : request.Slots) {
+        const std::string& name = slot.PhaseName;
+        const int p = slot.Day;
+        if (name.find("Next") != std::string::npos) return;
+        if (name == "New Moon") {
+            if (d == p) {
+                info.MoonPhasePicture = 0;
+                info.MoonDescTxt = "New";
+            } else if (d == p + 1) {
+                info.MoonDescTxt = "Waxing Crescent";
+            } else if (d == p - 1) {
+                info.MoonDescTxt = "Waning Crescent";
+            }
+        } else if (name == "First Quarter") {
+            if (d == p) {
+                info.MoonDescTxt = "First Quarter";
+                info.MoonPhasePicture = northern ? 7 : 22;
+            } else if (d == p + 1) {
+                info.MoonDescTxt = "Waxing Gibbous";
+            } else if (d == p - 1) {
+                info.MoonDescTxt = "Waxing Crescent";
+            }
+            if (request.SelectedMoonAge == 1 && info.MoonDescTxt == "New") info.MoonDescTxt = "Waxing Crescent";
+        } else if (name == "Full Moon") {
+            if (d == p) {
+                info.MoonPhasePicture = 14;
+                info.MoonDescTxt = "Full";
+            } else if (d == p + 1) {
+                info.MoonDescTxt = "Waning Gibbous";
+            } else if (d == p - 1) {
+                info.MoonDescTxt = "Waxing Gibbous";
+            }
+        } else if (name == "Last Quarter") {
+            if (d == p) {
+                info.MoonDescTxt = "Last Quarter";
+                info.MoonPhasePicture = northern ? 22 : 7;
+            } else if (d == p + 1) {
+                info.MoonDescTxt = "Waning Crescent";
+            } else if (d == p - 1) {
+                info.MoonDescTxt = "Waning Gibbous";
+            }
+        }
+    }
+}
+
+}  // namespace
+
+SunMoonLiveFields UpdateLiveFields(const SunMoonRequest& r) {
+    SunMoonLiveFields live;
+    const astro::SunPositionResult sun =
+        astro::SunPosition(r.Place, r.Year, r.Month, r.Day, r.Hour, r.Minute, r.Second);
+    live.AzimthTxt = FormatDecimal(sun.AzimuthDeg, 1, 2);
+    live.AltitudTxt = FormatDecimal(sun.ElevationDeg, 1, 2);
+    live.SunAziDirTxt = DirectionOf(live.AzimthTxt);
+
+    const astro::MoonHorizontal moon =
+        astro::MoonPosition(r.Place, r.Year, r.Month, r.Day, r.Hour, r.Minute, r.Second);
+    live.MoonAltTxt = FormatDecimal(moon.MoonAltitudeDeg, 2, 2);
+    live.MoonAziTxt = FormatDecimal(moon.MoonAzimuthDeg, 2, 2);
+    live.MoonAziDirTxt = DirectionOf(live.MoonAziTxt);
+
+    live.TimeTxt = FormatClock(r.Hour, r.Minute, r.Second);
+    return live;
+}
+
+SunMoonInformation ShowSunMoonInformation(const SunMoonRequest& r) {
+    SunMoonInformation info;
+    info.Transit.TransitWindowCheck = true;
+
+    const astro::MoonRiseSetTexts moon = astro::MoonRiseSet(r.Day, r.Month, r.Year, r.Place);
+    info.MoonRiseTxt = moon.MoonRiseText;
+    info.MoonSetTxt = moon.MoonSetText;
+    info.Transit.MoonRiseText = moon.MoonRiseText;
+    info.Transit.MoonSetText = moon.MoonSetText;
+
+    info.Live = UpdateLiveFields(r);
+    info.SelectTxt = FormatDayMonthYear(r.Year, r.Month, r.Day);
+
+    const astro::SunRiseSetTexts sun = astro::SunRiseSetTimes(r.Day, r.Month, r.Year, r.Place);
+    info.SunRiseTxt = astro::CarrySixtyMinutes(sun.SunRiseText);
+    info.SunTransitTxt = astro::IsTimeText(info.SunRiseTxt) ? astro::SolarNoonText(r.Place, r.Year, r.Month, r.Day)
+                                                            : std::string(astro::kNoCrossingText);
+
+    // The search is a function of the day and the switches alone, so the
+    // window's second try after "- - - -" would only repeat the first.
+    info.MoonTransitTxt = astro::IsTimeText(info.MoonRiseTxt) || astro::IsTimeText(info.MoonSetTxt)
+                              ? astro::FindMoonTransit(info.Transit, r.Year, r.Month, r.Day, r.Place)
+                              : std::string(astro::kNoCrossingText);
+
+    info.SunSetTxt = sun.SunSetText;
+    info.SunRiseCivilTxt = sun.CivilRiseText;
+    info.SunSetCivilTxt = sun.CivilSetText;
+    info.SunRiseNautTxt = sun.NauticalRiseText;
+    info.SunSetNautTxt = sun.NauticalSetText;
+    info.SunRiseAstroTxt = sun.AstroRiseText;
+    info.SunSetAstroTxt = sun.AstroSetText;
+
+    info.MoonAgeTxt = AgeText(r.SelectedMoonAge);
+    info.MoonDescTxt = MoonPhaseName(r.SelectedMoonAge - 1);
+    info.MoonPhasePicture = IlluminationPicture(r.SelectedMoonAge, IsNorthern(r));
+    info.MoonDistTxt =
+        FormatGrouped(MoonDistance(r.Day, r.Month, r.Year).distanceEarthRadii * kKilometresPerEarthRadius, 6) + " kms";
+
+    RefineNearPrincipalPhases(r, info);
+    return info;
+}
+
+}  // namespace corvane::solunar

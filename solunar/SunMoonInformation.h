@@ -1,0 +1,66 @@
+#pragma once
+
+// Everything the Sun and Moon information window shows for a day and a time
+// of day, computed without a window: the window, the HTML report and the
+// command line all show these texts as they are.
+
+#include <string>
+
+#include "astro/MoonTransit.h"
+#include "astro/Place.h"
+#include "core/MonthPrediction.h"
+
+namespace corvane::solunar {
+
+struct SunMoonRequest {
+    int Year = 0;  // the selected date
+    int Month = 0;
+    int Day = 0;
+    astro::Place Place;           // location, ZoneHours and the daylight-saving flag
+    std::string Hemisphere = "S";  // "N" northern, anything else southern
+    int Hour = 0;                  // time of day; the hour may be 24
+    int Minute = 0;
+    int Second = 0;
+    int SelectedMoonAge = 0;  // whole days, from the calendar's cell of the day
+    PhaseSlots Slots;         // the month's principal phases as the calendar shows them
+};
+
+// The fields refreshed every second.
+struct SunMoonLiveFields {
+    std::string AltitudTxt;  // sun elevation, "0.00"
+    std::string AzimthTxt;   // sun azimuth, "0.00"
+    std::string SunAziDirTxt;
+    std::string MoonAltTxt;  // "00.00"
+    std::string MoonAziTxt;  // "00.00"
+    std::string MoonAziDirTxt;
+    std::string TimeTxt;  // "hh:mm:ss"
+};
+
+struct SunMoonInformation {
+    std::string SelectTxt;  // "dd MMM yyyy"
+
+    std::string SunRiseTxt, SunSetTxt, SunTransitTxt;
+    std::string SunRiseCivilTxt, SunSetCivilTxt;
+    std::string SunRiseNautTxt, SunSetNautTxt;
+    std::string SunRiseAstroTxt, SunSetAstroTxt;
+
+    std::string MoonRiseTxt, MoonSetTxt, MoonTransitTxt;
+    std::string MoonAgeTxt;   // "Age 15 days"
+    std::string MoonDescTxt;  // phase description
+    std::string MoonDistTxt;  // "404,692 kms"
+    int MoonPhasePicture = 0;  // which of the 29 illumination pictures, 0..28
+
+    SunMoonLiveFields Live;
+
+    // The window check and the crossings the transit search left behind,
+    // from which the solunar periods go on.
+    astro::TransitState Transit;
+};
+
+// The one-second refresh: the sun's and moon's positions and the clock.
+SunMoonLiveFields UpdateLiveFields(const SunMoonRequest& request);
+
+// Every field of the window.
+SunMoonInformation ShowSunMoonInformation(const SunMoonRequest& request);
+
+}  // namespace corvane::solunar

@@ -1,0 +1,115 @@
+#include "astro/Sun.h"
+
+#include <gtest/gtest.h>
+
+#include "Places.h"
+#include "astro/TimeText.h"
+
+namespace corvane::astro {
+namespace {
+
+using test::kBavaria;
+using test::kNorthCape;
+using test::kSydney;
+using test::kSydneySummerTime;
+
+TEST(SunPosition, SydneyAtNoon) {
+    const SunPositionResult p = SunPosition(kSydney, 2006, 3, 15, 12, 0, 0);
+    EXPECT_NEAR(p.AzimuthDeg, 2.00, 0.005);
+    EXPECT_NEAR(p.ElevationDeg, 58.37, 0.005);
+    EXPECT_DOUBLE_EQ(SunAzimuth(kSydney, 2006, 3, 15, 12, 0, 0), p.AzimuthDeg);
+    EXPECT_DOUBLE_EQ(SunElevation(kSydney, 2006, 3, 15, 12, 0, 0), p.ElevationDeg);
+}
+
+TEST(SunPosition, DaylightSavingShiftsTheClockOnly) {
+    const SunPositionResult standard = SunPosition(kSydney, 2006, 3, 15, 12, 0, 0);
+    const SunPositionResult summer = SunPosition(kSydneySummerTime, 2006, 3, 15, 13, 0, 0);
+    EXPECT_NEAR(summer.AzimuthDeg, standard.AzimuthDeg, 1e-9);
+    EXPECT_NEAR(summer.ElevationDeg, standard.ElevationDeg, 1e-9);
+}
+
+TEST(SunPosition, PoleIsComputedAt89Point8) {
+    const Place pole{90, 0, 0, 0};
+    const Place near{89.8, 0, 0, 0};
+    EXPECT_DOUBLE_EQ(SunElevation(pole, 2006, 6, 21, 12, 0, 0), SunElevation(near, 2006, 6, 21, 12, 0, 0));
+    EXPECT_DOUBLE_EQ(SunAzimuth(pole, 2006, 6, 21, 7, 0, 0), SunAzimuth(near, 2006, 6, 21, 7, 0, 0));
+}
+
+TEST(SunPosition, SunAtTheZenithFacesTheEquatorSide) {
+    // Places and seconds where the sun passes within 0.002 degrees of the zenith.
+    EXPECT_EQ(SunAzimuth(Place{23.441, 0, 0, 0}, 2006, 6, 21, 0, 0, 43305), 180);
+    EXPECT_EQ(SunAzimuth(Place{-23.440, 0, 0, 0}, 2006, 12, 21, 0, 0, 43083), 0);
+}
+
+TEST(SolarNoon, LocalTimeOfTransit) {
+    EXPECT_EQ(SolarNoonText(kSydney, 2006, 3, 15), "12:04");
+    EXPECT_EQ(SolarNoonText(kSydneySummerTime, 2006, 3, 15), "13:04");
+    // Longitudes far from their zone's meridian: no wrap into the day.
+    EXPECT_EQ(SolarNoonText(Place{0, 0, 12, 0}, 2006, 3, 15), "24:08");
+    EXPECT_EQ(SolarNoonText(Place{0, 180, -12, 0}, 2006, 3, 15), "-12:09");
+}
+
+struct RiseSetCase {
+    const char* name;
+    Place place;
+    int year, month, day;
+    SunRiseSetTexts expected;
+};
+
+class SunRiseSetExamples : public testing::TestWithParam<RiseSetCase> {};
+
+TEST_P(SunRiseSetExamples, AllFourPairs) {
+    const RiseSetCase& c = GetParam();
+    const SunRiseSetTexts t = SunRiseSetTimes(c.day, c.month, c.year, c.place);
+    EXPECT_EQ(t.SunRiseText, c.expected.SunRiseText);
+    EXPECT_EQ(t.SunSetText, c.expected.SunSetText);
+    EXPECT_EQ(t.CivilRiseText, c.expected.CivilRiseText);
+    EXPECT_EQ(t.CivilSetText, c.expected.CivilSetText);
+    EXPECT_EQ(t.NauticalRiseText, c.expected.NauticalRiseText);
+    EXPECT_EQ(t.NauticalSetText, c.expected.NauticalSetText);
+    EXPECT_EQ(t.AstroRiseText, c.expected.AstroRiseText);
+    EXPECT_EQ(t.AstroSetText, c.expected.AstroSetText);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Published, SunRiseSetExamples,
+    testing::Values(
+        RiseSetCase{"Sydney", kSydney, 2006, 3, 15,
+                    {"05:54", "18:14", "05:29", "18:39", "05:00", "19:08", "04:30", "19:38"}},
+        RiseSetCase{"SydneySummerTime", kSydneySummerTime, 2006, 3, 15,
+                    {"06:54", "19:14", "06:29", "19:39", "06:00", "20:08", "05:30", "20:38"}},
+        RiseSetCase{"NorthCapeMidsummer", kNorthCape, 2006, 6, 21,
+                    {" ****", " ****", " ****", " ****", " ****", " ****", " ****", " ****"}}),
+    [](const testing::TestParamInfo<RiseSetCase>& param) { return std::string(param.param.name); });
+
+TEST(SunRiseSet, PolarNightKeepsItsTwilights) {
+    const SunRiseSetTexts t = SunRiseSetTimes(21, 12, 2006, kNorthCape);
+    EXPECT_EQ(t.SunRiseText, " ____");
+    EXPECT_EQ(t.SunSetText, " ____");
+    for (const std::string& text : {t.CivilRiseText, t.CivilSetText, t.NauticalRiseText, t.NauticalSetText,
+                                    t.AstroRiseText, t.AstroSetText}) {
+        EXPECT_TRUE(IsTimeText(text)) << text;
+    }
+}
+
+TEST(SunRiseSet, TwoCrossingsInOneSpan) {
+    // The sun dips below -18 degrees for less than an hour after midnight.
+    const SunRiseSetTexts t = SunRiseSetTimes(21, 6, 2006, kBavaria);
+    EXPECT_EQ(t.AstroSetText, "01:09");
+    EXPECT_EQ(t.AstroRiseText, "01:35");
+}
+
+TEST(SunRiseSet, OneCrossingOnlyReadsDashes) {
+    // The end of the midnight sun: the sun sets late in the evening without having risen that day.
+    const SunRiseSetTexts t = SunRiseSetTimes(27, 7, 2006, kNorthCape);
+    EXPECT_EQ(t.SunRiseText, "----");
+    EXPECT_EQ(t.SunSetText, "23:24");
+}
+
+TEST(SunRiseSet, SetAtMidnightReads2400) {
+    // Local clocks six hours ahead of the meridian put sunset at midnight; no 23:59 for the sun.
+    EXPECT_EQ(SunRiseSetTimes(9, 5, 2006, Place{0, 0, 6, 0}).SunSetText, "24:00");
+}
+
+}  // namespace
+}  // namespace corvane::astro

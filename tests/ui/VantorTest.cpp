@@ -1,0 +1,494 @@
+#include "ui/Vantor.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QScreen>
+#include <QApplication>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "core/SettingKeys.h"
+#include "tests/ui/ScriptedDesktop.h"
+#include "ui/AboutWindow.h"
+#include "ui/CalendarGrid.h"
+#include "ui/DownloadPages.h"
+#include "ui/PhaseStrip.h"
+
+namespace corvane::ui {
+namespace {
+
+using testing::ScriptedDesktop;
+using Answer = Desktop::Answer;
+namespace keys = settings;
+
+// Longer than ResetVantor and ScrollTimer, so that the redraw they start is done.
+constexpr int kRedrawWaitMs = 400;
+
+class VantorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // Most cases are not about the install offers or the setup guide.
+        keys::Write(store, keys::kRemindWeather, "N");
+        keys::Write(store, keys::kRemindWxtide, "N");
+    }
+
+    Vantor& Start(VantorEnvironment environment = {}) {
+        window = std::make_unique<Vantor>(store, desktop, std::move(environment));
+        window->show();
+        return *window;
+    }
+    Vantor& StartAndDraw(VantorEnvironment environment = {}) {
+        Start(std::move(environment));
+        QTest::qWait(kRedrawWaitMs);
+        return *window;
+    }
+
+    CalendarGrid& Calendar() { return *window->findChild<CalendarGrid*>(QStringLiteral("DayofMonth")); }
+    PhaseStrip& Strip() { return *window->findChild<PhaseStrip*>(QStringLiteral("MoonPhaseDay")); }
+    QScrollBar& MonthScroll() { return *window->findChild<QScrollBar*>(QStringLiteral("MonthScroll")); }
+    QScrollBar& YearScroll() { return *window->findChild<QScrollBar*>(QStringLiteral("YearScroll")); }
+    QString Text(const char* label) {
+        return window->findChild<QLabel*>(QString::fromLatin1(label))->text();
+    }
+    // Moves the scroll bar as the user would and waits for the redraw.
+    void Scroll(QScrollBar& bar, int value) {
+        bar.setValue(value);
+        QTest::qWait(kRedrawWaitMs);
+    }
+    int CellOfDay(int day) const {
+        return window->Prediction().FirstWeekday + day - 1;
+    }
+
+    MemorySettingsStore store;
+    ScriptedDesktop desktop;
+    std::unique_ptr<Vantor> window;
+};
+
+TEST_F(VantorTest, FirstRunShowsTheDefaultsAndDrawsTheCurrentMonth) {
+    MemorySettingsStore empty;
+    ScriptedDesktop answers;  // declines both offers by Cancel
+    Vantor vantor(empty, answers, {});
+    vantor.show();
+
+    EXPECT_EQ(vantor.windowTitle(), "Corvane - Fishing");
+    EXPECT_EQ(vantor.StatusText(1), "Welcome!");
+    EXPECT_EQ(vantor.StatusText(2), "Sydney, Australia");
+    EXPECT_EQ(vantor.StatusText(3), "<X>");
+    EXPECT_EQ(vantor.StatusText(4), "S");
+    EXPECT_EQ(vantor.StatusText(5), "gmt+10:00");
+    EXPECT_FALSE(vantor.IsStatusPanelVisible(6));
+    EXPECT_EQ(keys::Read(empty, keys::kVantorWidth), "4590");
+    EXPECT_EQ(vantor.Prediction().DaysInMonth, 0) << "drawn before the first ResetVantor tick";
+
+    QTest::qWait(kRedrawWaitMs);
+    EXPECT_EQ(vantor.StatusText(2), "Sydney");
+    EXPECT_EQ(vantor.Prediction().Year, 2006);
+    EXPECT_EQ(vantor.Prediction().Month, 3);
+    EXPECT_EQ(vantor.MonthDays(), 31);
+    EXPECT_EQ(vantor.State().DisplayYear, 2006);
+    auto* calendar = vantor.findChild<CalendarGrid*>(QStringLiteral("DayofMonth"));
+    // 1 March 2006 was a Wednesday.
+    EXPECT_EQ(calendar->Cell(3).caption, "");
+    EXPECT_EQ(calendar->Cell(4).caption, "1");
+    EXPECT_EQ(calendar->Cell(34).caption, "31");
+    EXPECT_EQ(calendar->Cell(35).caption, "");
+    EXPECT_TRUE(calendar->Cell(18).emphasised);
+    EXPECT_TRUE(calendar->Cell(18).sunken);
+    EXPECT_FALSE(calendar->Cell(17).emphasised);
+    EXPECT_EQ(answers.messages.size(), 1) << "Cancel to the first offer skips the second";
+    EXPECT_EQ(keys::Read(empty, keys::kRemindWeather), "N");
+}
+
+TEST_F(VantorTest, BarsTakeTheColourOfEachDaysCategory) {
+    StartAndDraw();
+    const MonthPrediction& month = window->Prediction();
+    const CategoryColors& colors = window->SwatchColors();
+    for (int day = 1; day <= month.DaysInMonth; ++day) {
+        const std::string& mark = month.Marks[static_cast<std::size_t>(day)];
+        const QColor expected = mark == "B" ? colors[0] : mark == "G" ? colors[1] : mark == "F" ? colors[2] : colors[3];
+        EXPECT_EQ(Calendar().Cell(CellOfDay(day)).bar, expected) << day;
+    }
+}
+
+TEST_F(VantorTest, StartYearIsClampedToTheDisplayableYears) {
+    struct Case { QDate today; int year; };
+    for (const Case c : {Case{QDate(2000, 6, 10), 2001}, Case{QDate(2150, 2, 1), 2100}, Case{QDate(2100, 7, 4), 2100}}) {
+        desktop.now = QDateTime(c.today, QTime(9, 0));
+        StartAndDraw();
+        EXPECT_EQ(window->Prediction().Year, c.year) << c.today.toString().toStdString();
+        EXPECT_EQ(window->Prediction().Month, c.today.month());
+        EXPECT_EQ(Text("YearDesc"), QString::number(c.year));
+        EXPECT_EQ(YearScroll().value(), c.year - 2000);
+    }
+}
+
+TEST_F(VantorTest, NavigationStopsAtBothEndsAndWrapsBetweenYears) {
+    desktop.now = QDateTime(QDate(2001, 1, 5), QTime(9, 0));
+    StartAndDraw();
+    Scroll(MonthScroll(), -1);
+    EXPECT_EQ(MonthScroll().value(), 0);
+    EXPECT_EQ(Text("MonthDesc"), "January");
+    EXPECT_EQ(window->Prediction().Year, 2001);
+
+    Scroll(MonthScroll(), 11);
+    Scroll(MonthScroll(), 12);
+    EXPECT_EQ(MonthScroll().value(), 0);
+    EXPECT_EQ(Text("YearDesc"), "2002");
+    EXPECT_EQ(YearScroll().value(), 2);
+    EXPECT_EQ(window->Prediction().Month, 1);
+    EXPECT_EQ(window->Prediction().Year, 2002);
+
+    Scroll(MonthScroll(), -1);
+    EXPECT_EQ(Text("MonthDesc"), "December");
+    EXPECT_EQ(window->Prediction().Year, 2001);
+
+    Scroll(YearScroll(), 100);
+    EXPECT_EQ(Text("YearDesc"), "2100");
+    Scroll(MonthScroll(), 12);
+    EXPECT_EQ(MonthScroll().value(), 11);
+    EXPECT_EQ(Text("MonthDesc"), "December");
+    EXPECT_EQ(window->Prediction().Year, 2100);
+    EXPECT_EQ(window->Prediction().Month, 12);
+}
+
+TEST_F(VantorTest, ScrollingQuicklyRedrawsOnceAfterTheLastStep) {
+    StartAndDraw();
+    MonthScroll().setValue(4);
+    MonthScroll().setValue(5);
+    MonthScroll().setValue(6);
+    EXPECT_EQ(window->Prediction().Month, 3) << "no redraw before the scroll timer fires";
+    QTest::qWait(kRedrawWaitMs);
+    EXPECT_EQ(window->Prediction().Month, 7);
+}
+
+TEST_F(VantorTest, FebruaryHasTwentyNineDaysIn2004AndTwentyEightIn2100) {
+    desktop.now = QDateTime(QDate(2004, 2, 10), QTime(9, 0));
+    StartAndDraw();
+    EXPECT_EQ(window->MonthDays(), 29);
+    EXPECT_EQ(Calendar().Cell(CellOfDay(29)).caption, "29");
+    EXPECT_EQ(Calendar().Cell(CellOfDay(29) + 1).caption, "");
+
+    Scroll(YearScroll(), 100);
+    EXPECT_EQ(window->MonthDays(), 28);
+    EXPECT_EQ(window->Prediction().DaysInMonth, 28);
+    EXPECT_EQ(Calendar().Cell(CellOfDay(28) + 1).caption, "");
+}
+
+TEST_F(VantorTest, AThirtyOneDayMonthStartingOnSaturdayUsesCellsSevenToThirtySeven) {
+    desktop.now = QDateTime(QDate(2005, 1, 20), QTime(9, 0));  // 1 January 2005 was a Saturday
+    StartAndDraw();
+    EXPECT_EQ(Calendar().Cell(6).caption, "");
+    EXPECT_EQ(Calendar().Cell(7).caption, "1");
+    EXPECT_EQ(Calendar().Cell(37).caption, "31");
+    EXPECT_EQ(Calendar().Cell(38).caption, "");
+}
+
+TEST_F(VantorTest, TodaysDayNumberIsEmphasisedInEveryMonthShown) {
+    StartAndDraw();  // 15 March 2006
+    Scroll(MonthScroll(), 3);  // April 2006 begins on a Saturday: the 15th is cell 21
+    EXPECT_EQ(Calendar().Cell(21).caption, "15");
+    EXPECT_TRUE(Calendar().Cell(21).emphasised);
+    EXPECT_TRUE(Calendar().Cell(21).sunken);
+    for (int c = 1; c <= CalendarGrid::kCells; ++c) {
+        if (c != 21) { EXPECT_FALSE(Calendar().Cell(c).emphasised) << c; }
+    }
+}
+
+TEST_F(VantorTest, PhaseStripShowsEachSlotsDayPictureAndTimeOnHover) {
+    StartAndDraw();
+    const PhaseSlots& phaseSlots = window->Prediction().Slots;
+    for (int j = 1; j <= PhaseStrip::kSlots; ++j) {
+        const PhaseSlot& slot = phaseSlots[static_cast<std::size_t>(j - 1)];
+        const PhaseSlotView& view = Strip().Slot(j);
+        EXPECT_EQ(view.phaseName.toStdString(), slot.PhaseName);
+        if (slot.PhaseName.empty()) continue;
+        EXPECT_EQ(view.dayText, QStringLiteral("%1").arg(slot.Day, 2, 10, QLatin1Char('0')));
+        if (slot.Letter == "F") { EXPECT_EQ(view.picture, MoonPicture::HalfLitLeft) << "southern first quarter"; }
+        if (slot.Letter == "L") { EXPECT_EQ(view.picture, MoonPicture::HalfLitRight) << "southern last quarter"; }
+    }
+    emit Strip().slotHovered(2);
+    EXPECT_EQ(window->StatusText(1).toStdString(), phaseSlots[1].PhaseName);
+    EXPECT_EQ(Strip().ShownTime(), 2);
+    emit Strip().backgroundHovered();
+    EXPECT_EQ(window->StatusText(1), "");
+    EXPECT_EQ(Strip().ShownTime(), 0);
+}
+
+TEST_F(VantorTest, ADayClickSelectsTheDayForTheSunAndMoonWindow) {
+    StartAndDraw();
+    QSignalSpy selected(window.get(), &Vantor::daySelected);
+    const int cell = CellOfDay(20);
+    window->DayofMonth_Click(cell);
+    EXPECT_EQ(window->State().SelectedDateText, "March 20 2006");
+    EXPECT_EQ(window->State().SelectedMoonAge, window->Prediction().Cells.DayMoonAge[static_cast<std::size_t>(cell)]);
+    EXPECT_TRUE(Calendar().Cell(cell).sunken);
+    EXPECT_FALSE(Calendar().Cell(CellOfDay(15)).sunken);
+    EXPECT_TRUE(Calendar().Cell(CellOfDay(15)).emphasised);
+    EXPECT_EQ(selected.count(), 1);
+}
+
+TEST_F(VantorTest, ADayClickWhileAPlaceWindowIsOpenChangesNothing) {
+    StartAndDraw();
+    QWidget zoneWindow;
+    window->AttachWindow(Vantor::OtherWindow::TimeZone, &zoneWindow);
+    zoneWindow.show();
+    QSignalSpy selected(window.get(), &Vantor::daySelected);
+    window->DayofMonth_Click(CellOfDay(20));
+    EXPECT_EQ(window->State().SelectedDateText, "");
+    EXPECT_EQ(selected.count(), 0);
+    emit Calendar().dayHovered(CellOfDay(20));
+    EXPECT_EQ(window->StatusText(1), "Set Time Zone / Location");
+
+    zoneWindow.hide();
+    emit Calendar().dayHovered(CellOfDay(21));
+    EXPECT_EQ(window->StatusText(1), "");
+    window->DayofMonth_Click(CellOfDay(20));
+    EXPECT_EQ(window->State().SelectedDateText, "March 20 2006");
+}
+
+TEST_F(VantorTest, AColourInUseIsRefusedUntilTheUserCancels) {
+    StartAndDraw();
+    const CategoryColors before = window->SwatchColors();
+    desktop.colorChoices = {before[1]};  // category 2's own colour
+    desktop.answers = {Answer::Cancel};
+    window->Swatch_Click(1);
+    EXPECT_EQ(desktop.messages, QStringList{"This Color is already in use, please select another"});
+    EXPECT_EQ(desktop.titles.back(), "Phase Category Color");
+    EXPECT_EQ(window->SwatchColors(), before);
+    EXPECT_EQ(store.ReadSetting(keys::kPhaseCategory, "Good Color", "none"), "none");
+}
+
+TEST_F(VantorTest, AfterARefusalOkReopensTheDialogAndAFreeColourIsStoredAndDrawn) {
+    StartAndDraw();
+    const QColor red(255, 0, 0);
+    desktop.colorChoices = {window->SwatchColors()[0], red};
+    desktop.answers = {Answer::Ok};
+    window->Swatch_Click(1);
+    EXPECT_EQ(desktop.colorDialogs, 2);
+    EXPECT_EQ(window->SwatchColors()[1], red);
+    EXPECT_EQ(store.ReadSetting(keys::kPhaseCategory, "Good Color"), "255");
+    const DayCategoryMarks& marks = window->Prediction().Marks;
+    for (int day = 1; day <= window->MonthDays(); ++day) {
+        if (marks[static_cast<std::size_t>(day)] == "G") { EXPECT_EQ(Calendar().Cell(CellOfDay(day)).bar, red) << day; }
+    }
+}
+
+TEST_F(VantorTest, ClosingTheDialogKeepsTheLastColourAndTestsIt) {
+    StartAndDraw();
+    desktop.colorChoices = {std::nullopt};  // black, category 1's colour
+    EXPECT_FALSE(window->SelectColor());
+    EXPECT_EQ(desktop.messages.size(), 1);
+}
+
+TEST_F(VantorTest, APredictionBarClickChangesThatCategorysColour) {
+    StartAndDraw();
+    const int cell = CellOfDay(10);
+    const std::optional<int> category = CategoryOfColor(Calendar().Cell(cell).bar, window->SwatchColors());
+    ASSERT_TRUE(category.has_value());
+    emit Calendar().barHovered(cell);
+    EXPECT_EQ(window->StatusText(1), window->findChild<QLabel*>(QStringLiteral("CatName%1").arg(*category))->text());
+
+    const QColor teal(0, 128, 128);
+    desktop.colorChoices = {teal};
+    QSignalSpy changed(window.get(), &Vantor::categoryColorsChanged);
+    window->PredictedDay_Click(cell);
+    EXPECT_EQ(window->SwatchColors()[static_cast<std::size_t>(*category)], teal);
+    EXPECT_EQ(Calendar().Cell(cell).bar, teal);
+    EXPECT_EQ(changed.count(), 1);
+}
+
+TEST_F(VantorTest, AFixedTypeColoursGreysAndRefusesColourChanges) {
+    keys::Write(store, keys::kCategoryType, " astronomy ");
+    StartAndDraw();
+    EXPECT_TRUE(window->State().SpecialCategoryType);
+    EXPECT_EQ(window->windowTitle(), "Corvane -  astronomy ");
+    const MonthPrediction& month = window->Prediction();
+    for (int day = 1; day <= month.DaysInMonth; ++day) {
+        const std::optional<int>& grey = month.Cells.GreyByte[static_cast<std::size_t>(CellOfDay(day))];
+        ASSERT_TRUE(grey.has_value()) << day;
+        EXPECT_EQ(Calendar().Cell(CellOfDay(day)).bar, QColor(*grey, *grey, *grey)) << day;
+    }
+    window->Swatch_Click(2);
+    window->PredictedDay_Click(CellOfDay(3));
+    EXPECT_EQ(window->StatusText(1), "Illumination Color is fixed");
+    EXPECT_EQ(desktop.colorDialogs, 0);
+    EXPECT_FALSE(window->findChild<QWidget*>(QStringLiteral("PrintCmd"))->isEnabled());
+}
+
+TEST_F(VantorTest, HemispherePanelTogglesStoresAndRedraws) {
+    keys::Write(store, keys::kHemisphere, "X");
+    StartAndDraw();
+    window->StatusBar_PanelClick(QStringLiteral("H"));
+    EXPECT_EQ(window->StatusText(4), "S");
+    EXPECT_EQ(keys::Read(store, keys::kHemisphere), "S");
+    window->StatusBar_PanelClick(QStringLiteral("H"));
+    EXPECT_EQ(window->StatusText(4), "N");
+    EXPECT_EQ(keys::Read(store, keys::kHemisphere), "N");
+    EXPECT_EQ(window->State().HemisphereName, "Northern");
+    QTest::qWait(kRedrawWaitMs);
+    for (int j = 1; j <= PhaseStrip::kSlots; ++j) {
+        const std::string& letter = window->Prediction().Slots[static_cast<std::size_t>(j - 1)].Letter;
+        if (letter == "F") { EXPECT_EQ(Strip().Slot(j).picture, MoonPicture::HalfLitRight); }
+        if (letter == "L") { EXPECT_EQ(Strip().Slot(j).picture, MoonPicture::HalfLitLeft); }
+    }
+}
+
+TEST_F(VantorTest, PhaseTimingPanelTogglesStoresAndRedrawsWithMarks) {
+    keys::Write(store, keys::kPhaseTiming, "y");
+    StartAndDraw();
+    EXPECT_EQ(window->StatusText(3), "< >") << "any stored text but N counts as on";
+    window->StatusBar_PanelClick(QStringLiteral("A"));
+    EXPECT_EQ(window->StatusText(3), "<X>");
+    EXPECT_EQ(keys::Read(store, keys::kPhaseTiming), "N");
+    QTest::qWait(kRedrawWaitMs);
+    for (const PhaseSlot& slot : window->Prediction().Slots) EXPECT_EQ(slot.TimingMark, "");
+
+    window->StatusBar_PanelClick(QStringLiteral("A"));
+    EXPECT_EQ(window->StatusText(3), "< >");
+    EXPECT_EQ(keys::Read(store, keys::kPhaseTiming), "Y");
+    QTest::qWait(kRedrawWaitMs);
+    bool anyMark = false;
+    for (const PhaseSlot& slot : window->Prediction().Slots) anyMark = anyMark || !slot.TimingMark.empty();
+    EXPECT_TRUE(anyMark);
+}
+
+TEST_F(VantorTest, PlacePanelsAskForTheirWindowsAndHideTheSunAndMoonWindows) {
+    StartAndDraw();
+    QWidget sunMoon;
+    window->AttachWindow(Vantor::OtherWindow::SunMoon, &sunMoon);
+    sunMoon.show();
+    QSignalSpy zone(window.get(), &Vantor::timeZoneRequested);
+    QSignalSpy location(window.get(), &Vantor::locationRequested);
+    window->StatusBar_PanelClick(QStringLiteral("T"));
+    EXPECT_EQ(zone.count(), 1);
+    EXPECT_FALSE(sunMoon.isVisible());
+    sunMoon.show();
+    window->StatusBar_PanelClick(QStringLiteral("L"));
+    EXPECT_EQ(location.count(), 1);
+    EXPECT_FALSE(sunMoon.isVisible());
+}
+
+TEST_F(VantorTest, TheWeatherPanelShowsOnlyWhenTheProgramIsInstalledAndStartsIt) {
+    StartAndDraw({{}, "/opt/nimbra/nimbra", {}});
+    EXPECT_TRUE(window->IsStatusPanelVisible(6));
+    window->StatusBar_PanelClick(QStringLiteral("W"));
+    EXPECT_EQ(desktop.startedPrograms, QStringList{"/opt/nimbra/nimbra"});
+}
+
+TEST_F(VantorTest, InstallOffersFollowTheAnswers) {
+    struct Case {
+        std::deque<Answer> answers;
+        int questions;
+        const char* weatherReminder;
+        const char* wxtideReminder;
+        const char* openedPage;
+    };
+    const std::vector<Case> cases{
+        {{Answer::Yes}, 1, "Y", "Y", kWeatherDownloadPage},
+        {{Answer::Cancel}, 1, "N", "Y", nullptr},
+        {{Answer::No, Answer::No}, 2, "Y", "Y", nullptr},
+        {{Answer::No, Answer::Yes}, 2, "Y", "Y", kWxtideDownloadPage},
+        {{Answer::No, Answer::Cancel}, 2, "Y", "N", nullptr},
+    };
+    for (const Case& c : cases) {
+        MemorySettingsStore fresh;
+        ScriptedDesktop user;
+        user.answers = c.answers;
+        Vantor vantor(fresh, user, {});
+        vantor.show();
+        QTest::qWait(Vantor::kDownloadTimerMs + 300);
+        ASSERT_EQ(user.messages.size(), c.questions);
+        EXPECT_EQ(user.messages[0], "Nimbra is not installed, would you like to download?");
+        if (c.questions == 2) { EXPECT_EQ(user.messages[1], "WXTIDE32 is not installed, would you like to download?"); }
+        EXPECT_EQ(user.titles[0], "Corvane - Installation");
+        EXPECT_EQ(keys::Read(fresh, keys::kRemindWeather), c.weatherReminder);
+        EXPECT_EQ(keys::Read(fresh, keys::kRemindWxtide), c.wxtideReminder);
+        if (c.openedPage == nullptr) {
+            EXPECT_TRUE(user.openedUrls.isEmpty());
+        } else {
+            EXPECT_EQ(user.openedUrls, QList<QUrl>{QUrl(QString::fromLatin1(c.openedPage))});
+        }
+        EXPECT_GT(vantor.Prediction().DaysInMonth, 0);
+    }
+}
+
+TEST_F(VantorTest, NoOfferForInstalledProgramsOrAfterCancel) {
+    keys::Write(store, keys::kRemindWeather, "Y");
+    keys::Write(store, keys::kRemindWxtide, "Y");
+    StartAndDraw({{}, "/opt/nimbra/nimbra", "\"/opt/wxtide/wxtide32\""});
+    EXPECT_TRUE(desktop.messages.isEmpty());
+    EXPECT_EQ(window->State().WxtideExecutable, "\"/opt/wxtide/wxtide32\"");
+}
+
+TEST_F(VantorTest, SetupGuideIsAskedForOneSecondAfterStartWhenTipsAreOn) {
+    for (const char* tips : {"Y", "N"}) {
+        keys::Write(store, keys::kTips, tips);
+        Start();
+        QSignalSpy guide(window.get(), &Vantor::setupGuideRequested);
+        QTest::qWait(Vantor::kTimer1Ms / 2);
+        EXPECT_EQ(guide.count(), 0);
+        QTest::qWait(Vantor::kTimer1Ms);
+        EXPECT_EQ(guide.count(), tips == std::string("Y") ? 1 : 0) << tips;
+    }
+}
+
+TEST_F(VantorTest, StoredColoursAreLoadedUntilOneIsNotANumber) {
+    store.WriteSetting(keys::kPhaseCategory, "Best Color", "255");
+    store.WriteSetting(keys::kPhaseCategory, "Good Color", "green");
+    store.WriteSetting(keys::kPhaseCategory, "Fair Color", "65280");
+    StartAndDraw();
+    EXPECT_EQ(window->SwatchColors()[0], QColor(255, 0, 0));
+    EXPECT_EQ(window->SwatchColors()[1], QColor(0x5F, 0x5F, 0x5F));
+    EXPECT_EQ(window->SwatchColors()[2], QColor(0xCF, 0xCF, 0xCF));
+}
+
+TEST_F(VantorTest, ExitStoresThePositionInTwipsAndTheNextStartRestoresIt) {
+    StartAndDraw();
+    window->move(100, 200);
+    const QPoint where = window->pos();
+    QSignalSpy exiting(window.get(), &Vantor::exiting);
+    window->ExitProgram();
+    EXPECT_EQ(exiting.count(), 1);
+    EXPECT_EQ(SettingToReal(store.ReadSetting(keys::kWindowPositions, "Vantor Left")), where.x() * 15.0);
+    EXPECT_EQ(SettingToReal(store.ReadSetting(keys::kWindowPositions, "Vantor Top")), where.y() * 15.0);
+
+    Start();
+    EXPECT_EQ(window->pos(), where);
+}
+
+TEST_F(VantorTest, AStoredPositionOffEveryScreenIsBroughtBack) {
+    store.WriteSetting(keys::kWindowPositions, "Vantor Left", "9000000");
+    store.WriteSetting(keys::kWindowPositions, "Vantor Top", "-9000000");
+    Start();
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(window->pos())) << window->pos().x() << "," << window->pos().y();
+}
+
+TEST_F(VantorTest, DisplayModesShowTheRightColumnAndStoreTheWidth) {
+    StartAndDraw();
+    QWidget* column = window->findChild<QWidget*>(QStringLiteral("RightColumn"));
+    EXPECT_FALSE(column->isVisible());
+    window->findChild<QAction*>(QStringLiteral("DisplayNormal"))->trigger();
+    EXPECT_TRUE(column->isVisible());
+    EXPECT_EQ(keys::Read(store, keys::kVantorWidth), "5835");
+    window->findChild<QAction*>(QStringLiteral("DisplayCompact"))->trigger();
+    EXPECT_FALSE(column->isVisible());
+    EXPECT_EQ(keys::Read(store, keys::kVantorWidth), "4590");
+}
+
+TEST_F(VantorTest, AboutShowsTheVersionAndAnyKeyClosesIt) {
+    StartAndDraw();
+    window->findChild<QAction*>(QStringLiteral("HelpAbout"))->trigger();
+    auto* about = window->findChild<AboutWindow*>();
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_EQ(about->findChild<QLabel*>(QStringLiteral("Version"))->text(), "Version 3.1.0");
+    QTest::keyClick(about, Qt::Key_Q);
+    EXPECT_FALSE(about->isVisible());
+}
+
+}  // namespace
+}  // namespace corvane::ui

@@ -1,0 +1,64 @@
+// Prints our rise, set and twilight texts for a fixed pseudo-random sample of
+// days from 2001 to 2100 at places up to 65 degrees from the equator, one CSV
+// line per place and day, for compare.py.
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+
+#include "astro/MoonRiseSet.h"
+#include "astro/Sun.h"
+
+namespace {
+
+struct SamplePlace {
+    const char* name;
+    double latitude, longitude, zoneHours;
+};
+
+constexpr std::array<SamplePlace, 10> kPlaces{{
+    {"Equator", 0, 0, 0},
+    {"Sydney", -33.8667, 151.2167, 10},
+    {"London", 51.5, 0, 0},
+    {"Philadelphia", 40, -75, -5},
+    {"Tokyo", 35.68, 139.77, 9},
+    {"Singapore", 1.35, 103.82, 8},
+    {"CapeTown", -33.92, 18.42, 2},
+    {"Reykjavik", 64.15, -21.94, 0},
+    {"Fairbanks", 64.84, -147.72, -9},
+    {"Antarctic65S", -65, 140, 10},
+}};
+
+bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+
+int DaysIn(int year, int month) {
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && IsLeap(year) ? 29 : kDays[month - 1];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int daysPerPlace = argc > 1 ? std::atoi(argv[1]) : 300;
+    std::mt19937 random(20060315);  // fixed: the same sample on every run
+    std::puts("place,year,month,day,lat,lon,zone,rise,set,civil_rise,civil_set,nautical_rise,nautical_set,"
+              "astro_rise,astro_set,moon_rise,moon_set");
+    for (const SamplePlace& p : kPlaces) {
+        const corvane::astro::Place place{p.latitude, p.longitude, p.zoneHours, 0};
+        for (int i = 0; i < daysPerPlace; ++i) {
+            const int year = 2001 + static_cast<int>(random() % 100);
+            const int month = 1 + static_cast<int>(random() % 12);
+            const int day = 1 + static_cast<int>(random() % static_cast<unsigned>(DaysIn(year, month)));
+            const auto sun = corvane::astro::SunRiseSetTimes(day, month, year, place);
+            const auto moon = corvane::astro::MoonRiseSet(day, month, year, place);
+            std::printf("%s,%d,%d,%d,%.4f,%.4f,%.2f,%s,%s,%s,%s,%s,%s,%s,%s,%s,%s\n", p.name, year, month, day,
+                        p.latitude, p.longitude, p.zoneHours, sun.SunRiseText.c_str(), sun.SunSetText.c_str(),
+                        sun.CivilRiseText.c_str(), sun.CivilSetText.c_str(), sun.NauticalRiseText.c_str(),
+                        sun.NauticalSetText.c_str(), sun.AstroRiseText.c_str(), sun.AstroSetText.c_str(),
+                        moon.MoonRiseText.c_str(), moon.MoonSetText.c_str());
+        }
+    }
+    return 0;
+}

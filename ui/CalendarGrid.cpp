@@ -1,0 +1,154 @@
+#include "ui/CalendarGrid.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+
+namespace corvane::ui {
+
+namespace {
+
+constexpr std::array<const char*, 7> kWeekdays{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+constexpr double kGap = 4.0;
+constexpr double kRadius = 6.0;
+constexpr int kColumns = 7;
+constexpr int kRows = 6;
+
+const QColor kCellFill(0xf1, 0xf6, 0xf1);
+const QColor kEmptyCellFill(0xf7, 0xf8, 0xf8);
+const QColor kSunkenFill(0xdc, 0xe6, 0xf6);
+const QColor kSunkenEdge(0x5b, 0x7b, 0xb5);
+const QColor kTodayRing(0x2f, 0x6f, 0xde);
+const QColor kDayText(0x1f, 0x24, 0x30);
+const QColor kHeadingText(0x6b, 0x72, 0x80);
+const QColor kBarEdge(0x9a, 0xa3, 0xb1);
+
+}  // namespace
+
+CalendarGrid::CalendarGrid(QWidget* parent) : QWidget(parent) {
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+void CalendarGrid::SetCells(const Cells& cells) {
+    cells_ = cells;
+    update();
+}
+
+void CalendarGrid::SinkOnly(int c) {
+    for (int i = 1; i <= kCells; ++i) cells_[static_cast<std::size_t>(i)].sunken = i == c;
+    update();
+}
+
+QSize CalendarGrid::sizeHint() const {
+    const int unit = fontMetrics().height();
+    return {kColumns * unit * 3, unit * 2 + kRows * unit * 3};
+}
+
+QSize CalendarGrid::minimumSizeHint() const {
+    const int unit = fontMetrics().height();
+    return {kColumns * unit * 2, unit * 2 + kRows * unit * 2};
+}
+
+double CalendarGrid::HeadingHeight() const { return fontMetrics().height() * 1.6; }
+
+QRectF CalendarGrid::CellRect(int c) const {
+    const double cellWidth = width() / static_cast<double>(kColumns);
+    const double cellHeight = (height() - HeadingHeight()) / kRows;
+    const int row = (c - 1) / kColumns;
+    const int column = (c - 1) % kColumns;
+    return QRectF(column * cellWidth, HeadingHeight() + row * cellHeight, cellWidth, cellHeight)
+        .adjusted(kGap / 2, kGap / 2, -kGap / 2, -kGap / 2);
+}
+
+QRectF CalendarGrid::BarRect(const QRectF& cell) const {
+    const double barHeight = std::max(6.0, cell.height() * 0.22);
+    const double inset = std::max(4.0, cell.width() * 0.12);
+    return QRectF(cell.left() + inset, cell.bottom() - barHeight - inset / 2, cell.width() - 2 * inset, barHeight);
+}
+
+CalendarGrid::Hit CalendarGrid::HitAt(const QPointF& point) const {
+    for (int c = 1; c <= kCells; ++c) {
+        const QRectF cell = CellRect(c);
+        if (!cell.contains(point)) continue;
+        const QRectF bar = BarRect(cell).adjusted(-2, -2, 2, 2);
+        return {c, bar.contains(point)};
+    }
+    return {};
+}
+
+void CalendarGrid::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    QFont headingFont = font();
+    headingFont.setPointSizeF(font().pointSizeF() * 0.9);
+    painter.setFont(headingFont);
+    painter.setPen(kHeadingText);
+    const double cellWidth = width() / static_cast<double>(kColumns);
+    for (int column = 0; column < kColumns; ++column) {
+        painter.drawText(QRectF(column * cellWidth, 0, cellWidth, HeadingHeight()), Qt::AlignCenter,
+                         QString::fromLatin1(kWeekdays[static_cast<std::size_t>(column)]));
+    }
+
+    QFont dayFont = font();
+    dayFont.setPointSizeF(font().pointSizeF() * 1.15);
+    QFont todayFont = dayFont;
+    todayFont.setBold(true);
+
+    for (int c = 1; c <= kCells; ++c) {
+        const DayCellView& view = cells_[static_cast<std::size_t>(c)];
+        const QRectF cell = CellRect(c);
+        const bool hasDay = !view.caption.isEmpty();
+
+        painter.setPen(view.sunken ? QPen(kSunkenEdge, 1.5) : Qt::NoPen);
+        painter.setBrush(view.sunken ? kSunkenFill : (hasDay ? kCellFill : kEmptyCellFill));
+        painter.drawRoundedRect(cell.adjusted(0.75, 0.75, -0.75, -0.75), kRadius, kRadius);
+        if (!hasDay) continue;
+
+        const QRectF bar = BarRect(cell);
+        const QRectF numberArea(cell.left(), cell.top(), cell.width(), bar.top() - cell.top());
+        if (view.emphasised) {
+            const double ring = std::min(numberArea.height(), numberArea.width()) * 0.78;
+            painter.setPen(QPen(kTodayRing, 2.0));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawEllipse(QRectF(0, 0, ring, ring).translated(numberArea.center() - QPointF(ring / 2, ring / 2)));
+        }
+        painter.setFont(view.emphasised ? todayFont : dayFont);
+        painter.setPen(view.emphasised ? kTodayRing : kDayText);
+        painter.drawText(numberArea, Qt::AlignCenter, view.caption);
+
+        painter.setPen(QPen(kBarEdge, 1.0));
+        painter.setBrush(view.bar);
+        painter.drawRoundedRect(bar, bar.height() / 2, bar.height() / 2);
+    }
+}
+
+void CalendarGrid::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    const Hit hit = HitAt(event->position());
+    if (hit.cell == 0) return;
+    if (hit.onBar) {
+        emit barClicked(hit.cell);
+    } else {
+        emit dayClicked(hit.cell);
+    }
+}
+
+void CalendarGrid::mouseMoveEvent(QMouseEvent* event) {
+    const Hit hit = HitAt(event->position());
+    if (hit.cell == hovered_.cell && hit.onBar == hovered_.onBar) return;
+    hovered_ = hit;
+    if (hit.cell == 0) {
+        emit backgroundHovered();
+    } else if (hit.onBar) {
+        emit barHovered(hit.cell);
+    } else {
+        emit dayHovered(hit.cell);
+    }
+}
+
+void CalendarGrid::leaveEvent(QEvent*) { hovered_ = {}; }
+
+}  // namespace corvane::ui

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+#include <array>
+
+namespace corvane::ui {
+
+// What one of the 42 day cells shows: its day number, the emphasis and
+// sunken bevel of today's or the selected day, and its prediction bar.
+struct DayCellView {
+    QString caption;
+    bool emphasised = false;
+    bool sunken = false;
+    QColor bar;
+};
+
+// The weekday headings and six weeks of day cells, Sunday first, painted in
+// one widget so that a month redraw is a single repaint. Cells are numbered
+// 1..42 as the calendar's rules count them.
+class CalendarGrid final : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kCells = 42;
+    using Cells = std::array<DayCellView, kCells + 1>;  // [0] unused
+
+    explicit CalendarGrid(QWidget* parent = nullptr);
+
+    void SetCells(const Cells& cells);
+    const DayCellView& Cell(int c) const { return cells_[static_cast<std::size_t>(c)]; }
+    // Flattens every cell and sinks cell c (0: none).
+    void SinkOnly(int c);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    void dayClicked(int cell);
+    void barClicked(int cell);
+    void dayHovered(int cell);
+    void barHovered(int cell);
+    void backgroundHovered();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    struct Hit {
+        int cell = 0;
+        bool onBar = false;
+    };
+    Hit HitAt(const QPointF& point) const;
+    QRectF CellRect(int c) const;
+    QRectF BarRect(const QRectF& cell) const;
+    double HeadingHeight() const;
+
+    Cells cells_;
+    Hit hovered_;
+};
+
+}  // namespace corvane::ui

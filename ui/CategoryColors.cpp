@@ -1,0 +1,47 @@
+#include "ui/CategoryColors.h"
+
+#include "core/SettingKeys.h"
+#include "ui/StoredColor.h"
+
+namespace corvane::ui {
+
+namespace {
+
+bool SameColor(const QColor& a, const QColor& b) { return StoredFromColor(a) == StoredFromColor(b); }
+
+}  // namespace
+
+CategoryColors FirstRunColors() {
+    CategoryColors colors;
+    for (std::size_t i = 0; i < colors.size(); ++i) colors[i] = ColorFromStored(settings::kFirstRunColor[i]);
+    return colors;
+}
+
+void LoadStoredColors(const SettingsStore& store, CategoryColors& colors) {
+    for (std::size_t i = 0; i < colors.size(); ++i) {
+        const std::string text = settings::Read(store, settings::kCategoryColor[i], ColorToSetting(colors[i]));
+        const std::optional<QColor> color = ColorFromSetting(text);
+        if (!color) return;
+        colors[i] = *color;
+    }
+}
+
+void StoreColor(SettingsStore& store, int category, const QColor& color) {
+    settings::Write(store, settings::kCategoryColor[static_cast<std::size_t>(category)], ColorToSetting(color));
+}
+
+bool IsColorInUse(const QColor& color, const CategoryColors& colors) {
+    for (const QColor& used : colors) {
+        if (SameColor(color, used)) return true;
+    }
+    return false;
+}
+
+std::optional<int> CategoryOfColor(const QColor& color, const CategoryColors& colors) {
+    for (int i = static_cast<int>(colors.size()) - 1; i >= 0; --i) {
+        if (SameColor(color, colors[static_cast<std::size_t>(i)])) return i;
+    }
+    return std::nullopt;
+}
+
+}  // namespace corvane::ui

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QColor>
+#include <array>
+#include <optional>
+
+#include "core/SettingsStore.h"
+
+namespace corvane::ui {
+
+// The four category colours, best (index 0) to poorest (index 3), as the
+// swatches hold them.
+using CategoryColors = std::array<QColor, 4>;
+
+// The first-run colours: black, dark grey, light grey, white.
+CategoryColors FirstRunColors();
+
+// Reads "Best Color" .. "Poor Color" with each swatch's colour as fallback;
+// a stored text that is not a colour stops the loading there.
+void LoadStoredColors(const SettingsStore& store, CategoryColors& colors);
+void StoreColor(SettingsStore& store, int category, const QColor& color);
+
+bool IsColorInUse(const QColor& color, const CategoryColors& colors);
+
+// The category whose colour a bar has, testing the poorest first.
+std::optional<int> CategoryOfColor(const QColor& color, const CategoryColors& colors);
+
+}  // namespace corvane::ui

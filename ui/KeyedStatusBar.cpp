@@ -1,0 +1,44 @@
+#include "ui/KeyedStatusBar.h"
+
+#include <QLabel>
+
+#include "ui/HoverClickFilter.h"
+
+namespace corvane::ui {
+
+KeyedStatusBar::KeyedStatusBar(QWidget* parent) : QStatusBar(parent), clicks_(new HoverClickFilter(this)) {
+    setSizeGripEnabled(false);
+    connect(clicks_, &HoverClickFilter::clicked, this, [this](QWidget* widget) {
+        for (const Entry& entry : panels_) {
+            if (entry.label == widget) emit panelClicked(entry.key);
+        }
+    });
+}
+
+void KeyedStatusBar::AddPanel(const QString& key, const QString& tooltip) {
+    auto* label = new QLabel(this);
+    label->setToolTip(tooltip);
+    label->setObjectName(key.isEmpty() ? QStringLiteral("StatusPanel1") : QStringLiteral("StatusPanel") + key);
+    label->setContentsMargins(6, 0, 6, 0);
+    if (panels_.empty()) {
+        addWidget(label, 1);
+    } else {
+        label->setCursor(Qt::PointingHandCursor);
+        label->setAlignment(Qt::AlignCenter);
+        addPermanentWidget(label);
+    }
+    clicks_->Watch(label);
+    panels_.push_back({key, label});
+}
+
+QLabel* KeyedStatusBar::Panel(int panel) const { return panels_.at(static_cast<std::size_t>(panel - 1)).label; }
+
+void KeyedStatusBar::SetPanelText(int panel, const QString& text) { Panel(panel)->setText(text); }
+
+QString KeyedStatusBar::PanelText(int panel) const { return Panel(panel)->text(); }
+
+void KeyedStatusBar::SetPanelVisible(int panel, bool visible) { Panel(panel)->setVisible(visible); }
+
+bool KeyedStatusBar::IsPanelVisible(int panel) const { return !Panel(panel)->isHidden(); }
+
+}  // namespace corvane::ui

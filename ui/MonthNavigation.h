@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+// The month on show and how the two scroll bars move it. Plain logic, so
+// the calendar's rules are tested without a window.
+namespace corvane::ui {
+
+inline constexpr int kFirstShownYear = 2001;
+
+inline constexpr std::array<std::string_view, 12> kMonthNames{
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December"};
+
+// The month index 0..11 of an English month name, ignoring case and
+// surrounding blanks.
+std::optional<int> MonthProcess(std::string_view monthText);
+
+// February has 29 days when the year's last two digits are divisible by 4
+// and are not "00" (the Gregorian rule within 2001..2100).
+int DaysInMonth(int monthIndex, int year);
+
+// The year the calendar opens on: the current year within 2001..lastYear.
+int ClampDisplayYear(int currentYear, int lastYear);
+
+struct MonthOnShow {
+    int monthIndex = 0;  // 0 = January
+    int year = kFirstShownYear;
+};
+
+// The month after the month scroll bar moved to `scrollValue` (-1..12) while
+// `year` was on show: -1 and 12 step into the neighbouring year, except at
+// the ends of the displayable years where the month stays.
+MonthOnShow StepMonth(int scrollValue, int year, int lastYear);
+
+// The year scroll bar's value v shows the year 2000 + v.
+inline int YearOfScroll(int scrollValue) { return 2000 + scrollValue; }
+inline int ScrollOfYear(int year) { return year - 2000; }
+
+}  // namespace corvane::ui

@@ -1,0 +1,32 @@
+#include "ui/MoonPictureWidget.h"
+
+#include <QPainter>
+
+namespace corvane::ui {
+
+MoonPictureWidget::MoonPictureWidget(QWidget* parent, int side) : QWidget(parent) {
+    setFixedSize(side, side);
+}
+
+void MoonPictureWidget::SetPicture(MoonPicture picture) {
+    picture_ = picture;
+    ageIndex_ = -1;
+    update();
+}
+
+void MoonPictureWidget::SetIllumination(int ageIndex, std::string hemisphere) {
+    ageIndex_ = ageIndex;
+    hemisphere_ = std::move(hemisphere);
+    update();
+}
+
+void MoonPictureWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (ageIndex_ >= 0) {
+        PaintMoonIllumination(painter, rect(), ageIndex_, hemisphere_);
+    } else {
+        PaintMoonPicture(painter, rect(), picture_);
+    }
+}
+
+}  // namespace corvane::ui

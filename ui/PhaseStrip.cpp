@@ -1,0 +1,111 @@
+#include "ui/PhaseStrip.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+namespace corvane::ui {
+
+namespace {
+
+const QColor kDayText(0x1f, 0x24, 0x30);
+const QColor kAfterMonthText(0x80, 0x80, 0x80);
+const QColor kTodayFill(0x2f, 0x6f, 0xde);
+const QColor kPanelFill(0xe9, 0xec, 0xf1);
+const QColor kTimeText(0x4a, 0x52, 0x60);
+const QColor kMarkText(0xb4, 0x53, 0x09);
+
+}  // namespace
+
+PhaseStrip::PhaseStrip(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
+
+void PhaseStrip::SetSlots(const Slots& views) {
+    slots_ = views;
+    update();
+}
+
+void PhaseStrip::ShowTimeOf(int j) {
+    if (shownTime_ == j) return;
+    shownTime_ = j;
+    update();
+}
+
+QSize PhaseStrip::sizeHint() const {
+    const int unit = fontMetrics().height();
+    return {kSlots * unit * 4, unit * 3};
+}
+
+QSize PhaseStrip::minimumSizeHint() const { return sizeHint(); }
+
+QRectF PhaseStrip::SlotRect(int j) const {
+    const double slotWidth = width() / static_cast<double>(kSlots);
+    return QRectF((j - 1) * slotWidth, 0, slotWidth, height());
+}
+
+int PhaseStrip::SlotAt(const QPointF& point) const {
+    for (int j = 1; j <= kSlots; ++j) {
+        if (SlotRect(j).contains(point)) return j;
+    }
+    return 0;
+}
+
+void PhaseStrip::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double unit = fontMetrics().height();
+    const double moonSide = unit * 1.45;
+    const double topRow = unit * 0.2;
+
+    QFont dayFont = font();
+    dayFont.setPointSizeF(font().pointSizeF() * 1.05);
+    QFont todayFont = dayFont;
+    todayFont.setBold(true);
+    QFont smallFont = font();
+    smallFont.setPointSizeF(font().pointSizeF() * 0.85);
+
+    for (int j = 1; j <= kSlots; ++j) {
+        const PhaseSlotView& view = slots_[static_cast<std::size_t>(j)];
+        if (view.dayText.isEmpty() && view.picture == MoonPicture::None) continue;
+        const QRectF slot = SlotRect(j);
+        const double panelWidth = unit * 1.7;
+        const double rowWidth = moonSide + unit * 0.3 + panelWidth;
+        const double left = slot.center().x() - rowWidth / 2;
+
+        PaintMoonPicture(painter, QRectF(left, topRow, moonSide, moonSide), view.picture);
+
+        const QRectF panel(left + moonSide + unit * 0.3, topRow + (moonSide - unit * 1.2) / 2, panelWidth, unit * 1.2);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(view.today && !view.afterMonth ? kTodayFill : kPanelFill);
+        painter.drawRoundedRect(panel, panel.height() / 2, panel.height() / 2);
+        painter.setFont(view.today && !view.afterMonth ? todayFont : dayFont);
+        painter.setPen(view.afterMonth ? kAfterMonthText : (view.today ? QColor(Qt::white) : kDayText));
+        painter.drawText(panel, Qt::AlignCenter, view.dayText);
+
+        const QRectF below(slot.left(), topRow + moonSide + unit * 0.15, slot.width(), unit * 1.1);
+        painter.setFont(smallFont);
+        if (!view.timingMark.isEmpty()) {
+            painter.setPen(kMarkText);
+            painter.drawText(QRectF(panel.right() + 1, panel.top(), unit * 0.8, panel.height()),
+                             Qt::AlignLeft | Qt::AlignVCenter, view.timingMark);
+        }
+        if (shownTime_ == j) {
+            painter.setPen(kTimeText);
+            painter.drawText(below, Qt::AlignCenter, view.timeText);
+        }
+    }
+}
+
+void PhaseStrip::mouseMoveEvent(QMouseEvent* event) {
+    const int j = SlotAt(event->position());
+    if (j == hovered_) return;
+    hovered_ = j;
+    if (j == 0) {
+        emit backgroundHovered();
+    } else {
+        emit slotHovered(j);
+    }
+}
+
+void PhaseStrip::leaveEvent(QEvent*) { hovered_ = 0; }
+
+}  // namespace corvane::ui

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <array>
+
+#include "ui/MoonPainter.h"
+
+namespace corvane::ui {
+
+// One phase slot as the strip shows it.
+struct PhaseSlotView {
+    QString dayText;      // two digits, or empty for an empty slot
+    QString timeText;     // local "HH:MM", shown while the slot is hovered
+    QString timingMark;   // "<", ">" or empty
+    QString phaseName;
+    MoonPicture picture = MoonPicture::None;
+    bool today = false;       // the day number equals today's day of the month
+    bool afterMonth = false;  // the event after the month, in grey
+};
+
+// The month's principal phases: a picture, the day, the timing mark, and the
+// time under the slot the pointer is over. Slots are numbered 1..5.
+class PhaseStrip final : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kSlots = 5;
+    using Slots = std::array<PhaseSlotView, kSlots + 1>;  // [0] unused
+
+    explicit PhaseStrip(QWidget* parent = nullptr);
+
+    void SetSlots(const Slots& views);
+    const PhaseSlotView& Slot(int j) const { return slots_[static_cast<std::size_t>(j)]; }
+    // Shows slot j's time and hides the others (0: none shown).
+    void ShowTimeOf(int j);
+    int ShownTime() const { return shownTime_; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    void slotHovered(int slot);
+    void backgroundHovered();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    QRectF SlotRect(int j) const;
+    int SlotAt(const QPointF& point) const;
+
+    Slots slots_;
+    int shownTime_ = 0;
+    int hovered_ = 0;
+};
+
+}  // namespace corvane::ui
