@@ -55,6 +55,7 @@ TEST(LocationEntry, ShortNames) {
     const Case cases[] = {
         {U"Sydney, Australia", U"Sydney"},
         {U"Rome, Italy", U"Rome, Ita"},          // "Rome" is shorter than 6
+        {U"Dover, England", U"Dover"},           // "Dover," is long enough; then the comma goes
         {U"Brisbane (Qld)", U"Brisbane"},
         {U"Port Moresby, PNG", U"Port More"},    // "Port" is shorter than 6
         {U"Amsterdam", U"Amsterdam"},
