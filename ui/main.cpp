@@ -4,6 +4,7 @@
 #include "core/InstallFolders.h"
 #include "core/qt/QSettingsStore.h"
 #include "ui/Desktop.h"
+#include "ui/PlaceWindows.h"
 #include "ui/Vantor.h"
 
 int main(int argc, char* argv[]) {
@@ -20,6 +21,7 @@ int main(int argc, char* argv[]) {
     // The companion programs are looked for once their finder is in place;
     // until then both count as not installed.
     corvane::ui::Vantor window(store, desktop, {folders.dataFolder, {}, {}});
+    new corvane::ui::PlaceWindows(window, store, desktop, folders.dataFolder);  // owned by the window
     window.show();
     return app.exec();
 }
