@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMetaMethod>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -438,6 +439,11 @@ void SunMoonInfoWindow::ShowSunMoonInformation() {
     } else {
         r.SelectedMoonAge = state_.SelectedMoonAge;
     }
+
+    // The Solunar Effect window and the report join through these signals;
+    // until something listens, their buttons offer nothing.
+    effectButton_->setEnabled(isSignalConnected(QMetaMethod::fromSignal(&SunMoonInfoWindow::effectRequested)));
+    generateReport_->setEnabled(isSignalConnected(QMetaMethod::fromSignal(&SunMoonInfoWindow::reportRequested)));
 
     info_ = solunar::ShowSunMoonInformation(r);
     selectTxt_->setText(Q(info_.SelectTxt));

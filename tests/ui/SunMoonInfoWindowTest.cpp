@@ -191,6 +191,21 @@ TEST_F(SunMoonInfoWindowTest, CodesExplainedByTheLegend) {
     EXPECT_EQ(window->findChild<KeyedStatusBar*>()->PanelText(2), "LG OFF");
 }
 
+TEST_F(SunMoonInfoWindowTest, EffectAndReportButtonsServeWhoeverListens) {
+    Open();
+    EXPECT_FALSE(Button("EffectButton").isEnabled());
+    EXPECT_FALSE(Button("GenerateReport").isEnabled());
+
+    int effects = 0;
+    QObject::connect(window, &SunMoonInfoWindow::effectRequested, [&] { ++effects; });
+    window->ShowSunMoonInformation();
+    ASSERT_TRUE(Button("EffectButton").isEnabled());
+    Button("EffectButton").click();
+    EXPECT_EQ(effects, 1);
+    EXPECT_TRUE(Button("EffectButton").isDown());
+    QTRY_VERIFY_WITH_TIMEOUT(!Button("EffectButton").isDown(), 2000);
+}
+
 TEST_F(SunMoonInfoWindowTest, CloseStoresItsPlaceAndClearsTheSetupFlag) {
     keys::Write(store, keys::kSetupDayLightSaving, "1");
     Open();
