@@ -1,6 +1,7 @@
 #include "ui/SunMoonInfoWindow.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -91,6 +92,26 @@ TEST_F(SunMoonInfoWindowTest, ShowsTodayBeforeAnyDayWasSelected) {
     EXPECT_EQ(Text("TimeTxt"), "09:30:15");
     // The age the calendar gives today's cell, not the empty selection's 0.
     EXPECT_EQ(Text("MoonAgeTxt"), "Age 20 days");
+}
+
+TEST_F(SunMoonInfoWindowTest, PictureFollowsTheHemisphere) {
+    // Age 10, away from the principal phases: picture 10 in the north (lit on
+    // the right), 29 - 10 = 19 in the south (lit on the left).
+    const auto litAt = [this](double fraction) {
+        const QImage image = window->findChild<QWidget*>("CurrentPhase")->grab().toImage();
+        return qGray(image.pixel(static_cast<int>(image.width() * fraction), image.height() / 2)) > 160;
+    };
+    state.Hemisphere = "N";
+    Open("March 10 2006", 10);
+    EXPECT_EQ(window->Information().MoonPhasePicture, 10);
+    EXPECT_FALSE(litAt(0.15));
+    EXPECT_TRUE(litAt(0.85));
+
+    state.Hemisphere = "S";
+    window->ShowSunMoonInformation();
+    EXPECT_EQ(window->Information().MoonPhasePicture, 19);
+    EXPECT_TRUE(litAt(0.15));
+    EXPECT_FALSE(litAt(0.85));
 }
 
 TEST_F(SunMoonInfoWindowTest, DaylightSavingIsReadAtEveryComputation) {
