@@ -1,0 +1,77 @@
+#include "files/LocationCsv.h"
+
+#include <array>
+#include <limits>
+#include <optional>
+
+#include "files/TextLines.h"
+
+namespace corvane::files {
+
+namespace {
+
+constexpr std::size_t kFields = 4;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Reads the fields of one record. A quoted field ends at the next quote;
+// whatever follows it up to the comma is ignored.
+std::optional<std::array<std::string, kFields>> SplitRecord(std::string_view line) {
+    std::array<std::string, kFields> fields;
+    std::size_t at = 0;
+    for (std::size_t index = 0; index < kFields; ++index) {
+        if (index > 0) {
+            if (at >= line.size() || line[at] != ',') return std::nullopt;
+            ++at;
+        }
+        while (at < line.size() && IsBlank(line[at])) ++at;
+        if (at < line.size() && line[at] == '"') {
+            const auto close = line.find('"', at + 1);
+            fields[index] = std::string(line.substr(at + 1, close - (at + 1)));
+            at = close == std::string_view::npos ? line.size() : line.find(',', close + 1);
+            if (at == std::string_view::npos) at = line.size();
+        } else {
+            const auto comma = line.find(',', at);
+            const auto end = comma == std::string_view::npos ? line.size() : comma;
+            fields[index] = std::string(TrimBlanks(line.substr(at, end - at)));
+            at = end;
+        }
+    }
+    return fields;
+}
+
+std::optional<float> TenThousandths(std::string_view field) {
+    const auto value = ParseNumber(field);
+    if (!value) return std::nullopt;
+    const double degrees = *value / 10000.0;
+    if (degrees > std::numeric_limits<float>::max() || degrees < -std::numeric_limits<float>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<float>(degrees);
+}
+
+}  // namespace
+
+PlaceList ParseLocationCsv(std::string_view text) {
+    PlaceList places;
+    TextLines lines(text);
+    while (places.size() < kMaxPlaces) {
+        const auto line = lines.Next();
+        if (!line) break;
+        if (TrimBlanks(*line).empty()) continue;
+        const auto fields = SplitRecord(*line);
+        if (!fields) break;
+        const auto latitude = TenThousandths((*fields)[1]);
+        const auto longitude = TenThousandths((*fields)[2]);
+        if (!latitude || !longitude) break;
+        places.push_back({(*fields)[0], *latitude, *longitude, (*fields)[3].substr(0, kMaxZoneChars)});
+    }
+    return places;
+}
+
+PlaceList ReadLocationCsv(const std::filesystem::path& file) {
+    const auto text = ReadTextFile(file);
+    return text ? ParseLocationCsv(*text) : PlaceList{};
+}
+
+}  // namespace corvane::files

@@ -1,0 +1,137 @@
+#include "files/LocationEntry.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+#include "files/TextLines.h"
+
+namespace corvane::files {
+
+namespace {
+
+std::string TwoDigits(int value) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%02d", value);
+    return buffer;
+}
+
+std::string FloatText(float value) {
+    char buffer[32];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return error == std::errc{} ? std::string(buffer, end) : std::string("0");
+}
+
+// The leading number of a text, 0 when there is none, as the list's zone
+// field is read: "10", "-3.5", "9.5 " and "+5.75".
+double LeadingNumber(std::string_view text) {
+    text = TrimBlanks(text);
+    std::size_t end = 0;
+    if (end < text.size() && (text[end] == '+' || text[end] == '-')) ++end;
+    bool point = false;
+    while (end < text.size() &&
+           ((text[end] >= '0' && text[end] <= '9') || (text[end] == '.' && !point))) {
+        point = point || text[end] == '.';
+        ++end;
+    }
+    return ParseNumber(text.substr(0, end)).value_or(0);
+}
+
+}  // namespace
+
+ZoneBias ZoneBiasFromText(std::string_view zoneText) {
+    const double hours = LeadingNumber(zoneText);
+    const double magnitude = std::min(std::fabs(hours), 24.0);
+    ZoneBias bias;
+    bias.sign = hours < 0 ? "-" : "+";
+    bias.hours = static_cast<int>(std::floor(magnitude));
+    bias.minutes = static_cast<int>(std::lround((magnitude - bias.hours) * 60));
+    if (bias.minutes == 60) {  // 9.999 is 10:00, not 9:60
+        ++bias.hours;
+        bias.minutes = 0;
+    }
+    return bias;
+}
+
+PickedPlace DescribePickedPlace(const PlaceEntry& place) {
+    PickedPlace picked;
+    const bool north = place.latitude > 0;
+    picked.latitudeText = FloatText(std::fabs(place.latitude));
+    picked.latitudeDirection = north ? "N" : "S";
+    picked.hemisphereText = north ? "Northern Hemisphere" : "Southern Hemisphere";
+    const bool east = place.longitude > 0;
+    picked.longitudeText = FloatText(std::fabs(place.longitude));
+    picked.longitudeDirection = east ? "E" : "W";
+    picked.zone = ZoneBiasFromText(place.zone);
+    picked.zoneText = "gmt " + picked.zone.sign + TwoDigits(picked.zone.hours) + ":" +
+                      TwoDigits(picked.zone.minutes);
+    return picked;
+}
+
+std::u32string ShortLocationName(std::u32string_view name) {
+    const std::u32string_view head = name.substr(0, kShortNameLength);
+    std::u32string shortName;
+    const auto cut = head.find_last_of(U", (");
+    if (cut != std::u32string_view::npos) shortName = head.substr(0, cut);
+    if (shortName.size() < 6) shortName = head;
+    if (shortName.ends_with(U',')) shortName.pop_back();
+    return shortName;
+}
+
+std::string DegreesFromSexagesimal(std::string_view text) {
+    const std::string_view trimmed = TrimBlanks(text);
+    const auto firstColon = trimmed.find(':');
+    if (firstColon == std::string_view::npos) return std::string(text);
+    const auto secondColon = trimmed.find(':', firstColon + 1);
+    const std::string_view minutesPart =
+        trimmed.substr(firstColon + 1, secondColon == std::string_view::npos
+                                           ? std::string_view::npos
+                                           : secondColon - firstColon - 1);
+    const std::string_view secondsPart =
+        secondColon == std::string_view::npos ? std::string_view{} : trimmed.substr(secondColon + 1);
+
+    const auto degrees = ParseNumber(trimmed.substr(0, firstColon));
+    // An empty minutes or seconds part counts as none: "33:" is 33.
+    const auto part = [](std::string_view digits) {
+        return TrimBlanks(digits).empty() ? std::optional<double>(0) : ParseNumber(digits);
+    };
+    const auto minutes = part(minutesPart);
+    const auto seconds = part(secondsPart);
+    if (!degrees || !minutes || !seconds) return std::string(text);
+
+    double value = *degrees;
+    if (*minutes > 0) value += *minutes / 60;
+    if (*seconds > 0) value += *seconds / 3600;
+    return DegreesText(value);
+}
+
+std::variant<CheckedEntry, EntryRefusal> CheckLocationEntry(std::string_view name,
+                                                            std::string_view latitudeText,
+                                                            std::string_view longitudeText) {
+    if (TrimBlanks(name).empty()) return EntryRefusal{EntryField::Name, " Select or Enter a location"};
+    CheckedEntry entry;
+    entry.latitudeText = DegreesFromSexagesimal(latitudeText);
+    entry.longitudeText = DegreesFromSexagesimal(longitudeText);
+
+    const auto longitude = ParseNumber(entry.longitudeText);
+    if (!longitude) return EntryRefusal{EntryField::Longitude, "Longitude must be numeric"};
+    if (*longitude < -180 || *longitude > 180) {
+        return EntryRefusal{EntryField::Longitude, "Not a valid Longitude"};
+    }
+    const auto latitude = ParseNumber(entry.latitudeText);
+    if (!latitude) return EntryRefusal{EntryField::Latitude, "Latitude must be numeric"};
+    if (*latitude < -90 || *latitude > 90) return EntryRefusal{EntryField::Latitude, "Not a valid Latitude"};
+
+    entry.latitude = *latitude;
+    entry.longitude = *longitude;
+    return entry;
+}
+
+std::string DegreesText(double degrees) {
+    char buffer[32];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, degrees);
+    return error == std::errc{} ? std::string(buffer, end) : std::string("0");
+}
+
+}  // namespace corvane::files

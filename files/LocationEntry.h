@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "files/PlaceList.h"
+
+// What the Location window derives from a picked place or from what the user
+// typed, kept free of widgets so that it is tested without a display.
+namespace corvane::files {
+
+// A zone in hours as the place list gives it ("9.5", "-3.5"), as the
+// program's sign, whole hours and minutes.
+struct ZoneBias {
+    std::string sign = "+";
+    int hours = 0;
+    int minutes = 0;
+};
+ZoneBias ZoneBiasFromText(std::string_view zoneText);
+
+// The texts shown for a picked place: unsigned degrees with their
+// direction, the hemisphere and the zone ("gmt +10:00"). A latitude of 0
+// counts as south and a longitude of 0 as west, as the list has always shown.
+struct PickedPlace {
+    std::string latitudeText;
+    std::string latitudeDirection;  // "N" or "S"
+    std::string hemisphereText;     // "Northern Hemisphere" or "Southern Hemisphere"
+    std::string longitudeText;
+    std::string longitudeDirection;  // "E" or "W"
+    ZoneBias zone;
+    std::string zoneText;
+};
+PickedPlace DescribePickedPlace(const PlaceEntry& place);
+
+// The short name for a place name: the part before the last ",", space or
+// "(" within the first 9 characters, or the first 9 characters when that
+// part is shorter than 6; one trailing comma dropped.
+// "Sydney, Australia" gives "Sydney".
+inline constexpr std::size_t kShortNameLength = 9;
+std::u32string ShortLocationName(std::u32string_view name);
+
+// "d:m" or "d:m:s" as decimal degrees in plain decimal text; other text is
+// returned as it is. The degree part's sign does not apply to the minutes
+// and seconds ("-33:30" gives "-32.5"). A part that is not a number leaves
+// the text as it is, so the check below refuses it.
+std::string DegreesFromSexagesimal(std::string_view text);
+
+// The checks run by OK, in their order, with the field that gets the focus.
+enum class EntryField { Name, Longitude, Latitude };
+struct EntryRefusal {
+    EntryField field;
+    std::string message;
+};
+struct CheckedEntry {
+    std::string latitudeText;  // after the degrees-minutes-seconds conversion
+    std::string longitudeText;
+    double latitude = 0;  // the fields' values, before the N/S and E/W signs
+    double longitude = 0;
+};
+std::variant<CheckedEntry, EntryRefusal> CheckLocationEntry(std::string_view name,
+                                                            std::string_view latitudeText,
+                                                            std::string_view longitudeText);
+
+// Shortest decimal text of a coordinate as it is shown and stored.
+std::string DegreesText(double degrees);
+
+}  // namespace corvane::files

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace corvane::files {
+
+// One place of the Location window's list, from location.csv or from the
+// tide program's station list.
+struct PlaceEntry {
+    std::string name;
+    float latitude = 0;   // degrees, north positive
+    float longitude = 0;  // degrees, east positive
+    std::string zone;     // hours east of Greenwich as text, at most kMaxZoneChars
+};
+
+// The list never holds more places than this; later records are not read.
+inline constexpr std::size_t kMaxPlaces = 3500;
+inline constexpr std::size_t kMaxZoneChars = 5;
+
+using PlaceList = std::vector<PlaceEntry>;
+
+}  // namespace corvane::files

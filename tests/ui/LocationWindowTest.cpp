@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include "core/SettingKeys.h"
+#include "tests/ui/ScriptedDesktop.h"
+#include "ui/LocationWindow.h"
+
+using namespace corvane;
+using namespace corvane::ui;
+using namespace corvane::settings;
+
+namespace {
+
+const std::filesystem::path kFixtures = CORVANE_FILES_FIXTURES;
+// Rows of tests/files/fixtures/location.csv and WXTIDE32.DAT.
+constexpr int kSydney = 0;
+constexpr int kEquator = 3;
+constexpr int kStJohns = 4;
+constexpr int kSydneyStation = 0;
+
+class LocationWindowTest : public ::testing::Test {
+protected:
+    void Open(bool tideProgramInstalled = false, std::filesystem::path folder = kFixtures) {
+        state = DeriveSharedState(store, "/opt/corvane");
+        if (tideProgramInstalled) state.WxtideExecutable = "\"/opt/wxtide32/wxtide32.exe\"";
+        window = new LocationWindow(store, state, desktop, folder);
+        QObject::connect(window, &LocationWindow::redrawRequested, [this] { ++redraws; });
+        QObject::connect(window, &LocationWindow::timeZoneWindowRequested, [this] { ++zoneWindowRequests; });
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override { delete window.data(); }
+
+    template <typename Widget = QLabel>
+    std::string Text(const char* name) const {
+        return window->findChild<Widget*>(name)->text().toStdString();
+    }
+    QLineEdit* Edit(const char* name) const { return window->findChild<QLineEdit*>(name); }
+    QPushButton* Button(const char* name) const { return window->findChild<QPushButton*>(name); }
+    QComboBox* List() const { return window->findChild<QComboBox*>("SelectLocation"); }
+    void Type(const char* latitude, const char* latDir, const char* longitude, const char* lonDir) {
+        Edit("LatitudeSetting")->setText(latitude);
+        if (Text<QPushButton>("LatSetDirCmd") != latDir) Button("LatSetDirCmd")->click();
+        Edit("LongitudeSetting")->setText(longitude);
+        if (Text<QPushButton>("LonSetDirCmd") != lonDir) Button("LonSetDirCmd")->click();
+    }
+    void PressOk() {
+        Button("OKCommand")->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    MemorySettingsStore store;
+    SharedState state;
+    ui::testing::ScriptedDesktop desktop;
+    QPointer<LocationWindow> window;
+    int redraws = 0;
+    int zoneWindowRequests = 0;
+};
+
+}  // namespace
+
+TEST_F(LocationWindowTest, OpensWithTheListAndTheCurrentPlace) {
+    Open();
+    EXPECT_EQ(window->windowTitle(), "Location");
+    EXPECT_EQ(List()->count(), 5);
+    EXPECT_EQ(List()->currentText(), " Select or Enter a location, click arrow");
+    EXPECT_FALSE(window->findChild<QCheckBox*>("WXTIDE_Locations")->isVisible());
+    EXPECT_EQ(Text<QLineEdit>("LatitudeSetting"), "33.8667");
+    EXPECT_EQ(Text<QPushButton>("LatSetDirCmd"), "S");
+    EXPECT_EQ(Text<QLineEdit>("LongitudeSetting"), "151.2167");
+    EXPECT_EQ(Text<QPushButton>("LonSetDirCmd"), "E");
+    EXPECT_EQ(Text<QLineEdit>("LocationName"), "Sydney, Australia");
+    EXPECT_EQ(Text<QLineEdit>("LocationAbbrev"), "Sydney");
+}
+
+TEST_F(LocationWindowTest, MissingPlaceFileGivesAnEmptyList) {
+    Open(true, kFixtures / "no-such-folder");
+    EXPECT_EQ(List()->count(), 0);
+    window->findChild<QCheckBox*>("WXTIDE_Locations")->setChecked(true);
+    EXPECT_EQ(List()->count(), 0);
+    EXPECT_TRUE(desktop.messages.isEmpty());
+}
+
+TEST_F(LocationWindowTest, PickingSydneyFillsEverything) {
+    state.TimeZoneHrs = 3;
+    Open();
+    window->SelectLocation_Click(kSydney);
+    EXPECT_EQ(Text("LatitudeTxt"), "33.8667");
+    EXPECT_EQ(Text("LocLatDir"), "S");
+    EXPECT_EQ(Text("LongitudeTxt"), "151.2167");
+    EXPECT_EQ(Text("LocLonDir"), "E");
+    EXPECT_EQ(Text("HemisphereTxt"), "Southern Hemisphere");
+    EXPECT_EQ(Text("TimeZnTxt"), "gmt +10:00");
+    EXPECT_EQ(Text<QLineEdit>("LatitudeSetting"), "33.8667");
+    EXPECT_EQ(Text<QPushButton>("LatSetDirCmd"), "S");
+    EXPECT_EQ(Text<QLineEdit>("LocationName"), "Sydney, Australia");
+    EXPECT_EQ(Text<QLineEdit>("LocationAbbrev"), "Sydney");
+    EXPECT_EQ(state.TimeZoneHrs, 10);
+    EXPECT_TRUE(Button("OKCommand")->hasFocus());
+}
+
+TEST_F(LocationWindowTest, EquatorCountsAsSouthWhenPickedButNorthWhenShown) {
+    Open();
+    window->SelectLocation_Click(kEquator);
+    EXPECT_EQ(Text("LocLatDir"), "S");
+    EXPECT_EQ(Text("HemisphereTxt"), "Southern Hemisphere");
+    state.Latitude = 0;
+    window->Form_Paint();
+    EXPECT_EQ(Text<QPushButton>("LatSetDirCmd"), "N");
+}
+
+TEST_F(LocationWindowTest, HalfHourZoneWestOfGreenwich) {
+    Open();
+    window->SelectLocation_Click(kStJohns);
+    EXPECT_EQ(state.TimeZoneSgn, "-");
+    EXPECT_EQ(state.TimeZoneHrs, 3);
+    EXPECT_EQ(state.TimeZoneMin, 30);
+    EXPECT_EQ(Text("TimeZnTxt"), "gmt -03:30");
+}
+
+TEST_F(LocationWindowTest, OkStoresThePickedPlaceAndTurnsDaylightSavingOff) {
+    Write(store, kDayLightSaving, "1");
+    Open();
+    ASSERT_EQ(state.DayLightSaving, 1);
+    window->SelectLocation_Click(kStJohns);
+    PressOk();
+    EXPECT_TRUE(window.isNull());
+    EXPECT_TRUE(desktop.messages.isEmpty());
+    EXPECT_EQ(Read(store, kLatitude), "47.5649");
+    EXPECT_EQ(Read(store, kLongitude), "-52.7093");
+    EXPECT_EQ(Read(store, kLocationDesc), "St. John's, Newfoundland");
+    EXPECT_EQ(Read(store, kLocationAbbrev), "St. John'");
+    EXPECT_EQ(Read(store, kDayLightSaving), "0");
+    EXPECT_EQ(Read(store, kTimeZoneHrs), "3");
+    EXPECT_EQ(Read(store, kTimeZoneMin), "30");
+    EXPECT_EQ(Read(store, kTimeZoneSgn), "-");
+    EXPECT_EQ(Read(store, kHemisphere), "N");
+    EXPECT_EQ(Read(store, kLocationWxtide), "0");
+    EXPECT_EQ(state.DayLightSaving, 0);
+    EXPECT_DOUBLE_EQ(state.ZoneOffsetSeconds, -12600);
+    EXPECT_EQ(state.TimeZoneStatus, "gmt-03:30");
+    EXPECT_EQ(state.HemisphereName, "Northern");
+    EXPECT_EQ(state.LatitudeText, "47.5649 N");
+    EXPECT_EQ(state.LongitudeText, "52.7093 W");
+    EXPECT_EQ(redraws, 1);
+    EXPECT_EQ(zoneWindowRequests, 0);
+}
+
+TEST_F(LocationWindowTest, DegreesMinutesSecondsAreConvertedOnOk) {
+    struct Case {
+        const char *latitude, *direction, *stored;
+    };
+    const Case cases[] = {{"33:52:30", "S", "-33.875"}, {"-33:30", "N", "-32.5"}, {"12.5", "N", "12.5"}};
+    for (const auto& c : cases) {
+        Open();
+        Type(c.latitude, c.direction, "151:12", "E");
+        PressOk();
+        EXPECT_TRUE(desktop.messages.isEmpty()) << desktop.messages.join("|").toStdString();
+        EXPECT_EQ(Read(store, kLatitude), c.stored) << c.latitude;
+        EXPECT_EQ(Read(store, kLongitude), "151.2") << c.latitude;
+    }
+}
+
+TEST_F(LocationWindowTest, ChecksRefuseInOrderAndStoreNothing) {
+    struct Case {
+        const char *name, *latitude, *longitude, *message, *focus;
+    };
+    const Case cases[] = {
+        {"  ", "91", "east", " Select or Enter a location", "SelectLocation"},
+        {"Here", "91", "east", "Longitude must be numeric", "LongitudeSetting"},
+        {"Here", "91", "181", "Not a valid Longitude", "LongitudeSetting"},
+        {"Here", "north", "180", "Latitude must be numeric", "LatitudeSetting"},
+        {"Here", "91", "180", "Not a valid Latitude", "LatitudeSetting"},
+        {"Here", "", "180", "Latitude must be numeric", "LatitudeSetting"},
+    };
+    Open();
+    for (const auto& c : cases) {
+        desktop.messages.clear();
+        Edit("LocationName")->setText(c.name);
+        Type(c.latitude, "N", c.longitude, "E");
+        PressOk();
+        ASSERT_FALSE(window.isNull());
+        EXPECT_EQ(desktop.messages, QStringList{c.message});
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), c.focus) << c.message;
+    }
+    EXPECT_EQ(Read(store, kLatitude, "unset"), "unset");
+    EXPECT_EQ(Read(store, kLocationDesc, "unset"), "unset");
+}
+
+TEST_F(LocationWindowTest, BlankShortNameBecomesTheNamesFirstNineCharacters) {
+    Open();
+    Edit("LocationName")->setText("  Port Lincoln, SA");
+    Edit("LocationAbbrev")->clear();
+    PressOk();
+    EXPECT_EQ(Read(store, kLocationAbbrev), "Port Linc");
+    EXPECT_EQ(Read(store, kLocationDesc), "  Port Lincoln, SA");
+}
+
+TEST_F(LocationWindowTest, CancelOnlyHidesAndStoresNothing) {
+    Open();
+    window->SelectLocation_Click(kStJohns);
+    Button("CancelCommand")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(window.isNull());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(List()->count(), 5);
+    EXPECT_EQ(Read(store, kLocationDesc, "unset"), "unset");
+    EXPECT_EQ(state.TimeZoneHrs, 3);  // the picked zone stays in the shared state
+}
+
+TEST_F(LocationWindowTest, StationListPickAndOkAsksForTheTimeZone) {
+    Open(true);
+    auto* box = window->findChild<QCheckBox*>("WXTIDE_Locations");
+    ASSERT_TRUE(box->isVisible());
+    box->setChecked(true);
+    EXPECT_EQ(List()->count(), 5);
+    EXPECT_EQ(List()->currentText(), " Select a location, click arrow");
+    EXPECT_FALSE(Edit("LocationName")->isVisible());
+    EXPECT_TRUE(window->findChild<QLabel*>("NameLabel")->isVisible());
+    EXPECT_FALSE(window->findChild<QLabel*>("TimeZnTxt")->isVisible());
+
+    window->SelectLocation_Click(kSydneyStation);
+    EXPECT_EQ(Text("NameLabel"), "Sydney (Fort Denison), New South Wales ");
+    EXPECT_EQ(Text<QLineEdit>("LocationAbbrev"), "Sydney ");  // cut at the "(", the space kept
+    PressOk();
+    EXPECT_TRUE(window.isNull());
+    EXPECT_EQ(Read(store, kTimeZoneSgn), "+");
+    EXPECT_EQ(Read(store, kTimeZoneHrs), "0");
+    EXPECT_EQ(Read(store, kTimeZoneMin), "0");
+    EXPECT_EQ(Read(store, kLocationWxtide), "1");
+    EXPECT_EQ(Read(store, kLatitude), "-33.85");
+    EXPECT_EQ(Read(store, kLocationDesc), "Sydney (Fort Denison), New South Wales");
+    EXPECT_EQ(zoneWindowRequests, 1);
+}
+
+TEST_F(LocationWindowTest, StoredStationChoiceOpensWithTheStationList) {
+    Write(store, kLocationWxtide, "1");
+    Open(true);
+    EXPECT_TRUE(window->findChild<QCheckBox*>("WXTIDE_Locations")->isChecked());
+    EXPECT_EQ(List()->itemText(1).toStdString(), "San Francisco, San Francisco Bay, California");
+    window->findChild<QCheckBox*>("WXTIDE_Locations")->setChecked(false);
+    EXPECT_EQ(List()->itemText(1).toStdString(), "Adelaide");
+    EXPECT_TRUE(Edit("LocationName")->isVisible());
+}
+
+TEST_F(LocationWindowTest, StoredStationChoiceIsIgnoredWithoutTheTideProgram) {
+    Write(store, kLocationWxtide, "1");
+    Open(false);
+    EXPECT_FALSE(window->findChild<QCheckBox*>("WXTIDE_Locations")->isChecked());
+    EXPECT_EQ(List()->itemText(1).toStdString(), "Adelaide");
+}

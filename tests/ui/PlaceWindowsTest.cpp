@@ -1,0 +1,92 @@
+#include "ui/PlaceWindows.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "core/SettingKeys.h"
+#include "tests/ui/ScriptedDesktop.h"
+#include "ui/LocationWindow.h"
+#include "ui/Vantor.h"
+#include "ui/ZoneWindow.h"
+
+using namespace corvane;
+using namespace corvane::ui;
+
+namespace {
+
+const std::filesystem::path kFixtures = CORVANE_FILES_FIXTURES;
+// Longer than the main window's deferred redraw.
+constexpr int kRedrawWaitMs = 100;
+
+class PlaceWindowsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        settings::Write(store, settings::kRemindWeather, "N");
+        settings::Write(store, settings::kRemindWxtide, "N");
+        settings::Write(store, settings::kTips, "N");
+        main = std::make_unique<Vantor>(store, desktop, VantorEnvironment{kFixtures, {}, "\"wxtide32\""});
+        places = new PlaceWindows(*main, store, desktop, kFixtures);
+        QObject::connect(main.get(), &Vantor::daySelected, [this] { ++daysSelected; });
+        main->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+        QTest::qWait(kRedrawWaitMs);
+    }
+
+    MemorySettingsStore store;
+    ui::testing::ScriptedDesktop desktop;
+    std::unique_ptr<Vantor> main;
+    PlaceWindows* places = nullptr;
+    int daysSelected = 0;
+};
+
+}  // namespace
+
+TEST_F(PlaceWindowsTest, StatusPanelsOpenTheWindowsAndDayClicksWaitForThem) {
+    main->StatusBar_PanelClick(QStringLiteral("T"));
+    ASSERT_NE(places->TimeZoneWindow(), nullptr);
+    EXPECT_TRUE(places->TimeZoneWindow()->isVisible());
+    main->DayofMonth_Click(10);
+    EXPECT_EQ(daysSelected, 0);
+    places->TimeZoneWindow()->findChild<QPushButton*>("CommandCancel")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(places->TimeZoneWindow(), nullptr);
+
+    main->StatusBar_PanelClick(QStringLiteral("L"));
+    ASSERT_NE(places->Location(), nullptr);
+    EXPECT_TRUE(places->Location()->isVisible());
+    main->DayofMonth_Click(10);
+    EXPECT_EQ(daysSelected, 0);
+    places->Location()->findChild<QPushButton*>("CancelCommand")->click();
+    main->DayofMonth_Click(10);
+    EXPECT_EQ(daysSelected, 1);
+}
+
+TEST_F(PlaceWindowsTest, ApplyShowsTheNewZoneInTheStatusBar) {
+    main->StatusBar_PanelClick(QStringLiteral("T"));
+    ZoneWindow& zone = *places->TimeZoneWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&zone));
+    zone.findChild<QScrollBar*>("ZoneHrScroll")->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    zone.findChild<QPushButton*>("ApplyCommand")->click();
+    QTest::qWait(kRedrawWaitMs);
+    EXPECT_EQ(main->StatusText(5), "gmt+09:00");
+}
+
+TEST_F(PlaceWindowsTest, StationPickedWithOkOpensTheTimeZoneWindow) {
+    main->StatusBar_PanelClick(QStringLiteral("L"));
+    LocationWindow& location = *places->Location();
+    location.findChild<QCheckBox*>("WXTIDE_Locations")->setChecked(true);
+    location.SelectLocation_Click(2);
+    location.findChild<QPushButton*>("OKCommand")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(places->Location(), nullptr);
+    ASSERT_NE(places->TimeZoneWindow(), nullptr);
+    EXPECT_TRUE(places->TimeZoneWindow()->isVisible());
+    QTest::qWait(kRedrawWaitMs);
+    EXPECT_EQ(main->StatusText(2), "Dover");
+    EXPECT_EQ(main->StatusText(4), "N");
+    EXPECT_EQ(main->StatusText(5), "gmt+00:00");
+}

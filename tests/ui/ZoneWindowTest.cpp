@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include "core/SettingKeys.h"
+#include "ui/ZoneWindow.h"
+
+using namespace corvane;
+using namespace corvane::ui;
+
+namespace {
+
+class ZoneWindowTest : public ::testing::Test {
+protected:
+    void Open(ZoneWindow::SystemZone system = {-570, QStringLiteral("AUS Central Standard Time")}) {
+        state = DeriveSharedState(store, "/opt/corvane");
+        window = new ZoneWindow(store, state, system);
+        QObject::connect(window, &ZoneWindow::redrawRequested, [this] { ++redraws; });
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override { delete window.data(); }
+
+    std::string Text(const char* name) const { return window->findChild<QLabel*>(name)->text().toStdString(); }
+    QPushButton* Button(const char* name) const { return window->findChild<QPushButton*>(name); }
+    void Step(const char* bar, bool up) const {
+        window->findChild<QScrollBar*>(bar)->triggerAction(up ? QAbstractSlider::SliderSingleStepAdd
+                                                               : QAbstractSlider::SliderSingleStepSub);
+    }
+    void StoreZone(const char* hours, const char* minutes, const char* sign) {
+        settings::Write(store, settings::kTimeZoneHrs, hours);
+        settings::Write(store, settings::kTimeZoneMin, minutes);
+        settings::Write(store, settings::kTimeZoneSgn, sign);
+    }
+
+    MemorySettingsStore store;
+    SharedState state;
+    QPointer<ZoneWindow> window;
+    int redraws = 0;
+};
+
+}  // namespace
+
+TEST_F(ZoneWindowTest, ShowsTheStoredZoneAndTheSystemZone) {
+    StoreZone("5", "30", "-");
+    Open();
+    EXPECT_EQ(window->windowTitle(), "Time Zone");
+    EXPECT_EQ(Text("ZoneHrs"), "05");
+    EXPECT_EQ(Text("ZoneMins"), "30");
+    EXPECT_TRUE(Button("BiasMinus")->isChecked());
+    EXPECT_FALSE(Button("BiasPlus")->isChecked());
+    EXPECT_EQ(Text("TimeZoneBiasDesc"), "[GMT - 05:30] ");
+    EXPECT_EQ(Text("DisplayTimeZoneBias"), "[GMT + 09:30] ");
+    EXPECT_EQ(Text("DisplayTimeZoneBiasDesc"), "AUS Central Standard Time");
+}
+
+TEST_F(ZoneWindowTest, UseCopiesTheSystemZone) {
+    struct Case {
+        int bias;
+        const char *sign, *hours, *minutes, *text;
+    };
+    const Case cases[] = {
+        {-570, "+", "09", "30", "[GMT + 09:30] "},
+        {300, "-", "05", "00", "[GMT - 05:00] "},
+        {0, "+", "00", "00", "[GMT] "},
+        {-345, "+", "05", "45", "[GMT + 05:45] "},
+    };
+    for (const auto& c : cases) {
+        StoreZone("10", "0", c.bias > 0 ? "+" : "-");
+        Open({c.bias, QStringLiteral("Somewhere")});
+        Button("ZoneDefault")->click();
+        EXPECT_EQ(Text("ZoneHrs"), c.hours) << c.bias;
+        EXPECT_EQ(Text("ZoneMins"), c.minutes) << c.bias;
+        EXPECT_EQ(Button("BiasPlus")->isChecked(), QString(c.sign) == "+") << c.bias;
+        EXPECT_EQ(Text("TimeZoneBiasDesc"), c.text) << c.bias;
+        EXPECT_TRUE(Button("CommandOK")->hasFocus());
+        delete window.data();
+    }
+}
+
+TEST_F(ZoneWindowTest, HoursWrapAndTwelveHoursHaveNoMinutes) {
+    StoreZone("12", "0", "+");
+    Open();
+    Step("ZoneHrScroll", true);
+    EXPECT_EQ(Text("ZoneHrs"), "00");
+    Step("ZoneMinScroll", false);
+    EXPECT_EQ(Text("ZoneMins"), "59");
+    Step("ZoneHrScroll", false);
+    EXPECT_EQ(Text("ZoneHrs"), "12");
+    EXPECT_EQ(Text("ZoneMins"), "00");
+    EXPECT_EQ(window->findChild<QScrollBar*>("ZoneMinScroll")->value(), 0);
+    Step("ZoneMinScroll", true);  // no minutes beyond twelve hours
+    EXPECT_EQ(Text("ZoneMins"), "00");
+    Step("ZoneHrScroll", false);
+    EXPECT_EQ(Text("ZoneHrs"), "11");
+    EXPECT_TRUE(Button("ApplyCommand")->hasFocus());
+}
+
+TEST_F(ZoneWindowTest, MinutesWrap) {
+    StoreZone("9", "59", "+");
+    Open();
+    Step("ZoneMinScroll", true);
+    EXPECT_EQ(Text("ZoneMins"), "00");
+    Step("ZoneMinScroll", false);
+    EXPECT_EQ(Text("ZoneMins"), "59");
+    Step("ZoneMinScroll", false);
+    EXPECT_EQ(Text("ZoneMins"), "58");
+    EXPECT_EQ(Text("TimeZoneBiasDesc"), "[GMT + 09:58] ");
+}
+
+TEST_F(ZoneWindowTest, NoOffsetReadsGmtWhateverTheSign) {
+    StoreZone("0", "0", "-");
+    Open();
+    EXPECT_EQ(Text("TimeZoneBiasDesc"), "[GMT] ");
+    Button("BiasPlus")->click();
+    EXPECT_TRUE(Button("BiasPlus")->isChecked());
+    EXPECT_FALSE(Button("BiasMinus")->isChecked());
+    EXPECT_EQ(Text("TimeZoneBiasDesc"), "[GMT] ");
+    // The pressed button stays pressed.
+    Button("BiasPlus")->click();
+    EXPECT_TRUE(Button("BiasPlus")->isChecked());
+    EXPECT_TRUE(Button("ApplyCommand")->hasFocus());
+}
+
+TEST_F(ZoneWindowTest, ApplyPutsTheZoneInForceAndCancelUndoesIt) {
+    Open();
+    Step("ZoneHrScroll", false);
+    Button("BiasMinus")->click();
+    Button("ApplyCommand")->click();
+    EXPECT_EQ(state.TimeZoneHrs, 9);
+    EXPECT_EQ(state.TimeZoneSgn, "-");
+    EXPECT_EQ(state.TimeZoneStatus, "gmt-09:00");
+    EXPECT_DOUBLE_EQ(state.ZoneOffsetSeconds, -32400);
+    EXPECT_FALSE(Button("ApplyCommand")->isEnabled());
+    EXPECT_EQ(redraws, 1);
+    EXPECT_EQ(settings::Read(store, settings::kTimeZoneHrs), "10");  // nothing stored
+
+    Button("CommandCancel")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    EXPECT_EQ(state.TimeZoneHrs, 10);
+    EXPECT_EQ(state.TimeZoneSgn, "+");
+    EXPECT_EQ(state.TimeZoneStatus, "gmt+10:00");
+    EXPECT_DOUBLE_EQ(state.ZoneOffsetSeconds, 36000);
+    EXPECT_EQ(redraws, 2);
+}
+
+TEST_F(ZoneWindowTest, OkStoresTheZoneWithDaylightSaving) {
+    Open();
+    Step("ZoneMinScroll", true);
+    window->findChild<QCheckBox*>("DayLightSaving")->click();
+    EXPECT_TRUE(Button("ApplyCommand")->hasFocus());
+    Button("CommandOK")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    using namespace settings;
+    EXPECT_EQ(Read(store, kTimeZoneHrs), "10");
+    EXPECT_EQ(Read(store, kTimeZoneMin), "1");
+    EXPECT_EQ(Read(store, kTimeZoneSgn), "+");
+    EXPECT_EQ(Read(store, kDayLightSaving), "1");
+    EXPECT_EQ(state.TimeZoneStatus, "gmtd+10:01");
+    EXPECT_DOUBLE_EQ(state.ZoneOffsetSeconds, 36060 + 3600);
+    EXPECT_NE(store.ReadSetting(kWindowPositions, "Zone Top"), "");
+}
+
+TEST_F(ZoneWindowTest, ShowingAgainShowsTheStoredValues) {
+    Open();
+    Step("ZoneHrScroll", true);
+    Button("ApplyCommand")->click();
+    EXPECT_EQ(state.TimeZoneHrs, 11);
+    window->hide();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Text("ZoneHrs"), "10");
+    EXPECT_EQ(state.TimeZoneHrs, 10);
+    EXPECT_TRUE(Button("ApplyCommand")->isEnabled());
+}

@@ -1,0 +1,351 @@
+#include "ui/LocationWindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCompleter>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringDecoder>
+#include <QVBoxLayout>
+#include <cmath>
+#include <variant>
+
+#include "core/SettingKeys.h"
+#include "files/LocationCsv.h"
+#include "files/LocationEntry.h"
+#include "files/WxtideStationList.h"
+#include "ui/Desktop.h"
+#include "ui/ExposeHook.h"
+#include "ui/WindowPlacement.h"
+
+namespace corvane::ui {
+
+namespace {
+
+constexpr std::string_view kPositionName = "Location";
+const QString kProgramTitle = QStringLiteral("Corvane");
+const QString kLocationPrompt = QStringLiteral(" Select or Enter a location, click arrow");
+const QString kStationPrompt = QStringLiteral(" Select a location, click arrow");
+constexpr int kCoordinateLength = 9;
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// Place files are UTF-8 or, when written on an older system, Latin-1.
+QString FromFileText(const std::string& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    return utf8.hasError() ? QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())) : text;
+}
+
+QLabel* NamedLabel(const QString& name, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    return label;
+}
+
+QLineEdit* NamedEdit(const QString& name, int maxLength, QWidget* parent) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    if (maxLength > 0) {
+        edit->setMaxLength(maxLength);
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QString(maxLength + 2, QLatin1Char('0'))));
+    }
+    SelectAllOnFocus(*edit);
+    return edit;
+}
+
+// A button whose caption flips between two letters.
+QPushButton* DirectionButton(const QString& name, const QString& caption, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setFixedWidth(button->sizeHint().height() * 3 / 2);
+    return button;
+}
+
+}  // namespace
+
+LocationWindow::LocationWindow(SettingsStore& store, SharedState& state, Desktop& desktop,
+                               std::filesystem::path dataFolder, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      store_(store),
+      state_(state),
+      desktop_(desktop),
+      dataFolder_(std::move(dataFolder)) {
+    setObjectName(QStringLiteral("Location"));
+    setWindowTitle(QStringLiteral("Location"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    BuildWidgets();
+    wxtideLocations_->setVisible(!state_.WxtideExecutable.empty());
+    LoadLocationList();
+    RestoreWindowPosition(*this, store_, kPositionName);
+    CallOnExpose(*this, [this] { Form_Paint(); });
+}
+
+void LocationWindow::BuildWidgets() {
+    frame2_ = new QGroupBox(QStringLiteral("Locations"), this);
+    frame2_->setObjectName(QStringLiteral("Frame2"));
+    selectLocation_ = new QComboBox(frame2_);
+    selectLocation_->setObjectName(QStringLiteral("SelectLocation"));
+    selectLocation_->setEditable(true);
+    selectLocation_->setInsertPolicy(QComboBox::NoInsert);
+    selectLocation_->setMaxVisibleItems(20);
+    selectLocation_->setMinimumContentsLength(36);
+    selectLocation_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    // Typing part of a name offers the places that contain it.
+    selectLocation_->completer()->setFilterMode(Qt::MatchContains);
+    selectLocation_->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    selectLocation_->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    SelectAllOnFocus(*selectLocation_);
+    wxtideLocations_ = new QCheckBox(QStringLiteral(" WXTIDE32"), frame2_);
+    wxtideLocations_->setObjectName(QStringLiteral("WXTIDE_Locations"));
+    latitudeTxt_ = NamedLabel(QStringLiteral("LatitudeTxt"), frame2_);
+    locLatDir_ = NamedLabel(QStringLiteral("LocLatDir"), frame2_);
+    longitudeTxt_ = NamedLabel(QStringLiteral("LongitudeTxt"), frame2_);
+    locLonDir_ = NamedLabel(QStringLiteral("LocLonDir"), frame2_);
+    hemisphereTxt_ = NamedLabel(QStringLiteral("HemisphereTxt"), frame2_);
+    timeZnTxt_ = NamedLabel(QStringLiteral("TimeZnTxt"), frame2_);
+    timeZnLabel_ = NamedLabel(QStringLiteral("TimeZnLabel"), frame2_);
+    timeZnLabel_->setText(QStringLiteral("TmZone"));
+    for (QLabel* value : {latitudeTxt_, longitudeTxt_}) {
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        value->setMinimumWidth(value->fontMetrics().horizontalAdvance(QStringLiteral("000.00000")));
+    }
+    for (QLabel* value : {latitudeTxt_, locLatDir_, longitudeTxt_, locLonDir_, timeZnTxt_}) {
+        value->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    }
+    timeZnTxt_->setMinimumWidth(timeZnTxt_->fontMetrics().horizontalAdvance(QStringLiteral("gmt +00:00 ")));
+    for (QLabel* direction : {locLatDir_, locLonDir_}) {
+        direction->setAlignment(Qt::AlignCenter);
+        direction->setMinimumWidth(direction->fontMetrics().horizontalAdvance(QStringLiteral("WW")));
+    }
+
+    auto* picked = new QGridLayout;
+    picked->addWidget(new QLabel(QStringLiteral("Latitude"), frame2_), 0, 0);
+    picked->addWidget(latitudeTxt_, 0, 1);
+    picked->addWidget(locLatDir_, 0, 2);
+    picked->addWidget(new QLabel(QStringLiteral("Longitude"), frame2_), 0, 4);
+    picked->addWidget(longitudeTxt_, 0, 5);
+    picked->addWidget(locLonDir_, 0, 6);
+    picked->addWidget(hemisphereTxt_, 1, 0, 1, 3);
+    picked->addWidget(timeZnLabel_, 1, 4);
+    picked->addWidget(timeZnTxt_, 1, 5, 1, 2);
+    picked->setColumnStretch(3, 1);
+    auto* listLayout = new QVBoxLayout(frame2_);
+    listLayout->addWidget(selectLocation_);
+    listLayout->addWidget(wxtideLocations_);
+    listLayout->addLayout(picked);
+
+    auto* frame1 = new QGroupBox(QStringLiteral("Location Setting"), this);
+    frame1->setObjectName(QStringLiteral("Frame1"));
+    latitudeSetting_ = NamedEdit(QStringLiteral("LatitudeSetting"), kCoordinateLength, frame1);
+    latSetDirCmd_ = DirectionButton(QStringLiteral("LatSetDirCmd"), QStringLiteral("N"), frame1);
+    longitudeSetting_ = NamedEdit(QStringLiteral("LongitudeSetting"), kCoordinateLength, frame1);
+    lonSetDirCmd_ = DirectionButton(QStringLiteral("LonSetDirCmd"), QStringLiteral("E"), frame1);
+    locationName_ = NamedEdit(QStringLiteral("LocationName"), 0, frame1);
+    nameLabel_ = NamedLabel(QStringLiteral("NameLabel"), frame1);
+    nameLabel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    nameLabel_->hide();
+    locationAbbrev_ = NamedEdit(QStringLiteral("LocationAbbrev"), static_cast<int>(files::kShortNameLength), frame1);
+    latitudeSetting_->setToolTip(QStringLiteral("Degrees, or degrees:minutes:seconds"));
+    longitudeSetting_->setToolTip(latitudeSetting_->toolTip());
+
+    auto* setting = new QGridLayout(frame1);
+    setting->addWidget(new QLabel(QStringLiteral("Latitude"), frame1), 0, 0);
+    setting->addWidget(latitudeSetting_, 0, 1);
+    setting->addWidget(latSetDirCmd_, 0, 2);
+    setting->addWidget(new QLabel(QStringLiteral("Longitude"), frame1), 0, 4);
+    setting->addWidget(longitudeSetting_, 0, 5);
+    setting->addWidget(lonSetDirCmd_, 0, 6);
+    setting->addWidget(new QLabel(QStringLiteral("Name"), frame1), 1, 0);
+    setting->addWidget(locationName_, 1, 1, 1, 6);
+    setting->addWidget(nameLabel_, 1, 1, 1, 6);
+    setting->addWidget(new QLabel(QStringLiteral("Short Name"), frame1), 2, 0);
+    setting->addWidget(locationAbbrev_, 2, 1);
+    setting->setColumnStretch(3, 1);
+
+    okCommand_ = new QPushButton(QStringLiteral("OK"), this);
+    okCommand_->setObjectName(QStringLiteral("OKCommand"));
+    cancelCommand_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelCommand_->setObjectName(QStringLiteral("CancelCommand"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(okCommand_);
+    buttons->addWidget(cancelCommand_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(frame2_);
+    layout->addWidget(frame1);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(selectLocation_, &QComboBox::activated, this, &LocationWindow::SelectLocation_Click);
+    connect(wxtideLocations_, &QCheckBox::toggled, this, &LocationWindow::WXTIDE_Locations_Click);
+    const auto flip = [this](QPushButton* button, const QString& first, const QString& second) {
+        button->setText(button->text() == first ? second : first);
+        okCommand_->setFocus();
+    };
+    connect(latSetDirCmd_, &QPushButton::clicked, this,
+            [this, flip] { flip(latSetDirCmd_, QStringLiteral("N"), QStringLiteral("S")); });
+    connect(lonSetDirCmd_, &QPushButton::clicked, this,
+            [this, flip] { flip(lonSetDirCmd_, QStringLiteral("E"), QStringLiteral("W")); });
+    connect(okCommand_, &QPushButton::clicked, this, &LocationWindow::OKCommand_Click);
+    connect(cancelCommand_, &QPushButton::clicked, this, &LocationWindow::hide);
+}
+
+bool LocationWindow::event(QEvent* event) {
+    if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate) Form_Activate();
+    return QWidget::event(event);
+}
+
+void LocationWindow::LoadLocationList() {
+    timeZnTxt_->show();
+    timeZnLabel_->show();
+    hemisphereTxt_->show();
+    locationName_->setEnabled(true);
+    FillList(files::ReadLocationCsv(dataFolder_ / "location.csv"), kLocationPrompt);
+}
+
+void LocationWindow::LoadStationList() {
+    timeZnTxt_->hide();
+    timeZnLabel_->hide();
+    locationName_->setEnabled(false);
+    locationName_->hide();
+    nameLabel_->show();
+    FillList(files::ReadWxtideStations(dataFolder_ / "WXTIDE32.DAT"), kStationPrompt);
+}
+
+void LocationWindow::FillList(const files::PlaceList& places, const QString& prompt) {
+    places_ = places;
+    picked_ = -1;
+    QStringList names;
+    names.reserve(static_cast<qsizetype>(places_.size()));
+    for (const files::PlaceEntry& place : places_) names << FromFileText(place.name);
+    selectLocation_->clear();
+    selectLocation_->addItems(names);
+    selectLocation_->setCurrentIndex(-1);
+    selectLocation_->setEditText(prompt);
+}
+
+// The list source follows the stored choice each time the window comes up;
+// without the tide program there is no station list to show.
+void LocationWindow::Form_Activate() {
+    if (state_.WxtideExecutable.empty()) return;
+    wxtideLocations_->setChecked(SettingToInt(settings::Read(store_, settings::kLocationWxtide)) == 1);
+}
+
+void LocationWindow::Form_Paint() {
+    latitudeSetting_->setText(Q(RealToSetting(std::fabs(state_.Latitude))));
+    latSetDirCmd_->setText(state_.Latitude >= 0 ? QStringLiteral("N") : QStringLiteral("S"));
+    longitudeSetting_->setText(Q(RealToSetting(std::fabs(state_.Longitude))));
+    lonSetDirCmd_->setText(state_.Longitude >= 0 ? QStringLiteral("E") : QStringLiteral("W"));
+    locationName_->setText(Q(state_.LocationDesc));
+    nameLabel_->setText(Q(state_.LocationDesc) + QLatin1Char(' '));
+    locationAbbrev_->setText(Q(state_.LocationAbbrev));
+}
+
+void LocationWindow::WXTIDE_Locations_Click() {
+    for (QLabel* label : {latitudeTxt_, longitudeTxt_, locLatDir_, locLonDir_, hemisphereTxt_, timeZnTxt_, nameLabel_}) {
+        label->clear();
+    }
+    for (QLineEdit* edit : {latitudeSetting_, longitudeSetting_, locationAbbrev_, locationName_}) edit->clear();
+    if (wxtideLocations_->isChecked()) {
+        LoadStationList();
+    } else {
+        locationName_->show();
+        nameLabel_->hide();
+        LoadLocationList();
+    }
+}
+
+void LocationWindow::SelectLocation_Click(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= places_.size()) return;
+    picked_ = index;
+    selectLocation_->setCurrentIndex(index);
+    const files::PickedPlace place = files::DescribePickedPlace(places_[static_cast<std::size_t>(index)]);
+    latitudeTxt_->setText(Q(place.latitudeText));
+    locLatDir_->setText(Q(place.latitudeDirection));
+    hemisphereTxt_->setText(Q(place.hemisphereText));
+    longitudeTxt_->setText(Q(place.longitudeText));
+    locLonDir_->setText(Q(place.longitudeDirection));
+    // The picked zone is in the shared state at once; OK stores it.
+    state_.TimeZoneSgn = place.zone.sign;
+    state_.TimeZoneHrs = place.zone.hours;
+    state_.TimeZoneMin = place.zone.minutes;
+    timeZnTxt_->setText(Q(place.zoneText));
+    Command1_Click();
+}
+
+void LocationWindow::Command1_Click() {
+    if (picked_ < 0) return;
+    latitudeSetting_->setText(latitudeTxt_->text().trimmed());
+    latSetDirCmd_->setText(locLatDir_->text());
+    longitudeSetting_->setText(longitudeTxt_->text().trimmed());
+    lonSetDirCmd_->setText(locLonDir_->text());
+    const QString name = selectLocation_->currentText();
+    locationName_->setText(name);
+    nameLabel_->setText(name + QLatin1Char(' '));
+    locationAbbrev_->setText(QString::fromStdU32String(files::ShortLocationName(name.toStdU32String())));
+    okCommand_->setFocus();
+}
+
+void LocationWindow::Refuse(const QString& message, QWidget* focus) {
+    desktop_.ShowMessage(this, kProgramTitle, message, Desktop::Icon::None, Desktop::Buttons::Ok);
+    focus->setFocus();
+}
+
+void LocationWindow::OKCommand_Click() {
+    using namespace settings;
+    const auto checked = files::CheckLocationEntry(locationName_->text().toStdString(),
+                                                   latitudeSetting_->text().toStdString(),
+                                                   longitudeSetting_->text().toStdString());
+    if (const auto* refusal = std::get_if<files::EntryRefusal>(&checked)) {
+        QWidget* focus = refusal->field == files::EntryField::Name        ? static_cast<QWidget*>(selectLocation_)
+                         : refusal->field == files::EntryField::Longitude ? longitudeSetting_
+                                                                          : latitudeSetting_;
+        Refuse(Q(refusal->message), focus);
+        return;
+    }
+    const auto& entry = std::get<files::CheckedEntry>(checked);
+    const bool north = latSetDirCmd_->text() == QLatin1String("N");
+    const bool east = lonSetDirCmd_->text() == QLatin1String("E");
+    state_.Latitude = north ? entry.latitude : -entry.latitude;
+    state_.Longitude = east ? entry.longitude : -entry.longitude;
+    state_.LocationDesc = locationName_->text().toStdString();
+    if (locationAbbrev_->text().trimmed().isEmpty()) {
+        locationAbbrev_->setText(locationName_->text().trimmed().left(static_cast<qsizetype>(files::kShortNameLength)));
+    }
+    state_.LocationAbbrev = locationAbbrev_->text().toStdString();
+    Write(store_, kLongitude, RealToSetting(state_.Longitude));
+    Write(store_, kLatitude, RealToSetting(state_.Latitude));
+    Write(store_, kLocationDesc, state_.LocationDesc);
+    Write(store_, kLocationAbbrev, state_.LocationAbbrev);
+    SaveWindowPosition(*this, store_, kPositionName);
+
+    // A place comes with its standard time: daylight saving is off until set again.
+    state_.DayLightSaving = 0;
+    Write(store_, kDayLightSaving, "0");
+    ComputeZoneOffset(state_);
+    DescribeTimeZone(state_);
+    Write(store_, kTimeZoneHrs, IntToSetting(state_.TimeZoneHrs));
+    Write(store_, kTimeZoneMin, IntToSetting(state_.TimeZoneMin));
+    Write(store_, kTimeZoneSgn, state_.TimeZoneSgn);
+    Write(store_, kLocationWxtide, wxtideLocations_->isChecked() ? "1" : "0");
+
+    state_.Hemisphere = north ? "N" : "S";
+    state_.HemisphereName = HemisphereNameOf(state_.Hemisphere);
+    state_.LatitudeText = entry.latitudeText + " " + latSetDirCmd_->text().toStdString();
+    state_.LongitudeText = entry.longitudeText + " " + lonSetDirCmd_->text().toStdString();
+    Write(store_, kHemisphere, state_.Hemisphere);
+
+    emit sunMoonRefreshRequested();
+    emit redrawRequested();
+    if (wxtideLocations_->isChecked()) emit timeZoneWindowRequested();
+    close();
+}
+
+}  // namespace corvane::ui

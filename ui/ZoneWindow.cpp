@@ -1,0 +1,338 @@
+#include "ui/ZoneWindow.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimeZone>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "core/SettingKeys.h"
+#include "ui/ExposeHook.h"
+#include "ui/WindowPlacement.h"
+
+namespace corvane::ui {
+
+namespace {
+
+constexpr std::string_view kPositionName = "Zone";
+constexpr int kMaxHours = 12;
+
+QString TwoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
+
+// "[GMT] " for no offset, else "[GMT + 10:00] ", the sign apart from the hours.
+QString BiasText(const QString& sign, const QString& hours, const QString& minutes) {
+    if (hours == QLatin1String("00") && minutes == QLatin1String("00")) return QStringLiteral("[GMT] ");
+    return QStringLiteral("[GMT %1 %2:%3] ").arg(sign, hours, minutes);
+}
+
+class BusyPointer {
+public:
+    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
+// A short vertical bar whose up arrow means more: its value grows upwards.
+QScrollBar* StepBar(int minimum, int maximum, QWidget* parent) {
+    auto* bar = new QScrollBar(Qt::Vertical, parent);
+    bar->setRange(minimum, maximum);
+    bar->setSingleStep(1);
+    bar->setPageStep(1);
+    bar->setInvertedAppearance(true);
+    bar->setInvertedControls(true);
+    bar->setFixedHeight(bar->sizeHint().width() * 3);
+    return bar;
+}
+
+QLabel* Readout(QWidget* parent) {
+    auto* label = new QLabel(QStringLiteral("00"), parent);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setAlignment(Qt::AlignCenter);
+    QFont font = label->font();
+    font.setPointSizeF(font.pointSizeF() * 1.5);
+    font.setBold(true);
+    label->setFont(font);
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("000")));
+    return label;
+}
+
+}  // namespace
+
+ZoneWindow::SystemZone ZoneWindow::SystemZoneAt(const QDateTime& when) {
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    return {-zone.standardTimeOffset(when) / 60,
+            zone.displayName(QTimeZone::StandardTime, QTimeZone::LongName)};
+}
+
+ZoneWindow::ZoneWindow(SettingsStore& store, SharedState& state, SystemZone system, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      store_(store),
+      state_(state),
+      system_(std::move(system)) {
+    setObjectName(QStringLiteral("Zone"));
+    setWindowTitle(QStringLiteral("Time Zone"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    BuildWidgets();
+    Refresh();  // before the first display, so that the window opens at its full size
+    RestoreWindowPosition(*this, store_, kPositionName);
+    CallOnExpose(*this, [this] { Refresh(); });
+}
+
+void ZoneWindow::BuildWidgets() {
+    auto* frame1 = new QGroupBox(QStringLiteral("Your System"), this);
+    frame1->setObjectName(QStringLiteral("Frame1"));
+    displayTimeZoneBias_ = new QLabel(frame1);
+    displayTimeZoneBias_->setObjectName(QStringLiteral("DisplayTimeZoneBias"));
+    displayTimeZoneBiasDesc_ = new QLabel(frame1);
+    displayTimeZoneBiasDesc_->setObjectName(QStringLiteral("DisplayTimeZoneBiasDesc"));
+    zoneDefault_ = new QPushButton(QStringLiteral("Use"), frame1);
+    zoneDefault_->setObjectName(QStringLiteral("ZoneDefault"));
+    auto* systemLayout = new QGridLayout(frame1);
+    systemLayout->addWidget(displayTimeZoneBias_, 0, 0);
+    systemLayout->addWidget(zoneDefault_, 0, 1, 2, 1, Qt::AlignVCenter);
+    systemLayout->addWidget(displayTimeZoneBiasDesc_, 1, 0);
+    systemLayout->setColumnStretch(0, 1);
+
+    auto* frame2 = new QGroupBox(QStringLiteral("Corvane"), this);
+    frame2->setObjectName(QStringLiteral("Frame2"));
+    zoneHrs_ = Readout(frame2);
+    zoneHrs_->setObjectName(QStringLiteral("ZoneHrs"));
+    zoneMins_ = Readout(frame2);
+    zoneMins_->setObjectName(QStringLiteral("ZoneMins"));
+    zoneHrScroll_ = StepBar(-1, 14, frame2);
+    zoneHrScroll_->setObjectName(QStringLiteral("ZoneHrScroll"));
+    zoneMinScroll_ = StepBar(-1, 61, frame2);
+    zoneMinScroll_->setObjectName(QStringLiteral("ZoneMinScroll"));
+    biasPlus_ = new QPushButton(QStringLiteral("+"), frame2);
+    biasPlus_->setObjectName(QStringLiteral("BiasPlus"));
+    biasMinus_ = new QPushButton(QStringLiteral("-"), frame2);
+    biasMinus_->setObjectName(QStringLiteral("BiasMinus"));
+    biasGroup_ = new QButtonGroup(this);
+    for (QPushButton* button : {biasPlus_, biasMinus_}) {
+        button->setCheckable(true);
+        button->setFixedWidth(button->sizeHint().height() * 3 / 2);
+        biasGroup_->addButton(button);
+    }
+    PressSign(QStringLiteral("+"));
+    timeZoneBiasDesc_ = new QLabel(frame2);
+    timeZoneBiasDesc_->setObjectName(QStringLiteral("TimeZoneBiasDesc"));
+    timeZoneBiasDesc_->setAlignment(Qt::AlignCenter);
+    // Wide enough for the longest text, so that the window keeps its size.
+    timeZoneBiasDesc_->setMinimumWidth(
+        timeZoneBiasDesc_->fontMetrics().horizontalAdvance(QStringLiteral("[GMT + 00:00] ")));
+    dayLightSaving_ = new QCheckBox(QStringLiteral("Adjust for Daylight Saving"), frame2);
+    dayLightSaving_->setObjectName(QStringLiteral("DayLightSaving"));
+    auto* label1 = new QLabel(QStringLiteral("Hours"), frame2);
+    label1->setObjectName(QStringLiteral("Label1"));
+    auto* label2 = new QLabel(QStringLiteral("Minutes"), frame2);
+    label2->setObjectName(QStringLiteral("Label2"));
+    auto* label3 = new QLabel(QStringLiteral("GMT"), frame2);
+    label3->setObjectName(QStringLiteral("Label3"));
+
+    auto* signs = new QHBoxLayout;
+    signs->setSpacing(0);
+    signs->addWidget(biasPlus_);
+    signs->addWidget(biasMinus_);
+    auto* zoneLayout = new QGridLayout(frame2);
+    zoneLayout->addWidget(label3, 0, 0, Qt::AlignHCenter);
+    zoneLayout->addWidget(label1, 0, 1, 1, 2, Qt::AlignHCenter);
+    zoneLayout->addWidget(label2, 0, 3, 1, 2, Qt::AlignHCenter);
+    zoneLayout->addLayout(signs, 1, 0, Qt::AlignVCenter);
+    zoneLayout->addWidget(zoneHrs_, 1, 1);
+    zoneLayout->addWidget(zoneHrScroll_, 1, 2);
+    zoneLayout->addWidget(zoneMins_, 1, 3);
+    zoneLayout->addWidget(zoneMinScroll_, 1, 4);
+    zoneLayout->addWidget(timeZoneBiasDesc_, 2, 0, 1, 5);
+    zoneLayout->addWidget(dayLightSaving_, 3, 0, 1, 5);
+
+    commandOK_ = new QPushButton(QStringLiteral("OK"), this);
+    commandOK_->setObjectName(QStringLiteral("CommandOK"));
+    commandCancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    commandCancel_->setObjectName(QStringLiteral("CommandCancel"));
+    applyCommand_ = new QPushButton(QStringLiteral("Apply"), this);
+    applyCommand_->setObjectName(QStringLiteral("ApplyCommand"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(commandOK_);
+    buttons->addWidget(commandCancel_);
+    buttons->addWidget(applyCommand_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(frame1);
+    layout->addWidget(frame2);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(zoneHrScroll_, &QScrollBar::valueChanged, this, &ZoneWindow::ZoneHrScroll_Change);
+    connect(zoneMinScroll_, &QScrollBar::valueChanged, this, &ZoneWindow::ZoneMinScroll_Change);
+    connect(biasPlus_, &QPushButton::clicked, this, [this] { Bias_Click(biasPlus_); });
+    connect(biasMinus_, &QPushButton::clicked, this, [this] { Bias_Click(biasMinus_); });
+    connect(dayLightSaving_, &QCheckBox::clicked, this, &ZoneWindow::DayLightSaving_Click);
+    connect(zoneDefault_, &QPushButton::clicked, this, &ZoneWindow::ZoneDefault_Click);
+    connect(applyCommand_, &QPushButton::clicked, this, &ZoneWindow::ApplyCommand_Click);
+    connect(commandOK_, &QPushButton::clicked, this, &ZoneWindow::CommandOK_Click);
+    connect(commandCancel_, &QPushButton::clicked, this, &ZoneWindow::close);
+}
+
+void ZoneWindow::Refresh() {
+    using namespace settings;
+    formLoading_ = true;
+    state_.TimeZoneHrs = SettingToInt(Read(store_, kTimeZoneHrs));
+    state_.TimeZoneMin = SettingToInt(Read(store_, kTimeZoneMin));
+    state_.TimeZoneSgn = Read(store_, kTimeZoneSgn);
+    dayLightSaving_->setChecked(SettingToInt(Read(store_, kDayLightSaving)) != 0);
+    state_.DayLightSaving = dayLightSaving_->isChecked() ? 1 : 0;
+
+    ShowHours(state_.TimeZoneHrs);
+    ShowMinutes(state_.TimeZoneMin);
+    PressSign(state_.TimeZoneSgn == "+" ? QStringLiteral("+") : QStringLiteral("-"));
+
+    const int bias = system_.biasMinutes;
+    currentTimeZoneBiasSign_ = bias <= 0 ? QStringLiteral("+") : QStringLiteral("-");
+    const double hours = std::abs(bias) / 60.0;
+    const double whole = std::floor(hours);
+    currentTimeZoneBiasHrs_ = TwoDigits(static_cast<int>(whole));
+    currentTimeZoneBiasMins_ = TwoDigits(static_cast<int>(std::lround(60 * (hours - whole))));
+    currentTimeZoneBiasDesc_ = system_.standardName;
+    displayTimeZoneBias_->setText(
+        QStringLiteral("[GMT %1 %2:%3] ")
+            .arg(currentTimeZoneBiasSign_, currentTimeZoneBiasHrs_, currentTimeZoneBiasMins_));
+    displayTimeZoneBiasDesc_->setText(currentTimeZoneBiasDesc_);
+
+    applyCommand_->setEnabled(true);
+    UpdateBiasDesc();
+    formLoading_ = false;
+}
+
+void ZoneWindow::ShowHours(int hours) {
+    zoneHrs_->setText(TwoDigits(hours));
+    const QSignalBlocker blocker(zoneHrScroll_);
+    zoneHrScroll_->setValue(hours);
+}
+
+void ZoneWindow::ShowMinutes(int minutes) {
+    zoneMins_->setText(TwoDigits(minutes));
+    const QSignalBlocker blocker(zoneMinScroll_);
+    zoneMinScroll_->setValue(minutes);
+}
+
+// The bar's value is the hours shown; a step past either end wraps round.
+void ZoneWindow::ZoneHrScroll_Change(int value) {
+    const int hours = value > kMaxHours ? 0 : value < 0 ? kMaxHours : value;
+    ShowHours(hours);
+    if (hours == kMaxHours) ShowMinutes(0);  // no zone lies beyond twelve hours
+    StepDone();
+}
+
+void ZoneWindow::ZoneMinScroll_Change(int value) {
+    if (Hours() == kMaxHours) {
+        ShowMinutes(Minutes());
+        return;
+    }
+    ShowMinutes(value > 59 ? 0 : value < 0 ? 59 : value);
+    StepDone();
+}
+
+void ZoneWindow::StepDone() {
+    applyCommand_->setEnabled(true);
+    UpdateBiasDesc();
+    if (!formLoading_) applyCommand_->setFocus();
+}
+
+// The two sign buttons work as a pair; pressing the pressed one keeps it.
+void ZoneWindow::Bias_Click(QPushButton* button) {
+    const QString clicked = button == biasPlus_ ? QStringLiteral("+") : QStringLiteral("-");
+    if (clicked == pressedSign_) {
+        applyCommand_->setFocus();
+        return;
+    }
+    pressedSign_ = clicked;
+    UpdateBiasDesc();
+    if (Hours() != 0 || Minutes() != 0) applyCommand_->setEnabled(true);
+}
+
+void ZoneWindow::DayLightSaving_Click() {
+    if (!isVisible()) return;
+    applyCommand_->setEnabled(true);
+    applyCommand_->setFocus();
+}
+
+void ZoneWindow::ZoneDefault_Click() {
+    PressSign(currentTimeZoneBiasSign_);
+    ShowHours(currentTimeZoneBiasHrs_.toInt());
+    ShowMinutes(currentTimeZoneBiasMins_.toInt());
+    UpdateBiasDesc();
+    commandOK_->setFocus();
+}
+
+void ZoneWindow::TakeFieldsIntoState() {
+    state_.TimeZoneHrs = Hours();
+    state_.TimeZoneMin = Minutes();
+    state_.DayLightSaving = dayLightSaving_->isChecked() ? 1 : 0;
+    state_.TimeZoneSgn = Sign().toStdString();
+    DescribeTimeZone(state_);
+    ComputeZoneOffset(state_);
+}
+
+void ZoneWindow::ApplyCommand_Click() {
+    const BusyPointer busy;
+    TakeFieldsIntoState();
+    emit redrawRequested();
+    emit sunMoonRefreshRequested();
+    commandOK_->setFocus();
+    applyCommand_->setEnabled(false);
+}
+
+void ZoneWindow::CommandOK_Click() {
+    using namespace settings;
+    TakeFieldsIntoState();
+    emit redrawRequested();
+    Write(store_, kTimeZoneHrs, IntToSetting(state_.TimeZoneHrs));
+    Write(store_, kTimeZoneMin, IntToSetting(state_.TimeZoneMin));
+    Write(store_, kTimeZoneSgn, state_.TimeZoneSgn);
+    Write(store_, kDayLightSaving, IntToSetting(state_.DayLightSaving));
+    SaveWindowPosition(*this, store_, kPositionName);
+    close();
+}
+
+// Closing, by Cancel or otherwise, puts the stored bias back in force: this
+// undoes an Apply that OK did not confirm.
+void ZoneWindow::closeEvent(QCloseEvent* event) {
+    RestoreStoredZone();
+    event->accept();
+}
+
+void ZoneWindow::RestoreStoredZone() {
+    using namespace settings;
+    state_.TimeZoneHrs = SettingToInt(Read(store_, kTimeZoneHrs));
+    state_.TimeZoneMin = SettingToInt(Read(store_, kTimeZoneMin));
+    state_.TimeZoneSgn = Read(store_, kTimeZoneSgn);
+    state_.DayLightSaving = SettingToInt(Read(store_, kDayLightSaving));
+    ComputeZoneOffset(state_);
+    DescribeTimeZone(state_);
+    emit redrawRequested();
+}
+
+void ZoneWindow::UpdateBiasDesc() {
+    timeZoneBiasDesc_->setText(BiasText(Sign(), zoneHrs_->text(), zoneMins_->text()));
+}
+
+void ZoneWindow::PressSign(const QString& sign) {
+    (sign == QLatin1String("+") ? biasPlus_ : biasMinus_)->setChecked(true);
+    pressedSign_ = sign;
+}
+
+QString ZoneWindow::Sign() const { return biasPlus_->isChecked() ? QStringLiteral("+") : QStringLiteral("-"); }
+int ZoneWindow::Hours() const { return zoneHrs_->text().toInt(); }
+int ZoneWindow::Minutes() const { return zoneMins_->text().toInt(); }
+
+}  // namespace corvane::ui
