@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         const std::string error =
-            corvane::tide::WriteWholeFile(argv[2], corvane::tide::StationListText(opened.database->Stations()));
+            corvane::tide::WriteWholeFile(argv[2], corvane::tide::StationListText(opened.database->Catalogue()));
         if (!error.empty()) {
             std::cerr << "corvane-station-list: " << error << '\n';
             return 1;

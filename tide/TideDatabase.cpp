@@ -127,6 +127,23 @@ std::vector<StationEntry> TideDatabase::Stations() const {
     return stations;
 }
 
+std::vector<CatalogueEntry> TideDatabase::Catalogue() const {
+    std::vector<CatalogueEntry> catalogue;
+    catalogue.reserve(static_cast<std::size_t>(records_));
+    TIDE_RECORD record;
+    for (int i = 0; i < records_; ++i) {
+        if (read_tide_record(i, &record) < 0) {
+            continue;
+        }
+        const Units units = UnitsOf(record.level_units);
+        if (units.known) {
+            catalogue.push_back(
+                {EntryOf(record.header), units.kind, record.header.record_type == SUBORDINATE_STATION});
+        }
+    }
+    return catalogue;
+}
+
 std::optional<StationEntry> TideDatabase::FindStation(const std::string& latin1Name) const {
     const std::vector<StationEntry> stations = Stations();
     const std::string folded = FoldCase(latin1Name);

@@ -19,6 +19,13 @@ struct StationEntry {
     double longitudeDeg = 0;
 };
 
+// A station with what the station list needs to choose among stations.
+struct CatalogueEntry {
+    StationEntry entry;
+    StationKind kind = StationKind::Tide;
+    bool subordinate = false;
+};
+
 // Everything needed to predict at one station: the reference station's
 // harmonic constants and, for a subordinate station, its offsets.
 struct PredictionStation {
@@ -38,6 +45,9 @@ public:
     TideDatabase& operator=(const TideDatabase&) = delete;
 
     std::vector<StationEntry> Stations() const;
+
+    // Every station with its kind; reads each record, so slower than Stations.
+    std::vector<CatalogueEntry> Catalogue() const;
 
     // The station whose name matches ignoring case (then ignoring
     // punctuation and spacing too), or nothing.

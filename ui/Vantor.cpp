@@ -18,6 +18,7 @@
 #include "ui/CalendarGrid.h"
 #include "ui/Desktop.h"
 #include "ui/DownloadPages.h"
+#include "ui/Fonts.h"
 #include "ui/HoverClickFilter.h"
 #include "ui/KeyedStatusBar.h"
 #include "ui/MonthNavigation.h"
@@ -67,6 +68,7 @@ Vantor::Vantor(SettingsStore& store, Desktop& desktop, VantorEnvironment environ
     setObjectName(QString::fromLatin1(kWindowName.data(), static_cast<int>(kWindowName.size())));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
+    setFont(WindowFont(font()));
 
     // Initialisation: the shared state, the phase table and the grey table.
     state_ = DeriveSharedState(store_, environment_.dataFolder.string());
@@ -119,11 +121,8 @@ void Vantor::BuildWidgets() {
     monthDesc_->setObjectName(QStringLiteral("MonthDesc"));
     yearDesc_ = new QLabel(central);
     yearDesc_->setObjectName(QStringLiteral("YearDesc"));
-    QFont headerFont = monthDesc_->font();
-    headerFont.setPointSizeF(headerFont.pointSizeF() * 1.6);
-    headerFont.setWeight(QFont::DemiBold);
-    monthDesc_->setFont(headerFont);
-    yearDesc_->setFont(headerFont);
+    monthDesc_->setFont(HeaderFont(monthDesc_->font()));
+    yearDesc_->setFont(HeaderFont(yearDesc_->font()));
     yearDesc_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     monthScroll_ = new QScrollBar(Qt::Horizontal, central);
@@ -189,7 +188,7 @@ QWidget* Vantor::BuildRightColumn() {
     catTypeLabel_ = new QLabel(column);
     catTypeLabel_->setObjectName(QStringLiteral("CatType"));
     QFont typeFont = catTypeLabel_->font();
-    typeFont.setWeight(QFont::DemiBold);
+    typeFont.setBold(true);
     catTypeLabel_->setFont(typeFont);
     catTypeLabel_->setCursor(Qt::PointingHandCursor);
     hints_->Watch(catTypeLabel_);

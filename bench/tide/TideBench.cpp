@@ -47,7 +47,7 @@ void BM_StationList(benchmark::State& state) {
             state.SkipWithError("no harmonic database");
             break;
         }
-        benchmark::DoNotOptimize(corvane::tide::StationListText(opened.database->Stations()));
+        benchmark::DoNotOptimize(corvane::tide::StationListText(opened.database->Catalogue()));
     }
 }
 BENCHMARK(BM_StationList)->Unit(benchmark::kMillisecond);
