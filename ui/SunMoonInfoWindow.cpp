@@ -339,39 +339,45 @@ void SunMoonInfoWindow::BuildWidgets() {
     layout->setContentsMargins(8, 8, 8, 0);
     hover_->Watch(this);
 
-    // Texts the user sees are gathered here.
-    AddHint(label7, tr("Sunrise"),
+    AddHints();
+}
+
+// The hints of status panel 1 and the longer descriptions, gathered so that a
+// translator finds them together.
+void SunMoonInfoWindow::AddHints() {
+    const auto named = [this](const char* name) { return findChild<QLabel*>(QString::fromLatin1(name)); };
+    AddHint(named("Label7"), tr("Sunrise"),
             tr("The instant in the morning when the upper edge of the sun's disk is coincident with an ideal horizon."));
-    AddHint(label9, tr("Sunset"),
+    AddHint(named("Label9"), tr("Sunset"),
             tr("The instant in the evening when the upper edge of the sun's disk is coincident with an ideal horizon."));
-    AddHint(label8, tr("Transit"), tr("The time at which the Sun is highest in the sky. Also known as Noon."));
-    AddHint(label12, tr("Altitude"),
+    AddHint(named("Label8"), tr("Transit"), tr("The time at which the Sun is highest in the sky. Also known as Noon."));
+    AddHint(named("Label12"), tr("Altitude"),
             tr("Is the angle (+ve or -ve), measured along a vertical line, between the horizon and the Sun. Also "
                "known as Elevation."));
-    AddHint(label11, tr("Azimuth"),
+    AddHint(named("Label11"), tr("Azimuth"),
             tr("Is the angle, in degrees, measured (clockwise) along the horizon, between true north and the point "
                "on the horizon directly beneath the Sun."));
     AddHint(sunAziDirTxt_, tr("Direction"), tr("Compass direction of Sun Azimuth."));
-    AddHint(label17, tr("Civil Twlilight  (Sun is 6° below horizon)"),
+    AddHint(named("Label17"), tr("Civil Twlilight  (Sun is 6° below horizon)"),
             tr("The time after which city streetlights are lit, automobiles begin using headlights, in general, the "
                "time after which we use artificial light."));
-    AddHint(label20, tr("Nautical Twlilight  (Sun is 12° below horizon)"),
+    AddHint(named("Label20"), tr("Nautical Twlilight  (Sun is 12° below horizon)"),
             tr("The best time for a sailor to use a sextant to take a star sight – the horizon is still visible, "
                "and many navigational stars are also visible."));
-    AddHint(label23, tr("Astronomical Twlilight  (Sun is 18° below horizon)"),
+    AddHint(named("Label23"), tr("Astronomical Twlilight  (Sun is 18° below horizon)"),
             tr("After this time, the sky is dark enough for astronomers to make productive use of powerful "
                "telescopes. Only the faintest glow is visible near the sun."));
-    AddHint(label4, tr("Moonrise"),
+    AddHint(named("Label4"), tr("Moonrise"),
             tr("The instant when, in the eastern sky, with standard refraction of the moon's rays, the upper edge of "
                "the moon's disk is coincident with an ideal horizon."));
-    AddHint(label6, tr("Moonset"),
+    AddHint(named("Label6"), tr("Moonset"),
             tr("The instant when, in the western sky, with standard refraction of the moon's rays, the upper edge of "
                "the moon's disk is coincident with an ideal horizon."));
-    AddHint(label22, tr("Transit"), tr("The time at which the Moon is highest in the sky. Also known as Moon-up."));
-    AddHint(label25, tr("Altitude"),
+    AddHint(named("Label22"), tr("Transit"), tr("The time at which the Moon is highest in the sky. Also known as Moon-up."));
+    AddHint(named("Label25"), tr("Altitude"),
             tr("Is the angle (+ve or -ve), measured along a vertical line, between the horizon and the Moon. Also "
                "known as Elevation."));
-    AddHint(label26, tr("Azimuth"),
+    AddHint(named("Label26"), tr("Azimuth"),
             tr("Is the angle, in degrees, measured (clockwise) along the horizon, between true north and the point "
                "on the horizon directly beneath the Moon."));
     AddHint(moonAziDirTxt_, tr("Direction"), tr("Compass direction of Moon Azimuth."));
@@ -382,7 +388,7 @@ void SunMoonInfoWindow::BuildWidgets() {
             tr("The approximate distance of the Moon from Earth as at 12:00hrs Universal Time on the date selected."));
     AddHint(currentPhase_, tr("Moon Illumination"),
             tr("Approximate Moon image for your timezone and hemisphere settings."));
-    AddHint(label15, tr("Date selected from Main display"));
+    AddHint(named("Label15"), tr("Date selected from Main display"));
     AddHint(timeButton_, tr("Customize Solunar Time"));
     AddHint(effectButton_, tr("Display Solunar Effect"));
     AddHint(generateReport_, tr("Click to Generate Solunar Report"));

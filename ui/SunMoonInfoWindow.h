@@ -76,6 +76,7 @@ private:
 
     void BuildWidgets();
     QLabel* AddLabel(const QString& name, const QString& text, QWidget* parent);
+    void AddHints();
     void AddHint(QWidget* widget, const QString& panel, const QString& description = {});
     void HoverWidget(QWidget* widget);
     void ShowDescription(const QString& description);
