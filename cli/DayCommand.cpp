@@ -165,8 +165,7 @@ std::string ReadOptions(const ParsedArguments& parsed, const SettingsStore& stor
         ReadClock(request);
     }
 
-    const double zoneHours = (zone.TimeZoneSgn == "-" ? -1 : 1) * (zone.TimeZoneHrs + zone.TimeZoneMin / 60.0);
-    request.Place = astro::Place{zone.Latitude, zone.Longitude, zoneHours, zone.DayLightSaving};
+    request.Place = astro::Place{zone.Latitude, zone.Longitude, ZoneHours(zone), zone.DayLightSaving};
     request.Hemisphere = zone.Hemisphere;
     solunar::SolunarLengths& lengths = options.lengths;
     if (error = ReadPeriodSetting(parsed, store, "--major", settings::kActivityMajorPeriod, solunar::kMajorScrollMin,
@@ -192,15 +191,7 @@ std::string ReadOptions(const ParsedArguments& parsed, const SettingsStore& stor
 // day was picked from computes them.
 void TakeFromCalendar(const SettingsStore& store, DayOptions& options) {
     solunar::SunMoonRequest& request = options.request;
-    MonthRequest month;
-    month.Year = request.Year;
-    month.Month = request.Month;
-    month.ZoneOffsetSeconds = options.zone.ZoneOffsetSeconds;
-    month.PhaseTimingFlag = options.zone.PhaseTimingFlag;
-    month.Settings = ReadPhaseSettings(store);
-    month.FixedCategoryType = IsFixedCategoryType(settings::Read(store, settings::kCategoryType));
-    month.MoonAgeZoneHours = request.Place.ZoneHours;
-    month.MoonAgeDayLightSaving = SettingToInt(settings::Read(store, settings::kSetupDayLightSaving)) != 0 ? 1 : 0;
+    const MonthRequest month = CalendarMonthRequest(options.zone, store, request.Year, request.Month);
     const MonthPrediction prediction = PredictMonth(LoadPhaseTable(), InitializePhaseGradientArray(), month);
     const auto cell = static_cast<std::size_t>(prediction.FirstWeekday + request.Day - 1);
     request.SelectedMoonAge = prediction.Cells.DayMoonAge[cell].value_or(0);

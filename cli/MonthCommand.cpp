@@ -81,16 +81,9 @@ std::string ReadOptions(const ParsedArguments& parsed, const SettingsStore& stor
         options.categoryNames[k] = settings::Read(store, settings::kCategoryName[k]);
     }
 
-    MonthRequest& request = options.request;
-    request.Year = month->year;
-    request.Month = month->month;
-    request.ZoneOffsetSeconds = zone.ZoneOffsetSeconds;
-    request.PhaseTimingFlag = zone.PhaseTimingFlag;
-    request.Settings = phaseSettings;
-    request.FixedCategoryType = IsFixedCategoryType(options.categoryType);
-    const double zoneHours = zone.TimeZoneHrs + zone.TimeZoneMin / 60.0;
-    request.MoonAgeZoneHours = zone.TimeZoneSgn == "-" ? -zoneHours : zoneHours;
-    request.MoonAgeDayLightSaving = SettingToInt(settings::Read(store, settings::kSetupDayLightSaving)) != 0 ? 1 : 0;
+    zone.SpecialCategoryType = IsFixedCategoryType(options.categoryType);
+    options.request = CalendarMonthRequest(zone, store, month->year, month->month);
+    options.request.Settings = phaseSettings;
     options.json = parsed.Has("--json");
     return {};
 }

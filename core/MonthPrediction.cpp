@@ -1,8 +1,23 @@
 #include "core/MonthPrediction.h"
 
 #include "core/MoonCycle.h"
+#include "core/SettingKeys.h"
 
 namespace corvane {
+
+MonthRequest CalendarMonthRequest(const SharedState& state, const SettingsStore& store, int year, int month) {
+    MonthRequest request;
+    request.Year = year;
+    request.Month = month;
+    request.ZoneOffsetSeconds = state.ZoneOffsetSeconds;
+    request.PhaseTimingFlag = state.PhaseTimingFlag;
+    request.Settings = ReadPhaseSettings(store);
+    request.FixedCategoryType = state.SpecialCategoryType;
+    request.MoonAgeZoneHours = ZoneHours(state);
+    request.MoonAgeDayLightSaving =
+        SettingToInt(settings::Read(store, settings::kSetupDayLightSaving)) != 0 ? 1 : 0;
+    return request;
+}
 
 MonthPrediction PredictMonth(const PhaseTable& table, const IlluminationGradient& gradient,
                              const MonthRequest& request) {

@@ -12,6 +12,7 @@
 #include "core/CalendarDate.h"
 #include "core/PhaseTable.h"
 #include "core/SettingsStore.h"
+#include "core/SharedState.h"
 
 namespace corvane {
 
@@ -104,6 +105,11 @@ struct MonthRequest {
     double MoonAgeZoneHours = 0;         // zone hours for the moon age of the 1st
     int MoonAgeDayLightSaving = 0;       // "Setup"/"DayLightSaving"
 };
+
+// The request for a month as the calendar makes it: zone, phase timing and
+// category type from the shared state, the phase settings and the moon-age
+// daylight saving from the store.
+MonthRequest CalendarMonthRequest(const SharedState& state, const SettingsStore& store, int year, int month);
 
 MonthPrediction PredictMonth(const PhaseTable& table, const IlluminationGradient& gradient,
                              const MonthRequest& request);

@@ -59,6 +59,11 @@ void DescribeTimeZone(SharedState& state) {
         std::string("gmt") + (state.DayLightSaving != 0 ? "d" : "") + state.TimeZoneSgn + hhmm;
 }
 
+double ZoneHours(const SharedState& state) {
+    const double hours = state.TimeZoneHrs + state.TimeZoneMin / 60.0;
+    return state.TimeZoneSgn == "-" ? -hours : hours;
+}
+
 void DescribeLocation(SharedState& state) {
     state.LatitudeText = RealToSetting(std::fabs(state.Latitude)) + (state.Latitude >= 0 ? " N" : " S");
     state.LongitudeText =

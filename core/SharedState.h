@@ -49,6 +49,9 @@ SharedState DeriveSharedState(const SettingsStore& store, const std::string& ins
 void ComputeZoneOffset(SharedState& state);
 void DescribeTimeZone(SharedState& state);
 
+// The zone bias in hours east of Greenwich, without daylight saving.
+double ZoneHours(const SharedState& state);
+
 // The location's texts: absolute degrees in shortest form with N/S or E/W.
 void DescribeLocation(SharedState& state);
 

@@ -402,10 +402,8 @@ solunar::SunMoonRequest SunMoonInfoWindow::BaseRequest() const {
     r.Year = date.year();
     r.Month = date.month();
     r.Day = date.day();
-    const double zoneHours =
-        (state_.TimeZoneSgn == "-" ? -1.0 : 1.0) * (state_.TimeZoneHrs + state_.TimeZoneMin / 60.0);
     const int dayLightSaving = SettingToInt(settings::Read(store_, settings::kDayLightSaving)) != 0 ? 1 : 0;
-    r.Place = astro::Place{state_.Latitude, state_.Longitude, zoneHours, dayLightSaving};
+    r.Place = astro::Place{state_.Latitude, state_.Longitude, ZoneHours(state_), dayLightSaving};
     r.Hemisphere = state_.Hemisphere;
     if (timeWindow_ && timeWindow_->isVisible()) {
         r.Hour = timeWindow_->Clock().Hrs;
@@ -425,15 +423,7 @@ void SunMoonInfoWindow::ShowSunMoonInformation() {
 
     // The month of the day shown, as the calendar rates it: its principal
     // phases refine the description, and its cell gives today's age.
-    MonthRequest month;
-    month.Year = r.Year;
-    month.Month = r.Month;
-    month.ZoneOffsetSeconds = state_.ZoneOffsetSeconds;
-    month.PhaseTimingFlag = state_.PhaseTimingFlag;
-    month.Settings = ReadPhaseSettings(store_);
-    month.FixedCategoryType = state_.SpecialCategoryType;
-    month.MoonAgeZoneHours = r.Place.ZoneHours;
-    month.MoonAgeDayLightSaving = SettingToInt(settings::Read(store_, settings::kSetupDayLightSaving));
+    const MonthRequest month = CalendarMonthRequest(state_, store_, r.Year, r.Month);
     const bool inTable = r.Year >= kFirstCalendarYear && r.Year <= state_.LastYear;
     if (inTable) {
         const MonthPrediction prediction = PredictMonth(table_, gradient_, month);

@@ -442,17 +442,8 @@ void Vantor::Display_Click() {
     const BusyPointer busy;
     if (!state_.StartingUp) state_.DisplayYear = yearText_;
 
-    MonthRequest request;
-    request.Year = state_.DisplayYear;
-    request.Month = monthIndex_ + 1;
-    request.ZoneOffsetSeconds = state_.ZoneOffsetSeconds;
-    request.PhaseTimingFlag = state_.PhaseTimingFlag;
-    request.Settings = ReadPhaseSettings(store_);
-    request.FixedCategoryType = state_.SpecialCategoryType;
-    request.MoonAgeZoneHours =
-        (state_.TimeZoneSgn == "-" ? -1.0 : 1.0) * (state_.TimeZoneHrs + state_.TimeZoneMin / 60.0);
-    request.MoonAgeDayLightSaving = SettingToInt(settings::Read(store_, settings::kSetupDayLightSaving));
-    prediction_ = PredictMonth(table_, gradient_, request);
+    prediction_ = PredictMonth(table_, gradient_,
+                               CalendarMonthRequest(state_, store_, state_.DisplayYear, monthIndex_ + 1));
 
     const int today = TodayDay();
     phaseStrip_->SetSlots(PhaseSlotsOf(prediction_.Slots, today, state_.Hemisphere));
