@@ -1,8 +1,10 @@
 #include "ui/LocationWindow.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
+#include <QDialog>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -11,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringDecoder>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
 #include <variant>
@@ -197,8 +200,27 @@ void LocationWindow::BuildWidgets() {
     connect(cancelCommand_, &QPushButton::clicked, this, &LocationWindow::hide);
 }
 
+// The window activates when it is shown and when the user comes back to it
+// from another window of the program; coming back from a message box or from
+// another program does not count, so a refusal leaves the entries alone.
 bool LocationWindow::event(QEvent* event) {
-    if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate) Form_Activate();
+    switch (event->type()) {
+    case QEvent::Show:
+        Form_Activate();
+        break;
+    case QEvent::WindowDeactivate:
+        QTimer::singleShot(0, this, [this] {
+            QWidget* next = QApplication::activeWindow();
+            leftForOtherWindow_ = next && next != this && !qobject_cast<QDialog*>(next);
+        });
+        break;
+    case QEvent::WindowActivate:
+        if (leftForOtherWindow_) Form_Activate();
+        leftForOtherWindow_ = false;
+        break;
+    default:
+        break;
+    }
     return QWidget::event(event);
 }
 

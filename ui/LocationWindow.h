@@ -62,6 +62,7 @@ private:
     std::filesystem::path dataFolder_;
     files::PlaceList places_;
     int picked_ = -1;
+    bool leftForOtherWindow_ = false;
 
     QGroupBox* frame2_ = nullptr;
     QComboBox* selectLocation_ = nullptr;
