@@ -23,6 +23,11 @@ constexpr std::array kCommands{
             "                [--full S] [--last S] [--new S] [--first S] [--json]\n"
             "                            the month as the calendar shows it",
             RunMonthCommand},
+    Command{"day",
+            "day YYYY-MM-DD [--lat DEG] [--lon DEG] [--zone +HH:MM] [--dst 0|1] [--hemisphere N|S]\n"
+            "                [--time HH:MM[:SS]] [--json]\n"
+            "                            the day's sun and moon information",
+            RunDayCommand},
 };
 
 void PrintUsage(std::ostream& stream) {

@@ -43,7 +43,7 @@ void CalendarGrid::SinkOnly(int c) {
 
 QSize CalendarGrid::sizeHint() const {
     const int unit = fontMetrics().height();
-    return {kColumns * unit * 3, unit * 2 + kRows * unit * 3};
+    return {kColumns * unit * 7 / 2, unit * 3 / 2 + kRows * unit * 3};
 }
 
 QSize CalendarGrid::minimumSizeHint() const {
@@ -51,7 +51,7 @@ QSize CalendarGrid::minimumSizeHint() const {
     return {kColumns * unit * 2, unit * 2 + kRows * unit * 2};
 }
 
-double CalendarGrid::HeadingHeight() const { return fontMetrics().height() * 1.6; }
+double CalendarGrid::HeadingHeight() const { return fontMetrics().height() * 1.5; }
 
 QRectF CalendarGrid::CellRect(int c) const {
     const double cellWidth = width() / static_cast<double>(kColumns);
@@ -63,9 +63,9 @@ QRectF CalendarGrid::CellRect(int c) const {
 }
 
 QRectF CalendarGrid::BarRect(const QRectF& cell) const {
-    const double barHeight = std::max(6.0, cell.height() * 0.22);
-    const double inset = std::max(4.0, cell.width() * 0.12);
-    return QRectF(cell.left() + inset, cell.bottom() - barHeight - inset / 2, cell.width() - 2 * inset, barHeight);
+    const double barHeight = std::max(6.0, cell.height() * 0.2);
+    const double inset = std::max(4.0, cell.width() * 0.1);
+    return QRectF(cell.left() + inset, cell.bottom() - barHeight - inset * 0.6, cell.width() - 2 * inset, barHeight);
 }
 
 CalendarGrid::Hit CalendarGrid::HitAt(const QPointF& point) const {
@@ -110,13 +110,14 @@ void CalendarGrid::paintEvent(QPaintEvent*) {
         const QRectF bar = BarRect(cell);
         const QRectF numberArea(cell.left(), cell.top(), cell.width(), bar.top() - cell.top());
         if (view.emphasised) {
-            const double ring = std::min(numberArea.height(), numberArea.width()) * 0.78;
-            painter.setPen(QPen(kTodayRing, 2.0));
-            painter.setBrush(Qt::NoBrush);
+            const double ring = std::min({numberArea.height() - 2, numberArea.width() - 4,
+                                          QFontMetricsF(todayFont).height() * 1.45});
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(kTodayRing);
             painter.drawEllipse(QRectF(0, 0, ring, ring).translated(numberArea.center() - QPointF(ring / 2, ring / 2)));
         }
         painter.setFont(view.emphasised ? todayFont : dayFont);
-        painter.setPen(view.emphasised ? kTodayRing : kDayText);
+        painter.setPen(view.emphasised ? QColor(Qt::white) : kDayText);
         painter.drawText(numberArea, Qt::AlignCenter, view.caption);
 
         painter.setPen(QPen(kBarEdge, 1.0));

@@ -32,7 +32,7 @@ void PhaseStrip::ShowTimeOf(int j) {
 
 QSize PhaseStrip::sizeHint() const {
     const int unit = fontMetrics().height();
-    return {kSlots * unit * 4, unit * 3};
+    return {kSlots * unit * 4, unit * 5 / 2};
 }
 
 QSize PhaseStrip::minimumSizeHint() const { return sizeHint(); }

@@ -113,6 +113,16 @@ TEST_F(VantorTest, BarsTakeTheColourOfEachDaysCategory) {
     }
 }
 
+TEST_F(VantorTest, March2006ShowsTheWorkedExamplesCategories) {
+    StartAndDraw();  // Sydney, +10:00, default ratings
+    const std::string expected = "2233444433221112233444443322122";
+    const CategoryColors& colors = window->SwatchColors();
+    for (int day = 1; day <= 31; ++day) {
+        const int category = expected[static_cast<std::size_t>(day - 1)] - '1';
+        EXPECT_EQ(Calendar().Cell(CellOfDay(day)).bar, colors[static_cast<std::size_t>(category)]) << day;
+    }
+}
+
 TEST_F(VantorTest, StartYearIsClampedToTheDisplayableYears) {
     struct Case { QDate today; int year; };
     for (const Case c : {Case{QDate(2000, 6, 10), 2001}, Case{QDate(2150, 2, 1), 2100}, Case{QDate(2100, 7, 4), 2100}}) {

@@ -6,22 +6,40 @@ set -euo pipefail
 program=$1
 title=$2
 
-home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
-export HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+export HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
 
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
-  "$1" & pid=$!
-  for _ in $(seq 1 100); do
-    if xwininfo -root -tree 2>/dev/null | grep -qF "\"$2\""; then
-      echo "window \"$2\" appeared"
-      kill "$pid"; wait "$pid" 2>/dev/null || true
-      exit 0
-    fi
-    kill -0 "$pid" 2>/dev/null || { echo "the program exited before its window appeared"; exit 1; }
-    sleep 0.2
-  done
-  echo "no window \"$2\" within 20 seconds"
-  kill "$pid"; exit 1
-' smoke "$program" "$title"
+# -displayfd lets the server pick a free display itself, so parallel runs
+# never race for the same number.
+exec 3<> <(:)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+display=
+for _ in $(seq 1 100); do
+  read -r -t 0.2 display <&3 && break || true
+done
+[ -n "$display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=:$display
+
+"$program" >"$work/program.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 1 300); do
+  if xwininfo -root -tree 2>/dev/null | grep -qF "\"$title\""; then
+    echo "window \"$title\" appeared"
+    exit 0
+  fi
+  kill -0 "${pids[1]}" 2>/dev/null || { echo "the program exited before its window appeared"; cat "$work/program.log"; exit 1; }
+  sleep 0.2
+done
+echo "no window \"$title\" within 60 seconds"
+cat "$work/program.log"
+exit 1

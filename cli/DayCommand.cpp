@@ -1,0 +1,268 @@
+#include <charconv>
+#include <cstdio>
+#include <ctime>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "cli/Arguments.h"
+#include "cli/Commands.h"
+#include "core/MonthPrediction.h"
+#include "core/SettingKeys.h"
+#include "core/SharedState.h"
+#include "solunar/SunMoonInformation.h"
+
+namespace corvane::cli {
+
+namespace {
+
+constexpr OptionSpec kOptions[] = {
+    {"--lat", true},        {"--lon", true},  {"--zone", true}, {"--dst", true},
+    {"--hemisphere", true}, {"--time", true}, {"--json", false}, {"--help", false},
+};
+
+constexpr const char* kUsage =
+    "usage: corvane-cli day YYYY-MM-DD [--lat DEG] [--lon DEG] [--zone +HH:MM] [--dst 0|1]\n"
+    "                       [--hemisphere N|S] [--time HH:MM[:SS]] [--json]\n"
+    "Every field of the Solunar Information window for the day: sun and moon rise, set\n"
+    "and transit, twilights, positions at the time of day, moon age, phase and distance.\n"
+    "Latitude is north positive, longitude east positive. Values not given come from the\n"
+    "user's settings; the time of day defaults to the computer clock.\n"
+    "Codes: \"****\" always above, \"- - - -\" no rise or set, \"____\" always below\n"
+    "(the sun's codes \" ****\", \"----\" and \" ____\").\n";
+
+struct DayOptions {
+    solunar::SunMoonRequest request;
+    SharedState zone;
+    bool json = false;
+};
+
+std::optional<double> ParseReal(std::string_view text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<int> ParseTwoDigits(std::string_view text) {
+    if (text.size() != 2 || text[0] < '0' || text[0] > '9' || text[1] < '0' || text[1] > '9') return std::nullopt;
+    return (text[0] - '0') * 10 + (text[1] - '0');
+}
+
+bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int DaysInMonth(int year, int month) {
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
+}
+
+// "YYYY-MM-DD" within the calendar's years.
+std::string ReadDate(std::string_view text, solunar::SunMoonRequest& request) {
+    const std::optional<int> day = text.size() == 10 && text[7] == '-' ? ParseTwoDigits(text.substr(8, 2)) : std::nullopt;
+    std::string error;
+    const std::optional<YearMonth> month = day ? ParseYearMonth(text.substr(0, 7), error) : std::nullopt;
+    if (!day || (!month && error.starts_with("month must be YYYY-MM"))) {
+        return "date must be YYYY-MM-DD, not " + Quoted(text);
+    }
+    if (!month) return error;
+    if (*day < 1 || *day > DaysInMonth(month->year, month->month)) return "no such day " + Quoted(text);
+    request.Year = month->year;
+    request.Month = month->month;
+    request.Day = *day;
+    return {};
+}
+
+// "HH:MM" or "HH:MM:SS" on the 24-hour clock; "24:00" is the end of the day.
+std::string ReadTime(std::string_view text, solunar::SunMoonRequest& request) {
+    const std::string badTime = "--time must be HH:MM or HH:MM:SS, not " + Quoted(text);
+    if ((text.size() != 5 && text.size() != 8) || text[2] != ':' || (text.size() == 8 && text[5] != ':')) {
+        return badTime;
+    }
+    const std::optional<int> hour = ParseTwoDigits(text.substr(0, 2));
+    const std::optional<int> minute = ParseTwoDigits(text.substr(3, 2));
+    const std::optional<int> second = text.size() == 8 ? ParseTwoDigits(text.substr(6, 2)) : std::optional<int>(0);
+    if (!hour || !minute || !second) return badTime;
+    const bool endOfDay = *hour == 24 && *minute == 0 && *second == 0;
+    if ((*hour > 23 && !endOfDay) || *minute > 59 || *second > 59) return "no such time of day " + Quoted(text);
+    request.Hour = *hour;
+    request.Minute = *minute;
+    request.Second = *second;
+    return {};
+}
+
+std::string ReadDegrees(const ParsedArguments& parsed, std::string_view option, double limit, double& value) {
+    const auto text = parsed.Value(option);
+    if (!text) return {};
+    const std::optional<double> degrees = ParseReal(*text);
+    if (!degrees || *degrees < -limit || *degrees > limit) {
+        char range[80];
+        std::snprintf(range, sizeof range, " must be degrees from %g to %g, not ", -limit, limit);
+        return std::string(option) + range + Quoted(*text);
+    }
+    value = *degrees;
+    return {};
+}
+
+void ReadClock(solunar::SunMoonRequest& request) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    request.Hour = local.tm_hour;
+    request.Minute = local.tm_min;
+    request.Second = local.tm_sec;
+}
+
+// Fills `options` from the store and the arguments; an empty result means success.
+std::string ReadOptions(const ParsedArguments& parsed, const SettingsStore& store, DayOptions& options) {
+    if (parsed.positionals.size() != 1) {
+        return parsed.positionals.empty() ? "missing date YYYY-MM-DD"
+                                          : "unexpected argument " + Quoted(parsed.positionals[1]);
+    }
+    solunar::SunMoonRequest& request = options.request;
+    if (std::string error = ReadDate(parsed.positionals[0], request); !error.empty()) return error;
+
+    SharedState& zone = options.zone;
+    zone = DeriveSharedState(store, "");
+    std::string error;
+    if (const auto text = parsed.Value("--zone")) {
+        const std::optional<ZoneBias> bias = ParseZone(*text, error);
+        if (!bias) return error;
+        zone.TimeZoneHrs = bias->hours;
+        zone.TimeZoneMin = bias->minutes;
+        zone.TimeZoneSgn = bias->sign;
+    } else if (zone.TimeZoneHrs < 0 || zone.TimeZoneHrs > 12 || zone.TimeZoneMin < 0 || zone.TimeZoneMin > 59) {
+        return "the stored time zone is out of range; give --zone";
+    }
+    if (const auto text = parsed.Value("--dst")) {
+        if (*text != "0" && *text != "1") return "--dst must be 0 or 1, not " + Quoted(*text);
+        zone.DayLightSaving = *text == "1" ? 1 : 0;
+    } else if (zone.DayLightSaving != 0 && zone.DayLightSaving != 1) {
+        return "the stored daylight saving is neither 0 nor 1; give --dst";
+    }
+    ComputeZoneOffset(zone);
+    DescribeTimeZone(zone);
+
+    if (error = ReadDegrees(parsed, "--lat", 90, zone.Latitude); !error.empty()) return error;
+    if (error = ReadDegrees(parsed, "--lon", 180, zone.Longitude); !error.empty()) return error;
+    if (const auto text = parsed.Value("--hemisphere")) {
+        if (*text != "N" && *text != "S") return "--hemisphere must be N or S, not " + Quoted(*text);
+        zone.Hemisphere = *text;
+    }
+    if (const auto text = parsed.Value("--time")) {
+        if (error = ReadTime(*text, request); !error.empty()) return error;
+    } else {
+        ReadClock(request);
+    }
+
+    const double zoneHours = (zone.TimeZoneSgn == "-" ? -1 : 1) * (zone.TimeZoneHrs + zone.TimeZoneMin / 60.0);
+    request.Place = astro::Place{zone.Latitude, zone.Longitude, zoneHours, zone.DayLightSaving};
+    request.Hemisphere = zone.Hemisphere;
+    options.json = parsed.Has("--json");
+    return {};
+}
+
+// The moon age of the day and the month's phases, as the calendar that the
+// day was picked from computes them.
+void TakeFromCalendar(const SettingsStore& store, DayOptions& options) {
+    solunar::SunMoonRequest& request = options.request;
+    MonthRequest month;
+    month.Year = request.Year;
+    month.Month = request.Month;
+    month.ZoneOffsetSeconds = options.zone.ZoneOffsetSeconds;
+    month.PhaseTimingFlag = options.zone.PhaseTimingFlag;
+    month.Settings = ReadPhaseSettings(store);
+    month.FixedCategoryType = IsFixedCategoryType(settings::Read(store, settings::kCategoryType));
+    month.MoonAgeZoneHours = request.Place.ZoneHours;
+    month.MoonAgeDayLightSaving = SettingToInt(settings::Read(store, settings::kSetupDayLightSaving)) != 0 ? 1 : 0;
+    const MonthPrediction prediction = PredictMonth(LoadPhaseTable(), InitializePhaseGradientArray(), month);
+    const auto cell = static_cast<std::size_t>(prediction.FirstWeekday + request.Day - 1);
+    request.SelectedMoonAge = prediction.Cells.DayMoonAge[cell].value_or(0);
+    request.Slots = prediction.Slots;
+}
+
+void WriteJson(const solunar::SunMoonInformation& info, const std::string& date, std::ostream& out) {
+    const nlohmann::ordered_json document{
+        {"date", date},
+        {"sun",
+         {{"rise", info.SunRiseTxt},
+          {"set", info.SunSetTxt},
+          {"transit", info.SunTransitTxt},
+          {"civil_rise", info.SunRiseCivilTxt},
+          {"civil_set", info.SunSetCivilTxt},
+          {"nautical_rise", info.SunRiseNautTxt},
+          {"nautical_set", info.SunSetNautTxt},
+          {"astro_rise", info.SunRiseAstroTxt},
+          {"astro_set", info.SunSetAstroTxt},
+          {"altitude", info.Live.AltitudTxt},
+          {"azimuth", info.Live.AzimthTxt},
+          {"direction", info.Live.SunAziDirTxt}}},
+        {"moon",
+         {{"rise", info.MoonRiseTxt},
+          {"set", info.MoonSetTxt},
+          {"transit", info.MoonTransitTxt},
+          {"altitude", info.Live.MoonAltTxt},
+          {"azimuth", info.Live.MoonAziTxt},
+          {"direction", info.Live.MoonAziDirTxt},
+          {"age", info.MoonAgeTxt},
+          {"phase", info.MoonDescTxt},
+          {"distance", info.MoonDistTxt},
+          {"picture", info.MoonPhasePicture}}},
+    };
+    out << document.dump() << '\n';
+}
+
+void WriteReadable(const solunar::SunMoonInformation& info, const DayOptions& options, std::ostream& out) {
+    const SharedState& zone = options.zone;
+    char line[160];
+    std::snprintf(line, sizeof line, "Solunar Information  %s  %s  (%s %s, %s, hemisphere %s)\n\n",
+                  info.SelectTxt.c_str(), info.Live.TimeTxt.c_str(), zone.LatitudeText.c_str(),
+                  zone.LongitudeText.c_str(), zone.TimeZoneStatus.c_str(), zone.Hemisphere.c_str());
+    out << line;
+    const auto row = [&](const char* label, const std::string& a, const std::string& b, const std::string& c) {
+        std::snprintf(line, sizeof line, "  %-10s %-9s %-9s %s", label, a.c_str(), b.c_str(), c.c_str());
+        std::string text = line;
+        text.erase(text.find_last_not_of(' ') + 1);
+        out << text << '\n';
+    };
+    out << "Sun\n";
+    row("", "Rise", "Set", "Transit");
+    row("", info.SunRiseTxt, info.SunSetTxt, info.SunTransitTxt);
+    row("Civil", info.SunRiseCivilTxt, info.SunSetCivilTxt, "");
+    row("Nautical", info.SunRiseNautTxt, info.SunSetNautTxt, "");
+    row("Astro", info.SunRiseAstroTxt, info.SunSetAstroTxt, "");
+    row("Altitude", info.Live.AltitudTxt, "Azimuth", info.Live.AzimthTxt + "  " + info.Live.SunAziDirTxt);
+    out << "\nMoon\n";
+    row("", "Rise", "Set", "Transit");
+    row("", info.MoonRiseTxt, info.MoonSetTxt, info.MoonTransitTxt);
+    row("Altitude", info.Live.MoonAltTxt, "Azimuth", info.Live.MoonAziTxt + "  " + info.Live.MoonAziDirTxt);
+    out << "  " << info.MoonAgeTxt << ", " << info.MoonDescTxt << ", " << info.MoonDistTxt << ", picture "
+        << info.MoonPhasePicture << "\n\n"
+        << "**** Always above  - - - -  No Rise or Set  ____  Always below\n";
+}
+
+}  // namespace
+
+int RunDayCommand(std::span<const std::string> args, SettingsStore& store, std::ostream& out, std::ostream& err) {
+    const ParsedArguments parsed = ParseArguments(args, kOptions);
+    if (parsed.error.empty() && parsed.Has("--help")) {
+        out << kUsage;
+        return kExitOk;
+    }
+    DayOptions options;
+    const std::string error = parsed.error.empty() ? ReadOptions(parsed, store, options) : parsed.error;
+    if (!error.empty()) {
+        err << "corvane-cli day: " << error << '\n';
+        return kExitUsage;
+    }
+    DescribeLocation(options.zone);
+    TakeFromCalendar(store, options);
+
+    const solunar::SunMoonInformation info = solunar::ShowSunMoonInformation(options.request);
+    if (options.json) {
+        WriteJson(info, parsed.positionals[0], out);
+    } else {
+        WriteReadable(info, options, out);
+    }
+    return kExitOk;
+}
+
+}  // namespace corvane::cli

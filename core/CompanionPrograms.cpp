@@ -1,0 +1,43 @@
+#include "core/CompanionPrograms.h"
+
+#include <unistd.h>
+
+namespace corvane {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool IsExecutableFile(const fs::path& file) {
+    std::error_code error;
+    return fs::is_regular_file(file, error) && ::access(file.c_str(), X_OK) == 0;
+}
+
+std::string Quoted(const std::string& path) {
+    return "\"" + path + "\"";
+}
+
+}  // namespace
+
+std::string ResolveWxtideExecutable(CompanionPlatform platform, const fs::path& executableFolder,
+                                    const std::string& environmentValue, char installDrive) {
+    if (platform == CompanionPlatform::Windows) {
+        const std::string fixed = std::string(1, installDrive) + ":\\Program Files\\WXTide32\\wxtide32.exe";
+        std::error_code error;
+        return fs::is_regular_file(fixed, error) ? Quoted(fixed) : "";
+    }
+    if (!environmentValue.empty() && IsExecutableFile(environmentValue)) {
+        return Quoted(environmentValue);
+    }
+    const fs::path builtIn = executableFolder / kBuiltInTideProgram;
+    return IsExecutableFile(builtIn) ? Quoted(builtIn.string()) : "";
+}
+
+std::string TideProgramPath(const std::string& wxtideExecutable) {
+    if (wxtideExecutable.size() >= 2 && wxtideExecutable.front() == '"' && wxtideExecutable.back() == '"') {
+        return wxtideExecutable.substr(1, wxtideExecutable.size() - 2);
+    }
+    return wxtideExecutable;
+}
+
+}  // namespace corvane

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace corvane {
+
+enum class CompanionPlatform { Windows, Unix };
+
+#ifdef _WIN32
+inline constexpr CompanionPlatform kThisPlatform = CompanionPlatform::Windows;
+#else
+inline constexpr CompanionPlatform kThisPlatform = CompanionPlatform::Unix;
+#endif
+
+// Names a tide program to run instead of the built-in one (tests, or a user's
+// own program that answers the same command line).
+inline constexpr const char* kTideProgramVariable = "CORVANE_TIDE_PROGRAM";
+
+// The built-in tide program, installed beside the main program.
+inline constexpr const char* kBuiltInTideProgram = "corvane-tide";
+
+// WxtideExecutable: the tide program's full path in double quotes, or ""
+// when there is none. On Windows only the fixed install path on the install
+// drive counts. Elsewhere: the program the environment variable names, when
+// it is an executable file, else the built-in program in the executable
+// folder.
+std::string ResolveWxtideExecutable(CompanionPlatform platform, const std::filesystem::path& executableFolder,
+                                    const std::string& environmentValue, char installDrive);
+
+// The path inside WxtideExecutable's double quotes, to start the program
+// with its arguments as a list (never through a shell).
+std::string TideProgramPath(const std::string& wxtideExecutable);
+
+}  // namespace corvane

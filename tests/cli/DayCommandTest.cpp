@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "cli/Cli.h"
+#include "core/SettingKeys.h"
+
+using namespace corvane;
+
+namespace {
+
+struct DayRun {
+    int status;
+    std::string out, err;
+};
+
+DayRun Day(SettingsStore& store, std::vector<std::string> args) {
+    args.insert(args.begin(), "day");
+    std::ostringstream out, err;
+    const int status = cli::RunCli(args, store, out, err);
+    return {status, out.str(), err.str()};
+}
+
+DayRun Day(std::vector<std::string> args) {
+    MemorySettingsStore store;
+    return Day(store, std::move(args));
+}
+
+}  // namespace
+
+TEST(DayCommand, JsonOfTheWorkedExample) {
+    const DayRun run = Day({"2006-03-15", "--lat", "-33.8667", "--lon", "151.2167", "--zone", "+10:00", "--dst", "0",
+                            "--hemisphere", "S", "--time", "12:00", "--json"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out,
+              R"({"date":"2006-03-15","sun":{"rise":"05:54","set":"18:14","transit":"12:04","civil_rise":"05:29",)"
+              R"("civil_set":"18:39","nautical_rise":"05:00","nautical_set":"19:08","astro_rise":"04:30",)"
+              R"("astro_set":"19:38","altitude":"58.37","azimuth":"2.00","direction":"N"},)"
+              R"("moon":{"rise":"18:23","set":"05:48","transit":"- - - -","altitude":"-58.62","azimuth":"184.55",)"
+              R"("direction":"S","age":"Age 15 days","phase":"Full","distance":"404,692 kms","picture":14}})"
+              "\n");
+    EXPECT_TRUE(run.err.empty());
+}
+
+TEST(DayCommand, TakesWhatIsNotGivenFromTheStore) {
+    // The store's defaults are Sydney at +10:00, southern hemisphere; --time keeps the clock out.
+    MemorySettingsStore store;
+    const DayRun fromDefaults = Day(store, {"2006-03-15", "--time", "12:00", "--json"});
+    const DayRun given = Day({"2006-03-15", "--lat", "-33.8667", "--lon", "151.2167", "--zone", "+10:00", "--dst", "0",
+                              "--hemisphere", "S", "--time", "12:00", "--json"});
+    ASSERT_EQ(fromDefaults.status, 0) << fromDefaults.err;
+    EXPECT_EQ(fromDefaults.out, given.out);
+
+    settings::Write(store, settings::kDayLightSaving, "1");
+    const DayRun summer = Day(store, {"2006-03-15", "--time", "13:00", "--json"});
+    EXPECT_NE(summer.out.find(R"("rise":"06:54")"), std::string::npos) << summer.out;
+    EXPECT_NE(summer.out.find(R"("altitude":"58.37")"), std::string::npos) << summer.out;
+}
+
+TEST(DayCommand, ReadableShowsEveryField) {
+    const DayRun run = Day({"2006-03-15", "--time", "22:00"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const char* text : {"15 Mar 2006", "22:00:00", "05:54", "18:14", "12:04", "05:29", "18:39", "05:00", "19:08",
+                             "04:30", "19:38", "18:23", "05:48", "- - - -", "41.85", "52.68", "NE", "Age 15 days",
+                             "Full", "404,692 kms", "picture 14"}) {
+        EXPECT_NE(run.out.find(text), std::string::npos) << text << "\n" << run.out;
+    }
+}
+
+TEST(DayCommand, BadArgumentsGiveOneLineAndStatus2) {
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"2006-3-15"},
+        {"2006-03-32"},
+        {"2006-02-29"},
+        {"2000-03-15"},
+        {"2006-13-01"},
+        {"2006-03-15", "2006-03-16"},
+        {"2006-03-15", "--lat", "91"},
+        {"2006-03-15", "--lat", "north"},
+        {"2006-03-15", "--lon", "-180.5"},
+        {"2006-03-15", "--zone", "10"},
+        {"2006-03-15", "--dst", "2"},
+        {"2006-03-15", "--hemisphere", "E"},
+        {"2006-03-15", "--time", "25:00"},
+        {"2006-03-15", "--time", "24:01"},
+        {"2006-03-15", "--time", "12:60"},
+        {"2006-03-15", "--time", "noon"},
+        {"2006-03-15", "--time"},
+        {"2006-03-15", "--colour"},
+    };
+    for (const auto& args : cases) {
+        const DayRun run = Day(args);
+        std::string joined;
+        for (const auto& arg : args) joined += arg + " ";
+        EXPECT_EQ(run.status, 2) << joined;
+        EXPECT_TRUE(run.out.empty()) << joined;
+        ASSERT_FALSE(run.err.empty()) << joined;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << joined << ": " << run.err;
+        EXPECT_TRUE(run.err.starts_with("corvane-cli day: ")) << run.err;
+    }
+}
+
+TEST(DayCommand, EndOfDayAndLeapDayAreAccepted) {
+    EXPECT_EQ(Day({"2008-02-29", "--time", "24:00", "--json"}).status, 0);
+    const DayRun run = Day({"2006-03-15", "--time", "24:00:00"});
+    EXPECT_NE(run.out.find("24:00:00"), std::string::npos) << run.out;
+}

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "tide/CivilTime.h"
+#include "tide/HarmonicSynthesis.h"
+#include "tide/TideDatabase.h"
+#include "tide/TidePrediction.h"
+
+namespace corvane::tide {
+namespace {
+
+constexpr double kHour = 3600;
+constexpr double kDay = 86400;
+
+// Predictions from the installed harmonic database; skipped when the build
+// found none.
+class DatabasePrediction : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (*CORVANE_TEST_TIDE_DATABASE != '\0') {
+            database_ = TideDatabase::Open(CORVANE_TEST_TIDE_DATABASE).database.release();
+        }
+    }
+    static void TearDownTestSuite() {
+        delete database_;
+        database_ = nullptr;
+    }
+    void SetUp() override {
+        if (database_ == nullptr) GTEST_SKIP() << "no harmonic database installed";
+    }
+
+    static PredictionStation Station(const std::string& name) {
+        const auto entry = database_->FindStation(name);
+        if (!entry) throw std::runtime_error("missing station " + name);
+        auto loaded = database_->Load(*entry);
+        if (!loaded.station) throw std::runtime_error(loaded.error);
+        return *loaded.station;
+    }
+
+    static TideDatabase* database_;
+};
+
+TideDatabase* DatabasePrediction::database_ = nullptr;
+
+// Worked by hand from the database's own numbers: the sum over the
+// station's constituents of f A cos(speed t + (V0 + u) - epoch), t in hours
+// from 1 January 2026 00:00 in the station's zone, plus the datum. For
+// Seattle (zone 0, feet): 6.64 ft + 3.52 ft x 0.9674 cos(28.9841042 x 3828 +
+// 66.36 - 10.6) + ... = 5.0150 ft = 1.5286 m. For the St. Johns River
+// entrance (zone -05:00, knots) t is 3823 hours and the sum -1.7081 knots.
+TEST_F(DatabasePrediction, SynthesisMatchesAValueWorkedByHand) {
+    const double instant = SecondsFromCivil({2026, 6, 10, 12, 0});
+    EXPECT_NEAR(LevelAt(Station("Seattle, Puget Sound, Washington").reference, instant), 1.5286, 0.0005);
+    const PredictionStation stJohns = Station("St. Johns River entrance (between jetties), Florida Current (16d)");
+    EXPECT_NEAR(LevelAt(stJohns.reference, instant), -1.7081, 0.0005);
+}
+
+TEST_F(DatabasePrediction, StationsAreFoundByNameIgnoringCaseAndPunctuation) {
+    EXPECT_EQ(database_->FindStation("SEATTLE, PUGET SOUND, WASHINGTON")->name, "Seattle, Puget Sound, Washington");
+    EXPECT_EQ(database_->FindStation("seattle puget sound washington")->name, "Seattle, Puget Sound, Washington");
+    EXPECT_EQ(database_->FindStation("MAYAG\xDC" "EZ, PUERTO RICO")->name, "Mayag\xFC" "ez, Puerto Rico");
+    EXPECT_FALSE(database_->FindStation("Sydney, Australia"));
+    EXPECT_FALSE(database_->FindStation(""));
+}
+
+TEST_F(DatabasePrediction, HighsAndLowsAlternateWithinTheStationsRange) {
+    const double from = SecondsFromCivil({2026, 1, 1, 0, 0});
+    for (const char* name : {"Seattle, Puget Sound, Washington", "Boston, Boston Harbor, Massachusetts",
+                             "San Francisco, San Francisco Bay, California", "Port Aransas, Texas",
+                             "Honolulu, Honolulu Harbor, Oahu Island, Hawaii"}) {
+        const PredictionStation station = Station(name);
+        double reach = 0;
+        for (const Constituent& c : station.reference.constituents) reach += 1.6 * c.amplitude;
+        const auto events = PredictEvents(station, from, from + 30 * kDay);
+        ASSERT_GT(events.size(), 40u) << name;
+        for (std::size_t i = 0; i < events.size(); ++i) {
+            EXPECT_LE(std::fabs(events[i].level - station.reference.datum), reach) << name;
+            if (i == 0) continue;
+            const TideEvent& before = events[i - 1];
+            EXPECT_NE(events[i].type, before.type) << name;
+            EXPECT_EQ(events[i].level > before.level, events[i].type == TideEventType::HighWater) << name;
+            const double gap = events[i].utcSeconds - before.utcSeconds;
+            EXPECT_GT(gap, 0.5 * kHour) << name;
+            EXPECT_LT(gap, 26 * kHour) << name;
+        }
+    }
+}
+
+TEST_F(DatabasePrediction, SemidiurnalHighsComeAboutFiftyMinutesLaterEachDay) {
+    const double from = SecondsFromCivil({2026, 3, 1, 0, 0});
+    const auto events = PredictEvents(Station("Boston, Boston Harbor, Massachusetts"), from, from + 29.5 * kDay);
+    std::vector<double> highs;
+    for (const auto& e : events) {
+        if (e.type == TideEventType::HighWater) highs.push_back(e.utcSeconds);
+    }
+    ASSERT_GT(highs.size(), 50u);
+    const double meanSpacingHours = (highs.back() - highs.front()) / static_cast<double>(highs.size() - 1) / kHour;
+    EXPECT_NEAR(2 * meanSpacingHours - 24, 50.0 / 60.0, 0.1);
+}
+
+TEST_F(DatabasePrediction, CurrentsTurnThroughSlackWater) {
+    const double from = SecondsFromCivil({2026, 6, 10, 0, 0});
+    for (const char* name : {"St. Johns River entrance (between jetties), Florida Current (16d)",
+                             "Hell Gate (off Mill Rock), New York Current"}) {
+        const PredictionStation station = Station(name);
+        const auto events = PredictEvents(station, from, from + 3 * kDay);
+        ASSERT_GT(events.size(), 16u) << name;
+        int slacks = 0;
+        TideEventType lastSlack = TideEventType::HighWater;
+        for (const auto& e : events) {
+            switch (e.type) {
+                case TideEventType::MaxFlood:
+                    EXPECT_GT(e.level, 0) << name;
+                    break;
+                case TideEventType::MaxEbb:
+                    EXPECT_LT(e.level, 0) << name;
+                    break;
+                case TideEventType::SlackBeforeFlood:
+                case TideEventType::SlackBeforeEbb:
+                    EXPECT_NEAR(LevelAt(station.reference, e.utcSeconds), 0.0, 1e-3) << name;
+                    EXPECT_NE(e.type, lastSlack) << name;
+                    lastSlack = e.type;
+                    ++slacks;
+                    break;
+                default:
+                    ADD_FAILURE() << name << " has a tide event";
+            }
+        }
+        EXPECT_GE(slacks, 10) << name;
+    }
+}
+
+TEST_F(DatabasePrediction, SubordinateStationFollowsItsReferenceWithItsOffsets) {
+    // Potrero Point: high water 33 minutes, low water 46 minutes after San
+    // Francisco, high water 0.5 ft higher.
+    const PredictionStation sub = Station("Potrero Point, San Francisco Bay, California");
+    ASSERT_TRUE(sub.offsets);
+    const PredictionStation reference = Station("San Francisco, San Francisco Bay, California");
+    const double from = SecondsFromCivil({2026, 8, 1, 0, 0});
+    const auto expected = PredictEvents(reference, from, from + 2 * kDay);
+    const auto moved = PredictEvents(sub, from + kHour, from + 2 * kDay);
+    ASSERT_GE(moved.size(), 6u);
+    for (const TideEvent& e : moved) {
+        const bool high = e.type == TideEventType::HighWater;
+        const double back = e.utcSeconds - (high ? 33 : 46) * 60.0;
+        const auto match = std::find_if(expected.begin(), expected.end(), [&](const TideEvent& r) {
+            return r.type == e.type && std::fabs(r.utcSeconds - back) < 1;
+        });
+        ASSERT_NE(match, expected.end());
+        EXPECT_NEAR(e.level, match->level + (high ? 0.5 * 0.3048 : 0.0), 1e-6);
+    }
+}
+
+TEST_F(DatabasePrediction, YearsBeyondTheTablesAreNotCovered) {
+    const PredictionStation station = Station("Seattle, Puget Sound, Washington");
+    EXPECT_TRUE(CoversSpan(station, SecondsFromCivil({2100, 12, 30, 0, 0}), SecondsFromCivil({2100, 12, 31, 0, 0})));
+    EXPECT_FALSE(CoversSpan(station, SecondsFromCivil({2100, 12, 31, 1, 0}), SecondsFromCivil({2101, 1, 1, 1, 0})));
+    EXPECT_FALSE(CoversSpan(station, SecondsFromCivil({1699, 6, 1, 0, 0}), SecondsFromCivil({1699, 6, 2, 0, 0})));
+}
+
+}  // namespace
+}  // namespace corvane::tide

@@ -1,0 +1,101 @@
+#include "tide/TideFile.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "tide/CivilTime.h"
+
+namespace corvane::tide {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Slurp(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+double Utc(int year, int month, int day, int hour, int minute, double seconds = 0) {
+    return SecondsFromCivil({year, month, day, hour, minute}) + seconds;
+}
+
+TEST(TideFile, TideLayoutLineByLine) {
+    const StationEntry station{0, "Boston, Boston Harbor, Massachusetts", 42.3548, -71.0534};
+    const std::vector<TideEvent> events = {
+        {Utc(2026, 3, 15, 5, 3, 29), 2.954, TideEventType::HighWater},
+        {Utc(2026, 3, 15, 11, 20, 31), -0.001, TideEventType::LowWater},  // rounds up to 11:21
+        {Utc(2026, 3, 15, 23, 59, 50), 0.1, TideEventType::LowWater},     // to the next hour
+    };
+    EXPECT_EQ(FormatTideFile(station, StationKind::Tide, events, -240, false),
+              "Boston, Boston Harbor, Massachusetts,42.3548,-71.0534\r\n"
+              "Year,Month,Day,Hour,Minute,Height (m),Type\r\n"
+              "2026,03,15,01,03,2.95,H\r\n"
+              "2026,03,15,07,21,0.00,L\r\n"
+              "2026,03,15,20,00,0.10,L\r\n");
+}
+
+TEST(TideFile, ZoneEastCrossesMidnightAndFeetConvert) {
+    const StationEntry station{0, "Somewhere", -10.5, 150.25};
+    const std::vector<TideEvent> events = {{Utc(2026, 12, 31, 14, 30), 1.524, TideEventType::HighWater}};
+    EXPECT_EQ(FormatTideFile(station, StationKind::Tide, events, 630, true),
+              "Somewhere,-10.5000,150.2500\r\n"
+              "Year,Month,Day,Hour,Minute,Height (ft),Type\r\n"
+              "2027,01,01,01,00,5.00,H\r\n");
+}
+
+TEST(TideFile, CurrentLayoutUsesKnotsAndCodes) {
+    const StationEntry station{0, "Narrows, Current", 47.0, -122.5};
+    const std::vector<TideEvent> events = {
+        {Utc(2026, 6, 1, 1, 0), 2.5, TideEventType::MaxFlood},
+        {Utc(2026, 6, 1, 3, 0), 0.0, TideEventType::SlackBeforeEbb},
+        {Utc(2026, 6, 1, 6, 0), -1.75, TideEventType::MaxEbb},
+        {Utc(2026, 6, 1, 9, 0), 0.0, TideEventType::SlackBeforeFlood},
+    };
+    EXPECT_EQ(FormatTideFile(station, StationKind::Current, events, 0, true),
+              "Narrows, Current,47.0000,-122.5000\r\n"
+              "Year,Month,Day,Hour,Minute,Speed (knots),Type\r\n"
+              "2026,06,01,01,00,2.50,F\r\n"
+              "2026,06,01,03,00,0.00,S\r\n"
+              "2026,06,01,06,00,-1.75,E\r\n"
+              "2026,06,01,09,00,0.00,S\r\n");
+}
+
+TEST(TideFile, ErrorFileIsOneLine) {
+    EXPECT_EQ(FormatErrorFile("no tide station is named \"a\r\nb\""), "ERROR: no tide station is named \"a  b\"\r\n");
+}
+
+class TideFileWriting : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() /
+                  ("corvane-tide-file-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+    fs::path folder_;
+};
+
+TEST_F(TideFileWriting, ReplacesTheFileWholeAndLeavesNothingBeside) {
+    const fs::path file = folder_ / "WXTIDE32.INF";
+    std::ofstream(file) << "an older and much longer prediction\r\nwith several lines\r\n";
+    EXPECT_EQ(WriteWholeFile(file, "new\r\n"), "");
+    EXPECT_EQ(Slurp(file), "new\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
+}
+
+TEST_F(TideFileWriting, AMissingFolderIsAnErrorAndWritesNothing) {
+    const fs::path file = folder_ / "missing" / "WXTIDE32.INF";
+    EXPECT_NE(WriteWholeFile(file, "x"), "");
+    EXPECT_FALSE(fs::exists(folder_ / "missing"));
+}
+
+}  // namespace
+}  // namespace corvane::tide

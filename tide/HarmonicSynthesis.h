@@ -1,0 +1,19 @@
+#pragma once
+
+#include "tide/HarmonicStation.h"
+
+namespace corvane::tide {
+
+// The level (metres) or current speed (knots) at an instant, given in
+// seconds since 1970-01-01 00:00 UTC. The node factors and equilibrium
+// arguments are those the station carries for the instant's year.
+double LevelAt(const HarmonicStation& station, double utcSeconds);
+
+// A value whose sign is the sign of the level's rate of change (for a
+// hydraulic current, the rate of the squared speed).
+double LevelSlopeAt(const HarmonicStation& station, double utcSeconds);
+
+// Whether the station's tables cover the year.
+bool CoversYear(const HarmonicStation& station, int year);
+
+}  // namespace corvane::tide

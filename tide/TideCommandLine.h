@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tide/CivilTime.h"
+
+namespace corvane::tide {
+
+// What the tide program is asked for:
+//   -nowarn -gstart YYYY:MM:DD:HH:MM -tz +HH:MM -location "NAME"
+//   -units m -text 1 -csv -textfile "PATH"
+struct TideRequest {
+    CivilDateTime start;        // clock time in the requested zone
+    int zoneMinutesEast = 0;    // -tz, daylight saving already included
+    std::string location;       // as given
+    bool heightsInFeet = false; // -units ft
+    int days = 1;               // -text: days of events from the start
+    std::string textFile;
+};
+
+// The request, or an error text for the user. The text file is reported even
+// when something else is wrong, so the error can be written into it.
+struct ParsedTideCommandLine {
+    std::optional<TideRequest> request;
+    std::string textFile;
+    std::string error;
+};
+
+ParsedTideCommandLine ParseTideCommandLine(const std::vector<std::string>& arguments);
+
+}  // namespace corvane::tide

@@ -1,0 +1,199 @@
+#include "tide/TideDatabase.h"
+
+#include <tcd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+#include "tide/StationName.h"
+
+namespace corvane::tide {
+
+namespace {
+
+constexpr double kMetresPerFoot = 0.3048;
+
+// Offsets and zones are stored as hours * 100 + minutes.
+double MinutesOf(int hoursHundredsMinutes) {
+    const int magnitude = std::abs(hoursHundredsMinutes);
+    const double minutes = (magnitude / 100) * 60.0 + magnitude % 100;
+    return hoursHundredsMinutes < 0 ? -minutes : minutes;
+}
+
+struct Units {
+    StationKind kind = StationKind::Tide;
+    bool hydraulic = false;
+    double toMetresOrKnots = 1;
+    bool known = true;
+};
+
+Units UnitsOf(int levelUnits) {
+    const std::string_view name = get_level_units(levelUnits);
+    if (name == "feet") return {StationKind::Tide, false, kMetresPerFoot, true};
+    if (name == "meters") return {StationKind::Tide, false, 1.0, true};
+    if (name == "knots") return {StationKind::Current, false, 1.0, true};
+    if (name == "knots^2") return {StationKind::Current, true, 1.0, true};
+    return {StationKind::Tide, false, 1.0, false};
+}
+
+StationEntry EntryOf(const TIDE_STATION_HEADER& header) {
+    return {header.record_number, header.name, header.latitude, header.longitude};
+}
+
+// Phases are stored against the station's zone meridian; referring them to
+// UTC lets every instant be computed in UTC.
+HarmonicStation HarmonicStationOf(const TIDE_RECORD& record, const Units& units, const DB_HEADER_PUBLIC& header) {
+    HarmonicStation station;
+    station.name = record.header.name;
+    station.kind = units.kind;
+    station.hydraulicCurrent = units.hydraulic;
+    station.datum = record.datum_offset * units.toMetresOrKnots;
+    const double zoneHours = MinutesOf(record.zone_offset) / 60.0;
+    for (int i = 0; i < static_cast<int>(header.constituents); ++i) {
+        if (record.amplitude[i] < AMPLITUDE_EPSILON) {
+            continue;
+        }
+        Constituent c;
+        c.speedDegPerHour = get_speed(i);
+        c.amplitude = record.amplitude[i] * units.toMetresOrKnots;
+        c.greenwichPhaseDeg = record.epoch[i] - c.speedDegPerHour * zoneHours;
+        c.firstYear = header.start_year;
+        const float* equilibrium = get_equilibriums(i);
+        const float* nodeFactor = get_node_factors(i);
+        c.equilibriumDeg.assign(equilibrium, equilibrium + header.number_of_years);
+        c.nodeFactor.assign(nodeFactor, nodeFactor + header.number_of_years);
+        station.constituents.push_back(std::move(c));
+    }
+    return station;
+}
+
+double MultiplierOf(float stored) {
+    return stored == 0.0f ? 1.0 : stored;
+}
+
+SubordinateOffsets OffsetsOf(const TIDE_RECORD& record, const Units& units) {
+    SubordinateOffsets offsets;
+    offsets.highMinutes = MinutesOf(record.max_time_add);
+    offsets.lowMinutes = MinutesOf(record.min_time_add);
+    offsets.highMultiplier = MultiplierOf(record.max_level_multiply);
+    offsets.lowMultiplier = MultiplierOf(record.min_level_multiply);
+    offsets.highAddition = record.max_level_add * units.toMetresOrKnots;
+    offsets.lowAddition = record.min_level_add * units.toMetresOrKnots;
+    // A slack offset left out follows the mean of the two maxima's offsets.
+    const double meanMinutes = 0.5 * (offsets.highMinutes + offsets.lowMinutes);
+    offsets.floodBeginsMinutes = record.flood_begins == NULLSLACKOFFSET ? meanMinutes : MinutesOf(record.flood_begins);
+    offsets.ebbBeginsMinutes = record.ebb_begins == NULLSLACKOFFSET ? meanMinutes : MinutesOf(record.ebb_begins);
+    return offsets;
+}
+
+}  // namespace
+
+TideDatabase::Opened TideDatabase::Open(const std::filesystem::path& file) {
+    // libtcd reports problems on the console and may end the process on a
+    // file that is not a database at all, so the file is checked first.
+    std::FILE* probe = std::fopen(file.c_str(), "rb");
+    if (probe == nullptr) {
+        return {nullptr, "the tide database " + file.string() + " cannot be read"};
+    }
+    char magic[16] = {};
+    const std::size_t read = std::fread(magic, 1, sizeof magic, probe);
+    std::fclose(probe);
+    if (read < sizeof magic || std::string_view(magic, 8) != "[VERSION") {
+        return {nullptr, "the file " + file.string() + " is not a tide database"};
+    }
+    std::string path = file.string();
+    if (!open_tide_db(path.data())) {
+        return {nullptr, "the tide database " + file.string() + " cannot be opened"};
+    }
+    std::unique_ptr<TideDatabase> database(new TideDatabase);
+    database->records_ = static_cast<int>(get_tide_db_header().number_of_records);
+    return {std::move(database), ""};
+}
+
+TideDatabase::~TideDatabase() {
+    close_tide_db();
+}
+
+std::vector<StationEntry> TideDatabase::Stations() const {
+    std::vector<StationEntry> stations;
+    stations.reserve(static_cast<std::size_t>(records_));
+    TIDE_STATION_HEADER header;
+    for (int i = 0; i < records_; ++i) {
+        if (get_partial_tide_record(i, &header)) {
+            stations.push_back(EntryOf(header));
+        }
+    }
+    return stations;
+}
+
+std::vector<CatalogueEntry> TideDatabase::Catalogue() const {
+    std::vector<CatalogueEntry> catalogue;
+    catalogue.reserve(static_cast<std::size_t>(records_));
+    TIDE_RECORD record;
+    for (int i = 0; i < records_; ++i) {
+        if (read_tide_record(i, &record) < 0) {
+            continue;
+        }
+        const Units units = UnitsOf(record.level_units);
+        if (units.known) {
+            catalogue.push_back(
+                {EntryOf(record.header), units.kind, record.header.record_type == SUBORDINATE_STATION});
+        }
+    }
+    return catalogue;
+}
+
+std::optional<StationEntry> TideDatabase::FindStation(const std::string& latin1Name) const {
+    const std::vector<StationEntry> stations = Stations();
+    const std::string folded = FoldCase(latin1Name);
+    for (const StationEntry& station : stations) {
+        if (FoldCase(station.name) == folded) {
+            return station;
+        }
+    }
+    const std::string loose = LooseKey(latin1Name);
+    if (loose.empty()) {
+        return std::nullopt;
+    }
+    for (const StationEntry& station : stations) {
+        if (LooseKey(station.name) == loose) {
+            return station;
+        }
+    }
+    return std::nullopt;
+}
+
+TideDatabase::Loaded TideDatabase::Load(const StationEntry& entry) const {
+    const DB_HEADER_PUBLIC header = get_tide_db_header();
+    TIDE_RECORD record;
+    if (read_tide_record(entry.record, &record) < 0) {
+        return {std::nullopt, "the station's record cannot be read"};
+    }
+    const Units units = UnitsOf(record.level_units);
+    if (!units.known) {
+        return {std::nullopt, "the station's units are not supported"};
+    }
+    PredictionStation station{entry, {}, std::nullopt};
+    if (record.header.record_type == SUBORDINATE_STATION) {
+        station.offsets = OffsetsOf(record, units);
+        const int referenceRecord = record.header.reference_station;
+        TIDE_RECORD reference;
+        if (referenceRecord < 0 || read_tide_record(referenceRecord, &reference) < 0) {
+            return {std::nullopt, "the station's reference station is missing"};
+        }
+        const Units referenceUnits = UnitsOf(reference.level_units);
+        if (!referenceUnits.known || referenceUnits.kind != units.kind) {
+            return {std::nullopt, "the station's reference station does not match it"};
+        }
+        station.reference = HarmonicStationOf(reference, referenceUnits, header);
+    } else {
+        station.reference = HarmonicStationOf(record, units, header);
+    }
+    if (station.reference.constituents.empty()) {
+        return {std::nullopt, "the station has no harmonic constants"};
+    }
+    return {std::move(station), ""};
+}
+
+}  // namespace corvane::tide

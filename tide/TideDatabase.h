@@ -1,0 +1,76 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tide/HarmonicStation.h"
+#include "tide/SubordinateOffsets.h"
+
+namespace corvane::tide {
+
+// A station as listed in the database: name (ISO-8859-1) and position.
+struct StationEntry {
+    int record = 0;
+    std::string name;
+    double latitudeDeg = 0;
+    double longitudeDeg = 0;
+};
+
+// A station with what the station list needs to choose among stations.
+struct CatalogueEntry {
+    StationEntry entry;
+    StationKind kind = StationKind::Tide;
+    bool subordinate = false;
+};
+
+// Everything needed to predict at one station: the reference station's
+// harmonic constants and, for a subordinate station, its offsets.
+struct PredictionStation {
+    StationEntry entry;
+    HarmonicStation reference;
+    std::optional<SubordinateOffsets> offsets;
+};
+
+// The harmonic constants database, read through libtcd. libtcd keeps one
+// open database per process, so at most one TideDatabase may exist at a time.
+class TideDatabase {
+public:
+    struct Opened;
+    static Opened Open(const std::filesystem::path& file);
+    ~TideDatabase();
+    TideDatabase(const TideDatabase&) = delete;
+    TideDatabase& operator=(const TideDatabase&) = delete;
+
+    std::vector<StationEntry> Stations() const;
+
+    // Every station with its kind; reads each record, so slower than Stations.
+    std::vector<CatalogueEntry> Catalogue() const;
+
+    // The station whose name matches ignoring case (then ignoring
+    // punctuation and spacing too), or nothing.
+    std::optional<StationEntry> FindStation(const std::string& latin1Name) const;
+
+    // The station's constants, or an error text when the record cannot be
+    // used (unknown units, missing reference station).
+    struct Loaded;
+    Loaded Load(const StationEntry& entry) const;
+
+private:
+    TideDatabase() = default;
+    int records_ = 0;
+};
+
+struct TideDatabase::Opened {
+    std::unique_ptr<TideDatabase> database;
+    std::string error;
+};
+
+struct TideDatabase::Loaded {
+    std::optional<PredictionStation> station;
+    std::string error;
+};
+
+}  // namespace corvane::tide

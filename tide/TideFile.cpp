@@ -1,0 +1,76 @@
+#include "tide/TideFile.h"
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+
+#include "tide/CivilTime.h"
+#include "tide/StationName.h"
+
+namespace corvane::tide {
+
+namespace {
+
+constexpr double kMetresPerFoot = 0.3048;
+
+std::string Format(const char* pattern, auto... values) {
+    char buffer[128];
+    std::snprintf(buffer, sizeof buffer, pattern, values...);
+    return buffer;
+}
+
+std::string Heading(StationKind kind, bool heightsInFeet) {
+    const char* value = kind == StationKind::Current ? "Speed (knots)" : heightsInFeet ? "Height (ft)" : "Height (m)";
+    return std::string("Year,Month,Day,Hour,Minute,") + value + ",Type\r\n";
+}
+
+std::string EventLine(const TideEvent& event, StationKind kind, int zoneMinutesEast, bool heightsInFeet) {
+    const double localSeconds = event.utcSeconds + zoneMinutesEast * 60.0;
+    const CivilDateTime at = CivilFromSeconds(std::round(localSeconds / 60.0) * 60.0);
+    const double value = kind == StationKind::Tide && heightsInFeet ? event.level / kMetresPerFoot : event.level;
+    // Never print "-0.00".
+    const double shown = std::fabs(value) < 0.005 ? 0.0 : value;
+    return Format("%04d,%02d,%02d,%02d,%02d,%.2f,", at.year, at.month, at.day, at.hour, at.minute, shown) +
+           EventCode(event.type) + "\r\n";
+}
+
+}  // namespace
+
+std::string FormatTideFile(const StationEntry& station, StationKind kind, const std::vector<TideEvent>& events,
+                           int zoneMinutesEast, bool heightsInFeet) {
+    std::string text = Printable(station.name) + Format(",%.4f,%.4f\r\n", station.latitudeDeg, station.longitudeDeg);
+    text += Heading(kind, heightsInFeet);
+    for (const TideEvent& event : events) {
+        text += EventLine(event, kind, zoneMinutesEast, heightsInFeet);
+    }
+    return text;
+}
+
+std::string FormatErrorFile(const std::string& message) {
+    return "ERROR: " + Printable(message) + "\r\n";
+}
+
+std::string WriteWholeFile(const std::filesystem::path& file, const std::string& content) {
+    const std::filesystem::path temporary = file.string() + ".part" + std::to_string(::getpid());
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(content.data(), static_cast<std::streamsize>(content.size()));
+        out.close();
+        if (!out) {
+            std::error_code ignored;
+            std::filesystem::remove(temporary, ignored);
+            return "cannot write " + temporary.string();
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, file, error);
+    if (error) {
+        std::filesystem::remove(temporary, error);
+        return "cannot replace " + file.string();
+    }
+    return "";
+}
+
+}  // namespace corvane::tide

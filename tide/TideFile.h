@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tide/HarmonicStation.h"
+#include "tide/TideDatabase.h"
+#include "tide/TideEvent.h"
+
+namespace corvane::tide {
+
+// The text file the tide program answers with, CR LF line ends, names in
+// ISO-8859-1:
+//   line 1: the station's name, a comma, its latitude and longitude;
+//   line 2: a heading;
+//   then one event a line: year, month, day, hour, minute (local to the
+//   requested zone, to the nearest minute), height or speed, event code.
+std::string FormatTideFile(const StationEntry& station, StationKind kind, const std::vector<TideEvent>& events,
+                           int zoneMinutesEast, bool heightsInFeet);
+
+// A file whose only line is "ERROR: " and the message.
+std::string FormatErrorFile(const std::string& message);
+
+// Writes the content beside the file and renames it into place, so a reader
+// sees the old file or the whole new one. Returns an error text, or "".
+std::string WriteWholeFile(const std::filesystem::path& file, const std::string& content);
+
+}  // namespace corvane::tide
