@@ -9,7 +9,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -64,7 +63,6 @@ private:
     int picked_ = -1;
     bool leftForOtherWindow_ = false;
 
-    QGroupBox* frame2_ = nullptr;
     QComboBox* selectLocation_ = nullptr;
     QCheckBox* wxtideLocations_ = nullptr;
     QLabel* latitudeTxt_ = nullptr;
