@@ -1,3 +1,6 @@
+// Montenbruck and Pfleger, Astronomy on the Personal Computer: SunRise/MoonRise
+// with MiniSun, MiniMoon and QUAD.
+
 #include "astro/HorizonSearch.h"
 
 #include <cmath>

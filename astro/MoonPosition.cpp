@@ -1,3 +1,6 @@
+// Meeus, Astronomical Algorithms, chapter 47 (and 13.3, 13.4 for the
+// equatorial conversion).
+
 #include "astro/MoonPosition.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// Montenbruck and Pfleger, Astronomy on the Personal Computer (via HorizonSearch).
+
 #include "astro/MoonRiseSet.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// Meeus, Astronomical Algorithms, tables 47.A and 47.B.
+
 #include "astro/MoonTermTables.h"
 
 namespace corvane::astro {

@@ -1,3 +1,6 @@
+// NOAA Solar Calculator formulas (after Meeus, Astronomical Algorithms) for the
+// position and noon; Montenbruck and Pfleger for rise, set and twilight.
+
 #include "astro/Sun.h"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// Meeus, Astronomical Algorithms (7.1, 12.3, 12.4); Montenbruck and Pfleger,
+// Astronomy on the Personal Computer (MJD).
+
 #include "astro/TimeAngle.h"
 
 #include <cmath>

@@ -99,4 +99,26 @@ bool IsValidPhaseSetting(std::string_view text) {
     return text.size() == 7 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '1' && c <= '4'; });
 }
 
+std::string ApplyZoneOptions(const ParsedArguments& parsed, SharedState& state) {
+    std::string error;
+    if (const auto text = parsed.Value("--zone")) {
+        const std::optional<ZoneBias> bias = ParseZone(*text, error);
+        if (!bias) return error;
+        state.TimeZoneHrs = bias->hours;
+        state.TimeZoneMin = bias->minutes;
+        state.TimeZoneSgn = bias->sign;
+    } else if (state.TimeZoneHrs < 0 || state.TimeZoneHrs > 12 || state.TimeZoneMin < 0 || state.TimeZoneMin > 59) {
+        return "the stored time zone is out of range; give --zone";
+    }
+    if (const auto text = parsed.Value("--dst")) {
+        if (*text != "0" && *text != "1") return "--dst must be 0 or 1, not " + Quoted(*text);
+        state.DayLightSaving = *text == "1" ? 1 : 0;
+    } else if (state.DayLightSaving != 0 && state.DayLightSaving != 1) {
+        return "the stored daylight saving is neither 0 nor 1; give --dst";
+    }
+    ComputeZoneOffset(state);
+    DescribeTimeZone(state);
+    return {};
+}
+
 }  // namespace corvane::cli

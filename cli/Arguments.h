@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/SharedState.h"
+
 namespace corvane::cli {
 
 // Exit statuses of corvane-cli.
@@ -47,6 +49,11 @@ struct ZoneBias {
 };
 // "+HH:MM" or "-HH:MM".
 std::optional<ZoneBias> ParseZone(std::string_view text, std::string& error);
+
+// The zone fields of `state` from --zone and --dst, or as stored when not
+// given (refusing a stored value out of range), then its offset and texts.
+// Returns an error message, empty on success.
+std::string ApplyZoneOptions(const ParsedArguments& parsed, SharedState& state);
 
 // The user's text in double quotes, control characters shown as "?", so that
 // a message stays on one line.

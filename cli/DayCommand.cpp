@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <ctime>
@@ -9,6 +10,7 @@
 #include "core/MonthPrediction.h"
 #include "core/SettingKeys.h"
 #include "core/SharedState.h"
+#include "solunar/SolunarPeriods.h"
 #include "solunar/SunMoonInformation.h"
 
 namespace corvane::cli {
@@ -18,13 +20,18 @@ namespace {
 constexpr OptionSpec kOptions[] = {
     {"--lat", true},        {"--lon", true},  {"--zone", true}, {"--dst", true},
     {"--hemisphere", true}, {"--time", true}, {"--json", false}, {"--help", false},
+    {"--major", true},      {"--minor", true}, {"--shift", true},
 };
 
 constexpr const char* kUsage =
     "usage: corvane-cli day YYYY-MM-DD [--lat DEG] [--lon DEG] [--zone +HH:MM] [--dst 0|1]\n"
-    "                       [--hemisphere N|S] [--time HH:MM[:SS]] [--json]\n"
+    "                       [--hemisphere N|S] [--time HH:MM[:SS]] [--major N] [--minor N]\n"
+    "                       [--shift N] [--json]\n"
     "Every field of the Solunar Information window for the day: sun and moon rise, set\n"
-    "and transit, twilights, positions at the time of day, moon age, phase and distance.\n"
+    "and transit, twilights, positions at the time of day, moon age, phase and distance;\n"
+    "and the day's solunar periods: two major ones around the moon's meridian crossings,\n"
+    "two minor ones around moonrise and moonset. --major (8..24) and --minor (4..24) are\n"
+    "period lengths in quarter hours, --shift (-10..10) moves every period by half hours.\n"
     "Latitude is north positive, longitude east positive. Values not given come from the\n"
     "user's settings; the time of day defaults to the computer clock.\n"
     "Codes: \"****\" always above, \"- - - -\" no rise or set, \"____\" always below\n"
@@ -33,6 +40,7 @@ constexpr const char* kUsage =
 struct DayOptions {
     solunar::SunMoonRequest request;
     SharedState zone;
+    solunar::SolunarLengths lengths;
     bool json = false;
 };
 
@@ -102,6 +110,26 @@ std::string ReadDegrees(const ParsedArguments& parsed, std::string_view option, 
     return {};
 }
 
+// A whole number from `minimum` to `maximum` given with `option`; else the
+// stored value, brought into that range as the Solunar Effect window's
+// controls would hold it.
+std::string ReadPeriodSetting(const ParsedArguments& parsed, const SettingsStore& store, std::string_view option,
+                              const settings::Key& key, int minimum, int maximum, int& value) {
+    const auto text = parsed.Value(option);
+    if (!text) {
+        value = std::clamp(SettingToInt(settings::Read(store, key)), minimum, maximum);
+        return {};
+    }
+    const char* end = text->data() + text->size();
+    const char* first = text->data() + (text->starts_with('+') ? 1 : 0);
+    const auto [last, failure] = std::from_chars(first, end, value);
+    if (failure != std::errc() || last != end || first == end || value < minimum || value > maximum) {
+        return std::string(option) + " must be a whole number from " + std::to_string(minimum) + " to " +
+               std::to_string(maximum) + ", not " + Quoted(*text);
+    }
+    return {};
+}
+
 void ReadClock(solunar::SunMoonRequest& request) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -123,23 +151,7 @@ std::string ReadOptions(const ParsedArguments& parsed, const SettingsStore& stor
     SharedState& zone = options.zone;
     zone = DeriveSharedState(store, "");
     std::string error;
-    if (const auto text = parsed.Value("--zone")) {
-        const std::optional<ZoneBias> bias = ParseZone(*text, error);
-        if (!bias) return error;
-        zone.TimeZoneHrs = bias->hours;
-        zone.TimeZoneMin = bias->minutes;
-        zone.TimeZoneSgn = bias->sign;
-    } else if (zone.TimeZoneHrs < 0 || zone.TimeZoneHrs > 12 || zone.TimeZoneMin < 0 || zone.TimeZoneMin > 59) {
-        return "the stored time zone is out of range; give --zone";
-    }
-    if (const auto text = parsed.Value("--dst")) {
-        if (*text != "0" && *text != "1") return "--dst must be 0 or 1, not " + Quoted(*text);
-        zone.DayLightSaving = *text == "1" ? 1 : 0;
-    } else if (zone.DayLightSaving != 0 && zone.DayLightSaving != 1) {
-        return "the stored daylight saving is neither 0 nor 1; give --dst";
-    }
-    ComputeZoneOffset(zone);
-    DescribeTimeZone(zone);
+    if (error = ApplyZoneOptions(parsed, zone); !error.empty()) return error;
 
     if (error = ReadDegrees(parsed, "--lat", 90, zone.Latitude); !error.empty()) return error;
     if (error = ReadDegrees(parsed, "--lon", 180, zone.Longitude); !error.empty()) return error;
@@ -156,6 +168,22 @@ std::string ReadOptions(const ParsedArguments& parsed, const SettingsStore& stor
     const double zoneHours = (zone.TimeZoneSgn == "-" ? -1 : 1) * (zone.TimeZoneHrs + zone.TimeZoneMin / 60.0);
     request.Place = astro::Place{zone.Latitude, zone.Longitude, zoneHours, zone.DayLightSaving};
     request.Hemisphere = zone.Hemisphere;
+    solunar::SolunarLengths& lengths = options.lengths;
+    if (error = ReadPeriodSetting(parsed, store, "--major", settings::kActivityMajorPeriod, solunar::kMajorScrollMin,
+                                  solunar::kMajorScrollMax, lengths.MajorScroll);
+        !error.empty()) {
+        return error;
+    }
+    if (error = ReadPeriodSetting(parsed, store, "--minor", settings::kActivityMinorPeriod, solunar::kMinorScrollMin,
+                                  solunar::kMinorScrollMax, lengths.MinorScroll);
+        !error.empty()) {
+        return error;
+    }
+    if (error = ReadPeriodSetting(parsed, store, "--shift", settings::kActivityTimeAdjustment,
+                                  solunar::kActivitySliderMin, solunar::kActivitySliderMax, lengths.ActivitySlider);
+        !error.empty()) {
+        return error;
+    }
     options.json = parsed.Has("--json");
     return {};
 }
@@ -179,7 +207,18 @@ void TakeFromCalendar(const SettingsStore& store, DayOptions& options) {
     request.Slots = prediction.Slots;
 }
 
-void WriteJson(const solunar::SunMoonInformation& info, const std::string& date, std::ostream& out) {
+// The periods the Solunar Effect window forms from the window's captions and
+// the transit search it left behind.
+solunar::SolunarPeriods PeriodsOf(const solunar::SunMoonInformation& info, const DayOptions& options) {
+    const solunar::SunMoonRequest& r = options.request;
+    astro::TransitState transit = info.Transit;
+    return solunar::CalculateSolunarPeriods(
+        {r.Year, r.Month, r.Day, r.Place, options.lengths, info.MoonRiseTxt, info.MoonSetTxt, info.MoonTransitTxt},
+        transit);
+}
+
+void WriteJson(const solunar::SunMoonInformation& info, const solunar::SolunarPeriods& periods,
+               const std::string& date, std::ostream& out) {
     const nlohmann::ordered_json document{
         {"date", date},
         {"sun",
@@ -206,11 +245,17 @@ void WriteJson(const solunar::SunMoonInformation& info, const std::string& date,
           {"phase", info.MoonDescTxt},
           {"distance", info.MoonDistTxt},
           {"picture", info.MoonPhasePicture}}},
+        {"solunar",
+         {{"major1", periods.MajorTime1},
+          {"major2", periods.MajorTime2},
+          {"minor1", periods.MinorTime1},
+          {"minor2", periods.MinorTime2}}},
     };
     out << document.dump() << '\n';
 }
 
-void WriteReadable(const solunar::SunMoonInformation& info, const DayOptions& options, std::ostream& out) {
+void WriteReadable(const solunar::SunMoonInformation& info, const solunar::SolunarPeriods& periods,
+                   const DayOptions& options, std::ostream& out) {
     const SharedState& zone = options.zone;
     char line[160];
     std::snprintf(line, sizeof line, "Solunar Information  %s  %s  (%s %s, %s, hemisphere %s)\n\n",
@@ -235,8 +280,20 @@ void WriteReadable(const solunar::SunMoonInformation& info, const DayOptions& op
     row("", info.MoonRiseTxt, info.MoonSetTxt, info.MoonTransitTxt);
     row("Altitude", info.Live.MoonAltTxt, "Azimuth", info.Live.MoonAziTxt + "  " + info.Live.MoonAziDirTxt);
     out << "  " << info.MoonAgeTxt << ", " << info.MoonDescTxt << ", " << info.MoonDistTxt << ", picture "
-        << info.MoonPhasePicture << "\n\n"
-        << "**** Always above  - - - -  No Rise or Set  ____  Always below\n";
+        << info.MoonPhasePicture << "\n\n";
+    const solunar::SolunarLengths& lengths = options.lengths;
+    std::snprintf(line, sizeof line, "Solunar periods  (major %d min, minor %d min, shift %+d min)\n",
+                  15 * lengths.MajorScroll, 15 * lengths.MinorScroll, 30 * lengths.ActivitySlider);
+    out << line;
+    const auto periodRow = [&](const char* label, const std::string& first, const std::string& second) {
+        std::snprintf(line, sizeof line, "  %-10s %-15s %s", label, first.c_str(), second.c_str());
+        std::string text = line;
+        text.erase(text.find_last_not_of(' ') + 1);
+        out << text << '\n';
+    };
+    periodRow("Major", periods.MajorTime1, periods.MajorTime2);
+    periodRow("Minor", periods.MinorTime1, periods.MinorTime2);
+    out << "\n**** Always above  - - - -  No Rise or Set  ____  Always below\n";
 }
 
 }  // namespace
@@ -257,10 +314,11 @@ int RunDayCommand(std::span<const std::string> args, SettingsStore& store, std::
     TakeFromCalendar(store, options);
 
     const solunar::SunMoonInformation info = solunar::ShowSunMoonInformation(options.request);
+    const solunar::SolunarPeriods periods = PeriodsOf(info, options);
     if (options.json) {
-        WriteJson(info, parsed.positionals[0], out);
+        WriteJson(info, periods, parsed.positionals[0], out);
     } else {
-        WriteReadable(info, options, out);
+        WriteReadable(info, periods, options, out);
     }
     return kExitOk;
 }

@@ -56,23 +56,7 @@ std::string ReadOptions(const ParsedArguments& parsed, const SettingsStore& stor
 
     SharedState& zone = options.zone;
     zone = DeriveSharedState(store, "");
-    if (const auto text = parsed.Value("--zone")) {
-        const std::optional<ZoneBias> bias = ParseZone(*text, error);
-        if (!bias) return error;
-        zone.TimeZoneHrs = bias->hours;
-        zone.TimeZoneMin = bias->minutes;
-        zone.TimeZoneSgn = bias->sign;
-    } else if (zone.TimeZoneHrs < 0 || zone.TimeZoneHrs > 12 || zone.TimeZoneMin < 0 || zone.TimeZoneMin > 59) {
-        return "the stored time zone is out of range; give --zone";
-    }
-    if (const auto text = parsed.Value("--dst")) {
-        if (*text != "0" && *text != "1") return "--dst must be 0 or 1, not " + Quoted(*text);
-        zone.DayLightSaving = *text == "1" ? 1 : 0;
-    } else if (zone.DayLightSaving != 0 && zone.DayLightSaving != 1) {
-        return "the stored daylight saving is neither 0 nor 1; give --dst";
-    }
-    ComputeZoneOffset(zone);
-    DescribeTimeZone(zone);
+    if (error = ApplyZoneOptions(parsed, zone); !error.empty()) return error;
 
     if (const auto text = parsed.Value("--timing")) {
         if (*text != "Y" && *text != "N") return "--timing must be Y or N, not " + Quoted(*text);

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <algorithm>
 
+
 namespace corvane::ui {
 
 namespace {
@@ -33,6 +34,7 @@ CalendarGrid::CalendarGrid(QWidget* parent) : QWidget(parent) {
 
 void CalendarGrid::SetCells(const Cells& cells) {
     cells_ = cells;
+    hasMonth_ = true;
     update();
 }
 
@@ -82,9 +84,6 @@ void CalendarGrid::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
 
-    QFont headingFont = font();
-    headingFont.setPointSizeF(font().pointSizeF() * 0.9);
-    painter.setFont(headingFont);
     painter.setPen(kHeadingText);
     const double cellWidth = width() / static_cast<double>(kColumns);
     for (int column = 0; column < kColumns; ++column) {
@@ -92,38 +91,59 @@ void CalendarGrid::paintEvent(QPaintEvent*) {
                          QString::fromLatin1(kWeekdays[static_cast<std::size_t>(column)]));
     }
 
-    QFont dayFont = font();
-    dayFont.setPointSizeF(font().pointSizeF() * 1.15);
-    QFont todayFont = dayFont;
-    todayFont.setBold(true);
+    // Nothing but the headings until the first month arrives, so that the
+    // window's first paint at start-up stays light.
+    if (!hasMonth_) return;
 
     for (int c = 1; c <= kCells; ++c) {
         const DayCellView& view = cells_[static_cast<std::size_t>(c)];
         const QRectF cell = CellRect(c);
         const bool hasDay = !view.caption.isEmpty();
 
-        painter.setPen(view.sunken ? QPen(kSunkenEdge, 1.5) : Qt::NoPen);
-        painter.setBrush(view.sunken ? kSunkenFill : (hasDay ? kCellFill : kEmptyCellFill));
-        painter.drawRoundedRect(cell.adjusted(0.75, 0.75, -0.75, -0.75), kRadius, kRadius);
+        painter.drawPixmap(cell.topLeft(),
+                           Shape(cell.size(), kRadius, view.sunken ? kSunkenFill : (hasDay ? kCellFill : kEmptyCellFill),
+                                 view.sunken ? QPen(kSunkenEdge, 1.5) : QPen(Qt::NoPen)));
         if (!hasDay) continue;
 
         const QRectF bar = BarRect(cell);
         const QRectF numberArea(cell.left(), cell.top(), cell.width(), bar.top() - cell.top());
         if (view.emphasised) {
             const double ring = std::min({numberArea.height() - 2, numberArea.width() - 4,
-                                          QFontMetricsF(todayFont).height() * 1.45});
+                                          fontMetrics().height() * 1.45});
             painter.setPen(Qt::NoPen);
             painter.setBrush(kTodayRing);
             painter.drawEllipse(QRectF(0, 0, ring, ring).translated(numberArea.center() - QPointF(ring / 2, ring / 2)));
         }
-        painter.setFont(view.emphasised ? todayFont : dayFont);
         painter.setPen(view.emphasised ? QColor(Qt::white) : kDayText);
         painter.drawText(numberArea, Qt::AlignCenter, view.caption);
 
-        painter.setPen(QPen(kBarEdge, 1.0));
-        painter.setBrush(view.bar);
-        painter.drawRoundedRect(bar, bar.height() / 2, bar.height() / 2);
+        painter.drawPixmap(bar.topLeft(), Shape(bar.size(), bar.height() / 2, view.bar, QPen(kBarEdge, 1.0)));
     }
+}
+
+const QPixmap& CalendarGrid::Shape(const QSizeF& size, double radius, const QColor& fill, const QPen& pen) const {
+    const double ratio = devicePixelRatioF();
+    const auto hundredths = [](double value) { return static_cast<qint64>(value * 100 + 0.5); };
+    const ShapeKey key{hundredths(size.width()), hundredths(size.height()), hundredths(radius),
+                       fill.rgba(), pen.style() == Qt::NoPen ? 0 : pen.color().rgba(), hundredths(pen.widthF()),
+                       hundredths(ratio)};
+    if (const auto found = shapes_.find(key); found != shapes_.end()) return found->second;
+
+    QPixmap pixmap((size * ratio).toSize() + QSize(1, 1));
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(pen);
+    painter.setBrush(fill);
+    const double inset = pen.style() == Qt::NoPen ? 0.75 : pen.widthF() / 2 + 0.25;
+    painter.drawRoundedRect(QRectF(QPointF(0, 0), size).adjusted(inset, inset, -inset, -inset), radius, radius);
+    return shapes_.emplace(key, pixmap).first->second;
+}
+
+void CalendarGrid::resizeEvent(QResizeEvent* event) {
+    shapes_.clear();
+    QWidget::resizeEvent(event);
 }
 
 void CalendarGrid::mousePressEvent(QMouseEvent* event) {

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QColor>
+#include <QPen>
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <map>
 
 namespace corvane::ui {
 
@@ -47,6 +50,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     struct Hit {
@@ -57,8 +61,14 @@ private:
     QRectF CellRect(int c) const;
     QRectF BarRect(const QRectF& cell) const;
     double HeadingHeight() const;
+    // Rounded shapes are rasterised once per size and colour, then blitted:
+    // a month has 42 cells and up to 31 bars but only a few distinct looks.
+    const QPixmap& Shape(const QSizeF& size, double radius, const QColor& fill, const QPen& pen) const;
 
     Cells cells_;
+    bool hasMonth_ = false;
+    using ShapeKey = std::array<qint64, 7>;  // size, radius, fill, pen colour and width, pixel ratio
+    mutable std::map<ShapeKey, QPixmap> shapes_;
     Hit hovered_;
 };
 

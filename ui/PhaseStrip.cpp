@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 
+
 namespace corvane::ui {
 
 namespace {
@@ -56,12 +57,6 @@ void PhaseStrip::paintEvent(QPaintEvent*) {
     const double moonSide = unit * 1.45;
     const double topRow = unit * 0.2;
 
-    QFont dayFont = font();
-    dayFont.setPointSizeF(font().pointSizeF() * 1.05);
-    QFont todayFont = dayFont;
-    todayFont.setBold(true);
-    QFont smallFont = font();
-    smallFont.setPointSizeF(font().pointSizeF() * 0.85);
 
     for (int j = 1; j <= kSlots; ++j) {
         const PhaseSlotView& view = slots_[static_cast<std::size_t>(j)];
@@ -77,13 +72,11 @@ void PhaseStrip::paintEvent(QPaintEvent*) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(view.today && !view.afterMonth ? kTodayFill : kPanelFill);
         painter.drawRoundedRect(panel, panel.height() / 2, panel.height() / 2);
-        painter.setFont(view.today && !view.afterMonth ? todayFont : dayFont);
         painter.setPen(view.afterMonth ? kAfterMonthText : (view.today ? QColor(Qt::white) : kDayText));
         painter.drawText(panel, Qt::AlignCenter, view.dayText);
 
         const QRectF below(slot.left(), topRow + moonSide + unit * 0.15, slot.width(), unit * 1.1);
-        painter.setFont(smallFont);
-        if (!view.timingMark.isEmpty()) {
+            if (!view.timingMark.isEmpty()) {
             painter.setPen(kMarkText);
             painter.drawText(QRectF(panel.right() + 1, panel.top(), unit * 0.8, panel.height()),
                              Qt::AlignLeft | Qt::AlignVCenter, view.timingMark);

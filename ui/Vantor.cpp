@@ -18,6 +18,7 @@
 #include "ui/CalendarGrid.h"
 #include "ui/Desktop.h"
 #include "ui/DownloadPages.h"
+#include "ui/Fonts.h"
 #include "ui/HoverClickFilter.h"
 #include "ui/KeyedStatusBar.h"
 #include "ui/MonthNavigation.h"
@@ -25,6 +26,7 @@
 #include "ui/MoonPictureWidget.h"
 #include "ui/PhaseStrip.h"
 #include "ui/StoredColor.h"
+#include "ui/SunMoonInfoWindow.h"
 #include "ui/WindowPlacement.h"
 
 namespace corvane::ui {
@@ -66,6 +68,7 @@ Vantor::Vantor(SettingsStore& store, Desktop& desktop, VantorEnvironment environ
     setObjectName(QString::fromLatin1(kWindowName.data(), static_cast<int>(kWindowName.size())));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
+    setFont(WindowFont(font()));
 
     // Initialisation: the shared state, the phase table and the grey table.
     state_ = DeriveSharedState(store_, environment_.dataFolder.string());
@@ -90,6 +93,11 @@ Vantor::Vantor(SettingsStore& store, Desktop& desktop, VantorEnvironment environ
     BuildMenus();
     BuildStatusBar();
     Form_Load();
+    connect(this, &Vantor::daySelected, this, &Vantor::ShowSunMoonInfo);
+    // Windows that change what it shows ask for it again while it is open.
+    connect(this, &Vantor::sunMoonRefreshRequested, this, [this] {
+        if (otherWindows_[static_cast<std::size_t>(OtherWindow::SunMoon)]) ShowSunMoonInfo();
+    });
 }
 
 Vantor::~Vantor() = default;
@@ -113,11 +121,8 @@ void Vantor::BuildWidgets() {
     monthDesc_->setObjectName(QStringLiteral("MonthDesc"));
     yearDesc_ = new QLabel(central);
     yearDesc_->setObjectName(QStringLiteral("YearDesc"));
-    QFont headerFont = monthDesc_->font();
-    headerFont.setPointSizeF(headerFont.pointSizeF() * 1.6);
-    headerFont.setWeight(QFont::DemiBold);
-    monthDesc_->setFont(headerFont);
-    yearDesc_->setFont(headerFont);
+    monthDesc_->setFont(HeaderFont(monthDesc_->font()));
+    yearDesc_->setFont(HeaderFont(yearDesc_->font()));
     yearDesc_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     monthScroll_ = new QScrollBar(Qt::Horizontal, central);
@@ -183,7 +188,7 @@ QWidget* Vantor::BuildRightColumn() {
     catTypeLabel_ = new QLabel(column);
     catTypeLabel_->setObjectName(QStringLiteral("CatType"));
     QFont typeFont = catTypeLabel_->font();
-    typeFont.setWeight(QFont::DemiBold);
+    typeFont.setBold(true);
     catTypeLabel_->setFont(typeFont);
     catTypeLabel_->setCursor(Qt::PointingHandCursor);
     hints_->Watch(catTypeLabel_);
@@ -647,6 +652,20 @@ void Vantor::HideSunMoonWindows() {
     for (OtherWindow which : {OtherWindow::SunMoon, OtherWindow::SolunarEffect}) {
         if (IsVisible(which)) otherWindows_[static_cast<std::size_t>(which)]->hide();
     }
+}
+
+void Vantor::ShowSunMoonInfo() {
+    auto* window = qobject_cast<SunMoonInfoWindow*>(otherWindows_[static_cast<std::size_t>(OtherWindow::SunMoon)]);
+    if (window == nullptr) {
+        window = new SunMoonInfoWindow(store_, state_, table_, desktop_, this);
+        AttachWindow(OtherWindow::SunMoon, window);
+        connect(this, &Vantor::exiting, window, &QWidget::close);
+    } else {
+        window->ShowSunMoonInformation();
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 int Vantor::TodayDay() const { return desktop_.Now().date().day(); }

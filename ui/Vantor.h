@@ -129,6 +129,8 @@ private:
     void ClickWidget(QWidget* widget);
     bool IsVisible(OtherWindow which) const;
     void HideSunMoonWindows();
+    // Opens the Sun and Moon window on the selected day, or shows it again.
+    void ShowSunMoonInfo();
     void SetPhaseTimingPanel();
     int TodayDay() const;
 

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QStandardPaths>
 
+#include "core/CompanionPrograms.h"
 #include "core/InstallFolders.h"
 #include "core/qt/QSettingsStore.h"
 #include "ui/Desktop.h"
@@ -12,15 +13,23 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Corvane"));
     QApplication::setApplicationVersion(QStringLiteral("3.1.0"));
 
+    const std::filesystem::path executableFolder = QApplication::applicationDirPath().toStdString();
     const corvane::InstallFolders folders = corvane::ResolveInstallFolders(
-        QApplication::applicationDirPath().toStdString(),
-        QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation).toStdString());
+        executableFolder, QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation).toStdString());
+    const std::string dataFolder = folders.dataFolder.string();
+    const char installDrive = dataFolder.empty() ? '/' : dataFolder.front();
+
+    corvane::ui::VantorEnvironment environment;
+    environment.dataFolder = folders.dataFolder;
+    environment.wxtideExecutable = corvane::ResolveWxtideExecutable(
+        corvane::kThisPlatform, executableFolder, qEnvironmentVariable(corvane::kTideProgramVariable).toStdString(),
+        installDrive);
+    // The companion weather program has no install place on this platform
+    // yet, so it counts as not installed.
 
     corvane::QSettingsStore store;
     corvane::ui::QtDesktop desktop;
-    // The companion programs are looked for once their finder is in place;
-    // until then both count as not installed.
-    corvane::ui::Vantor window(store, desktop, {folders.dataFolder, {}, {}});
+    corvane::ui::Vantor window(store, desktop, environment);
     new corvane::ui::PlaceWindows(window, store, desktop, folders.dataFolder);  // owned by the window
     window.show();
     return app.exec();

@@ -1,1 +1,86 @@
+#include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
 #include <benchmark/benchmark.h>
+#include <memory>
+
+#include "core/SettingKeys.h"
+#include "tests/ui/ScriptedDesktop.h"
+#include "ui/Vantor.h"
+
+// The main window on the offscreen platform: a month redraw with its
+// repaint, and start-up to the first drawn month against an empty window.
+namespace corvane::ui {
+namespace {
+
+QApplication& Application() {
+    static int argc = 1;
+    static char name[] = "ui_bench";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
+    return app;
+}
+
+MemorySettingsStore QuietStore() {
+    MemorySettingsStore store;
+    settings::Write(store, settings::kRemindWeather, "N");
+    settings::Write(store, settings::kRemindWxtide, "N");
+    settings::Write(store, settings::kTips, "N");
+    return store;
+}
+
+void Settle() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+void BM_MonthRedraw(benchmark::State& state) {
+    Application();
+    MemorySettingsStore store = QuietStore();
+    testing::ScriptedDesktop desktop;
+    Vantor window(store, desktop, {});
+    window.show();
+    Settle();
+    for (auto _ : state) {
+        window.Display_Click();
+        window.repaint();
+    }
+}
+BENCHMARK(BM_MonthRedraw)->Unit(benchmark::kMillisecond);
+
+void BM_StartUpEmptyWindow(benchmark::State& state) {
+    Application();
+    for (auto _ : state) {
+        auto window = std::make_unique<QMainWindow>();
+        window->setWindowTitle(QStringLiteral("Corvane - Fishing"));
+        window->setCentralWidget(new QLabel(QStringLiteral("Corvane")));
+        window->show();
+        Settle();
+        window->repaint();
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartUpEmptyWindow)->Unit(benchmark::kMillisecond);
+
+void BM_StartUpToFirstDrawnMonth(benchmark::State& state) {
+    Application();
+    MemorySettingsStore store = QuietStore();
+    testing::ScriptedDesktop desktop;
+    for (auto _ : state) {
+        auto window = std::make_unique<Vantor>(store, desktop, VantorEnvironment{});
+        window->show();
+        while (window->Prediction().DaysInMonth == 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        Settle();
+        window->repaint();
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartUpToFirstDrawnMonth)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace corvane::ui

@@ -37,7 +37,9 @@ TEST(DayCommand, JsonOfTheWorkedExample) {
               R"("civil_set":"18:39","nautical_rise":"05:00","nautical_set":"19:08","astro_rise":"04:30",)"
               R"("astro_set":"19:38","altitude":"58.37","azimuth":"2.00","direction":"N"},)"
               R"("moon":{"rise":"18:23","set":"05:48","transit":"- - - -","altitude":"-58.62","azimuth":"184.55",)"
-              R"("direction":"S","age":"Age 15 days","phase":"Full","distance":"404,692 kms","picture":14}})"
+              R"("direction":"S","age":"Age 15 days","phase":"Full","distance":"404,692 kms","picture":14},)"
+              R"("solunar":{"major1":"11:15 - 13:15","major2":"No Moon","minor1":"05:18 - 06:18",)"
+              R"("minor2":"17:53 - 18:53"}})"
               "\n");
     EXPECT_TRUE(run.err.empty());
 }
@@ -105,4 +107,59 @@ TEST(DayCommand, EndOfDayAndLeapDayAreAccepted) {
     EXPECT_EQ(Day({"2008-02-29", "--time", "24:00", "--json"}).status, 0);
     const DayRun run = Day({"2006-03-15", "--time", "24:00:00"});
     EXPECT_NE(run.out.find("24:00:00"), std::string::npos) << run.out;
+}
+
+TEST(DayCommand, SolunarPeriodLengthsAndShift) {
+    // London, 15 March 2006: transit 00:15 and the lower crossing at 12:31;
+    // moonset 06:28, moonrise 18:49.
+    const std::vector<std::string> london{"2006-03-15", "--lat", "51.5", "--lon", "0", "--zone", "+00:00",
+                                          "--dst", "0", "--time", "12:00", "--json"};
+    const auto solunarOf = [](const DayRun& run) { return run.out.substr(run.out.find(R"("solunar")")); };
+
+    MemorySettingsStore store;
+    DayRun run = Day(store, london);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(solunarOf(run), R"("solunar":{"major1":"23:15 < 01:15","major2":"11:31 - 13:31",)"
+                              R"("minor1":"05:58 - 06:58","minor2":"18:19 - 19:19"}})"
+                              "\n");
+
+    // Lengths and shift come from the Solunar Effect window's settings when not given.
+    settings::Write(store, settings::kActivityMajorPeriod, "9");
+    settings::Write(store, settings::kActivityMinorPeriod, "5");
+    settings::Write(store, settings::kActivityTimeAdjustment, "-1");
+    run = Day(store, london);
+    const std::string expected = R"("solunar":{"major1":"10:53 - 13:09","major2":"22:37 > 00:52",)"
+                                 R"("minor1":"05:20 - 06:36","minor2":"17:41 - 18:57"}})"
+                                 "\n";
+    EXPECT_EQ(solunarOf(run), expected);
+    std::vector<std::string> given = london;
+    given.insert(given.end(), {"--major", "9", "--minor", "5", "--shift", "-1"});
+    EXPECT_EQ(solunarOf(Day(given)), expected);
+
+    // A stored value out of range is held at the nearest end, as the window's controls would.
+    settings::Write(store, settings::kActivityMajorPeriod, "40");
+    given = london;
+    given.insert(given.end(), {"--major", "24"});
+    EXPECT_EQ(solunarOf(Day(store, london)), solunarOf(Day(store, given)));
+}
+
+TEST(DayCommand, SolunarOptionsOutOfRange) {
+    const struct {
+        const char* option;
+        const char* value;
+        const char* message;
+    } cases[] = {
+        {"--major", "7", "--major must be a whole number from 8 to 24, not \"7\""},
+        {"--minor", "25", "--minor must be a whole number from 4 to 24, not \"25\""},
+        {"--shift", "11", "--shift must be a whole number from -10 to 10, not \"11\""},
+        {"--shift", "1.5", "--shift must be a whole number from -10 to 10, not \"1.5\""},
+        {"--major", "", "--major must be a whole number from 8 to 24, not \"\""},
+    };
+    for (const auto& c : cases) {
+        const DayRun run = Day({"2006-03-15", "--time", "12:00", c.option, c.value});
+        EXPECT_EQ(run.status, 2) << c.option << " " << c.value;
+        EXPECT_EQ(run.err, std::string("corvane-cli day: ") + c.message + "\n");
+        EXPECT_TRUE(run.out.empty());
+    }
+    EXPECT_EQ(Day({"2006-03-15", "--time", "12:00", "--shift", "+2"}).status, 0);
 }

@@ -49,6 +49,7 @@ TEST(QSettingsStore, KeepsSectionsAndKeysApartAndPersists) {
 TEST(QSettingsStore, DefaultLocationFollowsTheUsersConfigFolder) {
     // ctest points XDG_CONFIG_HOME at the test's own folder.
     QSettingsStore store;
+    ASSERT_FALSE(qEnvironmentVariable("XDG_CONFIG_HOME").isEmpty());
     EXPECT_TRUE(store.fileName().startsWith(qEnvironmentVariable("XDG_CONFIG_HOME")))
         << store.fileName().toStdString();
 }

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QPointer>
 #include <QScreen>
 #include <QApplication>
 #include <QScrollBar>
@@ -489,6 +490,47 @@ TEST_F(VantorTest, DisplayModesShowTheRightColumnAndStoreTheWidth) {
     EXPECT_EQ(keys::Read(store, keys::kVantorWidth), "4590");
 }
 
+TEST_F(VantorTest, HintsAndTooltipsExplainWhatAClickDoes) {
+    StartAndDraw();
+    window->findChild<QAction*>(QStringLiteral("DisplayNormal"))->trigger();
+    const auto hintOver = [this](const char* name) {
+        QWidget* widget = window->findChild<QWidget*>(QString::fromLatin1(name));
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(widget, &enter);
+        return window->StatusText(1);
+    };
+    EXPECT_EQ(hintOver("Exit"), "Exit Corvane");
+    EXPECT_EQ(hintOver("OpenFile"), "Open a saved Prediction/Log File");
+    EXPECT_EQ(hintOver("MediumColor"), "Click to Change Color");
+    EXPECT_EQ(hintOver("CatName2"), "Click to Change Category");
+
+    const std::vector<std::pair<const char*, const char*>> tooltips{
+        {"StatusPanel1", "Status Bar"},
+        {"StatusPanelL", "Click to change Location"},
+        {"StatusPanelA", "Click to change Moon Phase Timing"},
+        {"StatusPanelH", "Click to change Hemisphere"},
+        {"StatusPanelT", "Click to change Time Zone"},
+        {"StatusPanelW", "Get Weather Forecast"}};
+    for (const auto& [name, tooltip] : tooltips) {
+        EXPECT_EQ(window->findChild<QLabel*>(QString::fromLatin1(name))->toolTip(), tooltip) << name;
+    }
+}
+
+TEST_F(VantorTest, AClickOnAStatusPanelRunsItsCommand) {
+    StartAndDraw();
+    QLabel* hemisphere = window->findChild<QLabel*>(QStringLiteral("StatusPanelH"));
+    QTest::mouseClick(hemisphere, Qt::LeftButton);
+    EXPECT_EQ(window->StatusText(4), "N");
+}
+
+TEST_F(VantorTest, HelpContentsOpensTheInstalledIndexPage) {
+    StartAndDraw({"/opt/corvane/data", {}, {}});
+    for (QAction* action : window->findChildren<QAction*>()) {
+        if (action->text() == "&Contents") action->trigger();
+    }
+    EXPECT_EQ(desktop.openedUrls, QList<QUrl>{QUrl::fromLocalFile("/opt/corvane/data/index.html")});
+}
+
 TEST_F(VantorTest, AboutShowsTheVersionAndAnyKeyClosesIt) {
     StartAndDraw();
     window->findChild<QAction*>(QStringLiteral("HelpAbout"))->trigger();
@@ -498,6 +540,11 @@ TEST_F(VantorTest, AboutShowsTheVersionAndAnyKeyClosesIt) {
     EXPECT_EQ(about->findChild<QLabel*>(QStringLiteral("Version"))->text(), "Version 3.1.0");
     QTest::keyClick(about, Qt::Key_Q);
     EXPECT_FALSE(about->isVisible());
+
+    window->findChild<QAction*>(QStringLiteral("HelpAbout"))->trigger();
+    QPointer<AboutWindow> second = window->findChildren<AboutWindow*>().last();
+    QTest::mouseClick(second->findChild<QLabel*>(QStringLiteral("Version")), Qt::LeftButton);
+    EXPECT_TRUE(!second || !second->isVisible());
 }
 
 }  // namespace

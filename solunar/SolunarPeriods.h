@@ -1,0 +1,87 @@
+#pragma once
+
+// The day's activity periods: two major ones centred on the moon's meridian
+// crossings and two minor ones centred on moonrise and moonset, clipped at
+// midnight, with continuation captions for periods that run into the day
+// before or after, and their bars on the Solunar Effect window's time bar.
+
+#include <string>
+#include <string_view>
+
+#include "astro/MoonTransit.h"
+#include "astro/Place.h"
+
+namespace corvane::solunar {
+
+// The user's choices, as the Solunar Effect window's controls hold them.
+struct SolunarLengths {
+    int MajorScroll = 8;     // quarter hours, 8..24
+    int MinorScroll = 4;     // quarter hours, 4..24
+    int ActivitySlider = 0;  // half hours added to every centre, -10..10
+};
+inline constexpr int kMajorScrollMin = 8, kMajorScrollMax = 24;
+inline constexpr int kMinorScrollMin = 4, kMinorScrollMax = 24;
+inline constexpr int kActivitySliderMin = -10, kActivitySliderMax = 10;
+
+enum class PeriodKind { Major, Minor };
+enum class CrossMidnight { Prev, Next };
+
+// Positions on the time bar are twips of a 4065-twip activity panel:
+// 00:00 at 420, 24:00 at 3690.
+struct TwipsX {
+    double value = 0;
+};
+inline constexpr double kBarStartTwips = 420;
+inline constexpr double kBarEndTwips = 3690;
+
+struct SolunarBar {
+    bool Visible = false;
+    TwipsX X1;
+    TwipsX X2;
+};
+
+// Each caption is "S - E", "S < E" (began the evening before), "S > E" (runs
+// into the next day), "No Moon" or empty.
+struct SolunarPeriods {
+    std::string MajorTime1, MajorTime2;
+    std::string MinorTime1, MinorTime2;
+    SolunarBar MajorLine1, MajorLine2;
+    SolunarBar MinorLine1, MinorLine2;
+};
+
+struct SolunarPeriodRequest {
+    int Year = 0;  // the selected date
+    int Month = 0;
+    int Day = 0;
+    astro::Place Place;
+    SolunarLengths Lengths;
+    // The Sun and Moon window's captions for the same day.
+    std::string MoonRiseTxt, MoonSetTxt, MoonTransitTxt;
+};
+
+// All four periods of the day. `transit` is the state the Sun and Moon
+// window's transit search left (its rise and set texts and the crossings);
+// the searches made here renew MoonUpTime and MoonDownTime in it, and the
+// window check is on again afterwards.
+SolunarPeriods CalculateSolunarPeriods(const SolunarPeriodRequest& request, astro::TransitState& transit);
+
+// Places one period centred on `centre` ("HH:nn") moved by `shiftMinutes`:
+// writes the kind's next caption and shows its next bar.
+void PlaceSolunarPeriod(SolunarPeriods& periods, std::string_view centre, PeriodKind kind, int shiftMinutes,
+                        const SolunarLengths& lengths);
+
+// A caption clipped at midnight rewritten as a continuation from the day
+// before ("Prev", from its end) or into the next day ("Next", from its start),
+// over the kind's full length.
+std::string FormatCrossMidnightPeriod(std::string_view caption, PeriodKind kind, CrossMidnight direction,
+                                      const SolunarLengths& lengths);
+
+// The bar position of an "HH:nn" time (the sunrise and sunset marks), 0 when
+// the hour is not a number. This scale spans 3270 twips per day, a little more
+// than the periods' 3265.
+int TimeToBarPosition(std::string_view time);
+
+// Half a period in whole minutes: quarter hours times 7.5, halves to the even minute.
+int HalfLengthMinutes(int quarterHours);
+
+}  // namespace corvane::solunar

@@ -1,0 +1,182 @@
+#include "solunar/SolunarPeriods.h"
+
+#include <gtest/gtest.h>
+
+#include "solunar/SunMoonInformation.h"
+
+namespace corvane::solunar {
+namespace {
+
+constexpr SolunarLengths kDefaults{8, 4, 0};
+
+SolunarPeriods PlaceAll(std::initializer_list<std::pair<const char*, PeriodKind>> centres,
+                        const SolunarLengths& lengths = kDefaults, int shift = 0) {
+    SolunarPeriods p;
+    for (const auto& [centre, kind] : centres) PlaceSolunarPeriod(p, centre, kind, shift, lengths);
+    return p;
+}
+
+TEST(PlaceSolunarPeriod, MajorAroundNoonWithItsBar) {
+    const SolunarPeriods p = PlaceAll({{"12:00", PeriodKind::Major}});
+    EXPECT_EQ(p.MajorTime1, "11:00 - 13:00");
+    EXPECT_EQ(p.MajorTime2, "No Moon");
+    // Any placement marks both second captions that are still empty.
+    EXPECT_EQ(p.MinorTime1, "");
+    EXPECT_EQ(p.MinorTime2, "No Moon");
+    ASSERT_TRUE(p.MajorLine1.Visible);
+    EXPECT_FALSE(p.MajorLine2.Visible);
+    EXPECT_DOUBLE_EQ(p.MajorLine1.X1.value, 420 + 660 * 2.26736111111111);
+    EXPECT_DOUBLE_EQ(p.MajorLine1.X2.value - p.MajorLine1.X1.value, 251.25);
+}
+
+TEST(PlaceSolunarPeriod, MinorBarLengthAndSecondLine) {
+    const SolunarPeriods p = PlaceAll({{"06:00", PeriodKind::Minor}, {"18:00", PeriodKind::Minor}});
+    EXPECT_EQ(p.MinorTime1, "05:30 - 06:30");
+    EXPECT_EQ(p.MinorTime2, "17:30 - 18:30");
+    EXPECT_DOUBLE_EQ(p.MinorLine1.X2.value - p.MinorLine1.X1.value, 125.625);
+    EXPECT_DOUBLE_EQ(p.MinorLine2.X1.value, 420 + (17 * 60 + 30) * 2.26736111111111);
+    EXPECT_EQ(p.MajorTime1, "");
+    EXPECT_EQ(p.MajorTime2, "No Moon");
+    EXPECT_FALSE(p.MajorLine1.Visible);
+}
+
+TEST(PlaceSolunarPeriod, CaptionsInOrderOfTheirHoursWhileTheBarsStay) {
+    const SolunarPeriods p = PlaceAll({{"18:00", PeriodKind::Minor}, {"06:00", PeriodKind::Minor}});
+    EXPECT_EQ(p.MinorTime1, "05:30 - 06:30");
+    EXPECT_EQ(p.MinorTime2, "17:30 - 18:30");
+    EXPECT_DOUBLE_EQ(p.MinorLine1.X1.value, 420 + (17 * 60 + 30) * 2.26736111111111);
+    EXPECT_DOUBLE_EQ(p.MinorLine2.X1.value, 420 + (5 * 60 + 30) * 2.26736111111111);
+}
+
+TEST(PlaceSolunarPeriod, ADuplicateLeavesNoMoon) {
+    const SolunarPeriods p = PlaceAll({{"09:10", PeriodKind::Major}, {"09:10", PeriodKind::Major}});
+    EXPECT_EQ(p.MajorTime1, "08:10 - 10:10");
+    EXPECT_EQ(p.MajorTime2, "No Moon");
+    EXPECT_TRUE(p.MajorLine2.Visible);
+}
+
+TEST(PlaceSolunarPeriod, ALaterPlacementReplacesNoMoon) {
+    const SolunarPeriods p = PlaceAll(
+        {{"03:00", PeriodKind::Major}, {"10:00", PeriodKind::Minor}, {"15:30", PeriodKind::Major}});
+    EXPECT_EQ(p.MajorTime1, "02:00 - 04:00");
+    EXPECT_EQ(p.MajorTime2, "14:30 - 16:30");
+    EXPECT_EQ(p.MinorTime1, "09:30 - 10:30");
+    EXPECT_EQ(p.MinorTime2, "No Moon");
+}
+
+TEST(PlaceSolunarPeriod, ClippedAtMidnight) {
+    struct Case {
+        const char* centre;
+        PeriodKind kind;
+        int shift;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"00:20", PeriodKind::Minor, 0, "00:01 - 00:50"},   // start fell to 23:50
+        {"23:40", PeriodKind::Minor, 0, "23:10 - 23:59"},   // end ran to 00:10
+        {"22:00", PeriodKind::Major, 300, "02:00 - 04:00"}, // +5 hours: next day's 03:00 on this bar
+        {"01:00", PeriodKind::Major, -300, "19:00 - 21:00"},
+        {"23:60", PeriodKind::Major, 0, "22:59 - 23:59"},   // read as 24:00, then 23:59
+        {"07:60", PeriodKind::Minor, 0, "07:30 - 08:30"},
+        {"00:30", PeriodKind::Major, 0, "00:01 - 01:30"},
+    };
+    for (const Case& c : cases) {
+        SolunarPeriods p;
+        PlaceSolunarPeriod(p, c.centre, c.kind, c.shift, kDefaults);
+        EXPECT_EQ(c.kind == PeriodKind::Major ? p.MajorTime1 : p.MinorTime1, c.caption) << c.centre;
+    }
+    // A clipped start draws from the start of the bar.
+    SolunarPeriods p;
+    PlaceSolunarPeriod(p, "00:20", PeriodKind::Minor, 0, kDefaults);
+    EXPECT_DOUBLE_EQ(p.MinorLine1.X1.value, 420 + 2.26736111111111);
+    EXPECT_DOUBLE_EQ(p.MinorLine1.X2.value - p.MinorLine1.X1.value, 49 * 2.09375);
+}
+
+TEST(PlaceSolunarPeriod, HalfLengthsRoundToTheEvenMinute) {
+    EXPECT_EQ(HalfLengthMinutes(4), 30);
+    EXPECT_EQ(HalfLengthMinutes(5), 38);   // 37.5
+    EXPECT_EQ(HalfLengthMinutes(7), 52);   // 52.5
+    EXPECT_EQ(HalfLengthMinutes(9), 68);   // 67.5
+    EXPECT_EQ(HalfLengthMinutes(11), 82);  // 82.5
+    EXPECT_EQ(HalfLengthMinutes(24), 180);
+    const SolunarPeriods p = PlaceAll({{"12:00", PeriodKind::Minor}, {"12:00", PeriodKind::Major}}, {9, 5, 0});
+    EXPECT_EQ(p.MinorTime1, "11:22 - 12:38");
+    EXPECT_EQ(p.MajorTime1, "10:52 - 13:08");
+}
+
+TEST(FormatCrossMidnightPeriod, ContinuesOverTheFullLength) {
+    EXPECT_EQ(FormatCrossMidnightPeriod("00:01 - 00:50", PeriodKind::Minor, CrossMidnight::Prev, kDefaults),
+              "23:50 < 00:50");
+    EXPECT_EQ(FormatCrossMidnightPeriod("23:10 - 23:59", PeriodKind::Minor, CrossMidnight::Next, kDefaults),
+              "23:10 > 00:10");
+    EXPECT_EQ(FormatCrossMidnightPeriod("23:15 - 23:59", PeriodKind::Major, CrossMidnight::Next, kDefaults),
+              "23:15 > 01:15");
+    EXPECT_EQ(FormatCrossMidnightPeriod("00:01 - 00:45", PeriodKind::Major, CrossMidnight::Prev, kDefaults),
+              "22:45 < 00:45");
+    // The full length, not twice the rounded half: 75 minutes for setting 5.
+    EXPECT_EQ(FormatCrossMidnightPeriod("23:22 - 23:59", PeriodKind::Minor, CrossMidnight::Next, {8, 5, 0}),
+              "23:22 > 00:37");
+}
+
+TEST(TimeToBarPosition, SpansTheBarAndRejectsCodes) {
+    EXPECT_EQ(TimeToBarPosition("00:00"), 420);
+    EXPECT_EQ(TimeToBarPosition("12:00"), 2055);
+    EXPECT_EQ(TimeToBarPosition("24:00"), 3690);
+    EXPECT_EQ(TimeToBarPosition("05:54"), 1224);  // 420 + 354 * 2.2708
+    EXPECT_EQ(TimeToBarPosition("- - - -"), 0);
+    EXPECT_EQ(TimeToBarPosition(" ****"), 0);
+    EXPECT_EQ(TimeToBarPosition(""), 0);
+}
+
+// The periods of a real day, from the state the Sun and Moon information
+// leaves behind, as the Solunar Effect window forms them.
+SolunarPeriods PeriodsOf(int year, int month, int day, const astro::Place& place, const SolunarLengths& lengths,
+                         astro::TransitState* left = nullptr) {
+    SunMoonRequest request;
+    request.Year = year;
+    request.Month = month;
+    request.Day = day;
+    request.Place = place;
+    SunMoonInformation info = ShowSunMoonInformation(request);
+    SolunarPeriodRequest periods{year, month, day, place, lengths, info.MoonRiseTxt, info.MoonSetTxt,
+                                 info.MoonTransitTxt};
+    SolunarPeriods result = CalculateSolunarPeriods(periods, info.Transit);
+    if (left) *left = info.Transit;
+    return result;
+}
+
+TEST(CalculateSolunarPeriods, SydneyFullMoonHasOneCrossing) {
+    // Moonrise 18:23, moonset 05:48, no accepted transit: the south crossing
+    // at 12:15 is searched without the window check, the transit caption
+    // "- - - -" forbids a second search.
+    astro::TransitState left;
+    const SolunarPeriods p = PeriodsOf(2006, 3, 15, {-33.8667, 151.2167, 10, 0}, kDefaults, &left);
+    EXPECT_EQ(p.MajorTime1, "11:15 - 13:15");
+    EXPECT_EQ(p.MajorTime2, "No Moon");
+    EXPECT_EQ(p.MinorTime1, "05:18 - 06:18");
+    EXPECT_EQ(p.MinorTime2, "17:53 - 18:53");
+    EXPECT_TRUE(p.MinorLine1.Visible && p.MinorLine2.Visible && p.MajorLine1.Visible);
+    EXPECT_FALSE(p.MajorLine2.Visible);
+    EXPECT_TRUE(left.TransitWindowCheck);
+    EXPECT_EQ(left.MoonDownTime, "12:15");
+}
+
+TEST(CalculateSolunarPeriods, LondonMajorRunsInFromTheEveningBefore) {
+    // Transit 00:15 from the south crossing; the north crossing is found by
+    // the second search, more than four hours away from it.
+    const SolunarPeriods p = PeriodsOf(2006, 3, 15, {51.5, 0, 0, 0}, kDefaults);
+    EXPECT_EQ(p.MajorTime1, "23:15 < 01:15");
+    EXPECT_EQ(p.MajorTime2, "11:31 - 13:31");
+    EXPECT_EQ(p.MinorTime1, "05:58 - 06:58");
+    EXPECT_EQ(p.MinorTime2, "18:19 - 19:19");
+}
+
+TEST(CalculateSolunarPeriods, LengthsAndShiftApplyToEveryPeriod) {
+    const SolunarPeriods p = PeriodsOf(2006, 3, 15, {-33.8667, 151.2167, 10, 0}, {16, 8, 2});
+    EXPECT_EQ(p.MajorTime1, "11:15 - 15:15");  // centre 12:15 + 1 h, 4 hours long
+    EXPECT_EQ(p.MinorTime1, "05:48 - 07:48");
+    EXPECT_EQ(p.MinorTime2, "18:23 - 20:23");
+}
+
+}  // namespace
+}  // namespace corvane::solunar

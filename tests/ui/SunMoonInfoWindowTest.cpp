@@ -1,0 +1,271 @@
+#include "ui/SunMoonInfoWindow.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "core/SettingKeys.h"
+#include "tests/ui/ScriptedDesktop.h"
+#include "ui/KeyedStatusBar.h"
+#include "ui/SolunarTimeWindow.h"
+#include "ui/Vantor.h"
+
+namespace corvane::ui {
+namespace {
+
+using testing::ScriptedDesktop;
+namespace keys = settings;
+
+// Longer than one tick of the one-second refresh.
+constexpr int kTickWaitMs = 2500;
+
+// Sydney with the store's defaults: zone +10:00, southern hemisphere.
+class SunMoonInfoWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        state = DeriveSharedState(store, "");
+        desktop.now = QDateTime(QDate(2006, 3, 15), QTime(12, 0, 0));
+    }
+
+    SunMoonInfoWindow& Open(const char* selectedDate = "March 15 2006", int age = 15) {
+        state.SelectedDateText = selectedDate;
+        state.SelectedMoonAge = age;
+        window = new SunMoonInfoWindow(store, state, table, desktop);
+        window->show();
+        return *window;
+    }
+    void TearDown() override { delete window.data(); }
+
+    QString Text(const char* name) const { return window->findChild<QLabel*>(QString::fromLatin1(name))->text(); }
+    QLabel& Label(const char* name) const { return *window->findChild<QLabel*>(QString::fromLatin1(name)); }
+    QToolButton& Button(const char* name) const {
+        return *window->findChild<QToolButton*>(QString::fromLatin1(name));
+    }
+    QString Hint() const { return window->findChild<KeyedStatusBar*>()->PanelText(1); }
+    static void Hover(QWidget& widget) {
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(&widget, &enter);
+    }
+
+    MemorySettingsStore store;
+    SharedState state;
+    const PhaseTable table = LoadPhaseTable();
+    ScriptedDesktop desktop;
+    QPointer<SunMoonInfoWindow> window;
+};
+
+TEST_F(SunMoonInfoWindowTest, ShowsEveryFieldOfTheSelectedDay) {
+    Open();
+    EXPECT_EQ(window->windowTitle(), "Solunar Information");
+    EXPECT_EQ(Text("SelectTxt"), "15 Mar 2006");
+    EXPECT_EQ(Text("TimeTxt"), "12:00:00");
+    EXPECT_EQ(Text("SunRiseTxt"), "05:54");
+    EXPECT_EQ(Text("SunSetTxt"), "18:14");
+    EXPECT_EQ(Text("SunTransitTxt"), "12:04");
+    EXPECT_EQ(Text("SunRiseCivilTxt"), "05:29");
+    EXPECT_EQ(Text("SunSetAstroTxt"), "19:38");
+    EXPECT_EQ(Text("AltitudTxt"), "58.37");
+    EXPECT_EQ(Text("AzimthTxt"), "2.00");
+    EXPECT_EQ(Text("SunAziDirTxt"), "N");
+    EXPECT_EQ(Text("MoonRiseTxt"), "18:23");
+    EXPECT_EQ(Text("MoonSetTxt"), "05:48");
+    EXPECT_EQ(Text("MoonTransitTxt"), "- - - -");
+    EXPECT_EQ(Text("MoonAgeTxt"), "Age 15 days");
+    EXPECT_EQ(Text("MoonDescTxt"), "Full");  // the calendar's full moon day
+    EXPECT_EQ(Text("MoonDistTxt"), "404,692 kms");
+    EXPECT_EQ(window->Information().MoonPhasePicture, 14);
+    EXPECT_FALSE(Label("LabelLegend").isVisible());
+    EXPECT_EQ(window->findChild<KeyedStatusBar*>()->PanelText(2), "LG OFF");
+}
+
+TEST_F(SunMoonInfoWindowTest, ShowsTodayBeforeAnyDayWasSelected) {
+    desktop.now = QDateTime(QDate(2006, 3, 20), QTime(9, 30, 15));
+    Open("", 0);
+    EXPECT_EQ(Text("SelectTxt"), "20 Mar 2006");
+    EXPECT_EQ(Text("MoonTransitTxt"), "03:21");
+    EXPECT_EQ(Text("TimeTxt"), "09:30:15");
+    // The age the calendar gives today's cell, not the empty selection's 0.
+    EXPECT_EQ(Text("MoonAgeTxt"), "Age 20 days");
+}
+
+TEST_F(SunMoonInfoWindowTest, PictureFollowsTheHemisphere) {
+    // Age 10, away from the principal phases: picture 10 in the north (lit on
+    // the right), 29 - 10 = 19 in the south (lit on the left).
+    const auto litAt = [this](double fraction) {
+        const QImage image = window->findChild<QWidget*>("CurrentPhase")->grab().toImage();
+        return qGray(image.pixel(static_cast<int>(image.width() * fraction), image.height() / 2)) > 160;
+    };
+    state.Hemisphere = "N";
+    Open("March 10 2006", 10);
+    EXPECT_EQ(window->Information().MoonPhasePicture, 10);
+    EXPECT_FALSE(litAt(0.15));
+    EXPECT_TRUE(litAt(0.85));
+
+    state.Hemisphere = "S";
+    window->ShowSunMoonInformation();
+    EXPECT_EQ(window->Information().MoonPhasePicture, 19);
+    EXPECT_TRUE(litAt(0.15));
+    EXPECT_FALSE(litAt(0.85));
+}
+
+TEST_F(SunMoonInfoWindowTest, DaylightSavingIsReadAtEveryComputation) {
+    Open();
+    keys::Write(store, keys::kDayLightSaving, "1");
+    window->ShowSunMoonInformation();
+    EXPECT_EQ(Text("SunRiseTxt"), "06:54");
+    EXPECT_EQ(Text("MoonRiseTxt"), "19:23");
+}
+
+TEST_F(SunMoonInfoWindowTest, PositionsAndClockFollowTheClockEverySecond) {
+    Open();
+    const QString sunrise = Text("SunRiseTxt");
+    desktop.now = QDateTime(QDate(2006, 3, 15), QTime(22, 0, 0));
+    QTRY_COMPARE_WITH_TIMEOUT(Text("TimeTxt"), QStringLiteral("22:00:00"), kTickWaitMs);
+    EXPECT_EQ(Text("MoonAltTxt"), "41.85");
+    EXPECT_EQ(Text("MoonAziDirTxt"), "NE");
+    EXPECT_EQ(Text("SunRiseTxt"), sunrise);
+
+    // Stopped while the Solunar Effect window computes.
+    window->SetLiveUpdates(false);
+    desktop.now = QDateTime(QDate(2006, 3, 15), QTime(22, 0, 9));
+    QTest::qWait(1500);
+    EXPECT_EQ(Text("TimeTxt"), "22:00:00");
+}
+
+TEST_F(SunMoonInfoWindowTest, SolunarTimeWindowSetsTheTimeUntilItCloses) {
+    Open();
+    desktop.now = QDateTime(QDate(2006, 3, 15), QTime(23, 41, 7));
+    Button("TimeButton").click();
+    SolunarTimeWindow* time = window->TimeWindow();
+    ASSERT_NE(time, nullptr);
+    EXPECT_TRUE(time->isVisible());
+    EXPECT_TRUE(Button("TimeButton").isDown());
+    EXPECT_EQ(Text("TimeTxt"), "23:41:00");  // the clock's hour and minute, second 0
+
+    time->HrScroll_Change(solunar::Step::Up);
+    EXPECT_EQ(Text("TimeTxt"), "24:00:00");
+    time->MinScroll_Change(solunar::Step::Up);
+    EXPECT_EQ(Text("TimeTxt"), "24:00:00");
+    QTest::qWait(1200);
+    EXPECT_EQ(Text("TimeTxt"), "24:00:00");
+    EXPECT_FALSE(Button("TimeButton").isDown());  // the arrow timer restored it
+
+    time->OkCmd_Click();
+    QTRY_COMPARE_WITH_TIMEOUT(Text("TimeTxt"), QStringLiteral("23:41:07"), kTickWaitMs);
+    EXPECT_NE(store.ReadSetting("Window Positions", "SolunarTime Top", "none"), "none");
+}
+
+TEST_F(SunMoonInfoWindowTest, HintsAndDescriptions) {
+    Open();
+    Hover(Label("Label17"));
+    EXPECT_EQ(Hint(), QStringLiteral("Civil Twlilight  (Sun is 6° below horizon)"));
+    EXPECT_TRUE(Label("TwlightInfo").isVisible());
+    EXPECT_TRUE(Text("TwlightInfo").startsWith("The time after which city streetlights are lit"));
+    EXPECT_FALSE(Button("GenerateReport").isVisible());
+
+    Hover(*window);
+    EXPECT_EQ(Hint(), "");
+    EXPECT_FALSE(Label("TwlightInfo").isVisible());
+    EXPECT_TRUE(Button("GenerateReport").isVisible());
+
+    Hover(Label("Label15"));
+    EXPECT_EQ(Hint(), "Date selected from Main display");
+    Hover(Label("Label21"));
+    EXPECT_EQ(Hint(), "Current computer Time");
+    EXPECT_FALSE(Button("GenerateReport").isVisible());
+    Hover(Button("EffectButton"));
+    EXPECT_EQ(Hint(), "Display Solunar Effect");
+    Hover(*window->findChild<QPushButton*>("CommandClose"));
+    EXPECT_EQ(Hint(), "Close Solunar Information");
+
+    // While a report is being made its button stays and the description goes.
+    Hover(*window);
+    Button("GenerateReport").setDown(true);
+    Hover(Label("MoonAgeTxt"));
+    EXPECT_EQ(Hint(), "Moon Age");
+    EXPECT_EQ(Text("TwlightInfo"), "");
+    EXPECT_TRUE(Button("GenerateReport").isVisible());
+}
+
+TEST_F(SunMoonInfoWindowTest, CodesExplainedByTheLegend) {
+    Open();
+    Hover(Label("MoonRiseTxt"));  // a time: nothing to explain
+    EXPECT_FALSE(Label("LabelLegend").isVisible());
+    Hover(Label("MoonTransitTxt"));  // "- - - -"
+    EXPECT_TRUE(Label("LabelLegend").isVisible());
+    EXPECT_EQ(Hint(), "");
+    EXPECT_FALSE(Button("GenerateReport").isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!Label("LabelLegend").isVisible(), 2000);
+    EXPECT_TRUE(Button("GenerateReport").isVisible());
+
+    window->StatusBar_PanelClick("L");
+    EXPECT_TRUE(Label("LabelLegend").isVisible());
+    EXPECT_EQ(window->findChild<KeyedStatusBar*>()->PanelText(2), "LG ON");
+    window->StatusBar_PanelClick("L");
+    EXPECT_FALSE(Label("LabelLegend").isVisible());
+    EXPECT_EQ(window->findChild<KeyedStatusBar*>()->PanelText(2), "LG OFF");
+}
+
+TEST_F(SunMoonInfoWindowTest, EffectAndReportButtonsServeWhoeverListens) {
+    Open();
+    EXPECT_FALSE(Button("EffectButton").isEnabled());
+    EXPECT_FALSE(Button("GenerateReport").isEnabled());
+
+    int effects = 0;
+    QObject::connect(window, &SunMoonInfoWindow::effectRequested, [&] { ++effects; });
+    window->ShowSunMoonInformation();
+    ASSERT_TRUE(Button("EffectButton").isEnabled());
+    Button("EffectButton").click();
+    EXPECT_EQ(effects, 1);
+    EXPECT_TRUE(Button("EffectButton").isDown());
+    QTRY_VERIFY_WITH_TIMEOUT(!Button("EffectButton").isDown(), 2000);
+}
+
+TEST_F(SunMoonInfoWindowTest, CloseStoresItsPlaceAndClearsTheSetupFlag) {
+    keys::Write(store, keys::kSetupDayLightSaving, "1");
+    Open();
+    Button("TimeButton").click();
+    QPointer<SolunarTimeWindow> time = window->TimeWindow();
+    window->move(200, 150);
+    window->CommandClose_Click();
+    QTRY_VERIFY(window.isNull());
+    EXPECT_TRUE(time.isNull());
+    EXPECT_EQ(keys::Read(store, keys::kSetupDayLightSaving), "0");
+    EXPECT_NE(store.ReadSetting("Window Positions", "SunMoonInfo Left", "none"), "none");
+}
+
+TEST(SunMoonInfoFromCalendar, ADayClickOpensTheWindowOnThatDay) {
+    MemorySettingsStore store;
+    keys::Write(store, keys::kRemindWeather, "N");
+    keys::Write(store, keys::kRemindWxtide, "N");
+    keys::Write(store, keys::kTips, "N");
+    ScriptedDesktop desktop;
+    desktop.now = QDateTime(QDate(2006, 3, 15), QTime(12, 0, 0));
+    Vantor vantor(store, desktop, {});
+    vantor.show();
+    QTest::qWait(400);
+
+    // March 2006 starts on a Wednesday (cell 4): the 20th is cell 23.
+    vantor.DayofMonth_Click(23);
+    auto* info = vantor.findChild<SunMoonInfoWindow*>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->isVisible());
+    EXPECT_EQ(vantor.State().SelectedDateText, "March 20 2006");
+    EXPECT_EQ(info->findChild<QLabel*>("SelectTxt")->text(), "20 Mar 2006");
+    EXPECT_EQ(info->findChild<QLabel*>("MoonTransitTxt")->text(), "03:21");
+
+    // Another day updates the same window.
+    vantor.DayofMonth_Click(18);
+    EXPECT_EQ(vantor.findChildren<SunMoonInfoWindow*>().size(), 1);
+    EXPECT_EQ(info->findChild<QLabel*>("SelectTxt")->text(), "15 Mar 2006");
+    EXPECT_EQ(info->findChild<QLabel*>("MoonDescTxt")->text(), "Full");
+}
+
+}  // namespace
+}  // namespace corvane::ui

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QWidget>
+
+#include "core/SettingsStore.h"
+#include "solunar/SolunarTimeStepping.h"
+
+class QLabel;
+class QPushButton;
+class QToolButton;
+
+namespace corvane::ui {
+
+class Desktop;
+
+// The "Solunar Time" window: an hour and a minute that the Sun and Moon
+// window uses instead of the clock while this window is open. It opens on
+// the clock's current hour and minute; OK closes it.
+class SolunarTimeWindow final : public QWidget {
+    Q_OBJECT
+public:
+    SolunarTimeWindow(SettingsStore& store, const Desktop& desktop, QWidget* parent = nullptr);
+
+    solunar::SolunarClock Clock() const { return clock_; }
+    void HrScroll_Change(solunar::Step step);
+    void MinScroll_Change(solunar::Step step);
+    void OkCmd_Click();
+
+signals:
+    // After every step: the Sun and Moon window shows the new time.
+    void timeChanged();
+    // The pointer moved over this window (the Sun and Moon window clears its description).
+    void pointerMoved();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ShowClock();
+
+    SettingsStore& store_;
+    const Desktop& desktop_;
+    solunar::SolunarClock clock_;
+
+    QLabel* hrs_ = nullptr;
+    QLabel* mins_ = nullptr;
+    QToolButton* hrUp_ = nullptr;
+    QToolButton* hrDown_ = nullptr;
+    QToolButton* minUp_ = nullptr;
+    QToolButton* minDown_ = nullptr;
+    QPushButton* okCmd_ = nullptr;
+};
+
+}  // namespace corvane::ui

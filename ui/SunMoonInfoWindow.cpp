@@ -1,0 +1,611 @@
+#include "ui/SunMoonInfoWindow.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMetaMethod>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStringList>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+#include <functional>
+
+#include "core/SettingKeys.h"
+#include "ui/Desktop.h"
+#include "ui/HoverClickFilter.h"
+#include "ui/KeyedStatusBar.h"
+#include "ui/MoonPainter.h"
+#include "ui/MoonPictureWidget.h"
+#include "ui/SolunarTimeWindow.h"
+#include "ui/WindowPlacement.h"
+
+namespace corvane::ui {
+
+namespace {
+
+constexpr std::string_view kPositionName = "SunMoonInfo";
+constexpr int kHintPanel = 1;
+constexpr int kLegendPanel = 2;
+constexpr int kIconSide = 28;
+constexpr int kPictureSide = 72;
+constexpr int kFirstCalendarYear = 2001;
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+class BusyPointer {
+public:
+    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
+// "March 15 2006", as the calendar writes it; an invalid date when the text is
+// empty or not of that form.
+QDate ParseSelectedDate(const std::string& text) {
+    const QStringList parts = Q(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (parts.size() != 3) return {};
+    static const std::array<const char*, 12> kMonths{"January", "February", "March",     "April",   "May",      "June",
+                                                     "July",    "August",   "September", "October", "November", "December"};
+    for (std::size_t i = 0; i < kMonths.size(); ++i) {
+        if (parts[0].compare(QLatin1String(kMonths[i]), Qt::CaseInsensitive) == 0) {
+            return QDate(parts[2].toInt(), static_cast<int>(i) + 1, parts[1].toInt());
+        }
+    }
+    return {};
+}
+
+// Pictures for the buttons, drawn so that they stay sharp at any pixel ratio.
+QIcon DrawnIcon(const std::function<void(QPainter&, const QRectF&)>& draw) {
+    const qreal ratio = qApp->devicePixelRatio();
+    QPixmap pixmap(QSize(kIconSide, kIconSide) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    draw(painter, QRectF(1, 1, kIconSide - 2, kIconSide - 2));
+    return QIcon(pixmap);
+}
+
+QIcon ClockIcon() {
+    return DrawnIcon([](QPainter& p, const QRectF& r) {
+        p.setPen(QPen(QColor(0x30, 0x40, 0x60), 2));
+        p.setBrush(QColor(0xfd, 0xfa, 0xf0));
+        p.drawEllipse(r.adjusted(1, 1, -1, -1));
+        const QPointF c = r.center();
+        p.drawLine(c, c + QPointF(0, -r.height() * 0.32));
+        p.drawLine(c, c + QPointF(r.width() * 0.24, 0));
+    });
+}
+
+QIcon EffectIcon() {
+    return DrawnIcon([](QPainter& p, const QRectF& r) {
+        p.setPen(QPen(QColor(0x40, 0x70, 0xb0), 2));
+        const double y = r.bottom() - 3;
+        p.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
+        p.setPen(QPen(QColor(0xd0, 0x80, 0x20), 4, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(QPointF(r.left() + r.width() * 0.2, y - 4), QPointF(r.left() + r.width() * 0.55, y - 4));
+        PaintMoonIllumination(p, QRectF(r.left() + r.width() * 0.3, r.top(), r.width() * 0.55, r.width() * 0.55), 10, "N");
+    });
+}
+
+QIcon ReportIcon() {
+    return DrawnIcon([](QPainter& p, const QRectF& r) {
+        const QRectF page(r.left() + r.width() * 0.18, r.top(), r.width() * 0.64, r.height());
+        p.setPen(QPen(QColor(0x50, 0x50, 0x50), 1.5));
+        p.setBrush(Qt::white);
+        p.drawRect(page);
+        for (int i = 1; i <= 4; ++i) {
+            const double y = page.top() + page.height() * i / 5.5;
+            p.drawLine(QPointF(page.left() + 3, y), QPointF(page.right() - 3, y));
+        }
+    });
+}
+
+QToolButton* PictureButton(const QString& name, const QString& text, const QIcon& icon, QWidget* parent) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setText(text);
+    button->setIcon(icon);
+    button->setIconSize(QSize(kIconSide, kIconSide));
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setAutoRaise(false);
+    QSizePolicy policy = button->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    button->setSizePolicy(policy);
+    return button;
+}
+
+bool StartsWithCode(const QString& text) {
+    return text.startsWith(QLatin1Char('-')) || text.startsWith(QLatin1Char('_')) || text.startsWith(QLatin1Char('*'));
+}
+
+}  // namespace
+
+SunMoonInfoWindow::SunMoonInfoWindow(SettingsStore& store, const SharedState& state, const PhaseTable& table,
+                                     const Desktop& desktop, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      store_(store),
+      state_(state),
+      table_(table),
+      desktop_(desktop),
+      gradient_(InitializePhaseGradientArray()),
+      hover_(new HoverClickFilter(this)) {
+    setObjectName(QStringLiteral("SunMoonInfo"));
+    setWindowTitle(tr("Solunar Information"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    BuildWidgets();
+
+    sunInfoUpdate_.setObjectName(QStringLiteral("SunInfoUpdate"));
+    sunInfoUpdate_.setInterval(kSunInfoUpdateMs);
+    connect(&sunInfoUpdate_, &QTimer::timeout, this, &SunMoonInfoWindow::UpdateLiveFields);
+    sunInfoUpdate_.start();
+    arrowTimer_.setObjectName(QStringLiteral("ArrowTimer"));
+    arrowTimer_.setInterval(kArrowTimerMs);
+    arrowTimer_.setSingleShot(true);
+    connect(&arrowTimer_, &QTimer::timeout, this, &SunMoonInfoWindow::ArrowTimer_Timer);
+    connect(hover_, &HoverClickFilter::hovered, this, &SunMoonInfoWindow::HoverWidget);
+
+    ShowSunMoonInformation();  // before the first display, so that the window opens at its full size
+    RestoreWindowPosition(*this, store_, kPositionName);
+}
+
+QLabel* SunMoonInfoWindow::AddLabel(const QString& name, const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    hover_->Watch(label);
+    return label;
+}
+
+void SunMoonInfoWindow::AddHint(QWidget* widget, const QString& panel, const QString& description) {
+    hints_.push_back({widget, panel, description});
+    hover_->Watch(widget);
+}
+
+void SunMoonInfoWindow::BuildWidgets() {
+    const auto value = [this](const QString& name, QWidget* parent) {
+        QLabel* label = AddLabel(name, {}, parent);
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setAlignment(Qt::AlignCenter);
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("- - - - -")) + 12);
+        return label;
+    };
+    const auto timeField = [&](const QString& name, QWidget* parent) {
+        QLabel* label = value(name, parent);
+        timeFields_.push_back(label);
+        return label;
+    };
+
+    // Date and time in use.
+    auto* label15 = AddLabel(QStringLiteral("Label15"), tr("Date"), this);
+    selectTxt_ = value(QStringLiteral("SelectTxt"), this);
+    label21_ = AddLabel(QStringLiteral("Label21"), tr("Time"), this);
+    timeTxt_ = value(QStringLiteral("TimeTxt"), this);
+    auto* top = new QHBoxLayout;
+    top->addWidget(label15);
+    top->addWidget(selectTxt_, 1);
+    top->addSpacing(12);
+    top->addWidget(label21_);
+    top->addWidget(timeTxt_, 1);
+
+    // The sun: rise and set in four columns (the sun itself and the three twilights).
+    auto* frame2 = new QGroupBox(tr("Sun"), this);
+    frame2->setObjectName(QStringLiteral("Frame2"));
+    frame2_ = frame2;
+    hover_->Watch(frame2);
+    auto* label7 = AddLabel(QStringLiteral("Label7"), tr("Rise"), frame2);
+    auto* label9 = AddLabel(QStringLiteral("Label9"), tr("Set"), frame2);
+    auto* label8 = AddLabel(QStringLiteral("Label8"), tr("Transit"), frame2);
+    auto* label17 = AddLabel(QStringLiteral("Label17"), tr("Civil"), frame2);
+    auto* label20 = AddLabel(QStringLiteral("Label20"), tr("Nautical"), frame2);
+    auto* label23 = AddLabel(QStringLiteral("Label23"), tr("Astro"), frame2);
+    auto* label12 = AddLabel(QStringLiteral("Label12"), tr("Altitude"), frame2);
+    auto* label11 = AddLabel(QStringLiteral("Label11"), tr("Azimuth"), frame2);
+    sunRiseTxt_ = timeField(QStringLiteral("SunRiseTxt"), frame2);
+    sunSetTxt_ = timeField(QStringLiteral("SunSetTxt"), frame2);
+    sunTransitTxt_ = timeField(QStringLiteral("SunTransitTxt"), frame2);
+    sunRiseCivilTxt_ = timeField(QStringLiteral("SunRiseCivilTxt"), frame2);
+    sunSetCivilTxt_ = timeField(QStringLiteral("SunSetCivilTxt"), frame2);
+    sunRiseNautTxt_ = timeField(QStringLiteral("SunRiseNautTxt"), frame2);
+    sunSetNautTxt_ = timeField(QStringLiteral("SunSetNautTxt"), frame2);
+    sunRiseAstroTxt_ = timeField(QStringLiteral("SunRiseAstroTxt"), frame2);
+    sunSetAstroTxt_ = timeField(QStringLiteral("SunSetAstroTxt"), frame2);
+    altitudTxt_ = value(QStringLiteral("AltitudTxt"), frame2);
+    azimthTxt_ = value(QStringLiteral("AzimthTxt"), frame2);
+    sunAziDirTxt_ = value(QStringLiteral("SunAziDirTxt"), frame2);
+    auto* sun = new QGridLayout(frame2);
+    sun->addWidget(label17, 0, 2, Qt::AlignHCenter);
+    sun->addWidget(label20, 0, 3, Qt::AlignHCenter);
+    sun->addWidget(label23, 0, 4, Qt::AlignHCenter);
+    sun->addWidget(label7, 1, 0);
+    sun->addWidget(sunRiseTxt_, 1, 1);
+    sun->addWidget(sunRiseCivilTxt_, 1, 2);
+    sun->addWidget(sunRiseNautTxt_, 1, 3);
+    sun->addWidget(sunRiseAstroTxt_, 1, 4);
+    sun->addWidget(label9, 2, 0);
+    sun->addWidget(sunSetTxt_, 2, 1);
+    sun->addWidget(sunSetCivilTxt_, 2, 2);
+    sun->addWidget(sunSetNautTxt_, 2, 3);
+    sun->addWidget(sunSetAstroTxt_, 2, 4);
+    sun->addWidget(label8, 3, 0);
+    sun->addWidget(sunTransitTxt_, 3, 1);
+    sun->addWidget(label12, 4, 0);
+    sun->addWidget(altitudTxt_, 4, 1);
+    sun->addWidget(label11, 4, 2, Qt::AlignRight);
+    sun->addWidget(azimthTxt_, 4, 3);
+    sun->addWidget(sunAziDirTxt_, 4, 4);
+
+    // The moon: times and position on the left, picture and phase on the right.
+    auto* moonFrame = new QGroupBox(tr("Moon"), this);
+    moonFrame->setObjectName(QStringLiteral("SolunarCalcSolunarCalc"));
+    moonFrame_ = moonFrame;
+    hover_->Watch(moonFrame);
+    auto* label4 = AddLabel(QStringLiteral("Label4"), tr("Rise"), moonFrame);
+    auto* label6 = AddLabel(QStringLiteral("Label6"), tr("Set"), moonFrame);
+    auto* label22 = AddLabel(QStringLiteral("Label22"), tr("Transit"), moonFrame);
+    auto* label25 = AddLabel(QStringLiteral("Label25"), tr("Altitude"), moonFrame);
+    auto* label26 = AddLabel(QStringLiteral("Label26"), tr("Azimuth"), moonFrame);
+    moonRiseTxt_ = timeField(QStringLiteral("MoonRiseTxt"), moonFrame);
+    moonSetTxt_ = timeField(QStringLiteral("MoonSetTxt"), moonFrame);
+    moonTransitTxt_ = timeField(QStringLiteral("MoonTransitTxt"), moonFrame);
+    moonAltTxt_ = value(QStringLiteral("MoonAltTxt"), moonFrame);
+    moonAziTxt_ = value(QStringLiteral("MoonAziTxt"), moonFrame);
+    moonAziDirTxt_ = value(QStringLiteral("MoonAziDirTxt"), moonFrame);
+    currentPhase_ = new MoonPictureWidget(moonFrame, kPictureSide);
+    currentPhase_->setObjectName(QStringLiteral("CurrentPhase"));
+    moonAgeTxt_ = AddLabel(QStringLiteral("MoonAgeTxt"), {}, moonFrame);
+    moonDescTxt_ = AddLabel(QStringLiteral("MoonDescTxt"), {}, moonFrame);
+    moonDistTxt_ = AddLabel(QStringLiteral("MoonDistTxt"), {}, moonFrame);
+    for (QLabel* label : {moonAgeTxt_, moonDescTxt_, moonDistTxt_}) label->setAlignment(Qt::AlignCenter);
+    QFont bold = moonDescTxt_->font();
+    bold.setBold(true);
+    moonDescTxt_->setFont(bold);
+    auto* moon = new QGridLayout(moonFrame);
+    moon->addWidget(label4, 0, 0);
+    moon->addWidget(moonRiseTxt_, 0, 1);
+    moon->addWidget(label6, 1, 0);
+    moon->addWidget(moonSetTxt_, 1, 1);
+    moon->addWidget(label22, 2, 0);
+    moon->addWidget(moonTransitTxt_, 2, 1);
+    moon->addWidget(label25, 3, 0);
+    moon->addWidget(moonAltTxt_, 3, 1);
+    moon->addWidget(label26, 4, 0);
+    moon->addWidget(moonAziTxt_, 4, 1);
+    moon->addWidget(moonAziDirTxt_, 4, 2);
+    moon->addWidget(currentPhase_, 0, 3, 3, 1, Qt::AlignCenter);
+    moon->addWidget(moonDescTxt_, 3, 3);
+    moon->addWidget(moonAgeTxt_, 4, 3);
+    moon->addWidget(moonDistTxt_, 5, 3);
+    moon->setColumnMinimumWidth(2, moonAziDirTxt_->minimumWidth());
+    moon->setColumnStretch(3, 1);
+
+    // The description of the field under the pointer, and the legend of the codes.
+    twlightInfo_ = new QLabel(this);
+    twlightInfo_->setObjectName(QStringLiteral("TwlightInfo"));
+    twlightInfo_->setWordWrap(true);
+    twlightInfo_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    twlightInfo_->setFrameStyle(QFrame::StyledPanel);
+    twlightInfo_->setMinimumHeight(twlightInfo_->fontMetrics().lineSpacing() * 3 + 8);
+    labelLegend_ = new QLabel(tr("**** Always above - - - -  No Rise or Set ____  Always below"), this);
+    labelLegend_->setObjectName(QStringLiteral("LabelLegend"));
+    labelLegend_->setAlignment(Qt::AlignCenter);
+    for (QLabel* label : {twlightInfo_, labelLegend_}) {
+        QSizePolicy policy = label->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        label->setSizePolicy(policy);
+        label->hide();
+    }
+
+    timeButton_ = PictureButton(QStringLiteral("TimeButton"), tr("Time"), ClockIcon(), this);
+    effectButton_ = PictureButton(QStringLiteral("EffectButton"), tr("Effect"), EffectIcon(), this);
+    generateReport_ = PictureButton(QStringLiteral("GenerateReport"), tr("Report"), ReportIcon(), this);
+    commandClose_ = new QPushButton(tr("Close"), this);
+    commandClose_->setObjectName(QStringLiteral("CommandClose"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(timeButton_);
+    buttons->addWidget(effectButton_);
+    buttons->addWidget(generateReport_);
+    buttons->addStretch(1);
+    buttons->addWidget(commandClose_, 0, Qt::AlignBottom);
+    connect(timeButton_, &QToolButton::clicked, this, &SunMoonInfoWindow::TimeButton_Click);
+    connect(effectButton_, &QToolButton::clicked, this, &SunMoonInfoWindow::EffectButton_Click);
+    connect(generateReport_, &QToolButton::clicked, this, &SunMoonInfoWindow::GenerateReport_Click);
+    connect(commandClose_, &QPushButton::clicked, this, &SunMoonInfoWindow::CommandClose_Click);
+
+    statusBar_ = new KeyedStatusBar(this);
+    statusBar_->setObjectName(QStringLiteral("StatusBar"));
+    statusBar_->AddPanel({}, {});
+    statusBar_->AddPanel(QStringLiteral("L"), tr("Click to show or hide the legend"));
+    statusBar_->SetPanelText(kLegendPanel, QStringLiteral("LG OFF"));
+    connect(statusBar_, &KeyedStatusBar::panelClicked, this, &SunMoonInfoWindow::StatusBar_PanelClick);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addLayout(top);
+    layout->addWidget(frame2);
+    layout->addWidget(moonFrame);
+    layout->addWidget(labelLegend_);
+    layout->addWidget(twlightInfo_);
+    layout->addLayout(buttons);
+    layout->addWidget(statusBar_);
+    layout->setContentsMargins(8, 8, 8, 0);
+    hover_->Watch(this);
+
+    AddHints();
+}
+
+// The hints of status panel 1 and the longer descriptions, gathered so that a
+// translator finds them together.
+void SunMoonInfoWindow::AddHints() {
+    const auto named = [this](const char* name) { return findChild<QLabel*>(QString::fromLatin1(name)); };
+    AddHint(named("Label7"), tr("Sunrise"),
+            tr("The instant in the morning when the upper edge of the sun's disk is coincident with an ideal horizon."));
+    AddHint(named("Label9"), tr("Sunset"),
+            tr("The instant in the evening when the upper edge of the sun's disk is coincident with an ideal horizon."));
+    AddHint(named("Label8"), tr("Transit"), tr("The time at which the Sun is highest in the sky. Also known as Noon."));
+    AddHint(named("Label12"), tr("Altitude"),
+            tr("Is the angle (+ve or -ve), measured along a vertical line, between the horizon and the Sun. Also "
+               "known as Elevation."));
+    AddHint(named("Label11"), tr("Azimuth"),
+            tr("Is the angle, in degrees, measured (clockwise) along the horizon, between true north and the point "
+               "on the horizon directly beneath the Sun."));
+    AddHint(sunAziDirTxt_, tr("Direction"), tr("Compass direction of Sun Azimuth."));
+    AddHint(named("Label17"), tr("Civil Twlilight  (Sun is 6° below horizon)"),
+            tr("The time after which city streetlights are lit, automobiles begin using headlights, in general, the "
+               "time after which we use artificial light."));
+    AddHint(named("Label20"), tr("Nautical Twlilight  (Sun is 12° below horizon)"),
+            tr("The best time for a sailor to use a sextant to take a star sight – the horizon is still visible, "
+               "and many navigational stars are also visible."));
+    AddHint(named("Label23"), tr("Astronomical Twlilight  (Sun is 18° below horizon)"),
+            tr("After this time, the sky is dark enough for astronomers to make productive use of powerful "
+               "telescopes. Only the faintest glow is visible near the sun."));
+    AddHint(named("Label4"), tr("Moonrise"),
+            tr("The instant when, in the eastern sky, with standard refraction of the moon's rays, the upper edge of "
+               "the moon's disk is coincident with an ideal horizon."));
+    AddHint(named("Label6"), tr("Moonset"),
+            tr("The instant when, in the western sky, with standard refraction of the moon's rays, the upper edge of "
+               "the moon's disk is coincident with an ideal horizon."));
+    AddHint(named("Label22"), tr("Transit"), tr("The time at which the Moon is highest in the sky. Also known as Moon-up."));
+    AddHint(named("Label25"), tr("Altitude"),
+            tr("Is the angle (+ve or -ve), measured along a vertical line, between the horizon and the Moon. Also "
+               "known as Elevation."));
+    AddHint(named("Label26"), tr("Azimuth"),
+            tr("Is the angle, in degrees, measured (clockwise) along the horizon, between true north and the point "
+               "on the horizon directly beneath the Moon."));
+    AddHint(moonAziDirTxt_, tr("Direction"), tr("Compass direction of Moon Azimuth."));
+    AddHint(moonAgeTxt_, tr("Moon Age"),
+            tr("Day zero of Moon Age is the day of the New Moon, the age is calculated in days since the New Moon."));
+    AddHint(moonDescTxt_, tr("Moon Phase"), tr("The current Moon Phase description."));
+    AddHint(moonDistTxt_, tr("Distance to Moon from Earth"),
+            tr("The approximate distance of the Moon from Earth as at 12:00hrs Universal Time on the date selected."));
+    AddHint(currentPhase_, tr("Moon Illumination"),
+            tr("Approximate Moon image for your timezone and hemisphere settings."));
+    AddHint(named("Label15"), tr("Date selected from Main display"));
+    AddHint(timeButton_, tr("Customize Solunar Time"));
+    AddHint(effectButton_, tr("Display Solunar Effect"));
+    AddHint(generateReport_, tr("Click to Generate Solunar Report"));
+    AddHint(commandClose_, tr("Close Solunar Information"));
+}
+
+solunar::SunMoonRequest SunMoonInfoWindow::BaseRequest() const {
+    solunar::SunMoonRequest r;
+    QDate date = ParseSelectedDate(state_.SelectedDateText);
+    if (!date.isValid()) date = desktop_.Now().date();
+    r.Year = date.year();
+    r.Month = date.month();
+    r.Day = date.day();
+    const double zoneHours =
+        (state_.TimeZoneSgn == "-" ? -1.0 : 1.0) * (state_.TimeZoneHrs + state_.TimeZoneMin / 60.0);
+    const int dayLightSaving = SettingToInt(settings::Read(store_, settings::kDayLightSaving)) != 0 ? 1 : 0;
+    r.Place = astro::Place{state_.Latitude, state_.Longitude, zoneHours, dayLightSaving};
+    r.Hemisphere = state_.Hemisphere;
+    if (timeWindow_ && timeWindow_->isVisible()) {
+        r.Hour = timeWindow_->Clock().Hrs;
+        r.Minute = timeWindow_->Clock().Mins;
+        r.Second = 0;
+    } else {
+        const QTime now = desktop_.Now().time();
+        r.Hour = now.hour();
+        r.Minute = now.minute();
+        r.Second = now.second();
+    }
+    return r;
+}
+
+void SunMoonInfoWindow::ShowSunMoonInformation() {
+    solunar::SunMoonRequest r = BaseRequest();
+
+    // The month of the day shown, as the calendar rates it: its principal
+    // phases refine the description, and its cell gives today's age.
+    MonthRequest month;
+    month.Year = r.Year;
+    month.Month = r.Month;
+    month.ZoneOffsetSeconds = state_.ZoneOffsetSeconds;
+    month.PhaseTimingFlag = state_.PhaseTimingFlag;
+    month.Settings = ReadPhaseSettings(store_);
+    month.FixedCategoryType = state_.SpecialCategoryType;
+    month.MoonAgeZoneHours = r.Place.ZoneHours;
+    month.MoonAgeDayLightSaving = SettingToInt(settings::Read(store_, settings::kSetupDayLightSaving));
+    const bool inTable = r.Year >= kFirstCalendarYear && r.Year <= state_.LastYear;
+    if (inTable) {
+        const MonthPrediction prediction = PredictMonth(table_, gradient_, month);
+        r.Slots = prediction.Slots;
+        const auto cell = static_cast<std::size_t>(prediction.FirstWeekday + r.Day - 1);
+        r.SelectedMoonAge = ParseSelectedDate(state_.SelectedDateText).isValid()
+                                ? state_.SelectedMoonAge
+                                : prediction.Cells.DayMoonAge[cell].value_or(0);
+    } else {
+        r.SelectedMoonAge = state_.SelectedMoonAge;
+    }
+
+    // The Solunar Effect window and the report join through these signals;
+    // until something listens, their buttons offer nothing.
+    effectButton_->setEnabled(isSignalConnected(QMetaMethod::fromSignal(&SunMoonInfoWindow::effectRequested)));
+    generateReport_->setEnabled(isSignalConnected(QMetaMethod::fromSignal(&SunMoonInfoWindow::reportRequested)));
+
+    info_ = solunar::ShowSunMoonInformation(r);
+    selectTxt_->setText(Q(info_.SelectTxt));
+    sunRiseTxt_->setText(Q(info_.SunRiseTxt));
+    sunSetTxt_->setText(Q(info_.SunSetTxt));
+    sunTransitTxt_->setText(Q(info_.SunTransitTxt));
+    sunRiseCivilTxt_->setText(Q(info_.SunRiseCivilTxt));
+    sunSetCivilTxt_->setText(Q(info_.SunSetCivilTxt));
+    sunRiseNautTxt_->setText(Q(info_.SunRiseNautTxt));
+    sunSetNautTxt_->setText(Q(info_.SunSetNautTxt));
+    sunRiseAstroTxt_->setText(Q(info_.SunRiseAstroTxt));
+    sunSetAstroTxt_->setText(Q(info_.SunSetAstroTxt));
+    moonRiseTxt_->setText(Q(info_.MoonRiseTxt));
+    moonSetTxt_->setText(Q(info_.MoonSetTxt));
+    moonTransitTxt_->setText(Q(info_.MoonTransitTxt));
+    moonAgeTxt_->setText(Q(info_.MoonAgeTxt));
+    moonDescTxt_->setText(Q(info_.MoonDescTxt));
+    moonDistTxt_->setText(Q(info_.MoonDistTxt));
+    // The stored pictures are drawn as the north sees them; the index already
+    // holds the hemisphere.
+    currentPhase_->SetIllumination(info_.MoonPhasePicture, "N");
+    ShowLiveFields(info_.Live);
+}
+
+void SunMoonInfoWindow::UpdateLiveFields() {
+    info_.Live = solunar::UpdateLiveFields(BaseRequest());
+    ShowLiveFields(info_.Live);
+}
+
+void SunMoonInfoWindow::ShowLiveFields(const solunar::SunMoonLiveFields& live) {
+    altitudTxt_->setText(Q(live.AltitudTxt));
+    azimthTxt_->setText(Q(live.AzimthTxt));
+    sunAziDirTxt_->setText(Q(live.SunAziDirTxt));
+    moonAltTxt_->setText(Q(live.MoonAltTxt));
+    moonAziTxt_->setText(Q(live.MoonAziTxt));
+    moonAziDirTxt_->setText(Q(live.MoonAziDirTxt));
+    timeTxt_->setText(Q(live.TimeTxt));
+}
+
+void SunMoonInfoWindow::SetLiveUpdates(bool on) {
+    if (on) {
+        sunInfoUpdate_.start();
+    } else {
+        sunInfoUpdate_.stop();
+    }
+}
+
+bool SunMoonInfoWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) {
+        ShowSunMoonInformation();
+        statusBar_->SetPanelText(kHintPanel, {});
+        labelLegend_->hide();
+    }
+    return QWidget::event(event);
+}
+
+void SunMoonInfoWindow::TimeButton_Click() {
+    timeButton_->setDown(true);
+    arrowTimer_.start();
+    commandClose_->setFocus();
+    if (!timeWindow_) {
+        timeWindow_ = new SolunarTimeWindow(store_, desktop_, this);
+        connect(timeWindow_, &SolunarTimeWindow::timeChanged, this, &SunMoonInfoWindow::UpdateLiveFields);
+        connect(timeWindow_, &SolunarTimeWindow::pointerMoved, this, &SunMoonInfoWindow::ClearDescription);
+        ClearDescription();
+    }
+    timeWindow_->show();
+    timeWindow_->raise();
+    timeWindow_->activateWindow();
+}
+
+void SunMoonInfoWindow::EffectButton_Click() {
+    effectButton_->setDown(true);
+    arrowTimer_.start();
+    const BusyPointer busy;
+    commandClose_->setFocus();
+    emit effectRequested();
+}
+
+void SunMoonInfoWindow::GenerateReport_Click() {
+    generateReport_->setDown(true);
+    arrowTimer_.start();
+    emit reportRequested();
+}
+
+void SunMoonInfoWindow::ArrowTimer_Timer() {
+    timeButton_->setDown(false);
+    effectButton_->setDown(false);
+    generateReport_->setDown(false);
+    generateReport_->show();
+    labelLegend_->hide();
+}
+
+void SunMoonInfoWindow::CommandClose_Click() {
+    SaveWindowPosition(*this, store_, kPositionName);
+    settings::Write(store_, settings::kSetupDayLightSaving, "0");
+    emit closing();
+    if (timeWindow_) timeWindow_->close();
+    close();
+    if (QWidget* main = parentWidget()) main->activateWindow();
+}
+
+void SunMoonInfoWindow::StatusBar_PanelClick(const QString& key) {
+    if (key != QLatin1String("L")) return;
+    labelLegend_->setVisible(labelLegend_->isHidden());
+    statusBar_->SetPanelText(kLegendPanel, labelLegend_->isHidden() ? QStringLiteral("LG OFF") : QStringLiteral("LG ON"));
+}
+
+void SunMoonInfoWindow::ClearDescription() {
+    twlightInfo_->clear();
+    generateReport_->show();
+}
+
+void SunMoonInfoWindow::ShowDescription(const QString& description) {
+    if (generateReport_->isDown()) {
+        // A report is being made: its button stays.
+        twlightInfo_->clear();
+        return;
+    }
+    twlightInfo_->setText(description);
+    twlightInfo_->show();
+    generateReport_->hide();
+}
+
+void SunMoonInfoWindow::HoverWidget(QWidget* widget) {
+    if (std::find(timeFields_.begin(), timeFields_.end(), widget) != timeFields_.end()) {
+        if (StartsWithCode(static_cast<QLabel*>(widget)->text())) {
+            statusBar_->SetPanelText(kHintPanel, {});
+            labelLegend_->show();
+            generateReport_->hide();
+            arrowTimer_.start();
+        }
+        return;
+    }
+    if (widget == label21_) {
+        const bool entered = timeWindow_ && timeWindow_->isVisible();
+        statusBar_->SetPanelText(kHintPanel, entered ? tr("Solunar Time entered") : tr("Current computer Time"));
+        generateReport_->hide();
+        return;
+    }
+    if (widget == this || widget == frame2_ || widget == moonFrame_) {
+        statusBar_->SetPanelText(kHintPanel, {});
+        twlightInfo_->hide();
+        generateReport_->show();
+        if (widget == this) {
+            timeButton_->setDown(false);
+            effectButton_->setDown(false);
+        }
+        return;
+    }
+    for (const Hint& hint : hints_) {
+        if (hint.widget != widget) continue;
+        statusBar_->SetPanelText(kHintPanel, hint.panel);
+        if (!hint.description.isEmpty()) ShowDescription(hint.description);
+        return;
+    }
+}
+
+}  // namespace corvane::ui
