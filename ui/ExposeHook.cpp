@@ -26,13 +26,20 @@ public:
             watched_ = window_.windowHandle();
             watched_->installEventFilter(this);
         }
-        if (watched == watched_ && event->type() == QEvent::Expose && watched_->isExposed()) refresh_();
+        // Only a window that comes back into view counts: the part uncovered
+        // when a message box closes over it does not.
+        if (watched == watched_ && event->type() == QEvent::Expose) {
+            const bool exposed = watched_->isExposed();
+            if (exposed && !exposed_) refresh_();
+            exposed_ = exposed;
+        }
         return false;
     }
 
 private:
     QWidget& window_;
     QWindow* watched_ = nullptr;
+    bool exposed_ = false;
     std::function<void()> refresh_;
 };
 

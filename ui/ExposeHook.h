@@ -6,8 +6,9 @@ class QWidget;
 
 namespace corvane::ui {
 
-// Runs `refresh` each time the platform exposes the top-level `window`: when
-// it is first shown, shown again, or uncovered. Repaints of its own widgets
+// Runs `refresh` each time the top-level `window` comes into view: when it is
+// first shown, shown again, or restored after it was out of sight. Repaints
+// of its own widgets and partial uncovering (a message box closing over it)
 // do not count, so values the user is editing stay as they are.
 void CallOnExpose(QWidget& window, std::function<void()> refresh);
 

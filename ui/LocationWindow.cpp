@@ -1,8 +1,10 @@
 #include "ui/LocationWindow.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
+#include <QDialog>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -11,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringDecoder>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
 #include <variant>
@@ -87,9 +90,9 @@ LocationWindow::LocationWindow(SettingsStore& store, SharedState& state, Desktop
 }
 
 void LocationWindow::BuildWidgets() {
-    frame2_ = new QGroupBox(QStringLiteral("Locations"), this);
-    frame2_->setObjectName(QStringLiteral("Frame2"));
-    selectLocation_ = new QComboBox(frame2_);
+    auto* frame2 = new QGroupBox(QStringLiteral("Locations"), this);
+    frame2->setObjectName(QStringLiteral("Frame2"));
+    selectLocation_ = new QComboBox(frame2);
     selectLocation_->setObjectName(QStringLiteral("SelectLocation"));
     selectLocation_->setEditable(true);
     selectLocation_->setInsertPolicy(QComboBox::NoInsert);
@@ -101,15 +104,15 @@ void LocationWindow::BuildWidgets() {
     selectLocation_->completer()->setCompletionMode(QCompleter::PopupCompletion);
     selectLocation_->completer()->setCaseSensitivity(Qt::CaseInsensitive);
     SelectAllOnFocus(*selectLocation_);
-    wxtideLocations_ = new QCheckBox(QStringLiteral(" WXTIDE32"), frame2_);
+    wxtideLocations_ = new QCheckBox(QStringLiteral(" WXTIDE32"), frame2);
     wxtideLocations_->setObjectName(QStringLiteral("WXTIDE_Locations"));
-    latitudeTxt_ = NamedLabel(QStringLiteral("LatitudeTxt"), frame2_);
-    locLatDir_ = NamedLabel(QStringLiteral("LocLatDir"), frame2_);
-    longitudeTxt_ = NamedLabel(QStringLiteral("LongitudeTxt"), frame2_);
-    locLonDir_ = NamedLabel(QStringLiteral("LocLonDir"), frame2_);
-    hemisphereTxt_ = NamedLabel(QStringLiteral("HemisphereTxt"), frame2_);
-    timeZnTxt_ = NamedLabel(QStringLiteral("TimeZnTxt"), frame2_);
-    timeZnLabel_ = NamedLabel(QStringLiteral("TimeZnLabel"), frame2_);
+    latitudeTxt_ = NamedLabel(QStringLiteral("LatitudeTxt"), frame2);
+    locLatDir_ = NamedLabel(QStringLiteral("LocLatDir"), frame2);
+    longitudeTxt_ = NamedLabel(QStringLiteral("LongitudeTxt"), frame2);
+    locLonDir_ = NamedLabel(QStringLiteral("LocLonDir"), frame2);
+    hemisphereTxt_ = NamedLabel(QStringLiteral("HemisphereTxt"), frame2);
+    timeZnTxt_ = NamedLabel(QStringLiteral("TimeZnTxt"), frame2);
+    timeZnLabel_ = NamedLabel(QStringLiteral("TimeZnLabel"), frame2);
     timeZnLabel_->setText(QStringLiteral("TmZone"));
     for (QLabel* value : {latitudeTxt_, longitudeTxt_}) {
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -125,17 +128,17 @@ void LocationWindow::BuildWidgets() {
     }
 
     auto* picked = new QGridLayout;
-    picked->addWidget(new QLabel(QStringLiteral("Latitude"), frame2_), 0, 0);
+    picked->addWidget(new QLabel(QStringLiteral("Latitude"), frame2), 0, 0);
     picked->addWidget(latitudeTxt_, 0, 1);
     picked->addWidget(locLatDir_, 0, 2);
-    picked->addWidget(new QLabel(QStringLiteral("Longitude"), frame2_), 0, 4);
+    picked->addWidget(new QLabel(QStringLiteral("Longitude"), frame2), 0, 4);
     picked->addWidget(longitudeTxt_, 0, 5);
     picked->addWidget(locLonDir_, 0, 6);
     picked->addWidget(hemisphereTxt_, 1, 0, 1, 3);
     picked->addWidget(timeZnLabel_, 1, 4);
     picked->addWidget(timeZnTxt_, 1, 5, 1, 2);
     picked->setColumnStretch(3, 1);
-    auto* listLayout = new QVBoxLayout(frame2_);
+    auto* listLayout = new QVBoxLayout(frame2);
     listLayout->addWidget(selectLocation_);
     listLayout->addWidget(wxtideLocations_);
     listLayout->addLayout(picked);
@@ -178,7 +181,7 @@ void LocationWindow::BuildWidgets() {
     buttons->addWidget(cancelCommand_);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(frame2_);
+    layout->addWidget(frame2);
     layout->addWidget(frame1);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -197,8 +200,27 @@ void LocationWindow::BuildWidgets() {
     connect(cancelCommand_, &QPushButton::clicked, this, &LocationWindow::hide);
 }
 
+// The window activates when it is shown and when the user comes back to it
+// from another window of the program; coming back from a message box or from
+// another program does not count, so a refusal leaves the entries alone.
 bool LocationWindow::event(QEvent* event) {
-    if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate) Form_Activate();
+    switch (event->type()) {
+    case QEvent::Show:
+        Form_Activate();
+        break;
+    case QEvent::WindowDeactivate:
+        QTimer::singleShot(0, this, [this] {
+            QWidget* next = QApplication::activeWindow();
+            leftForOtherWindow_ = next && next != this && !qobject_cast<QDialog*>(next);
+        });
+        break;
+    case QEvent::WindowActivate:
+        if (leftForOtherWindow_) Form_Activate();
+        leftForOtherWindow_ = false;
+        break;
+    default:
+        break;
+    }
     return QWidget::event(event);
 }
 

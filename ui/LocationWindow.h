@@ -9,7 +9,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -62,8 +61,8 @@ private:
     std::filesystem::path dataFolder_;
     files::PlaceList places_;
     int picked_ = -1;
+    bool leftForOtherWindow_ = false;
 
-    QGroupBox* frame2_ = nullptr;
     QComboBox* selectLocation_ = nullptr;
     QCheckBox* wxtideLocations_ = nullptr;
     QLabel* latitudeTxt_ = nullptr;

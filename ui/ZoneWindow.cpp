@@ -41,17 +41,20 @@ public:
     BusyPointer& operator=(const BusyPointer&) = delete;
 };
 
-// A short vertical bar whose up arrow means more: its value grows upwards.
+// A short vertical bar that holds the number shown beside it. It works
+// inverted so that "up" means more: its up arrow moves the value one step
+// towards the minimum, and the window turns that into one more.
 QScrollBar* StepBar(int minimum, int maximum, QWidget* parent) {
     auto* bar = new QScrollBar(Qt::Vertical, parent);
     bar->setRange(minimum, maximum);
     bar->setSingleStep(1);
     bar->setPageStep(1);
-    bar->setInvertedAppearance(true);
-    bar->setInvertedControls(true);
     bar->setFixedHeight(bar->sizeHint().width() * 3);
     return bar;
 }
+
+// The number after a step of the bar from `shown` to `value`, the other way round.
+int Stepped(int shown, int value) { return shown - (value - shown); }
 
 QLabel* Readout(QWidget* parent) {
     auto* label = new QLabel(QStringLiteral("00"), parent);
@@ -225,9 +228,10 @@ void ZoneWindow::ShowMinutes(int minutes) {
     zoneMinScroll_->setValue(minutes);
 }
 
-// The bar's value is the hours shown; a step past either end wraps round.
+// A step past either end wraps round.
 void ZoneWindow::ZoneHrScroll_Change(int value) {
-    const int hours = value > kMaxHours ? 0 : value < 0 ? kMaxHours : value;
+    const int stepped = Stepped(Hours(), value);
+    const int hours = stepped > kMaxHours ? 0 : stepped < 0 ? kMaxHours : stepped;
     ShowHours(hours);
     if (hours == kMaxHours) ShowMinutes(0);  // no zone lies beyond twelve hours
     StepDone();
@@ -238,7 +242,8 @@ void ZoneWindow::ZoneMinScroll_Change(int value) {
         ShowMinutes(Minutes());
         return;
     }
-    ShowMinutes(value > 59 ? 0 : value < 0 ? 59 : value);
+    const int stepped = Stepped(Minutes(), value);
+    ShowMinutes(stepped > 59 ? 0 : stepped < 0 ? 59 : stepped);
     StepDone();
 }
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "files/TextLines.h"
 #include "files/WxtideStationList.h"
 
 using namespace corvane::files;
@@ -72,4 +74,18 @@ TEST(WxtideStationList, KeepsTheFirst3500Stations) {
     const PlaceList stations = ParseWxtideStations(text);
     ASSERT_EQ(stations.size(), kMaxPlaces);
     EXPECT_EQ(stations.back().name, "Station 3500");
+}
+
+// The list the tide module generates from the harmonic database at build time.
+TEST(WxtideStationList, GeneratedListReadsCompletely) {
+    const auto text = ReadTextFile(std::filesystem::path(CORVANE_STAGED_DATA) / "WXTIDE32.DAT");
+    if (!text) GTEST_SKIP() << "no station list generated in this build";
+    const PlaceList stations = ParseWxtideStations(*text);
+    EXPECT_EQ(stations.size(), static_cast<std::size_t>(std::count(text->begin(), text->end(), '\n')));
+    EXPECT_LE(stations.size(), kMaxPlaces);
+    for (const auto& station : stations) {
+        EXPECT_FALSE(station.name.empty());
+        EXPECT_LE(std::abs(station.latitude), 90.0f) << station.name;
+        EXPECT_LE(std::abs(station.longitude), 180.0f) << station.name;
+    }
 }

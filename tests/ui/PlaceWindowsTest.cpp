@@ -69,7 +69,7 @@ TEST_F(PlaceWindowsTest, ApplyShowsTheNewZoneInTheStatusBar) {
     main->StatusBar_PanelClick(QStringLiteral("T"));
     ZoneWindow& zone = *places->TimeZoneWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&zone));
-    zone.findChild<QScrollBar*>("ZoneHrScroll")->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    zone.findChild<QScrollBar*>("ZoneHrScroll")->triggerAction(QAbstractSlider::SliderSingleStepAdd);  // down
     zone.findChild<QPushButton*>("ApplyCommand")->click();
     QTest::qWait(kRedrawWaitMs);
     EXPECT_EQ(main->StatusText(5), "gmt+09:00");
@@ -89,4 +89,19 @@ TEST_F(PlaceWindowsTest, StationPickedWithOkOpensTheTimeZoneWindow) {
     EXPECT_EQ(main->StatusText(2), "Dover");
     EXPECT_EQ(main->StatusText(4), "N");
     EXPECT_EQ(main->StatusText(5), "gmt+00:00");
+}
+
+TEST_F(PlaceWindowsTest, ExitClosesBothWindowsAndForgetsAnUnstoredApply) {
+    main->StatusBar_PanelClick(QStringLiteral("L"));
+    main->StatusBar_PanelClick(QStringLiteral("T"));
+    ZoneWindow& zone = *places->TimeZoneWindow();
+    zone.findChild<QScrollBar*>("ZoneHrScroll")->triggerAction(QAbstractSlider::SliderSingleStepAdd);  // down
+    zone.findChild<QPushButton*>("ApplyCommand")->click();
+    ASSERT_EQ(main->State().TimeZoneHrs, 9);
+    main->ExitProgram();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(places->TimeZoneWindow(), nullptr);
+    EXPECT_EQ(places->Location(), nullptr);
+    EXPECT_EQ(main->State().TimeZoneHrs, 10);
+    main.reset();
 }

@@ -29,9 +29,10 @@ protected:
 
     std::string Text(const char* name) const { return window->findChild<QLabel*>(name)->text().toStdString(); }
     QPushButton* Button(const char* name) const { return window->findChild<QPushButton*>(name); }
+    // The up arrow moves a vertical bar towards its minimum.
     void Step(const char* bar, bool up) const {
-        window->findChild<QScrollBar*>(bar)->triggerAction(up ? QAbstractSlider::SliderSingleStepAdd
-                                                               : QAbstractSlider::SliderSingleStepSub);
+        window->findChild<QScrollBar*>(bar)->triggerAction(up ? QAbstractSlider::SliderSingleStepSub
+                                                               : QAbstractSlider::SliderSingleStepAdd);
     }
     void StoreZone(const char* hours, const char* minutes, const char* sign) {
         settings::Write(store, settings::kTimeZoneHrs, hours);
