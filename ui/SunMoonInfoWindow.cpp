@@ -19,6 +19,7 @@
 #include <functional>
 
 #include "core/SettingKeys.h"
+#include "ui/BusyPointer.h"
 #include "ui/Desktop.h"
 #include "ui/HoverClickFilter.h"
 #include "ui/KeyedStatusBar.h"
@@ -39,14 +40,6 @@ constexpr int kPictureSide = 72;
 constexpr int kFirstCalendarYear = 2001;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-class BusyPointer {
-public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-};
 
 // "March 15 2006", as the calendar writes it; an invalid date when the text is
 // empty or not of that form.

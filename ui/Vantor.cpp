@@ -15,6 +15,7 @@
 
 #include "core/SettingKeys.h"
 #include "ui/AboutWindow.h"
+#include "ui/BusyPointer.h"
 #include "ui/CalendarGrid.h"
 #include "ui/Desktop.h"
 #include "ui/DownloadPages.h"
@@ -45,14 +46,6 @@ const QString kEnglishRequired = QStringLiteral("An English Language Setting is 
 enum Panel { kHintPanel = 1, kLocationPanel, kTimingPanel, kHemispherePanel, kZonePanel, kWeatherPanel };
 
 const QColor kWindowBackground(0xf6, 0xf7, 0xf9);
-
-class BusyPointer {
-public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-};
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 

@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "core/SettingKeys.h"
+#include "ui/BusyPointer.h"
 #include "ui/ExposeHook.h"
 #include "ui/WindowPlacement.h"
 
@@ -32,14 +33,6 @@ QString BiasText(const QString& sign, const QString& hours, const QString& minut
     if (hours == QLatin1String("00") && minutes == QLatin1String("00")) return QStringLiteral("[GMT] ");
     return QStringLiteral("[GMT %1 %2:%3] ").arg(sign, hours, minutes);
 }
-
-class BusyPointer {
-public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-};
 
 // A short vertical bar that holds the number shown beside it. It works
 // inverted so that "up" means more: its up arrow moves the value one step
