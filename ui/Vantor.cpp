@@ -1,7 +1,6 @@
 #include "ui/Vantor.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGridLayout>

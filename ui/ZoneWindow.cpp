@@ -1,6 +1,5 @@
 #include "ui/ZoneWindow.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
