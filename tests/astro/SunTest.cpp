@@ -54,6 +54,8 @@ struct RiseSetCase {
     Place place;
     int year, month, day;
     SunRiseSetTexts expected;
+    // Named in test listings by its place, not by its bytes.
+    friend void PrintTo(const RiseSetCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class SunRiseSetExamples : public testing::TestWithParam<RiseSetCase> {};
