@@ -40,9 +40,9 @@ ParsedArguments ParseArguments(std::span<const std::string> args, std::span<cons
         }
         const std::size_t equals = arg.find('=');
         const std::string name = arg.substr(0, equals);
-        const auto spec = std::find_if(allowed.begin(), allowed.end(),
+        const auto known = std::find_if(allowed.begin(), allowed.end(),
                                        [&](const OptionSpec& option) { return option.name == name; });
-        if (spec == allowed.end()) {
+        if (known == allowed.end()) {
             parsed.error = "unknown option " + Quoted(name);
             return parsed;
         }
@@ -50,7 +50,7 @@ ParsedArguments ParseArguments(std::span<const std::string> args, std::span<cons
             parsed.error = "option " + name + " given twice";
             return parsed;
         }
-        if (!spec->takesValue) {
+        if (!known->takesValue) {
             if (equals != std::string::npos) {
                 parsed.error = "option " + name + " takes no value";
                 return parsed;
