@@ -12,13 +12,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <array>
+#include <optional>
 
 #include "core/SettingKeys.h"
 #include "ui/BusyPointer.h"
 #include "ui/Desktop.h"
 #include "ui/HoverClickFilter.h"
 #include "ui/KeyedStatusBar.h"
+#include "ui/MonthNavigation.h"
 #include "ui/MoonPictureWidget.h"
 #include "ui/PictureButtons.h"
 #include "ui/SolunarTimeWindow.h"
@@ -32,7 +33,6 @@ constexpr std::string_view kPositionName = "SunMoonInfo";
 constexpr int kHintPanel = 1;
 constexpr int kLegendPanel = 2;
 constexpr int kPictureSide = 72;
-constexpr int kFirstCalendarYear = 2001;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -41,14 +41,9 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 QDate ParseSelectedDate(const std::string& text) {
     const QStringList parts = Q(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (parts.size() != 3) return {};
-    static const std::array<const char*, 12> kMonths{"January", "February", "March",     "April",   "May",      "June",
-                                                     "July",    "August",   "September", "October", "November", "December"};
-    for (std::size_t i = 0; i < kMonths.size(); ++i) {
-        if (parts[0].compare(QLatin1String(kMonths[i]), Qt::CaseInsensitive) == 0) {
-            return QDate(parts[2].toInt(), static_cast<int>(i) + 1, parts[1].toInt());
-        }
-    }
-    return {};
+    const std::optional<int> monthIndex = MonthProcess(parts[0].toStdString());
+    if (!monthIndex) return {};
+    return QDate(parts[2].toInt(), *monthIndex + 1, parts[1].toInt());
 }
 
 bool StartsWithCode(const QString& text) {
@@ -351,7 +346,7 @@ void SunMoonInfoWindow::ShowSunMoonInformation() {
     // The month of the day shown, as the calendar rates it: its principal
     // phases refine the description, and its cell gives today's age.
     const MonthRequest month = CalendarMonthRequest(state_, store_, r.Year, r.Month);
-    const bool inTable = r.Year >= kFirstCalendarYear && r.Year <= state_.LastYear;
+    const bool inTable = r.Year >= kFirstShownYear && r.Year <= state_.LastYear;
     if (inTable) {
         const MonthPrediction prediction = PredictMonth(table_, gradient_, month);
         r.Slots = prediction.Slots;
