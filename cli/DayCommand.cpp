@@ -7,6 +7,7 @@
 
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
+#include "core/CalendarDate.h"
 #include "core/MonthPrediction.h"
 #include "core/SettingKeys.h"
 #include "core/SharedState.h"
@@ -56,13 +57,6 @@ std::optional<int> ParseTwoDigits(std::string_view text) {
     return (text[0] - '0') * 10 + (text[1] - '0');
 }
 
-bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-int DaysInMonth(int year, int month) {
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
-}
-
 // "YYYY-MM-DD" within the calendar's years.
 std::string ReadDate(std::string_view text, solunar::SunMoonRequest& request) {
     const std::optional<int> day = text.size() == 10 && text[7] == '-' ? ParseTwoDigits(text.substr(8, 2)) : std::nullopt;
@@ -72,7 +66,7 @@ std::string ReadDate(std::string_view text, solunar::SunMoonRequest& request) {
         return "date must be YYYY-MM-DD, not " + Quoted(text);
     }
     if (!month) return error;
-    if (*day < 1 || *day > DaysInMonth(month->year, month->month)) return "no such day " + Quoted(text);
+    if (*day < 1 || *day > DaysInGregorianMonth(month->year, month->month)) return "no such day " + Quoted(text);
     request.Year = month->year;
     request.Month = month->month;
     request.Day = *day;

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <string>
 
+#include "core/CalendarDate.h"
+
 namespace corvane::ui {
 
 std::optional<int> MonthProcess(std::string_view monthText) {
@@ -21,12 +23,7 @@ std::optional<int> MonthProcess(std::string_view monthText) {
     return std::nullopt;
 }
 
-int DaysInMonth(int monthIndex, int year) {
-    static constexpr std::array<int, 12> kDays{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (monthIndex != 1) return kDays[static_cast<std::size_t>(monthIndex)];
-    const int lastTwoDigits = year % 100;
-    return lastTwoDigits != 0 && lastTwoDigits % 4 == 0 ? 29 : 28;
-}
+int DaysInMonth(int monthIndex, int year) { return DaysInCalendarMonth(year, monthIndex + 1); }
 
 int ClampDisplayYear(int currentYear, int lastYear) {
     if (currentYear <= kFirstShownYear) return kFirstShownYear;

@@ -18,8 +18,7 @@ inline constexpr std::array<std::string_view, 12> kMonthNames{
 // surrounding blanks.
 std::optional<int> MonthProcess(std::string_view monthText);
 
-// February has 29 days when the year's last two digits are divisible by 4
-// and are not "00" (the Gregorian rule within 2001..2100).
+// The days of month `monthIndex` (0 = January) as the calendar counts them.
 int DaysInMonth(int monthIndex, int year);
 
 // The year the calendar opens on: the current year within 2001..lastYear.
