@@ -4,6 +4,7 @@
 
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
+#include "core/CalendarDate.h"
 #include "core/MonthPrediction.h"
 #include "core/SettingKeys.h"
 #include "core/SharedState.h"
@@ -11,9 +12,6 @@
 namespace corvane::cli {
 
 namespace {
-
-constexpr std::array<const char*, 12> kMonthNames{"January", "February", "March",     "April",   "May",      "June",
-                                                  "July",    "August",   "September", "October", "November", "December"};
 
 constexpr OptionSpec kOptions[] = {
     {"--zone", true}, {"--dst", true},  {"--timing", true}, {"--type", true},  {"--full", true},

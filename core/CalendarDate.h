@@ -1,8 +1,16 @@
 #pragma once
 
-// Calendar arithmetic shared by the phase list and the moon age.
+#include <array>
+#include <string_view>
+
+// Calendar names and arithmetic shared by the phase list, the moon age, the
+// calendar window and the CLI.
 
 namespace corvane {
+
+inline constexpr std::array<std::string_view, 12> kMonthNames{
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December"};
 
 // A civil instant to the minute (UT or local, as the caller says).
 struct CivilMinute {

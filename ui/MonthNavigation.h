@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string_view>
 
@@ -9,10 +8,6 @@
 namespace corvane::ui {
 
 inline constexpr int kFirstShownYear = 2001;
-
-inline constexpr std::array<std::string_view, 12> kMonthNames{
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
 
 // The month index 0..11 of an English month name, ignoring case and
 // surrounding blanks.

@@ -12,6 +12,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "core/CalendarDate.h"
 #include "core/SettingKeys.h"
 #include "ui/AboutWindow.h"
 #include "ui/BusyPointer.h"
