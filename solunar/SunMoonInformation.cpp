@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
+#include <string_view>
 
 #include "astro/MoonPosition.h"
 #include "astro/MoonRiseSet.h"
@@ -29,52 +31,45 @@ int IlluminationPicture(int age, bool northern) {
     return northern ? m : 29 - m;
 }
 
+// What each principal phase day and its neighbours are called, and the
+// picture of the day itself for each hemisphere.
+struct PrincipalPhaseWords {
+    std::string_view name;
+    std::string_view onTheDay;
+    std::string_view dayAfter;
+    std::string_view dayBefore;
+    int northernPicture;
+    int southernPicture;
+};
+
+constexpr PrincipalPhaseWords kPrincipalPhases[] = {
+    {"New Moon", "New", "Waxing Crescent", "Waning Crescent", 0, 0},
+    {"First Quarter", "First Quarter", "Waxing Gibbous", "Waxing Crescent", 7, 22},
+    {"Full Moon", "Full", "Waning Gibbous", "Waxing Gibbous", 14, 14},
+    {"Last Quarter", "Last Quarter", "Waning Crescent", "Waning Gibbous", 22, 7},
+};
+
 // On and beside the principal phase days the calendar's phases name the
 // description (and on the day itself the picture) more precisely than the age.
 void RefineNearPrincipalPhases(const SunMoonRequest& request, SunMoonInformation& info) {
     const bool northern = IsNorthern(request);
     const int d = request.Day;
     for (const PhaseSlot& slot : request.Slots) {
-        const std::string& name = slot.PhaseName;
+        if (slot.PhaseName.find("Next") != std::string::npos) return;
+        const auto* phase = std::find_if(std::begin(kPrincipalPhases), std::end(kPrincipalPhases),
+                                         [&slot](const PrincipalPhaseWords& words) { return words.name == slot.PhaseName; });
+        if (phase == std::end(kPrincipalPhases)) continue;
         const int p = slot.Day;
-        if (name.find("Next") != std::string::npos) return;
-        if (name == "New Moon") {
-            if (d == p) {
-                info.MoonPhasePicture = 0;
-                info.MoonDescTxt = "New";
-            } else if (d == p + 1) {
-                info.MoonDescTxt = "Waxing Crescent";
-            } else if (d == p - 1) {
-                info.MoonDescTxt = "Waning Crescent";
-            }
-        } else if (name == "First Quarter") {
-            if (d == p) {
-                info.MoonDescTxt = "First Quarter";
-                info.MoonPhasePicture = northern ? 7 : 22;
-            } else if (d == p + 1) {
-                info.MoonDescTxt = "Waxing Gibbous";
-            } else if (d == p - 1) {
-                info.MoonDescTxt = "Waxing Crescent";
-            }
-            if (request.SelectedMoonAge == 1 && info.MoonDescTxt == "New") info.MoonDescTxt = "Waxing Crescent";
-        } else if (name == "Full Moon") {
-            if (d == p) {
-                info.MoonPhasePicture = 14;
-                info.MoonDescTxt = "Full";
-            } else if (d == p + 1) {
-                info.MoonDescTxt = "Waning Gibbous";
-            } else if (d == p - 1) {
-                info.MoonDescTxt = "Waxing Gibbous";
-            }
-        } else if (name == "Last Quarter") {
-            if (d == p) {
-                info.MoonDescTxt = "Last Quarter";
-                info.MoonPhasePicture = northern ? 22 : 7;
-            } else if (d == p + 1) {
-                info.MoonDescTxt = "Waning Crescent";
-            } else if (d == p - 1) {
-                info.MoonDescTxt = "Waning Gibbous";
-            }
+        if (d == p) {
+            info.MoonDescTxt = phase->onTheDay;
+            info.MoonPhasePicture = northern ? phase->northernPicture : phase->southernPicture;
+        } else if (d == p + 1) {
+            info.MoonDescTxt = phase->dayAfter;
+        } else if (d == p - 1) {
+            info.MoonDescTxt = phase->dayBefore;
+        }
+        if (phase->name == "First Quarter" && request.SelectedMoonAge == 1 && info.MoonDescTxt == "New") {
+            info.MoonDescTxt = "Waxing Crescent";
         }
     }
 }
