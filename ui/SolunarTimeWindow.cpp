@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "ui/Desktop.h"
+#include "ui/Readout.h"
 #include "ui/WindowPlacement.h"
 
 namespace corvane::ui {
@@ -15,21 +16,6 @@ namespace corvane::ui {
 namespace {
 
 constexpr std::string_view kPositionName = "SolunarTime";
-
-QString TwoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
-
-QLabel* Readout(const QString& name, QWidget* parent) {
-    auto* label = new QLabel(QStringLiteral("00"), parent);
-    label->setObjectName(name);
-    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label->setAlignment(Qt::AlignCenter);
-    QFont font = label->font();
-    font.setPointSizeF(font.pointSizeF() * 1.6);
-    font.setBold(true);
-    label->setFont(font);
-    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("0000")));
-    return label;
-}
 
 QToolButton* Arrow(Qt::ArrowType direction, const QString& name, const QString& tip, QWidget* parent) {
     auto* button = new QToolButton(parent);
@@ -51,8 +37,8 @@ SolunarTimeWindow::SolunarTimeWindow(SettingsStore& store, const Desktop& deskto
     setWindowTitle(tr("Solunar Time"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    hrs_ = Readout(QStringLiteral("Hrs"), this);
-    mins_ = Readout(QStringLiteral("Mins"), this);
+    hrs_ = Readout(QStringLiteral("Hrs"), 1.6, QStringLiteral("0000"), this);
+    mins_ = Readout(QStringLiteral("Mins"), 1.6, QStringLiteral("0000"), this);
     hrUp_ = Arrow(Qt::UpArrow, QStringLiteral("HrUp"), tr("One hour later"), this);
     hrDown_ = Arrow(Qt::DownArrow, QStringLiteral("HrDown"), tr("One hour earlier"), this);
     minUp_ = Arrow(Qt::UpArrow, QStringLiteral("MinUp"), tr("One minute later"), this);

@@ -16,6 +16,7 @@
 #include "core/SettingKeys.h"
 #include "ui/BusyPointer.h"
 #include "ui/ExposeHook.h"
+#include "ui/Readout.h"
 #include "ui/WindowPlacement.h"
 
 namespace corvane::ui {
@@ -24,8 +25,6 @@ namespace {
 
 constexpr std::string_view kPositionName = "Zone";
 constexpr int kMaxHours = 12;
-
-QString TwoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
 
 // "[GMT] " for no offset, else "[GMT + 10:00] ", the sign apart from the hours.
 QString BiasText(const QString& sign, const QString& hours, const QString& minutes) {
@@ -47,18 +46,6 @@ QScrollBar* StepBar(int minimum, int maximum, QWidget* parent) {
 
 // The number after a step of the bar from `shown` to `value`, the other way round.
 int Stepped(int shown, int value) { return shown - (value - shown); }
-
-QLabel* Readout(QWidget* parent) {
-    auto* label = new QLabel(QStringLiteral("00"), parent);
-    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label->setAlignment(Qt::AlignCenter);
-    QFont font = label->font();
-    font.setPointSizeF(font.pointSizeF() * 1.5);
-    font.setBold(true);
-    label->setFont(font);
-    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("000")));
-    return label;
-}
 
 }  // namespace
 
@@ -99,10 +86,8 @@ void ZoneWindow::BuildWidgets() {
 
     auto* frame2 = new QGroupBox(QStringLiteral("Corvane"), this);
     frame2->setObjectName(QStringLiteral("Frame2"));
-    zoneHrs_ = Readout(frame2);
-    zoneHrs_->setObjectName(QStringLiteral("ZoneHrs"));
-    zoneMins_ = Readout(frame2);
-    zoneMins_->setObjectName(QStringLiteral("ZoneMins"));
+    zoneHrs_ = Readout(QStringLiteral("ZoneHrs"), 1.5, QStringLiteral("000"), frame2);
+    zoneMins_ = Readout(QStringLiteral("ZoneMins"), 1.5, QStringLiteral("000"), frame2);
     zoneHrScroll_ = StepBar(-1, 14, frame2);
     zoneHrScroll_->setObjectName(QStringLiteral("ZoneHrScroll"));
     zoneMinScroll_ = StepBar(-1, 61, frame2);
