@@ -1,7 +1,6 @@
 #include "core/MoonCycle.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "core/CalendarDate.h"
 

@@ -1,7 +1,6 @@
 #include "tide/EventFinder.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace corvane::tide {
 

@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QExposeEvent>
 #include <QLineEdit>
 #include <QTimer>
 #include <QWidget>

@@ -1,5 +1,6 @@
 #include "ui/MoonPainter.h"
 
+#include <QColor>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QColor>
 #include <QRectF>
 #include <string_view>
 

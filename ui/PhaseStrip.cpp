@@ -2,8 +2,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <algorithm>
-
 
 namespace corvane::ui {
 

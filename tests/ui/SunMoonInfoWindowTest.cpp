@@ -8,7 +8,6 @@
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
-#include <memory>
 
 #include "core/SettingKeys.h"
 #include "tests/ui/ScriptedDesktop.h"
