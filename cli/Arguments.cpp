@@ -30,7 +30,7 @@ std::optional<std::string> ParsedArguments::Value(std::string_view option) const
     return found->second;
 }
 
-ParsedArguments ParseArguments(std::span<const std::string> args, std::span<const OptionSpec> allowed) {
+ParsedArguments ParseArguments(std::span<const std::string> args, std::span<const KnownOption> allowed) {
     ParsedArguments parsed;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -41,7 +41,7 @@ ParsedArguments ParseArguments(std::span<const std::string> args, std::span<cons
         const std::size_t equals = arg.find('=');
         const std::string name = arg.substr(0, equals);
         const auto known = std::find_if(allowed.begin(), allowed.end(),
-                                       [&](const OptionSpec& option) { return option.name == name; });
+                                       [&](const KnownOption& option) { return option.name == name; });
         if (known == allowed.end()) {
             parsed.error = "unknown option " + Quoted(name);
             return parsed;

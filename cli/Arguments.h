@@ -17,7 +17,7 @@ namespace corvane::cli {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitUsage = 2;
 
-struct OptionSpec {
+struct KnownOption {
     std::string_view name;  // with the leading "--"
     bool takesValue = false;
 };
@@ -33,7 +33,7 @@ struct ParsedArguments {
 
 // "--name value" or "--name=value" for options that take a value; anything
 // else starting with "--" must be a known switch.
-ParsedArguments ParseArguments(std::span<const std::string> args, std::span<const OptionSpec> allowed);
+ParsedArguments ParseArguments(std::span<const std::string> args, std::span<const KnownOption> allowed);
 
 struct YearMonth {
     int year = 0;

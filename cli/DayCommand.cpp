@@ -18,7 +18,7 @@ namespace corvane::cli {
 
 namespace {
 
-constexpr OptionSpec kOptions[] = {
+constexpr KnownOption kOptions[] = {
     {"--lat", true},        {"--lon", true},  {"--zone", true}, {"--dst", true},
     {"--hemisphere", true}, {"--time", true}, {"--json", false}, {"--help", false},
     {"--major", true},      {"--minor", true}, {"--shift", true},

@@ -13,7 +13,7 @@ namespace corvane::cli {
 
 namespace {
 
-constexpr OptionSpec kOptions[] = {
+constexpr KnownOption kOptions[] = {
     {"--zone", true}, {"--dst", true},  {"--timing", true}, {"--type", true},  {"--full", true},
     {"--last", true}, {"--new", true},  {"--first", true},  {"--json", false}, {"--help", false},
 };

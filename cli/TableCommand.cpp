@@ -7,7 +7,7 @@
 namespace corvane::cli {
 
 int RunTableCommand(std::span<const std::string> args, SettingsStore&, std::ostream& out, std::ostream& err) {
-    constexpr OptionSpec kOptions[] = {{"--help", false}};
+    constexpr KnownOption kOptions[] = {{"--help", false}};
     const ParsedArguments parsed = ParseArguments(args, kOptions);
     if (parsed.error.empty() && !parsed.positionals.empty()) {
         err << "corvane-cli table: unexpected argument " << Quoted(parsed.positionals.front()) << "\n";

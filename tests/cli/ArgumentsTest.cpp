@@ -5,7 +5,7 @@
 using namespace corvane::cli;
 
 TEST(ParseArguments, ValuesSwitchesAndErrors) {
-    constexpr OptionSpec options[] = {{"--zone", true}, {"--json", false}};
+    constexpr KnownOption options[] = {{"--zone", true}, {"--json", false}};
     const std::vector<std::string> good{"2006-03", "--zone", "+10:00", "--json"};
     const ParsedArguments parsed = ParseArguments(good, options);
     EXPECT_EQ(parsed.error, "");
