@@ -146,8 +146,7 @@ private:
     QColor lastChosenColor_{Qt::black};
     std::string catType_;
 
-    // The month on show: the hidden month and year lists of the original
-    // form are these values.
+    // The month on show.
     QString monthText_;
     int monthIndex_ = 0;
     int yearText_ = 0;
