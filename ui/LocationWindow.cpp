@@ -173,12 +173,12 @@ void LocationWindow::BuildWidgets() {
 
     okCommand_ = new QPushButton(QStringLiteral("OK"), this);
     okCommand_->setObjectName(QStringLiteral("OKCommand"));
-    cancelCommand_ = new QPushButton(QStringLiteral("Cancel"), this);
-    cancelCommand_->setObjectName(QStringLiteral("CancelCommand"));
+    auto* cancelCommand = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelCommand->setObjectName(QStringLiteral("CancelCommand"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(okCommand_);
-    buttons->addWidget(cancelCommand_);
+    buttons->addWidget(cancelCommand);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame2);
@@ -197,7 +197,7 @@ void LocationWindow::BuildWidgets() {
     connect(lonSetDirCmd_, &QPushButton::clicked, this,
             [this, flip] { flip(lonSetDirCmd_, QStringLiteral("E"), QStringLiteral("W")); });
     connect(okCommand_, &QPushButton::clicked, this, &LocationWindow::OKCommand_Click);
-    connect(cancelCommand_, &QPushButton::clicked, this, &LocationWindow::hide);
+    connect(cancelCommand, &QPushButton::clicked, this, &LocationWindow::hide);
 }
 
 // The window activates when it is shown and when the user comes back to it

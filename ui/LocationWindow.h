@@ -80,7 +80,6 @@ private:
     QLabel* nameLabel_ = nullptr;
     QLineEdit* locationAbbrev_ = nullptr;
     QPushButton* okCommand_ = nullptr;
-    QPushButton* cancelCommand_ = nullptr;
 };
 
 }  // namespace corvane::ui

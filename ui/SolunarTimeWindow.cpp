@@ -39,10 +39,10 @@ SolunarTimeWindow::SolunarTimeWindow(SettingsStore& store, const Desktop& deskto
 
     hrs_ = Readout(QStringLiteral("Hrs"), 1.6, QStringLiteral("0000"), this);
     mins_ = Readout(QStringLiteral("Mins"), 1.6, QStringLiteral("0000"), this);
-    hrUp_ = Arrow(Qt::UpArrow, QStringLiteral("HrUp"), tr("One hour later"), this);
-    hrDown_ = Arrow(Qt::DownArrow, QStringLiteral("HrDown"), tr("One hour earlier"), this);
-    minUp_ = Arrow(Qt::UpArrow, QStringLiteral("MinUp"), tr("One minute later"), this);
-    minDown_ = Arrow(Qt::DownArrow, QStringLiteral("MinDown"), tr("One minute earlier"), this);
+    auto* hrUp = Arrow(Qt::UpArrow, QStringLiteral("HrUp"), tr("One hour later"), this);
+    auto* hrDown = Arrow(Qt::DownArrow, QStringLiteral("HrDown"), tr("One hour earlier"), this);
+    auto* minUp = Arrow(Qt::UpArrow, QStringLiteral("MinUp"), tr("One minute later"), this);
+    auto* minDown = Arrow(Qt::DownArrow, QStringLiteral("MinDown"), tr("One minute earlier"), this);
     okCmd_ = new QPushButton(tr("OK"), this);
     okCmd_->setObjectName(QStringLiteral("OkCmd"));
     okCmd_->setDefault(true);
@@ -51,23 +51,23 @@ SolunarTimeWindow::SolunarTimeWindow(SettingsStore& store, const Desktop& deskto
     grid->setHorizontalSpacing(4);
     grid->addWidget(new QLabel(tr("Hr"), this), 0, 0, 2, 1, Qt::AlignRight | Qt::AlignVCenter);
     grid->addWidget(hrs_, 0, 1, 2, 1);
-    grid->addWidget(hrUp_, 0, 2);
-    grid->addWidget(hrDown_, 1, 2);
+    grid->addWidget(hrUp, 0, 2);
+    grid->addWidget(hrDown, 1, 2);
     grid->setColumnMinimumWidth(3, 12);
     grid->addWidget(new QLabel(tr("Min"), this), 0, 4, 2, 1, Qt::AlignRight | Qt::AlignVCenter);
     grid->addWidget(mins_, 0, 5, 2, 1);
-    grid->addWidget(minUp_, 0, 6);
-    grid->addWidget(minDown_, 1, 6);
+    grid->addWidget(minUp, 0, 6);
+    grid->addWidget(minDown, 1, 6);
 
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addLayout(grid);
     layout->addWidget(okCmd_, 0, Qt::AlignHCenter);
 
-    connect(hrUp_, &QToolButton::clicked, this, [this] { HrScroll_Change(solunar::Step::Up); });
-    connect(hrDown_, &QToolButton::clicked, this, [this] { HrScroll_Change(solunar::Step::Down); });
-    connect(minUp_, &QToolButton::clicked, this, [this] { MinScroll_Change(solunar::Step::Up); });
-    connect(minDown_, &QToolButton::clicked, this, [this] { MinScroll_Change(solunar::Step::Down); });
+    connect(hrUp, &QToolButton::clicked, this, [this] { HrScroll_Change(solunar::Step::Up); });
+    connect(hrDown, &QToolButton::clicked, this, [this] { HrScroll_Change(solunar::Step::Down); });
+    connect(minUp, &QToolButton::clicked, this, [this] { MinScroll_Change(solunar::Step::Up); });
+    connect(minDown, &QToolButton::clicked, this, [this] { MinScroll_Change(solunar::Step::Down); });
     connect(okCmd_, &QPushButton::clicked, this, &SolunarTimeWindow::OkCmd_Click);
 
     setMouseTracking(true);

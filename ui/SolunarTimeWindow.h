@@ -7,7 +7,6 @@
 
 class QLabel;
 class QPushButton;
-class QToolButton;
 
 namespace corvane::ui {
 
@@ -45,10 +44,6 @@ private:
 
     QLabel* hrs_ = nullptr;
     QLabel* mins_ = nullptr;
-    QToolButton* hrUp_ = nullptr;
-    QToolButton* hrDown_ = nullptr;
-    QToolButton* minUp_ = nullptr;
-    QToolButton* minDown_ = nullptr;
     QPushButton* okCmd_ = nullptr;
 };
 

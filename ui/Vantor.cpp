@@ -318,9 +318,9 @@ void Vantor::Form_Load() {
     state_.DisplayYear = today.year();
     SetDisplayMode(false);
 
-    catType_ = Read(store_, kCategoryType);
-    catTypeLabel_->setText(Q(catType_));
-    state_.SpecialCategoryType = IsFixedCategoryType(catType_);
+    const std::string catType = Read(store_, kCategoryType);
+    catTypeLabel_->setText(Q(catType));
+    state_.SpecialCategoryType = IsFixedCategoryType(catType);
     for (QObject* ordinaryOnly : std::initializer_list<QObject*>{printCmd_, printAction_, phaseSettingsAction_,
                                                                    phaseCategoriesAction_}) {
         ordinaryOnly->setProperty("enabled", !state_.SpecialCategoryType);
@@ -345,7 +345,7 @@ void Vantor::Form_Load() {
     statusBar_->SetPanelText(kLocationPanel, Q(state_.LocationDesc));
     statusBar_->SetPanelText(kHemispherePanel, Q(state_.Hemisphere));
     statusBar_->SetPanelText(kZonePanel, Q(state_.TimeZoneStatus));
-    setWindowTitle(QStringLiteral("Corvane - ") + Q(catType_));
+    setWindowTitle(QStringLiteral("Corvane - ") + Q(catType));
 
     adjustSize();
     RestoreWindowPosition(*this, store_, kWindowName);

@@ -144,7 +144,6 @@ private:
     MonthPrediction prediction_;
     CategoryColors swatchColors_;
     QColor lastChosenColor_{Qt::black};
-    std::string catType_;
 
     // The month on show.
     QString monthText_;

@@ -76,11 +76,11 @@ void ZoneWindow::BuildWidgets() {
     displayTimeZoneBias_->setObjectName(QStringLiteral("DisplayTimeZoneBias"));
     displayTimeZoneBiasDesc_ = new QLabel(frame1);
     displayTimeZoneBiasDesc_->setObjectName(QStringLiteral("DisplayTimeZoneBiasDesc"));
-    zoneDefault_ = new QPushButton(QStringLiteral("Use"), frame1);
-    zoneDefault_->setObjectName(QStringLiteral("ZoneDefault"));
+    auto* zoneDefault = new QPushButton(QStringLiteral("Use"), frame1);
+    zoneDefault->setObjectName(QStringLiteral("ZoneDefault"));
     auto* systemLayout = new QGridLayout(frame1);
     systemLayout->addWidget(displayTimeZoneBias_, 0, 0);
-    systemLayout->addWidget(zoneDefault_, 0, 1, 2, 1, Qt::AlignVCenter);
+    systemLayout->addWidget(zoneDefault, 0, 1, 2, 1, Qt::AlignVCenter);
     systemLayout->addWidget(displayTimeZoneBiasDesc_, 1, 0);
     systemLayout->setColumnStretch(0, 1);
 
@@ -96,11 +96,11 @@ void ZoneWindow::BuildWidgets() {
     biasPlus_->setObjectName(QStringLiteral("BiasPlus"));
     biasMinus_ = new QPushButton(QStringLiteral("-"), frame2);
     biasMinus_->setObjectName(QStringLiteral("BiasMinus"));
-    biasGroup_ = new QButtonGroup(this);
+    auto* signGroup = new QButtonGroup(this);
     for (QPushButton* button : {biasPlus_, biasMinus_}) {
         button->setCheckable(true);
         button->setFixedWidth(button->sizeHint().height() * 3 / 2);
-        biasGroup_->addButton(button);
+        signGroup->addButton(button);
     }
     PressSign(QStringLiteral("+"));
     timeZoneBiasDesc_ = new QLabel(frame2);
@@ -136,14 +136,14 @@ void ZoneWindow::BuildWidgets() {
 
     commandOK_ = new QPushButton(QStringLiteral("OK"), this);
     commandOK_->setObjectName(QStringLiteral("CommandOK"));
-    commandCancel_ = new QPushButton(QStringLiteral("Cancel"), this);
-    commandCancel_->setObjectName(QStringLiteral("CommandCancel"));
+    auto* commandCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    commandCancel->setObjectName(QStringLiteral("CommandCancel"));
     applyCommand_ = new QPushButton(QStringLiteral("Apply"), this);
     applyCommand_->setObjectName(QStringLiteral("ApplyCommand"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(commandOK_);
-    buttons->addWidget(commandCancel_);
+    buttons->addWidget(commandCancel);
     buttons->addWidget(applyCommand_);
 
     auto* layout = new QVBoxLayout(this);
@@ -157,10 +157,10 @@ void ZoneWindow::BuildWidgets() {
     connect(biasPlus_, &QPushButton::clicked, this, [this] { Bias_Click(biasPlus_); });
     connect(biasMinus_, &QPushButton::clicked, this, [this] { Bias_Click(biasMinus_); });
     connect(dayLightSaving_, &QCheckBox::clicked, this, &ZoneWindow::DayLightSaving_Click);
-    connect(zoneDefault_, &QPushButton::clicked, this, &ZoneWindow::ZoneDefault_Click);
+    connect(zoneDefault, &QPushButton::clicked, this, &ZoneWindow::ZoneDefault_Click);
     connect(applyCommand_, &QPushButton::clicked, this, &ZoneWindow::ApplyCommand_Click);
     connect(commandOK_, &QPushButton::clicked, this, &ZoneWindow::CommandOK_Click);
-    connect(commandCancel_, &QPushButton::clicked, this, &ZoneWindow::close);
+    connect(commandCancel, &QPushButton::clicked, this, &ZoneWindow::close);
 }
 
 void ZoneWindow::Refresh() {
@@ -182,11 +182,10 @@ void ZoneWindow::Refresh() {
     const double whole = std::floor(hours);
     currentTimeZoneBiasHrs_ = TwoDigits(static_cast<int>(whole));
     currentTimeZoneBiasMins_ = TwoDigits(static_cast<int>(std::lround(60 * (hours - whole))));
-    currentTimeZoneBiasDesc_ = system_.standardName;
     displayTimeZoneBias_->setText(
         QStringLiteral("[GMT %1 %2:%3] ")
             .arg(currentTimeZoneBiasSign_, currentTimeZoneBiasHrs_, currentTimeZoneBiasMins_));
-    displayTimeZoneBiasDesc_->setText(currentTimeZoneBiasDesc_);
+    displayTimeZoneBiasDesc_->setText(system_.standardName);
 
     applyCommand_->setEnabled(true);
     UpdateBiasDesc();

@@ -7,7 +7,6 @@
 #include "core/SettingsStore.h"
 #include "core/SharedState.h"
 
-class QButtonGroup;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -70,24 +69,20 @@ private:
 
     QLabel* displayTimeZoneBias_ = nullptr;
     QLabel* displayTimeZoneBiasDesc_ = nullptr;
-    QPushButton* zoneDefault_ = nullptr;
     QLabel* zoneHrs_ = nullptr;
     QLabel* zoneMins_ = nullptr;
     QScrollBar* zoneHrScroll_ = nullptr;
     QScrollBar* zoneMinScroll_ = nullptr;
     QPushButton* biasPlus_ = nullptr;
     QPushButton* biasMinus_ = nullptr;
-    QButtonGroup* biasGroup_ = nullptr;
     QLabel* timeZoneBiasDesc_ = nullptr;
     QCheckBox* dayLightSaving_ = nullptr;
     QPushButton* commandOK_ = nullptr;
-    QPushButton* commandCancel_ = nullptr;
     QPushButton* applyCommand_ = nullptr;
 
     QString currentTimeZoneBiasSign_;
     QString currentTimeZoneBiasHrs_;
     QString currentTimeZoneBiasMins_;
-    QString currentTimeZoneBiasDesc_;
     QString pressedSign_;
     bool formLoading_ = false;
 };
