@@ -4,6 +4,7 @@
 
 #include "core/MonthPrediction.h"
 #include "core/SettingKeys.h"
+#include "core/ShortText.h"
 
 namespace corvane {
 
@@ -67,10 +68,7 @@ std::string_view SettingOfPhase(const PhaseSettings& settings, char letter) {
 }
 
 bool IsFixedCategoryType(std::string_view categoryType) {
-    const auto first = categoryType.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return false;
-    const auto last = categoryType.find_last_not_of(" \t");
-    std::string upper(categoryType.substr(first, last - first + 1));
+    std::string upper(TrimBlanks(categoryType));
     std::transform(upper.begin(), upper.end(), upper.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return upper == "ILLUMINATION" || upper == "ASTRONOMY" || upper == "PHOTOGRAPHY";

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "core/ShortText.h"
+
 namespace corvane {
 
 std::string MemorySettingsStore::ReadSetting(std::string_view section, std::string_view key,
@@ -17,19 +19,8 @@ void MemorySettingsStore::WriteSetting(std::string_view section, std::string_vie
     values_[std::pair{std::string(section), std::string(key)}] = std::string(text);
 }
 
-namespace {
-
-std::string_view Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
-}
-
-}  // namespace
-
 double SettingToReal(std::string_view text) {
-    text = Trimmed(text);
+    text = TrimBlanks(text);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);

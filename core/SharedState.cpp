@@ -1,21 +1,11 @@
 #include "core/SharedState.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "core/SettingKeys.h"
+#include "core/ShortText.h"
 
 namespace corvane {
-
-namespace {
-
-std::string TwoDigits(int value) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%02d", value);
-    return buffer;
-}
-
-}  // namespace
 
 SharedState DeriveSharedState(const SettingsStore& store, const std::string& installFolder) {
     using namespace settings;

@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 
+#include "core/ShortText.h"
 #include "files/TextLines.h"
 
 namespace corvane::files {

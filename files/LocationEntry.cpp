@@ -2,20 +2,14 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 
+#include "core/ShortText.h"
 #include "files/TextLines.h"
 
 namespace corvane::files {
 
 namespace {
-
-std::string TwoDigits(int value) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%02d", value);
-    return buffer;
-}
 
 std::string FloatText(float value) {
     char buffer[32];

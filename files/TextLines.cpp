@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/ShortText.h"
+
 namespace corvane::files {
 
 TextLines::TextLines(std::string_view text) : rest_(text) {
@@ -28,13 +30,6 @@ std::optional<std::string> ReadTextFile(const std::filesystem::path& file) {
     contents << in.rdbuf();
     if (in.bad()) return std::nullopt;
     return std::move(contents).str();
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
 }
 
 std::optional<double> ParseNumber(std::string_view text) {

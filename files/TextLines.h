@@ -26,6 +26,4 @@ std::optional<std::string> ReadTextFile(const std::filesystem::path& file);
 // Nothing for anything else, including infinities and NaN.
 std::optional<double> ParseNumber(std::string_view text);
 
-std::string_view TrimBlanks(std::string_view text);
-
 }  // namespace corvane::files

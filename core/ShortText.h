@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Small text helpers shared by the logic modules.
+
+namespace corvane {
+
+// The text without its leading and trailing spaces and tabs.
+std::string_view TrimBlanks(std::string_view text);
+
+// A whole number with at least two digits: "07" for 7.
+std::string TwoDigits(int value);
+
+}  // namespace corvane
