@@ -334,10 +334,7 @@ void Vantor::Form_Load() {
     LoadStoredColors(store_, swatchColors_);
     for (std::size_t i = 0; i < swatchColors_.size(); ++i) SetSwatch(static_cast<int>(i), swatchColors_[i]);
 
-    monthText_ = QString::fromLatin1(kMonthNames[static_cast<std::size_t>(today.month() - 1)].data());
-    monthIndex_ = today.month() - 1;
-    monthDays_ = DaysInMonth(monthIndex_, yearText_);
-    ShowYearAndMonth();
+    ShowMonth(today.month() - 1, yearText_);
     state_.StartingUp = false;
 
     SetPhaseTimingPanel();
@@ -384,6 +381,14 @@ void Vantor::OfferInstalls() {
     RequestRedraw();
 }
 
+void Vantor::ShowMonth(int monthIndex, int year) {
+    monthIndex_ = monthIndex;
+    yearText_ = year;
+    monthText_ = QString::fromLatin1(kMonthNames[static_cast<std::size_t>(monthIndex_)].data());
+    monthDays_ = DaysInMonth(monthIndex_, yearText_);
+    ShowYearAndMonth();
+}
+
 void Vantor::ShowYearAndMonth() {
     const QSignalBlocker blockMonth(monthScroll_);
     const QSignalBlocker blockYear(yearScroll_);
@@ -395,19 +400,12 @@ void Vantor::ShowYearAndMonth() {
 
 void Vantor::MonthScroll_Change(int value) {
     const MonthOnShow shown = StepMonth(value, yearText_, state_.LastYear);
-    monthIndex_ = shown.monthIndex;
-    yearText_ = shown.year;
-    monthText_ = QString::fromLatin1(kMonthNames[static_cast<std::size_t>(monthIndex_)].data());
-    monthDays_ = DaysInMonth(monthIndex_, yearText_);
-    ShowYearAndMonth();
+    ShowMonth(shown.monthIndex, shown.year);
     scrollTimer_.start();
 }
 
 void Vantor::YearScroll_Change(int value) {
-    yearText_ = YearOfScroll(value);
-    monthIndex_ = monthScroll_->value();
-    monthDays_ = DaysInMonth(monthIndex_, yearText_);
-    ShowYearAndMonth();
+    ShowMonth(monthScroll_->value(), YearOfScroll(value));
     scrollTimer_.start();
 }
 

@@ -114,6 +114,8 @@ private:
     QWidget* BuildRightColumn();
     void Form_Load();
     void OfferInstalls();
+    // Puts month `monthIndex` (0 = January) of `year` on show.
+    void ShowMonth(int monthIndex, int year);
     void ShowYearAndMonth();
     void MonthScroll_Change(int value);
     void YearScroll_Change(int value);
