@@ -1,7 +1,6 @@
 #include "files/LocationCsv.h"
 
 #include <array>
-#include <limits>
 #include <optional>
 
 #include "core/ShortText.h"
@@ -44,31 +43,21 @@ std::optional<std::array<std::string, kFields>> SplitRecord(std::string_view lin
 std::optional<float> TenThousandths(std::string_view field) {
     const auto value = ParseNumber(field);
     if (!value) return std::nullopt;
-    const double degrees = *value / 10000.0;
-    if (degrees > std::numeric_limits<float>::max() || degrees < -std::numeric_limits<float>::max()) {
-        return std::nullopt;
-    }
-    return static_cast<float>(degrees);
+    return CoordinateOf(*value / 10000.0);
+}
+
+std::optional<PlaceEntry> ReadRecord(std::string_view line) {
+    const auto fields = SplitRecord(line);
+    if (!fields) return std::nullopt;
+    const auto latitude = TenThousandths((*fields)[1]);
+    const auto longitude = TenThousandths((*fields)[2]);
+    if (!latitude || !longitude) return std::nullopt;
+    return PlaceEntry{(*fields)[0], *latitude, *longitude, (*fields)[3].substr(0, kMaxZoneChars)};
 }
 
 }  // namespace
 
-PlaceList ParseLocationCsv(std::string_view text) {
-    PlaceList places;
-    TextLines lines(text);
-    while (places.size() < kMaxPlaces) {
-        const auto line = lines.Next();
-        if (!line) break;
-        if (TrimBlanks(*line).empty()) continue;
-        const auto fields = SplitRecord(*line);
-        if (!fields) break;
-        const auto latitude = TenThousandths((*fields)[1]);
-        const auto longitude = TenThousandths((*fields)[2]);
-        if (!latitude || !longitude) break;
-        places.push_back({(*fields)[0], *latitude, *longitude, (*fields)[3].substr(0, kMaxZoneChars)});
-    }
-    return places;
-}
+PlaceList ParseLocationCsv(std::string_view text) { return ReadPlaceLines(text, ReadRecord); }
 
 PlaceList ReadLocationCsv(const std::filesystem::path& file) {
     const auto text = ReadTextFile(file);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace corvane::files {
@@ -20,5 +22,12 @@ inline constexpr std::size_t kMaxPlaces = 3500;
 inline constexpr std::size_t kMaxZoneChars = 5;
 
 using PlaceList = std::vector<PlaceEntry>;
+
+// The places of a text, one a line: blank lines are skipped, and the first
+// line that `readLine` cannot read ends the list, keeping what came before.
+PlaceList ReadPlaceLines(std::string_view text, std::optional<PlaceEntry> (*readLine)(std::string_view line));
+
+// A coordinate as the list holds it; nothing when a float cannot hold it.
+std::optional<float> CoordinateOf(double degrees);
 
 }  // namespace corvane::files

@@ -1,6 +1,5 @@
 #include "files/WxtideStationList.h"
 
-#include <limits>
 #include <optional>
 
 #include "core/ShortText.h"
@@ -22,35 +21,25 @@ char Column(std::string_view line, std::size_t column) {
 
 std::optional<float> Degrees(std::string_view field) {
     const auto value = ParseNumber(field);
-    if (!value || *value > std::numeric_limits<float>::max() ||
-        *value < -std::numeric_limits<float>::max()) {
-        return std::nullopt;
-    }
-    return static_cast<float>(*value);
+    return value ? CoordinateOf(*value) : std::nullopt;
 }
 
 constexpr std::size_t kNameColumn = 29;
 // The station list carries no zones; the user sets one after picking.
 constexpr std::string_view kStationZone = "0";
 
+std::optional<PlaceEntry> ReadStation(std::string_view line) {
+    const auto longitude = Degrees(Columns(line, 1, 8));
+    const auto latitude = Degrees(Columns(line, 13, 19));
+    if (!longitude || !latitude || line.size() < kNameColumn) return std::nullopt;
+    return PlaceEntry{std::string(TrimBlanks(line.substr(kNameColumn - 1))),
+                      Column(line, 21) == 'S' ? -*latitude : *latitude,
+                      Column(line, 10) == 'W' ? -*longitude : *longitude, std::string(kStationZone)};
+}
+
 }  // namespace
 
-PlaceList ParseWxtideStations(std::string_view text) {
-    PlaceList places;
-    TextLines lines(text);
-    while (places.size() < kMaxPlaces) {
-        const auto line = lines.Next();
-        if (!line) break;
-        if (TrimBlanks(*line).empty()) continue;
-        const auto longitude = Degrees(Columns(*line, 1, 8));
-        const auto latitude = Degrees(Columns(*line, 13, 19));
-        if (!longitude || !latitude || line->size() < kNameColumn) break;
-        places.push_back({std::string(TrimBlanks(line->substr(kNameColumn - 1))),
-                          Column(*line, 21) == 'S' ? -*latitude : *latitude,
-                          Column(*line, 10) == 'W' ? -*longitude : *longitude, std::string(kStationZone)});
-    }
-    return places;
-}
+PlaceList ParseWxtideStations(std::string_view text) { return ReadPlaceLines(text, ReadStation); }
 
 PlaceList ReadWxtideStations(const std::filesystem::path& file) {
     const auto text = ReadTextFile(file);
