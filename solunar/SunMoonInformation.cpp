@@ -56,8 +56,9 @@ void RefineNearPrincipalPhases(const SunMoonRequest& request, SunMoonInformation
     const int d = request.Day;
     for (const PhaseSlot& slot : request.Slots) {
         if (slot.PhaseName.find("Next") != std::string::npos) return;
-        const auto* phase = std::find_if(std::begin(kPrincipalPhases), std::end(kPrincipalPhases),
-                                         [&slot](const PrincipalPhaseWords& words) { return words.name == slot.PhaseName; });
+        const auto* phase =
+            std::find_if(std::begin(kPrincipalPhases), std::end(kPrincipalPhases),
+                         [&slot](const PrincipalPhaseWords& words) { return words.name == slot.PhaseName; });
         if (phase == std::end(kPrincipalPhases)) continue;
         const int p = slot.Day;
         if (d == p) {
