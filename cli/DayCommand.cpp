@@ -187,8 +187,7 @@ void TakeFromCalendar(const SettingsStore& store, DayOptions& options) {
     solunar::SunMoonRequest& request = options.request;
     const MonthRequest month = CalendarMonthRequest(options.zone, store, request.Year, request.Month);
     const MonthPrediction prediction = PredictMonth(LoadPhaseTable(), InitializePhaseGradientArray(), month);
-    const auto cell = static_cast<std::size_t>(prediction.FirstWeekday + request.Day - 1);
-    request.SelectedMoonAge = prediction.Cells.DayMoonAge[cell].value_or(0);
+    request.SelectedMoonAge = MoonAgeOfDay(prediction, request.Day);
     request.Slots = prediction.Slots;
 }
 

@@ -38,4 +38,9 @@ MonthPrediction PredictMonth(const PhaseTable& table, const IlluminationGradient
     return result;
 }
 
+int MoonAgeOfDay(const MonthPrediction& month, int day) {
+    const auto cell = static_cast<std::size_t>(month.FirstWeekday + day - 1);
+    return month.Cells.DayMoonAge[cell].value_or(0);
+}
+
 }  // namespace corvane

@@ -114,4 +114,7 @@ MonthRequest CalendarMonthRequest(const SharedState& state, const SettingsStore&
 MonthPrediction PredictMonth(const PhaseTable& table, const IlluminationGradient& gradient,
                              const MonthRequest& request);
 
+// The moon age the calendar shows in the cell of day `day`, 0 when it shows none.
+int MoonAgeOfDay(const MonthPrediction& month, int day);
+
 }  // namespace corvane

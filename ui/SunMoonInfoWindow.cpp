@@ -350,10 +350,8 @@ void SunMoonInfoWindow::ShowSunMoonInformation() {
     if (inTable) {
         const MonthPrediction prediction = PredictMonth(table_, gradient_, month);
         r.Slots = prediction.Slots;
-        const auto cell = static_cast<std::size_t>(prediction.FirstWeekday + r.Day - 1);
-        r.SelectedMoonAge = ParseSelectedDate(state_.SelectedDateText).isValid()
-                                ? state_.SelectedMoonAge
-                                : prediction.Cells.DayMoonAge[cell].value_or(0);
+        r.SelectedMoonAge = ParseSelectedDate(state_.SelectedDateText).isValid() ? state_.SelectedMoonAge
+                                                                                  : MoonAgeOfDay(prediction, r.Day);
     } else {
         r.SelectedMoonAge = state_.SelectedMoonAge;
     }
