@@ -24,11 +24,14 @@ exec 3<> <(:)
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 display=
-for _ in $(seq 1 100); do
-  read -r -t 0.2 display <&3 && break || true
-done
-[ -n "$display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+read -r -t 20 display <&3 || true
+[[ "$display" =~ ^[0-9]+$ ]] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
 export DISPLAY=:$display
+# Wait until the server answers, so a busy machine cannot start the program first.
+for _ in $(seq 1 100); do
+  xwininfo -root >/dev/null 2>&1 && break
+  sleep 0.1
+done
 
 "$program" >"$work/program.log" 2>&1 &
 pids+=($!)
