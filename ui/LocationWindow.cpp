@@ -24,6 +24,7 @@
 #include "files/WxtideStationList.h"
 #include "ui/Desktop.h"
 #include "ui/ExposeHook.h"
+#include "ui/QtText.h"
 #include "ui/WindowPlacement.h"
 
 namespace corvane::ui {
@@ -35,8 +36,6 @@ const QString kProgramTitle = QStringLiteral("Corvane");
 const QString kLocationPrompt = QStringLiteral(" Select or Enter a location, click arrow");
 const QString kStationPrompt = QStringLiteral(" Select a location, click arrow");
 constexpr int kCoordinateLength = 9;
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 // Place files are UTF-8 or, when written on an older system, Latin-1.
 QString FromFileText(const std::string& bytes) {

@@ -22,6 +22,7 @@
 #include "ui/MonthNavigation.h"
 #include "ui/MoonPictureWidget.h"
 #include "ui/PictureButtons.h"
+#include "ui/QtText.h"
 #include "ui/SolunarTimeWindow.h"
 #include "ui/WindowPlacement.h"
 
@@ -33,8 +34,6 @@ constexpr std::string_view kPositionName = "SunMoonInfo";
 constexpr int kHintPanel = 1;
 constexpr int kLegendPanel = 2;
 constexpr int kPictureSide = 72;
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 // "March 15 2006", as the calendar writes it; an invalid date when the text is
 // empty or not of that form.

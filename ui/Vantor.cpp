@@ -26,6 +26,7 @@
 #include "ui/MonthView.h"
 #include "ui/MoonPictureWidget.h"
 #include "ui/PhaseStrip.h"
+#include "ui/QtText.h"
 #include "ui/StoredColor.h"
 #include "ui/SunMoonInfoWindow.h"
 #include "ui/WindowPlacement.h"
@@ -46,8 +47,6 @@ const QString kEnglishRequired = QStringLiteral("An English Language Setting is 
 enum Panel { kHintPanel = 1, kLocationPanel, kTimingPanel, kHemispherePanel, kZonePanel, kWeatherPanel };
 
 const QColor kWindowBackground(0xf6, 0xf7, 0xf9);
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 void SetUpTimer(QTimer& timer, int intervalMs) {
     timer.setInterval(intervalMs);
