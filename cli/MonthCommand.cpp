@@ -6,8 +6,8 @@
 #include "cli/Commands.h"
 #include "core/CalendarDate.h"
 #include "core/MonthPrediction.h"
-#include "core/SettingKeys.h"
 #include "core/SharedState.h"
+#include "core/UserSettings.h"
 
 namespace corvane::cli {
 
@@ -36,54 +36,47 @@ char CategoryDigit(const std::string& mark) {
 
 struct MonthOptions {
     MonthRequest request;
-    SharedState zone;
-    std::string categoryType;
-    std::array<std::string, 4> categoryNames;
+    UserSettings settings;
     bool json = false;
 };
 
-// Fills `options` from the store and the arguments; an empty result means success.
-std::string ReadOptions(const ParsedArguments& parsed, const SettingsStore& store, MonthOptions& options) {
+// The options from the store and the arguments.
+Result<MonthOptions> ReadOptions(const ParsedArguments& parsed, const SettingsStore& store) {
     if (parsed.positionals.size() != 1) {
-        return parsed.positionals.empty() ? "missing month YYYY-MM"
-                                          : "unexpected argument " + Quoted(parsed.positionals[1]);
+        return Fail(ErrorCode::Missing, parsed.positionals.empty()
+                                            ? "missing month YYYY-MM"
+                                            : "unexpected argument " + Quoted(parsed.positionals[1]));
     }
-    std::string error;
-    const std::optional<YearMonth> month = ParseYearMonth(parsed.positionals[0], error);
-    if (!month) return error;
+    const Result<LocalDate> month = ParseYearMonth(parsed.positionals[0]);
+    if (!month) return month.error();
 
-    SharedState& zone = options.zone;
-    zone = DeriveSharedState(store, "");
-    if (error = ApplyZoneOptions(parsed, zone); !error.empty()) return error;
+    auto [settings, report] = LoadUserSettings(store);
+    if (auto applied = ApplyZoneOptions(parsed, report, settings.Zone); !applied) return applied.error();
 
     if (const auto text = parsed.Value("--timing")) {
-        if (*text != "Y" && *text != "N") return "--timing must be Y or N, not " + Quoted(*text);
-        zone.PhaseTimingFlag = *text;
+        if (*text != "Y" && *text != "N") return Fail(ErrorCode::BadSyntax, "--timing must be Y or N, not " + Quoted(*text));
+        settings.PhaseTiming = *text == "Y" ? PhaseTiming::On : PhaseTiming::Off;
     }
-    options.categoryType = parsed.Value("--type").value_or(settings::Read(store, settings::kCategoryType));
+    if (const auto text = parsed.Value("--type")) settings.CategoryType = *text;
 
-    PhaseSettings phaseSettings = ReadPhaseSettings(store);
-    const std::pair<const char*, std::string*> settingOptions[] = {{"--full", &phaseSettings.Full},
-                                                                   {"--last", &phaseSettings.Last},
-                                                                   {"--new", &phaseSettings.New},
-                                                                   {"--first", &phaseSettings.First}};
+    const std::pair<const char*, std::string*> settingOptions[] = {{"--full", &settings.Phases.Full},
+                                                                   {"--last", &settings.Phases.Last},
+                                                                   {"--new", &settings.Phases.New},
+                                                                   {"--first", &settings.Phases.First}};
     for (const auto& [option, setting] : settingOptions) {
         if (const auto text = parsed.Value(option)) {
             if (!IsValidPhaseSetting(*text)) {
-                return std::string(option) + " must be seven digits 1..4, not " + Quoted(*text);
+                return Fail(ErrorCode::BadSyntax,
+                            std::string(option) + " must be seven digits 1..4, not " + Quoted(*text));
             }
             *setting = *text;
         }
     }
-    for (std::size_t k = 0; k < options.categoryNames.size(); ++k) {
-        options.categoryNames[k] = settings::Read(store, settings::kCategoryName[k]);
-    }
-
-    zone.SpecialCategoryType = IsFixedCategoryType(options.categoryType);
-    options.request = CalendarMonthRequest(zone, store, month->year, month->month);
-    options.request.Settings = phaseSettings;
+    MonthOptions options;
+    options.request = CalendarMonthRequest(settings, month->Year, month->Month);
+    options.settings = std::move(settings);
     options.json = parsed.Has("--json");
-    return {};
+    return options;
 }
 
 std::string Categories(const MonthPrediction& month) {
@@ -116,8 +109,8 @@ void WriteJson(const MonthPrediction& month, std::ostream& out) {
 void WriteReadable(const MonthPrediction& month, const MonthOptions& options, std::ostream& out) {
     char line[128];
     out << kMonthNames[static_cast<std::size_t>(month.Month - 1)] << ' ' << month.Year << "  ("
-        << options.zone.TimeZoneStatus << ", phase timing " << options.request.PhaseTimingFlag << ", "
-        << options.categoryType << ")\n\n";
+        << TimeZoneStatusOf(options.settings.Zone) << ", phase timing " << PhaseTimingLetter(options.request.Timing)
+        << ", " << options.settings.CategoryType << ")\n\n";
     for (const PhaseSlot& slot : month.Slots) {
         if (slot.PhaseName.empty()) continue;
         std::snprintf(line, sizeof line, "  %-22s %2d  %s %s\n", slot.PhaseName.c_str(), slot.Day,
@@ -149,7 +142,7 @@ void WriteReadable(const MonthPrediction& month, const MonthOptions& options, st
             << month.MoonAgeAtMonthStart << "\n";
     } else {
         out << "Categories:";
-        for (std::size_t k = 0; k < 4; ++k) out << "  " << k + 1 << ' ' << options.categoryNames[k];
+        for (std::size_t k = 0; k < 4; ++k) out << "  " << k + 1 << ' ' << options.settings.CategoryNames[k];
         out << '\n';
     }
 }
@@ -157,17 +150,17 @@ void WriteReadable(const MonthPrediction& month, const MonthOptions& options, st
 }  // namespace
 
 int RunMonthCommand(std::span<const std::string> args, SettingsStore& store, std::ostream& out, std::ostream& err) {
-    const ParsedArguments parsed = ParseArguments(args, kOptions);
-    if (parsed.error.empty() && parsed.Has("--help")) {
+    const Result<ParsedArguments> parsed = ParseArguments(args, kOptions);
+    if (parsed && parsed->Has("--help")) {
         out << kUsage;
         return kExitOk;
     }
-    MonthOptions options;
-    const std::string error = parsed.error.empty() ? ReadOptions(parsed, store, options) : parsed.error;
-    if (!error.empty()) {
-        err << "corvane-cli month: " << error << '\n';
+    const Result<MonthOptions> read = parsed ? ReadOptions(*parsed, store) : Result<MonthOptions>(parsed.error());
+    if (!read) {
+        err << "corvane-cli month: " << read.error().message << '\n';
         return kExitUsage;
     }
+    const MonthOptions& options = *read;
 
     const MonthPrediction month =
         PredictMonth(LoadPhaseTable(), InitializePhaseGradientArray(), options.request);
