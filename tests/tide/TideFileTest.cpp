@@ -47,7 +47,7 @@ TEST(TideFile, SmallLevelsArePrintedAsThemselves) {
         events.push_back({Utc(2026, 3, 15, 6, 0), level, TideEventType::LowWater});
     }
     const std::string text = FormatTideFile(station, StationKind::Tide, events, 0, false);
-    EXPECT_EQ(text.substr(text.find("L\r\n") - 20),
+    EXPECT_EQ(text.substr(text.find("L\r\n") - 22),
               "2026,03,15,06,00,0.01,L\r\n"
               "2026,03,15,06,00,0.02,L\r\n"
               "2026,03,15,06,00,-0.03,L\r\n"
