@@ -67,7 +67,9 @@ TEST(BuildMonthPhaseList, TheMonthBeforeTheLastYearStillGetsItsNextPhase) {
                 return !entry.empty() && EntryInstant(entry).Month == m;
             });
         };
-        if (ofMonth(month) < 5) EXPECT_EQ(ofMonth(month + 1), 1) << month;
+        if (ofMonth(month) < 5) {
+            EXPECT_EQ(ofMonth(month + 1), 1) << month;
+        }
     }
 }
 
