@@ -60,7 +60,7 @@ Vantor::Vantor(SettingsStore& store, Desktop& desktop, VantorEnvironment environ
     BuildWidgets();
     BuildMenus();
     status_ = new StatusCommands(*this, state_, store_, desktop_, environment_.weatherExecutable);
-    offers_ = new InstallOffers(*this, store_, desktop_, environment_.weatherExecutable, state_.WxtideExecutable);
+    offers_ = new InstallOffers(*this, store_, desktop_, state_.WxtideExecutable);
     ConnectParts();
     Form_Load();
 }
@@ -138,7 +138,6 @@ void Vantor::BuildMenus() {
     QMenu* setup = menuBar()->addMenu(tr("&Setup"));
     QMenu* display = setup->addMenu(tr("&Display"));
     display->setObjectName(QStringLiteral("DisplayMenu"));
-    display->menuAction()->setVisible(false);
     QAction* color = display->addAction(tr("C&olor"));
     color->setObjectName(QStringLiteral("DisplayColor"));
     connect(color, &QAction::triggered, this, &Vantor::BackgroundColor_Click);
@@ -186,14 +185,11 @@ void Vantor::Form_Load() {
     state_.DisplayYear = today.year();
     SetDisplayMode(false);
 
-    const std::string catType = Read(store_, kCategoryType);
-    state_.SpecialCategoryType = IsFixedCategoryType(catType);
-    categories_->SetCategoryType(Q(catType), state_.SpecialCategoryType);
-    for (QAction* ordinaryOnly : {printAction_, phaseSettingsAction_, phaseCategoriesAction_}) {
+    CategoryTexts shown{Q(Read(store_, kCategoryType)), {}};
+    for (std::size_t i = 0; i < kCategoryName.size(); ++i) shown.names[i] = Q(Read(store_, kCategoryName[i]));
+    ShowCategories(shown);
+    for (QAction* ordinaryOnly : {phaseSettingsAction_, phaseCategoriesAction_}) {
         ordinaryOnly->setEnabled(!state_.SpecialCategoryType);
-    }
-    for (std::size_t i = 0; i < kCategoryName.size(); ++i) {
-        categories_->SetName(static_cast<int>(i), Q(Read(store_, kCategoryName[i])));
     }
 
     state_.DisplayYear = ClampDisplayYear(state_.DisplayYear, state_.LastYear);
@@ -206,7 +202,6 @@ void Vantor::Form_Load() {
 
     status_->ShowSettings(state_.LocationDesc);
     status_->ShowHint(tr("Welcome!"));
-    setWindowTitle(QStringLiteral("Corvane - ") + Q(catType));
 
     adjustSize();
     RestoreWindowPosition(*this, store_, kWindowName);
@@ -219,6 +214,22 @@ void Vantor::Form_Load() {
         RequestRedraw();
     });
 }
+
+CategoryTexts Vantor::ShownCategories() const {
+    CategoryTexts shown{categories_->CategoryType(), {}};
+    for (std::size_t i = 0; i < shown.names.size(); ++i) shown.names[i] = categories_->Name(static_cast<int>(i));
+    return shown;
+}
+
+void Vantor::ShowCategories(const CategoryTexts& texts) {
+    state_.SpecialCategoryType = IsFixedCategoryType(texts.type.toStdString());
+    categories_->SetCategoryType(texts.type, state_.SpecialCategoryType);
+    printAction_->setEnabled(!state_.SpecialCategoryType);
+    for (std::size_t i = 0; i < texts.names.size(); ++i) categories_->SetName(static_cast<int>(i), texts.names[i]);
+    setWindowTitle(QStringLiteral("Corvane - ") + texts.type);
+}
+
+std::optional<int> Vantor::SunkenDayCell() const { return month_->SunkenCell(); }
 
 void Vantor::RequestRedraw() { resetVantor_.start(); }
 

@@ -1,23 +1,30 @@
 #include "ui/WindowCoordinator.h"
 
+#include "ui/CategoriesWindow.h"
 #include "ui/PlaceWindows.h"
+#include "ui/SetupGuide.h"
 #include "ui/SunMoonInfoWindow.h"
 #include "ui/Vantor.h"
+#include "ui/WindowPlacement.h"
 
 namespace corvane::ui {
 
 WindowCoordinator::WindowCoordinator(Vantor& main, SettingsStore& store, Desktop& desktop,
                                      std::filesystem::path dataFolder)
     : QObject(&main), main_(main), store_(store), desktop_(desktop),
-      places_(new PlaceWindows(main, store, desktop, std::move(dataFolder))) {
+      places_(new PlaceWindows(main, store, desktop, dataFolder)),
+      guide_(new SetupGuide(main, *this, store, desktop, dataFolder)) {
     connect(&main_, &Vantor::daySelected, this, &WindowCoordinator::ShowSunMoonInfo);
     // Windows that change what it shows ask for it again while it is open.
     connect(&main_, &Vantor::sunMoonRefreshRequested, this, [this] {
         if (sunMoon_) ShowSunMoonInfo();
     });
+    connect(&main_, &Vantor::phaseCategoriesRequested, this, &WindowCoordinator::ShowPhaseCategories);
 }
 
 SunMoonInfoWindow* WindowCoordinator::SunMoon() const { return sunMoon_; }
+
+CategoriesWindow* WindowCoordinator::PhaseCategories() const { return categories_; }
 
 void WindowCoordinator::ShowSunMoonInfo() {
     if (!sunMoon_) {
@@ -27,9 +34,17 @@ void WindowCoordinator::ShowSunMoonInfo() {
     } else {
         sunMoon_->ShowSunMoonInformation();
     }
-    sunMoon_->show();
-    sunMoon_->raise();
-    sunMoon_->activateWindow();
+    BringUp(*sunMoon_);
+}
+
+void WindowCoordinator::ShowPhaseCategories() {
+    if (!categories_) {
+        categories_ = new CategoriesWindow(store_, desktop_, main_.ShownCategories(), &main_);
+        connect(categories_, &CategoriesWindow::categoriesShown, &main_, &Vantor::ShowCategories);
+        connect(categories_, &CategoriesWindow::redrawRequested, &main_, &Vantor::RequestRedraw);
+        connect(&main_, &Vantor::exiting, categories_, &QWidget::close);
+    }
+    BringUp(*categories_);
 }
 
 }  // namespace corvane::ui
