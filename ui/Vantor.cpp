@@ -340,7 +340,7 @@ void Vantor::Form_Load() {
     statusBar_->SetPanelText(kHintPanel, tr("Welcome!"));
     statusBar_->SetPanelText(kLocationPanel, Q(state_.LocationDesc));
     statusBar_->SetPanelText(kHemispherePanel, Q(state_.Hemisphere));
-    statusBar_->SetPanelText(kZonePanel, Q(state_.TimeZoneStatus));
+    statusBar_->SetPanelText(kZonePanel, Q(DescribeTimeZone(state_.Zone).TimeZoneStatus));
     setWindowTitle(QStringLiteral("Corvane - ") + Q(catType));
 
     adjustSize();
@@ -413,7 +413,7 @@ void Vantor::RequestRedraw() { resetVantor_.start(); }
 void Vantor::ResetVantor_Timer() {
     statusBar_->SetPanelText(kLocationPanel, Q(state_.LocationAbbrev));
     statusBar_->SetPanelText(kHemispherePanel, Q(state_.Hemisphere));
-    statusBar_->SetPanelText(kZonePanel, Q(state_.TimeZoneStatus));
+    statusBar_->SetPanelText(kZonePanel, Q(DescribeTimeZone(state_.Zone).TimeZoneStatus));
     Display_Click();
 }
 
