@@ -72,7 +72,7 @@ Result<LocalDate> ReadDate(std::string_view text) {
 
 // "HH:MM" or "HH:MM:SS" on the 24-hour clock; "24:00" is the end of the day.
 Result<void> ReadTime(std::string_view text, solunar::SunMoonRequest& request) {
-    const Error badTime{ErrorCode::BadSyntax, "--time must be HH:MM or HH:MM:SS, not " + Quoted(text)};
+    const Error badTime = Fail(ErrorCode::BadSyntax, "--time must be HH:MM or HH:MM:SS, not " + Quoted(text));
     if ((text.size() != 5 && text.size() != 8) || text[2] != ':' || (text.size() == 8 && text[5] != ':')) {
         return badTime;
     }
@@ -163,8 +163,7 @@ Result<DayOptions> ReadOptions(const ParsedArguments& parsed, const SettingsStor
         ReadClock(request);
     }
 
-    request.Place = astro::Place{settings.Latitude, settings.Longitude, settings.Zone.ZoneHours(),
-                                 settings.Zone.DaylightSaving ? 1 : 0};
+    request.Place = astro::Place{settings.Latitude, settings.Longitude, settings.Zone};
     request.Hemisphere = HemisphereLetter(settings.Hemisphere);
     solunar::SolunarLengths& lengths = options.lengths;
     lengths = {settings.ActivityMajorPeriod, settings.ActivityMinorPeriod, settings.ActivityTimeAdjustment};

@@ -11,18 +11,12 @@ SharedState DeriveSharedState(const UserSettings& settings, const std::string& i
     state.StartingUp = true;
     state.LastYear = 2100;
 
-    state.TimeZoneHrs = settings.Zone.Hours();
-    state.TimeZoneMin = settings.Zone.Minutes();
-    state.TimeZoneSgn = settings.Zone.West() ? "-" : "+";
-    state.DayLightSaving = settings.Zone.DaylightSaving ? 1 : 0;
+    state.Zone = settings.Zone;
 
     state.Longitude = settings.Longitude;
     state.Latitude = settings.Latitude;
     state.LocationDesc = settings.LocationDesc;
     state.LocationAbbrev = settings.LocationAbbrev;
-
-    DescribeTimeZone(state);
-    ComputeZoneOffset(state);
 
     state.Hemisphere = HemisphereLetter(settings.Hemisphere);
     state.HemisphereName = HemisphereName(settings.Hemisphere);
@@ -36,27 +30,13 @@ SharedState DeriveSharedState(const SettingsStore& store, const std::string& ins
     return DeriveSharedState(LoadUserSettings(store).settings, installFolder);
 }
 
-UtcOffset ZoneOf(const SharedState& state) {
-    return UtcOffset::FromFields(state.TimeZoneHrs, state.TimeZoneMin, state.TimeZoneSgn == "-",
-                                 state.DayLightSaving != 0);
+TimeZoneTexts DescribeTimeZone(UtcOffset zone) {
+    return {"[GMT " + BiasText(zone) + "] ", std::string("gmt") + (zone.DaylightSaving ? "d" : "") + BiasText(zone)};
 }
 
-std::string TimeZoneDescOf(UtcOffset zone) { return "[GMT " + BiasText(zone) + "] "; }
-
-std::string TimeZoneStatusOf(UtcOffset zone) {
-    return std::string("gmt") + (zone.DaylightSaving ? "d" : "") + BiasText(zone);
+double ComputeZoneOffset(UtcOffset zone) {
+    return static_cast<double>(std::chrono::seconds{zone.Total()}.count());
 }
-
-void ComputeZoneOffset(SharedState& state) {
-    state.ZoneOffsetSeconds = static_cast<double>(std::chrono::seconds{ZoneOf(state).Total()}.count());
-}
-
-void DescribeTimeZone(SharedState& state) {
-    state.TimeZoneDesc = TimeZoneDescOf(ZoneOf(state));
-    state.TimeZoneStatus = TimeZoneStatusOf(ZoneOf(state));
-}
-
-double ZoneHours(const SharedState& state) { return ZoneOf(state).ZoneHours(); }
 
 std::string LatitudeTextOf(double latitude) {
     return RealToSetting(std::fabs(latitude)) + (latitude >= 0 ? " N" : " S");

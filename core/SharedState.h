@@ -17,13 +17,9 @@ struct SharedState {
     int DisplayYear = 0;
     bool StartingUp = true;
 
-    int TimeZoneHrs = 10;
-    int TimeZoneMin = 0;
-    std::string TimeZoneSgn = "+";
-    int DayLightSaving = 0;
-    double ZoneOffsetSeconds = 0;
-    std::string TimeZoneDesc;
-    std::string TimeZoneStatus;
+    // The zone in force; the Time zone window's Apply changes it without
+    // storing it. Its texts and offset are computed from it when asked for.
+    UtcOffset Zone{600, false};
 
     double Longitude = 0;
     double Latitude = 0;
@@ -48,19 +44,17 @@ struct SharedState {
 SharedState DeriveSharedState(const UserSettings& settings, const std::string& installFolder);
 SharedState DeriveSharedState(const SettingsStore& store, const std::string& installFolder);
 
-// The zone the four zone fields hold.
-UtcOffset ZoneOf(const SharedState& state);
 
-// "[GMT +10:00] " and "gmt+10:00" ("gmtd+10:00" with daylight saving).
-std::string TimeZoneDescOf(UtcOffset zone);
-std::string TimeZoneStatusOf(UtcOffset zone);
+// The zone's texts: "[GMT +10:00] " for report headings and "gmt+10:00"
+// ("gmtd+10:00" with daylight saving) for the status bar.
+struct TimeZoneTexts {
+    std::string TimeZoneDesc;
+    std::string TimeZoneStatus;
+};
+TimeZoneTexts DescribeTimeZone(UtcOffset zone);
 
-// Both run after any change of the four zone fields.
-void ComputeZoneOffset(SharedState& state);
-void DescribeTimeZone(SharedState& state);
-
-// The zone bias in hours east of Greenwich, without daylight saving.
-double ZoneHours(const SharedState& state);
+// The seconds to add to a UT instant to read local clocks.
+double ComputeZoneOffset(UtcOffset zone);
 
 // The location's texts: absolute degrees in shortest form with N/S or E/W.
 void DescribeLocation(SharedState& state);

@@ -57,7 +57,7 @@ void WriteDayText(const DayResult& day, std::ostream& out) {
     char line[160];
     std::snprintf(line, sizeof line, "Solunar Information  %s  %s  (%s %s, %s, hemisphere %s)\n\n",
                   info.SelectTxt.c_str(), info.Live.TimeTxt.c_str(), LatitudeTextOf(day.Latitude).c_str(),
-                  LongitudeTextOf(day.Longitude).c_str(), TimeZoneStatusOf(day.Zone).c_str(),
+                  LongitudeTextOf(day.Longitude).c_str(), DescribeTimeZone(day.Zone).TimeZoneStatus.c_str(),
                   std::string(HemisphereLetter(day.Hemisphere)).c_str());
     out << line;
     const auto row = [&](const char* label, const std::string& a, const std::string& b, const std::string& c) {

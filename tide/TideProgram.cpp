@@ -30,7 +30,7 @@ int RunTideProgram(const std::vector<std::string>& arguments, const std::string&
                    const std::filesystem::path& systemFolder, std::ostream& diagnostics) {
     const ParsedTideCommandLine parsed = ParseTideCommandLine(arguments);
     if (!parsed.request) {
-        return Report(parsed.textFile, parsed.error, kTideBadArguments, diagnostics);
+        return Report(parsed.textFile, parsed.request.error().message, kTideBadArguments, diagnostics);
     }
     const TideRequest& request = *parsed.request;
 

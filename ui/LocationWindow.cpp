@@ -16,7 +16,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
-#include <variant>
 
 #include "core/SettingKeys.h"
 #include "files/LocationCsv.h"
@@ -294,9 +293,7 @@ void LocationWindow::SelectLocation_Click(int index) {
     longitudeTxt_->setText(Q(place.longitudeText));
     locLonDir_->setText(Q(place.longitudeDirection));
     // The picked zone is in the shared state at once; OK stores it.
-    state_.TimeZoneSgn = place.zone.sign;
-    state_.TimeZoneHrs = place.zone.hours;
-    state_.TimeZoneMin = place.zone.minutes;
+    state_.Zone.MinutesEast = place.zone.MinutesEast;
     timeZnTxt_->setText(Q(place.zoneText));
     Command1_Click();
 }
@@ -324,14 +321,15 @@ void LocationWindow::OKCommand_Click() {
     const auto checked = files::CheckLocationEntry(locationName_->text().toStdString(),
                                                    latitudeSetting_->text().toStdString(),
                                                    longitudeSetting_->text().toStdString());
-    if (const auto* refusal = std::get_if<files::EntryRefusal>(&checked)) {
-        QWidget* focus = refusal->field == files::EntryField::Name        ? static_cast<QWidget*>(selectLocation_)
-                         : refusal->field == files::EntryField::Longitude ? longitudeSetting_
-                                                                          : latitudeSetting_;
-        Refuse(Q(refusal->message), focus);
+    if (!checked) {
+        const std::string& field = checked.error().subject;
+        QWidget* focus = field == files::kNameField        ? static_cast<QWidget*>(selectLocation_)
+                         : field == files::kLongitudeField ? longitudeSetting_
+                                                           : latitudeSetting_;
+        Refuse(Q(checked.error().message), focus);
         return;
     }
-    const auto& entry = std::get<files::CheckedEntry>(checked);
+    const files::CheckedEntry& entry = *checked;
     const bool north = latSetDirCmd_->text() == QLatin1String("N");
     const bool east = lonSetDirCmd_->text() == QLatin1String("E");
     state_.Latitude = north ? entry.latitude : -entry.latitude;
@@ -348,13 +346,8 @@ void LocationWindow::OKCommand_Click() {
     SaveWindowPosition(*this, store_, kPositionName);
 
     // A place comes with its standard time: daylight saving is off until set again.
-    state_.DayLightSaving = 0;
-    Write(store_, kDayLightSaving, "0");
-    ComputeZoneOffset(state_);
-    DescribeTimeZone(state_);
-    Write(store_, kTimeZoneHrs, IntToSetting(state_.TimeZoneHrs));
-    Write(store_, kTimeZoneMin, IntToSetting(state_.TimeZoneMin));
-    Write(store_, kTimeZoneSgn, state_.TimeZoneSgn);
+    state_.Zone.DaylightSaving = false;
+    SaveZone(state_.Zone, store_);
     Write(store_, kLocationWxtide, wxtideLocations_->isChecked() ? "1" : "0");
 
     state_.Hemisphere = north ? "N" : "S";

@@ -57,7 +57,7 @@ void StatusCommands::ShowSettings(const std::string& location) {
     bar_->SetPanelText(kLocationPanel, Q(location));
     ShowPhaseTiming();
     bar_->SetPanelText(kHemispherePanel, Q(state_.Hemisphere));
-    bar_->SetPanelText(kZonePanel, Q(state_.TimeZoneStatus));
+    bar_->SetPanelText(kZonePanel, Q(DescribeTimeZone(state_.Zone).TimeZoneStatus));
 }
 
 void StatusCommands::ShowPhaseTiming() {

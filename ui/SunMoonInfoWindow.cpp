@@ -323,8 +323,9 @@ solunar::SunMoonRequest SunMoonInfoWindow::BaseRequest() const {
     r.Year = date.year();
     r.Month = date.month();
     r.Day = date.day();
-    const int dayLightSaving = SettingToInt(settings::Read(store_, settings::kDayLightSaving)) != 0 ? 1 : 0;
-    r.Place = astro::Place{state_.Latitude, state_.Longitude, ZoneHours(state_), dayLightSaving};
+    // Daylight saving is read again for every computation.
+    const bool dayLightSaving = LoadUserSettings(store_).settings.Zone.DaylightSaving;
+    r.Place = astro::Place{state_.Latitude, state_.Longitude, {state_.Zone.MinutesEast, dayLightSaving}};
     r.Hemisphere = state_.Hemisphere;
     if (timeWindow_ && timeWindow_->isVisible()) {
         r.Hour = timeWindow_->Clock().Hrs;

@@ -32,8 +32,14 @@ QPoint KeepOnScreen(const QRect& frame, const QList<QRect>& screens) {
     return {x, y};
 }
 
+WindowPosition WindowPositionKeys(std::string_view windowName) {
+    const std::string name(windowName);
+    // The setup guide alone falls back to 0.
+    return {name + " Top", name + " Left", windowName == "Tips" ? "0" : "50"};
+}
+
 void RestoreWindowPosition(QWidget& window, const SettingsStore& store, std::string_view name) {
-    const settings::WindowPosition keys = settings::WindowPositionKeys(name);
+    const WindowPosition keys = WindowPositionKeys(name);
     const Twips top{SettingToReal(store.ReadSetting(settings::kWindowPositions, keys.top, keys.fallback))};
     const Twips left{SettingToReal(store.ReadSetting(settings::kWindowPositions, keys.left, keys.fallback))};
     QList<QRect> screens;
@@ -46,7 +52,7 @@ void RestoreWindowPosition(QWidget& window, const SettingsStore& store, std::str
 }
 
 void SaveWindowPosition(const QWidget& window, SettingsStore& store, std::string_view name) {
-    const settings::WindowPosition keys = settings::WindowPositionKeys(name);
+    const WindowPosition keys = WindowPositionKeys(name);
     const QPoint corner = window.pos();
     store.WriteSetting(settings::kWindowPositions, keys.top, RealToSetting(TwipsOf(corner.y()).value));
     store.WriteSetting(settings::kWindowPositions, keys.left, RealToSetting(TwipsOf(corner.x()).value));

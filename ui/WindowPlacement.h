@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPoint>
 #include <QRect>
+#include <string>
 #include <string_view>
 
 #include "core/SettingsStore.h"
@@ -18,6 +19,15 @@ struct Twips {
 inline constexpr double kTwipsPerPixel = 15.0;
 inline int PixelsOf(Twips twips) { return static_cast<int>(twips.value / kTwipsPerPixel + 0.5); }
 inline Twips TwipsOf(int pixels) { return {pixels * kTwipsPerPixel}; }
+
+// A window's top-left corner in twips under "Window Positions": "<Name> Top"
+// and "<Name> Left".
+struct WindowPosition {
+    std::string top;
+    std::string left;
+    std::string_view fallback;
+};
+WindowPosition WindowPositionKeys(std::string_view windowName);
 
 // Where a window whose frame is `frame` should go so that the user can reach
 // it: unchanged when its title strip shows on one of `screens` (available

@@ -166,15 +166,11 @@ void ZoneWindow::BuildWidgets() {
 void ZoneWindow::Refresh() {
     using namespace settings;
     formLoading_ = true;
-    state_.TimeZoneHrs = SettingToInt(Read(store_, kTimeZoneHrs));
-    state_.TimeZoneMin = SettingToInt(Read(store_, kTimeZoneMin));
-    state_.TimeZoneSgn = Read(store_, kTimeZoneSgn);
-    dayLightSaving_->setChecked(SettingToInt(Read(store_, kDayLightSaving)) != 0);
-    state_.DayLightSaving = dayLightSaving_->isChecked() ? 1 : 0;
-
-    ShowHours(state_.TimeZoneHrs);
-    ShowMinutes(state_.TimeZoneMin);
-    PressSign(state_.TimeZoneSgn == "+" ? QStringLiteral("+") : QStringLiteral("-"));
+    state_.Zone = LoadUserSettings(store_).settings.Zone;
+    dayLightSaving_->setChecked(state_.Zone.DaylightSaving);
+    ShowHours(state_.Zone.Hours());
+    ShowMinutes(state_.Zone.Minutes());
+    PressSign(state_.Zone.West() ? QStringLiteral("-") : QStringLiteral("+"));
 
     const int bias = system_.biasMinutes;
     currentTimeZoneBiasSign_ = bias <= 0 ? QStringLiteral("+") : QStringLiteral("-");
@@ -256,12 +252,7 @@ void ZoneWindow::ZoneDefault_Click() {
 }
 
 void ZoneWindow::TakeFieldsIntoState() {
-    state_.TimeZoneHrs = Hours();
-    state_.TimeZoneMin = Minutes();
-    state_.DayLightSaving = dayLightSaving_->isChecked() ? 1 : 0;
-    state_.TimeZoneSgn = Sign().toStdString();
-    DescribeTimeZone(state_);
-    ComputeZoneOffset(state_);
+    state_.Zone = UtcOffset::FromFields(Hours(), Minutes(), Sign() == QLatin1String("-"), dayLightSaving_->isChecked());
 }
 
 void ZoneWindow::ApplyCommand_Click() {
@@ -277,10 +268,7 @@ void ZoneWindow::CommandOK_Click() {
     using namespace settings;
     TakeFieldsIntoState();
     emit redrawRequested();
-    Write(store_, kTimeZoneHrs, IntToSetting(state_.TimeZoneHrs));
-    Write(store_, kTimeZoneMin, IntToSetting(state_.TimeZoneMin));
-    Write(store_, kTimeZoneSgn, state_.TimeZoneSgn);
-    Write(store_, kDayLightSaving, IntToSetting(state_.DayLightSaving));
+    SaveZone(state_.Zone, store_);
     SaveWindowPosition(*this, store_, kPositionName);
     close();
 }
@@ -294,12 +282,7 @@ void ZoneWindow::closeEvent(QCloseEvent* event) {
 
 void ZoneWindow::RestoreStoredZone() {
     using namespace settings;
-    state_.TimeZoneHrs = SettingToInt(Read(store_, kTimeZoneHrs));
-    state_.TimeZoneMin = SettingToInt(Read(store_, kTimeZoneMin));
-    state_.TimeZoneSgn = Read(store_, kTimeZoneSgn);
-    state_.DayLightSaving = SettingToInt(Read(store_, kDayLightSaving));
-    ComputeZoneOffset(state_);
-    DescribeTimeZone(state_);
+    state_.Zone = LoadUserSettings(store_).settings.Zone;
     emit redrawRequested();
 }
 

@@ -90,7 +90,7 @@ TEST_F(LocationWindowTest, MissingPlaceFileGivesAnEmptyList) {
 }
 
 TEST_F(LocationWindowTest, PickingSydneyFillsEverything) {
-    state.TimeZoneHrs = 3;
+    state.Zone.MinutesEast = 180;
     Open();
     window->SelectLocation_Click(kSydney);
     EXPECT_EQ(Text("LatitudeTxt"), "33.8667");
@@ -103,7 +103,7 @@ TEST_F(LocationWindowTest, PickingSydneyFillsEverything) {
     EXPECT_EQ(Text<QPushButton>("LatSetDirCmd"), "S");
     EXPECT_EQ(Text<QLineEdit>("LocationName"), "Sydney, Australia");
     EXPECT_EQ(Text<QLineEdit>("LocationAbbrev"), "Sydney");
-    EXPECT_EQ(state.TimeZoneHrs, 10);
+    EXPECT_EQ(state.Zone.Hours(), 10);
     EXPECT_TRUE(Button("OKCommand")->hasFocus());
 }
 
@@ -120,16 +120,16 @@ TEST_F(LocationWindowTest, EquatorCountsAsSouthWhenPickedButNorthWhenShown) {
 TEST_F(LocationWindowTest, HalfHourZoneWestOfGreenwich) {
     Open();
     window->SelectLocation_Click(kStJohns);
-    EXPECT_EQ(state.TimeZoneSgn, "-");
-    EXPECT_EQ(state.TimeZoneHrs, 3);
-    EXPECT_EQ(state.TimeZoneMin, 30);
+    EXPECT_TRUE(state.Zone.West());
+    EXPECT_EQ(state.Zone.Hours(), 3);
+    EXPECT_EQ(state.Zone.Minutes(), 30);
     EXPECT_EQ(Text("TimeZnTxt"), "gmt -03:30");
 }
 
 TEST_F(LocationWindowTest, OkStoresThePickedPlaceAndTurnsDaylightSavingOff) {
     Write(store, kDayLightSaving, "1");
     Open();
-    ASSERT_EQ(state.DayLightSaving, 1);
+    ASSERT_TRUE(state.Zone.DaylightSaving);
     window->SelectLocation_Click(kStJohns);
     PressOk();
     EXPECT_TRUE(window.isNull());
@@ -144,9 +144,9 @@ TEST_F(LocationWindowTest, OkStoresThePickedPlaceAndTurnsDaylightSavingOff) {
     EXPECT_EQ(Read(store, kTimeZoneSgn), "-");
     EXPECT_EQ(Read(store, kHemisphere), "N");
     EXPECT_EQ(Read(store, kLocationWxtide), "0");
-    EXPECT_EQ(state.DayLightSaving, 0);
-    EXPECT_DOUBLE_EQ(state.ZoneOffsetSeconds, -12600);
-    EXPECT_EQ(state.TimeZoneStatus, "gmt-03:30");
+    EXPECT_FALSE(state.Zone.DaylightSaving);
+    EXPECT_DOUBLE_EQ(ComputeZoneOffset(state.Zone), -12600);
+    EXPECT_EQ(DescribeTimeZone(state.Zone).TimeZoneStatus, "gmt-03:30");
     EXPECT_EQ(state.HemisphereName, "Northern");
     EXPECT_EQ(state.LatitudeText, "47.5649 N");
     EXPECT_EQ(state.LongitudeText, "52.7093 W");
@@ -213,7 +213,7 @@ TEST_F(LocationWindowTest, CancelOnlyHidesAndStoresNothing) {
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(List()->count(), 5);
     EXPECT_EQ(Read(store, kLocationDesc, "unset"), "unset");
-    EXPECT_EQ(state.TimeZoneHrs, 3);  // the picked zone stays in the shared state
+    EXPECT_EQ(state.Zone.Hours(), 3);  // the picked zone stays in the shared state
 }
 
 TEST_F(LocationWindowTest, StationListPickAndOkAsksForTheTimeZone) {

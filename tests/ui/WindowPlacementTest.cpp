@@ -29,3 +29,10 @@ TEST(WindowPlacement, AWindowOffEveryScreenComesBackOnTheFirst) {
 
 }  // namespace
 }  // namespace corvane::ui
+
+TEST(WindowPlacement, PositionKeysAndFallbacks) {
+    EXPECT_EQ(corvane::ui::WindowPositionKeys("Vantor").top, "Vantor Top");
+    EXPECT_EQ(corvane::ui::WindowPositionKeys("Zone").left, "Zone Left");
+    EXPECT_EQ(corvane::ui::WindowPositionKeys("Zone").fallback, "50");
+    EXPECT_EQ(corvane::ui::WindowPositionKeys("Tips").fallback, "0");
+}
