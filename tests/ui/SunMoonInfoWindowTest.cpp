@@ -244,17 +244,31 @@ TEST_F(SunMoonInfoWindowTest, CloseStoresItsPlaceAndClearsTheSetupFlag) {
     EXPECT_NE(store.ReadSetting("Window Positions", "SunMoonInfo Left", "none"), "none");
 }
 
-TEST(SunMoonInfoFromCalendar, ADayClickOpensTheWindowOnThatDay) {
+// Settings that keep the offers and the setup guide out of the way.
+MemorySettingsStore QuietStore() {
     MemorySettingsStore store;
     keys::Write(store, keys::kRemindWeather, "N");
     keys::Write(store, keys::kRemindWxtide, "N");
     keys::Write(store, keys::kTips, "N");
-    ScriptedDesktop desktop;
-    desktop.now = QDateTime(QDate(2006, 3, 15), QTime(12, 0, 0));
-    Vantor vantor(store, desktop, {});
-    new WindowCoordinator(vantor, store, desktop, {});
-    vantor.show();
-    QTest::qWait(400);
+    return store;
+}
+
+// The main window with its coordinator, on 15 March 2006 in Sydney.
+class SunMoonInfoFromCalendar : public ::testing::Test {
+protected:
+    void SetUp() override {
+        windows = new WindowCoordinator(vantor, store, desktop, {});
+        vantor.show();
+        QTest::qWait(400);
+    }
+
+    MemorySettingsStore store = QuietStore();
+    ScriptedDesktop desktop;  // 15 March 2006, noon
+    Vantor vantor{store, desktop, {}};
+    WindowCoordinator* windows = nullptr;
+};
+
+TEST_F(SunMoonInfoFromCalendar, ADayClickOpensTheWindowOnThatDay) {
 
     // March 2006 starts on a Wednesday (cell 4): the 20th is cell 23.
     vantor.DayofMonth_Click(23);
@@ -272,17 +286,7 @@ TEST(SunMoonInfoFromCalendar, ADayClickOpensTheWindowOnThatDay) {
     EXPECT_EQ(info->findChild<QLabel*>("MoonDescTxt")->text(), "Full");
 }
 
-TEST(SunMoonInfoFromCalendar, AChangeOfZoneLeavesAHiddenWindowHiddenAndRefreshesEveryField) {
-    MemorySettingsStore store;
-    keys::Write(store, keys::kRemindWeather, "N");
-    keys::Write(store, keys::kRemindWxtide, "N");
-    keys::Write(store, keys::kTips, "N");
-    ScriptedDesktop desktop;
-    desktop.now = QDateTime(QDate(2006, 3, 15), QTime(12, 0, 0));
-    Vantor vantor(store, desktop, {});
-    auto* windows = new WindowCoordinator(vantor, store, desktop, {});
-    vantor.show();
-    QTest::qWait(400);
+TEST_F(SunMoonInfoFromCalendar, AChangeOfZoneLeavesAHiddenWindowHiddenAndRefreshesEveryField) {
 
     // A day of March 2006 whose moon age is not the same at 10 hours west.
     const auto ages = [&](int zoneHours) {

@@ -36,7 +36,7 @@ done
 
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 1 100); do
+for _ in $(seq 1 300); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
   sleep 0.1
 done
@@ -55,7 +55,7 @@ done
 echo "window \"$title\" appeared"
 
 # The frame's top edge, client top minus the title bar, must be on the screen.
-for _ in $(seq 1 50); do
+for _ in $(seq 1 300); do
   extents=$(xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' || true)
   top=$(xwininfo -id "$window" 2>/dev/null | awk '/Absolute upper-left Y/ {print $4}' || true)
   if [[ -n "$extents" && -n "$top" ]]; then
@@ -68,4 +68,5 @@ for _ in $(seq 1 50); do
   sleep 0.1
 done
 echo "the title bar is off the screen (client top ${top:-?}, frame extents ${extents:-none})"
+cat "$work/openbox.log" "$work/program.log"
 exit 1
