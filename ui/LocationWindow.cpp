@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStringDecoder>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -72,7 +73,7 @@ QPushButton* DirectionButton(const QString& name, const QString& caption, QWidge
 
 LocationWindow::LocationWindow(SettingsStore& store, SharedState& state, Desktop& desktop,
                                std::filesystem::path dataFolder, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       store_(store),
       state_(state),
       desktop_(desktop),
@@ -196,6 +197,7 @@ void LocationWindow::BuildWidgets() {
             [this, flip] { flip(lonSetDirCmd_, QStringLiteral("E"), QStringLiteral("W")); });
     connect(okCommand_, &QPushButton::clicked, this, &LocationWindow::OKCommand_Click);
     connect(cancelCommand, &QPushButton::clicked, this, &LocationWindow::hide);
+    new QShortcut(QKeySequence::Cancel, this, cancelCommand, &QPushButton::click);
 }
 
 // The window activates when it is shown and when the user comes back to it
@@ -343,7 +345,6 @@ void LocationWindow::OKCommand_Click() {
     Write(store_, kLatitude, RealToSetting(state_.Latitude));
     Write(store_, kLocationDesc, state_.LocationDesc);
     Write(store_, kLocationAbbrev, state_.LocationAbbrev);
-    SaveWindowPosition(*this, store_, kPositionName);
 
     // A place comes with its standard time: daylight saving is off until set again.
     state_.Zone.DaylightSaving = false;

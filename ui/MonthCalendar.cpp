@@ -1,6 +1,7 @@
 #include "ui/MonthCalendar.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -38,6 +39,7 @@ MonthCalendar::MonthCalendar(SharedState& state, const SettingsStore& store, con
     yearScroll_->setToolTip(tr("Year"));
     connect(monthScroll_, &QScrollBar::valueChanged, this, &MonthCalendar::MonthScroll_Change);
     connect(yearScroll_, &QScrollBar::valueChanged, this, &MonthCalendar::YearScroll_Change);
+    monthScroll_->installEventFilter(this);
     setFocusProxy(monthScroll_);
 
     phaseStrip_ = new PhaseStrip(this);
@@ -81,6 +83,22 @@ void MonthCalendar::ShowMonth(int monthIndex, int year) {
     monthText_ = QString::fromLatin1(kMonthNames[static_cast<std::size_t>(monthIndex_)].data());
     monthDays_ = DaysInMonth(monthIndex_, yearText_);
     ShowYearAndMonth();
+}
+
+bool MonthCalendar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != monthScroll_ || event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    // Values -1 and 12 step into the neighbouring year.
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+        case Qt::Key_PageDown: monthScroll_->setValue(monthIndex_ + 1); return true;
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+        case Qt::Key_PageUp: monthScroll_->setValue(monthIndex_ - 1); return true;
+        case Qt::Key_Home: monthScroll_->setValue(0); return true;
+        case Qt::Key_End: monthScroll_->setValue(11); return true;
+        default: return QWidget::eventFilter(watched, event);
+    }
 }
 
 void MonthCalendar::ShowYearAndMonth() {

@@ -274,7 +274,6 @@ void Vantor::StatusBar_PanelClick(const QString& key) { status_->Run(key); }
 void Vantor::ExitProgram() {
     if (exiting_) return;
     exiting_ = true;
-    SaveWindowPosition(*this, store_, kWindowName);
     emit exiting();
     close();
     QCoreApplication::quit();

@@ -11,9 +11,10 @@ WindowCoordinator::WindowCoordinator(Vantor& main, SettingsStore& store, Desktop
     : QObject(&main), main_(main), store_(store), desktop_(desktop),
       places_(new PlaceWindows(main, store, desktop, std::move(dataFolder))) {
     connect(&main_, &Vantor::daySelected, this, &WindowCoordinator::ShowSunMoonInfo);
-    // Windows that change what it shows ask for it again while it is open.
+    // Windows that change what it shows refresh it while it is on screen; a
+    // hidden one shows the new settings when it comes back.
     connect(&main_, &Vantor::sunMoonRefreshRequested, this, [this] {
-        if (sunMoon_) ShowSunMoonInfo();
+        if (sunMoon_ && sunMoon_->isVisible()) sunMoon_->ShowSunMoonInformation();
     });
 }
 

@@ -25,7 +25,6 @@ inline Twips TwipsOf(int pixels) { return {pixels * kTwipsPerPixel}; }
 struct WindowPosition {
     std::string top;
     std::string left;
-    std::string_view fallback;
 };
 WindowPosition WindowPositionKeys(std::string_view windowName);
 
@@ -34,9 +33,17 @@ WindowPosition WindowPositionKeys(std::string_view windowName);
 // areas), else moved inside the first screen.
 QPoint KeepOnScreen(const QRect& frame, const QList<QRect>& screens);
 
-// Reads "<name> Top" and "<name> Left" under "Window Positions" and moves the
-// window there, brought back on screen if needed.
-void RestoreWindowPosition(QWidget& window, const SettingsStore& store, std::string_view name);
+// Where a window of frame size `size` opens the first time: beside its
+// owner's frame `owner` (right, else left) when it fits on `screen`, else
+// centred over the owner.
+QPoint BesideOwner(const QRect& owner, const QSize& size, const QRect& screen);
+
+// Places `window` before it is first shown: its frame goes to the position
+// stored as "<name> Top" and "<name> Left" under "Window Positions", brought
+// back on screen if needed; with none stored, beside the window that owns
+// it, or centred on the screen. From then on every hide stores the frame's
+// position, so the window reopens where it was left.
+void RestoreWindowPosition(QWidget& window, SettingsStore& store, std::string_view name);
 void SaveWindowPosition(const QWidget& window, SettingsStore& store, std::string_view name);
 
 }  // namespace corvane::ui

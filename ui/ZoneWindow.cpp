@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTimeZone>
 #include <QVBoxLayout>
 #include <cmath>
@@ -56,7 +57,7 @@ ZoneWindow::SystemZone ZoneWindow::SystemZoneAt(const QDateTime& when) {
 }
 
 ZoneWindow::ZoneWindow(SettingsStore& store, SharedState& state, SystemZone system, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       store_(store),
       state_(state),
       system_(std::move(system)) {
@@ -161,6 +162,7 @@ void ZoneWindow::BuildWidgets() {
     connect(applyCommand_, &QPushButton::clicked, this, &ZoneWindow::ApplyCommand_Click);
     connect(commandOK_, &QPushButton::clicked, this, &ZoneWindow::CommandOK_Click);
     connect(commandCancel, &QPushButton::clicked, this, &ZoneWindow::close);
+    new QShortcut(QKeySequence::Cancel, this, commandCancel, &QPushButton::click);
 }
 
 void ZoneWindow::Refresh() {
@@ -269,7 +271,6 @@ void ZoneWindow::CommandOK_Click() {
     TakeFieldsIntoState();
     emit redrawRequested();
     SaveZone(state_.Zone, store_);
-    SaveWindowPosition(*this, store_, kPositionName);
     close();
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -256,4 +258,18 @@ TEST_F(LocationWindowTest, StoredStationChoiceIsIgnoredWithoutTheTideProgram) {
     Open(false);
     EXPECT_FALSE(window->findChild<QCheckBox*>("WXTIDE_Locations")->isChecked());
     EXPECT_EQ(List()->itemText(1).toStdString(), "Adelaide");
+}
+
+TEST_F(LocationWindowTest, TypingANameNotInTheListKeepsEveryCharacter) {
+    Open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    List()->setFocus();
+    List()->lineEdit()->clear();
+    QTest::keyClicks(List()->lineEdit(), QStringLiteral("Sydney"));
+    // The completer's list closes once nothing matches and hands the focus back.
+    QFocusEvent back(QEvent::FocusIn, Qt::PopupFocusReason);
+    QApplication::sendEvent(List(), &back);
+    QCoreApplication::processEvents();
+    QTest::keyClicks(List()->lineEdit(), QStringLiteral(" Harbour"));
+    EXPECT_EQ(List()->currentText(), "Sydney Harbour");
 }

@@ -18,6 +18,7 @@
 #include "ui/CategoryPanel.h"
 #include "ui/DownloadPages.h"
 #include "ui/InstallOffers.h"
+#include "ui/MonthNavigation.h"
 #include "ui/PhaseStrip.h"
 
 namespace corvane::ui {
@@ -167,6 +168,38 @@ TEST_F(VantorTest, NavigationStopsAtBothEndsAndWrapsBetweenYears) {
     EXPECT_EQ(window->Prediction().Month, 12);
 }
 
+TEST_F(VantorTest, MonthBarKeysStepLaterAndEarlierAndJumpWithinTheYear) {
+    struct Case {
+        QDate today;
+        Qt::Key key;
+        const char* month;
+        const char* year;
+    };
+    const std::vector<Case> cases{
+        {QDate(2006, 3, 15), Qt::Key_Right, "April", "2006"},
+        {QDate(2006, 3, 15), Qt::Key_Down, "April", "2006"},
+        {QDate(2006, 3, 15), Qt::Key_PageDown, "April", "2006"},
+        {QDate(2006, 3, 15), Qt::Key_Left, "February", "2006"},
+        {QDate(2006, 3, 15), Qt::Key_Up, "February", "2006"},
+        {QDate(2006, 3, 15), Qt::Key_PageUp, "February", "2006"},
+        {QDate(2006, 3, 15), Qt::Key_Home, "January", "2006"},
+        {QDate(2006, 3, 15), Qt::Key_End, "December", "2006"},
+        {QDate(2006, 12, 5), Qt::Key_Right, "January", "2007"},
+        {QDate(2006, 1, 5), Qt::Key_Left, "December", "2005"},
+        {QDate(2100, 12, 5), Qt::Key_Right, "December", "2100"},
+        {QDate(2001, 1, 5), Qt::Key_Home, "January", "2001"},
+    };
+    for (const Case& c : cases) {
+        desktop.now = QDateTime(c.today, QTime(9, 0));
+        StartAndDraw();
+        QTest::keyClick(&MonthScroll(), c.key);
+        EXPECT_EQ(Text("MonthDesc"), c.month) << c.today.toString().toStdString() << " key " << c.key;
+        EXPECT_EQ(Text("YearDesc"), c.year) << c.today.toString().toStdString() << " key " << c.key;
+        QTest::qWait(kRedrawWaitMs);
+        EXPECT_EQ(window->Prediction().Month, MonthProcess(c.month).value() + 1);
+    }
+}
+
 TEST_F(VantorTest, ScrollingQuicklyRedrawsOnceAfterTheLastStep) {
     StartAndDraw();
     MonthScroll().setValue(4);
@@ -228,6 +261,33 @@ TEST_F(VantorTest, PhaseStripShowsEachSlotsDayPictureAndTimeOnHover) {
     emit Strip().backgroundHovered();
     EXPECT_EQ(window->StatusText(1), "");
     EXPECT_EQ(Strip().ShownTime(), 0);
+}
+
+TEST_F(VantorTest, PhaseStripIsTallEnoughForTheTimeItShows) {
+    StartAndDraw();
+    for (int j = 1; j <= PhaseStrip::kSlots; ++j) {
+        const QRectF time = Strip().TimeRect(j);
+        EXPECT_TRUE(QRectF(Strip().rect()).contains(time)) << j;
+        EXPECT_GE(time.height(), Strip().fontMetrics().height()) << j;
+    }
+}
+
+TEST_F(VantorTest, ALongHintIsCutShortInsteadOfWideningTheWindow) {
+    StartAndDraw();  // compact: the narrowest window
+    const int width = window->width();
+    QWidget zoneWindow;
+    window->AttachWindow(Vantor::OtherWindow::TimeZone, &zoneWindow);
+    zoneWindow.show();
+    emit Calendar().dayHovered(CellOfDay(20));
+    QTest::qWait(50);
+    EXPECT_EQ(window->StatusText(1), "Set Time Zone / Location");
+    EXPECT_EQ(window->width(), width);
+
+    const QString longHint(300, QLatin1Char('W'));
+    window->findChild<QLabel*>(QStringLiteral("StatusPanel1"))->setText(longHint);
+    QTest::qWait(50);
+    EXPECT_EQ(window->width(), width);
+    EXPECT_EQ(window->StatusText(1), longHint) << "the panel keeps the whole text";
 }
 
 TEST_F(VantorTest, ADayClickSelectsTheDayForTheSunAndMoonWindow) {
