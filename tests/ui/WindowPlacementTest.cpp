@@ -118,7 +118,7 @@ TEST(WindowPlacement, FirstOpenedBesideTheOwnerNotOverIt) {
 }  // namespace
 }  // namespace corvane::ui
 
-TEST(WindowPlacement, PositionKeysAndFallbacks) {
+TEST(WindowPlacement, PositionKeys) {
     EXPECT_EQ(corvane::ui::WindowPositionKeys("Vantor").top, "Vantor Top");
     EXPECT_EQ(corvane::ui::WindowPositionKeys("Zone").left, "Zone Left");
 }
