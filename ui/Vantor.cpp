@@ -624,6 +624,8 @@ void Vantor::AttachWindow(OtherWindow which, QWidget* window) {
     otherWindows_[static_cast<std::size_t>(which)] = window;
 }
 
+QWidget* Vantor::AttachedWindow(OtherWindow which) const { return otherWindows_[static_cast<std::size_t>(which)]; }
+
 bool Vantor::IsVisible(OtherWindow which) const {
     const QPointer<QWidget>& window = otherWindows_[static_cast<std::size_t>(which)];
     return window && window->isVisible();

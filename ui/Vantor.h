@@ -64,6 +64,7 @@ public:
     QString StatusText(int panel) const;
     bool IsStatusPanelVisible(int panel) const;
     void AttachWindow(OtherWindow which, QWidget* window);
+    QWidget* AttachedWindow(OtherWindow which) const;
 
 public slots:
     // Redraws once on the next turn of the event loop, however often asked.
