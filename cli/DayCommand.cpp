@@ -6,13 +6,17 @@
 #include <optional>
 
 #include "cli/Arguments.h"
+#include "cli/DayTides.h"
 #include "cli/Commands.h"
 #include "core/CalendarDate.h"
 #include "core/MonthPrediction.h"
 #include "core/SettingKeys.h"
 #include "core/SharedState.h"
+#include "core/ShortText.h"
 #include "solunar/SolunarPeriods.h"
 #include "solunar/SunMoonInformation.h"
+#include "solunar/TideRange.h"
+#include "solunar/TideRun.h"
 
 namespace corvane::cli {
 
@@ -22,17 +26,20 @@ constexpr KnownOption kOptions[] = {
     {"--lat", true},        {"--lon", true},  {"--zone", true}, {"--dst", true},
     {"--hemisphere", true}, {"--time", true}, {"--json", false}, {"--help", false},
     {"--major", true},      {"--minor", true}, {"--shift", true},
+    {"--location", true},   {"--tides", false},
 };
 
 constexpr const char* kUsage =
     "usage: corvane-cli day YYYY-MM-DD [--lat DEG] [--lon DEG] [--zone +HH:MM] [--dst 0|1]\n"
     "                       [--hemisphere N|S] [--time HH:MM[:SS]] [--major N] [--minor N]\n"
-    "                       [--shift N] [--json]\n"
+    "                       [--shift N] [--location NAME] [--tides] [--json]\n"
     "Every field of the Solunar Information window for the day: sun and moon rise, set\n"
     "and transit, twilights, positions at the time of day, moon age, phase and distance;\n"
     "and the day's solunar periods: two major ones around the moon's meridian crossings,\n"
     "two minor ones around moonrise and moonset. --major (8..24) and --minor (4..24) are\n"
     "period lengths in quarter hours, --shift (-10..10) moves every period by half hours.\n"
+    "The tidal range to expect from the moon's phase; with --tides also the day's tides\n"
+    "from the tide program at the place named by --location (a tide station name).\n"
     "Latitude is north positive, longitude east positive. Values not given come from the\n"
     "user's settings; the time of day defaults to the computer clock.\n"
     "Codes: \"****\" always above, \"- - - -\" no rise or set, \"____\" always below\n"
@@ -43,6 +50,7 @@ struct DayOptions {
     SharedState zone;
     solunar::SolunarLengths lengths;
     bool json = false;
+    bool tides = false;
 };
 
 std::optional<double> ParseReal(std::string_view text) {
@@ -177,6 +185,11 @@ std::string ReadOptions(const ParsedArguments& parsed, const SettingsStore& stor
         !error.empty()) {
         return error;
     }
+    if (const auto location = parsed.Value("--location")) {
+        if (TrimBlanks(*location).empty()) return "--location must name a place";
+        zone.LocationDesc = *location;
+    }
+    options.tides = parsed.Has("--tides");
     options.json = parsed.Has("--json");
     return {};
 }
@@ -201,9 +214,35 @@ solunar::SolunarPeriods PeriodsOf(const solunar::SunMoonInformation& info, const
         transit);
 }
 
+// What the Solunar Effect window shows beside the periods: the tidal range
+// always, the tide table when it was asked for.
+struct DayTideView {
+    solunar::TideRange range;
+    std::optional<solunar::TideTable> tides;
+};
+
+DayTideView TidesOf(const solunar::SunMoonInformation& info, const DayOptions& options) {
+    DayTideView view;
+    const solunar::SunMoonRequest& r = options.request;
+    view.range = solunar::TidalRangeByPhase(info.MoonDescTxt, r.SelectedMoonAge).value_or(solunar::TideRange{});
+    if (options.tides) {
+        view.tides = RunDayTides(solunar::MakeTideQuery(options.zone, r.Year, r.Month, r.Day, options.zone.DayLightSaving),
+                                 FindTideProgram());
+    }
+    return view;
+}
+
+nlohmann::ordered_json TideJson(const solunar::TideTable& table) {
+    nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+    for (const solunar::TideRow& row : table.rows) {
+        rows.push_back({{"time", row.TimeLabel}, {"height", row.HeightLabel}, {"type", row.TypeLabel}});
+    }
+    return {{"desc", table.WxtideDesc}, {"heading", table.HeightORCurrent}, {"rows", rows}};
+}
+
 void WriteJson(const solunar::SunMoonInformation& info, const solunar::SolunarPeriods& periods,
-               const std::string& date, std::ostream& out) {
-    const nlohmann::ordered_json document{
+               const DayTideView& tides, const std::string& date, std::ostream& out) {
+    nlohmann::ordered_json document{
         {"date", date},
         {"sun",
          {{"rise", info.SunRiseTxt},
@@ -234,12 +273,14 @@ void WriteJson(const solunar::SunMoonInformation& info, const solunar::SolunarPe
           {"major2", periods.MajorTime2},
           {"minor1", periods.MinorTime1},
           {"minor2", periods.MinorTime2}}},
+        {"tidal_range", {{"text", tides.range.TideRangeText}, {"gauge", tides.range.Gauge}}},
     };
+    if (tides.tides) document["tide"] = TideJson(*tides.tides);
     out << document.dump() << '\n';
 }
 
 void WriteReadable(const solunar::SunMoonInformation& info, const solunar::SolunarPeriods& periods,
-                   const DayOptions& options, std::ostream& out) {
+                   const DayTideView& tides, const DayOptions& options, std::ostream& out) {
     const SharedState& zone = options.zone;
     char line[160];
     std::snprintf(line, sizeof line, "Solunar Information  %s  %s  (%s %s, %s, hemisphere %s)\n\n",
@@ -277,6 +318,15 @@ void WriteReadable(const solunar::SunMoonInformation& info, const solunar::Solun
     };
     periodRow("Major", periods.MajorTime1, periods.MajorTime2);
     periodRow("Minor", periods.MinorTime1, periods.MinorTime2);
+    out << "\nTidal range  " << tides.range.TideRangeText << " (gauge " << tides.range.Gauge << " of 28)\n";
+    if (tides.tides) {
+        const solunar::TideTable& table = *tides.tides;
+        out << "\nTides  " << options.zone.LocationDesc << ": " << table.WxtideDesc << '\n';
+        if (!table.rows.empty()) periodRow("Time", table.HeightORCurrent, "Type");
+        for (const solunar::TideRow& tide : table.rows) {
+            periodRow(tide.TimeLabel.c_str(), tide.HeightLabel, tide.TypeLabel);
+        }
+    }
     out << "\n**** Always above  - - - -  No Rise or Set  ____  Always below\n";
 }
 
@@ -299,10 +349,11 @@ int RunDayCommand(std::span<const std::string> args, SettingsStore& store, std::
 
     const solunar::SunMoonInformation info = solunar::ShowSunMoonInformation(options.request);
     const solunar::SolunarPeriods periods = PeriodsOf(info, options);
+    const DayTideView tides = TidesOf(info, options);
     if (options.json) {
-        WriteJson(info, periods, parsed.positionals[0], out);
+        WriteJson(info, periods, tides, parsed.positionals[0], out);
     } else {
-        WriteReadable(info, periods, options, out);
+        WriteReadable(info, periods, tides, options, out);
     }
     return kExitOk;
 }
