@@ -3,18 +3,9 @@
 #include "ui/LunarInfoWindow.h"
 #include "ui/SunMoonInfoWindow.h"
 #include "ui/Vantor.h"
+#include "ui/WindowPlacement.h"
 
 namespace corvane::ui {
-
-namespace {
-
-void BringUp(QWidget& window) {
-    window.show();
-    window.raise();
-    window.activateWindow();
-}
-
-}  // namespace
 
 SolunarWindows::SolunarWindows(Vantor& main, SettingsStore& store, Desktop& desktop,
                                std::filesystem::path writableFolder)

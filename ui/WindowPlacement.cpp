@@ -52,4 +52,10 @@ void SaveWindowPosition(const QWidget& window, SettingsStore& store, std::string
     store.WriteSetting(settings::kWindowPositions, keys.left, RealToSetting(TwipsOf(corner.x()).value));
 }
 
+void BringUp(QWidget& window) {
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
 }  // namespace corvane::ui

@@ -29,4 +29,7 @@ QPoint KeepOnScreen(const QRect& frame, const QList<QRect>& screens);
 void RestoreWindowPosition(QWidget& window, const SettingsStore& store, std::string_view name);
 void SaveWindowPosition(const QWidget& window, SettingsStore& store, std::string_view name);
 
+// Shows a window, raised and active.
+void BringUp(QWidget& window);
+
 }  // namespace corvane::ui

@@ -1,8 +1,8 @@
-#include <QApplication>
 #include <QEventLoop>
 #include <benchmark/benchmark.h>
 #include <filesystem>
 
+#include "bench/ui/OffscreenApplication.h"
 #include "core/PhaseTable.h"
 #include "core/SettingKeys.h"
 #include "tests/ui/ScriptedDesktop.h"
@@ -15,17 +15,8 @@
 namespace corvane::ui {
 namespace {
 
-QApplication& Application() {
-    static int argc = 1;
-    static char name[] = "solunar_effect_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
-
 void BM_SolunarEffectRefreshWithTides(benchmark::State& run) {
-    Application();
+    OffscreenApplication();
     MemorySettingsStore store;
     SharedState state = DeriveSharedState(store, "");
     state.LocationDesc = "Seattle, Puget Sound, Washington";

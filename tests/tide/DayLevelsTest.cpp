@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "tests/tide/InstalledDatabase.h"
 #include "tide/CivilTime.h"
 #include "tide/HarmonicSynthesis.h"
 #include "tide/TidePrediction.h"
@@ -34,33 +35,15 @@ Levels Read(const std::string& text) {
     return levels;
 }
 
-class DayLevels : public ::testing::Test {
+class DayLevels : public InstalledDatabaseTest {
 protected:
-    static void SetUpTestSuite() {
-        if (*CORVANE_TEST_TIDE_DATABASE != '\0') {
-            database_ = TideDatabase::Open(CORVANE_TEST_TIDE_DATABASE).database.release();
-        }
-    }
-    static void TearDownTestSuite() {
-        delete database_;
-        database_ = nullptr;
-    }
-    void SetUp() override {
-        if (database_ == nullptr) GTEST_SKIP() << "no harmonic database installed";
-    }
-    static PredictionStation Station(const std::string& name) {
-        return *database_->Load(*database_->FindStation(name)).station;
-    }
     static TideRequest Request() {
         TideRequest request;
         request.start = {2026, 3, 15, 1, 0};
         request.zoneMinutesEast = -5 * 60;
         return request;
     }
-    static TideDatabase* database_;
 };
-
-TideDatabase* DayLevels::database_ = nullptr;
 
 // The curve runs from the day's local midnight and passes through the
 // day's own events, for a reference station (its constants) and for a
