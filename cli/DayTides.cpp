@@ -74,7 +74,7 @@ std::string FindTideProgram() {
 }
 
 solunar::TideTable RunDayTides(const solunar::TideQuery& query, const std::string& wxtideExecutable) {
-    if (std::string status = solunar::TideStatusWithoutRun(wxtideExecutable, query.Year); !status.empty()) {
+    if (std::string status = solunar::TideStatusWithoutRun(wxtideExecutable, query.Date.Year); !status.empty()) {
         return solunar::TideTable{std::move(status), {}, {}, false};
     }
     std::error_code error;

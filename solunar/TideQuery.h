@@ -8,17 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "core/CivilTime.h"
+
 namespace corvane::solunar {
 
 struct TideQuery {
     std::string LocationDesc;  // a station name of the tide program
-    int Year = 0;              // the selected date
-    int Month = 0;
-    int Day = 0;
-    int TimeZoneHrs = 0;
-    int TimeZoneMin = 0;
-    std::string TimeZoneSgn = "+";
-    int DayLightSaving = 0;
+    LocalDate Date;            // the selected day
+    UtcOffset Zone;            // with the stored daylight-saving flag
 };
 
 // The inputs of the last run. The zone serves only for comparison:
@@ -34,8 +31,8 @@ struct TideQueryKey {
 
 TideQueryKey MakeTideQueryKey(const TideQuery& query);
 
-// "+HH:MM" with daylight saving added to the hours ("+10:00" and saving give
-// "+11:00", "-05:00" and saving "-04:00").
+// "+HH:MM" with daylight saving added ("+10:00" and saving give "+11:00",
+// "-05:00" and saving "-04:00", "-00:30" and saving "+00:30").
 std::string TideZoneText(const TideQuery& query);
 
 // The output file in the program's writable data folder.

@@ -27,11 +27,6 @@ TideRunFiles TideRunFilesIn(const fs::path& writableFolder) {
     return {writableFolder / kTideFileName, writableFolder / kTideLevelsFileName};
 }
 
-TideQuery MakeTideQuery(const SharedState& state, int year, int month, int day, int dayLightSaving) {
-    return TideQuery{state.LocationDesc,  year,           month, day, state.TimeZoneHrs, state.TimeZoneMin,
-                     state.TimeZoneSgn, dayLightSaving != 0 ? 1 : 0};
-}
-
 bool RemoveTideOutput(const TideRunFiles& files) {
     bool removed = true;
     for (const fs::path& file : {files.textFile, files.levelsFile}) {

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <string>
 
-#include "core/SharedState.h"
 #include "solunar/TideLevels.h"
 #include "solunar/TideQuery.h"
 #include "solunar/TideTable.h"
@@ -24,10 +23,6 @@ struct TideRunFiles {
 };
 
 TideRunFiles TideRunFilesIn(const std::filesystem::path& writableFolder);
-
-// The query for a day from the shared state's place and zone and the stored
-// daylight-saving flag.
-TideQuery MakeTideQuery(const SharedState& state, int year, int month, int day, int dayLightSaving);
 
 // Removes both files before a start, so that only this run's answer is read;
 // false when one could not be removed.

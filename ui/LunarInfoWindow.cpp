@@ -491,9 +491,9 @@ void LunarInfoWindow::ActivitySlider_Change(int value) {
 
 void LunarInfoWindow::RefreshTides() {
     const QDate date = sunMoon_->SelectedDate();
-    const int dayLightSaving = SettingToInt(settings::Read(store_, settings::kDayLightSaving)) != 0 ? 1 : 0;
-    const solunar::TideQuery query =
-        solunar::MakeTideQuery(state_, date.year(), date.month(), date.day(), dayLightSaving);
+    UtcOffset zone = ZoneOf(state_);
+    zone.DaylightSaving = SettingToInt(settings::Read(store_, settings::kDayLightSaving)) != 0;
+    const solunar::TideQuery query{state_.LocationDesc, {date.year(), date.month(), date.day()}, zone};
     const solunar::TideQueryKey key = solunar::MakeTideQueryKey(query);
     if (key == tideQueryKey_) return;
     // Kept before the start, so that a failed run is not repeated until an input changes.

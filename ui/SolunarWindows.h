@@ -13,23 +13,21 @@ class LunarInfoWindow;
 class SunMoonInfoWindow;
 class Vantor;
 
-// Opens the Solunar Effect window from the Sun and Moon window's Effect
-// button, recomputes it when a day is clicked while it is open, and closes
-// it with the Sun and Moon window.
+// The Solunar Effect window: opened from the Sun and Moon window's Effect
+// button, shown again on the day the Sun and Moon window shows, and closed
+// with it.
 class SolunarWindows final : public QObject {
     Q_OBJECT
 public:
     // writableFolder receives the tide program's answers.
     SolunarWindows(Vantor& main, SettingsStore& store, Desktop& desktop, std::filesystem::path writableFolder);
 
+    // The Sun and Moon window has been opened or shown on another day.
+    void SunMoonShown(SunMoonInfoWindow& sunMoon);
     void ShowSolunarEffect();
     LunarInfoWindow* SolunarEffect() const;
 
 private:
-    // Joins a Sun and Moon window the main window has just opened.
-    void WireSunMoon();
-    void DaySelected();
-
     Vantor& main_;
     SettingsStore& store_;
     Desktop& desktop_;

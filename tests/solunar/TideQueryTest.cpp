@@ -5,7 +5,7 @@
 namespace corvane::solunar {
 namespace {
 
-TideQuery Sydney() { return TideQuery{"Sydney, Australia", 2006, 3, 15, 10, 0, "+", 0}; }
+TideQuery Sydney() { return TideQuery{"Sydney, Australia", {2006, 3, 15}, UtcOffset{600, false}}; }
 
 TEST(TideProgramArguments, OnePiecePerArgumentWithTheNameAndPathUnquoted) {
     const std::vector<std::string> expected{"-nowarn", "-gstart", "2006:03:15:01:00", "-tz", "+10:00",
@@ -32,10 +32,7 @@ TEST(TideZoneText, DaylightSavingMovesTheHoursTowardsEast) {
     };
     for (const Case& c : cases) {
         TideQuery q = Sydney();
-        q.TimeZoneHrs = c.hrs;
-        q.TimeZoneMin = c.min;
-        q.TimeZoneSgn = c.sign;
-        q.DayLightSaving = c.dst;
+        q.Zone = UtcOffset::FromFields(c.hrs, c.min, std::string_view(c.sign) == "-", c.dst != 0);
         EXPECT_EQ(TideZoneText(q), c.text);
     }
 }
@@ -51,12 +48,12 @@ TEST(TideQueryKey, TheFirstRunAlwaysDiffersAndEachInputCounts) {
         return MakeTideQueryKey(q) != key;
     };
     EXPECT_TRUE(changed([](TideQuery& q) { q.LocationDesc = "Eden"; }));
-    EXPECT_TRUE(changed([](TideQuery& q) { q.Year = 2007; }));
-    EXPECT_TRUE(changed([](TideQuery& q) { q.Month = 4; }));
-    EXPECT_TRUE(changed([](TideQuery& q) { q.Day = 16; }));
-    EXPECT_TRUE(changed([](TideQuery& q) { q.TimeZoneMin = 30; }));
-    EXPECT_TRUE(changed([](TideQuery& q) { q.TimeZoneSgn = "-"; }));
-    EXPECT_TRUE(changed([](TideQuery& q) { q.DayLightSaving = 1; }));
+    EXPECT_TRUE(changed([](TideQuery& q) { q.Date.Year = 2007; }));
+    EXPECT_TRUE(changed([](TideQuery& q) { q.Date.Month = 4; }));
+    EXPECT_TRUE(changed([](TideQuery& q) { q.Date.Day = 16; }));
+    EXPECT_TRUE(changed([](TideQuery& q) { q.Zone.MinutesEast = 630; }));
+    EXPECT_TRUE(changed([](TideQuery& q) { q.Zone.MinutesEast = -600; }));
+    EXPECT_TRUE(changed([](TideQuery& q) { q.Zone.DaylightSaving = true; }));
 }
 
 }  // namespace

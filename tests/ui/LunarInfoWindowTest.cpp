@@ -24,6 +24,7 @@
 #include "ui/SunMoonInfoWindow.h"
 #include "ui/TideCurveView.h"
 #include "ui/Vantor.h"
+#include "ui/WindowCoordinator.h"
 
 namespace corvane::ui {
 namespace {
@@ -350,13 +351,15 @@ TEST(SolunarEffectFromSunMoon, OpensFromTheEffectButtonFollowsDayClicksAndCloses
     ScriptedDesktop desktop;
     desktop.now = QDateTime(QDate(2006, 3, 15), QTime(12, 0, 0));
     Vantor vantor(store, desktop, {});
-    auto* windows = new SolunarWindows(vantor, store, desktop, fs::temp_directory_path() / "corvane-no-tides");
+    auto* coordinator =
+        new WindowCoordinator(vantor, store, desktop, {{}, fs::temp_directory_path() / "corvane-no-tides"});
+    SolunarWindows* windows = &coordinator->Solunar();
     vantor.show();
     QTest::qWait(400);
 
     // March 2006 starts on a Wednesday (cell 4): the 20th is cell 23.
     vantor.DayofMonth_Click(23);
-    auto* sunMoon = vantor.findChild<SunMoonInfoWindow*>();
+    SunMoonInfoWindow* sunMoon = coordinator->SunMoon();
     ASSERT_NE(sunMoon, nullptr);
     auto* effectButton = sunMoon->findChild<QToolButton*>("EffectButton");
     EXPECT_TRUE(effectButton->isEnabled());
