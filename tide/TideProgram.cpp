@@ -1,6 +1,7 @@
 #include "tide/TideProgram.h"
 
 #include "tide/CivilTime.h"
+#include "tide/DayLevels.h"
 #include "tide/DatabaseLocation.h"
 #include "tide/StationName.h"
 #include "tide/TideCommandLine.h"
@@ -27,7 +28,8 @@ int Report(const std::string& textFile, const std::string& message, int status, 
 }  // namespace
 
 int RunTideProgram(const std::vector<std::string>& arguments, const std::string& databaseVariable,
-                   const std::filesystem::path& systemFolder, std::ostream& diagnostics) {
+                   const std::filesystem::path& systemFolder, std::ostream& diagnostics,
+                   const std::filesystem::path& levelsFile) {
     const ParsedTideCommandLine parsed = ParseTideCommandLine(arguments);
     if (!parsed.request) {
         return Report(parsed.textFile, parsed.request.error().message, kTideBadArguments, diagnostics);
@@ -68,6 +70,10 @@ int RunTideProgram(const std::vector<std::string>& arguments, const std::string&
     if (!writeError.empty()) {
         diagnostics << "corvane-tide: " << writeError << '\n';
         return kTideCannotWrite;
+    }
+    if (!levelsFile.empty()) {
+        const std::string levelsError = WriteWholeFile(levelsFile, FormatDayLevels(*loaded.station, request));
+        if (!levelsError.empty()) diagnostics << "corvane-tide: " << levelsError << '\n';
     }
     return kTideSuccess;
 }

@@ -21,7 +21,10 @@ enum TideExitStatus : int {
 // the events or an "ERROR" line into the -textfile file and returns the exit
 // status. databaseVariable is the value of the database environment
 // variable ("" when unset); diagnostics receives the same error in words.
+// When levelsFile is given, the day's levels at 10-minute steps go there
+// too (tide/DayLevels.h); failing to write them does not fail the run.
 int RunTideProgram(const std::vector<std::string>& arguments, const std::string& databaseVariable,
-                   const std::filesystem::path& systemFolder, std::ostream& diagnostics);
+                   const std::filesystem::path& systemFolder, std::ostream& diagnostics,
+                   const std::filesystem::path& levelsFile = {});
 
 }  // namespace corvane::tide

@@ -317,10 +317,14 @@ void SunMoonInfoWindow::AddHints() {
     AddHint(commandClose_, tr("Close Solunar Information"));
 }
 
+QDate SunMoonInfoWindow::SelectedDate() const {
+    const QDate date = ParseSelectedDate(state_.SelectedDateText);
+    return date.isValid() ? date : desktop_.Now().date();
+}
+
 solunar::SunMoonRequest SunMoonInfoWindow::BaseRequest() const {
     solunar::SunMoonRequest r;
-    QDate date = ParseSelectedDate(state_.SelectedDateText);
-    if (!date.isValid()) date = desktop_.Now().date();
+    const QDate date = SelectedDate();
     r.Year = date.year();
     r.Month = date.month();
     r.Day = date.day();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -49,6 +50,8 @@ public:
     const solunar::SunMoonInformation& Information() const { return info_; }
     astro::TransitState& Transit() { return info_.Transit; }
     SolunarTimeWindow* TimeWindow() const { return timeWindow_; }
+    // The day shown: the calendar's selection, or today before there is one.
+    QDate SelectedDate() const;
 
     void TimeButton_Click();
     void EffectButton_Click();

@@ -1,15 +1,18 @@
 #include "ui/WindowCoordinator.h"
 
 #include "ui/PlaceWindows.h"
+#include "ui/SolunarWindows.h"
 #include "ui/SunMoonInfoWindow.h"
 #include "ui/Vantor.h"
+#include "ui/WindowPlacement.h"
 
 namespace corvane::ui {
 
 WindowCoordinator::WindowCoordinator(Vantor& main, SettingsStore& store, Desktop& desktop,
-                                     std::filesystem::path dataFolder)
+                                     const InstallFolders& folders)
     : QObject(&main), main_(main), store_(store), desktop_(desktop),
-      places_(new PlaceWindows(main, store, desktop, std::move(dataFolder))) {
+      places_(new PlaceWindows(main, store, desktop, folders.dataFolder)),
+      solunar_(new SolunarWindows(main, store, desktop, folders.writableFolder)) {
     connect(&main_, &Vantor::daySelected, this, &WindowCoordinator::ShowSunMoonInfo);
     // Windows that change what it shows refresh it while it is on screen; a
     // hidden one shows the new settings when it comes back.
@@ -28,9 +31,8 @@ void WindowCoordinator::ShowSunMoonInfo() {
     } else {
         sunMoon_->ShowSunMoonInformation();
     }
-    sunMoon_->show();
-    sunMoon_->raise();
-    sunMoon_->activateWindow();
+    BringUp(*sunMoon_);
+    solunar_->SunMoonShown(*sunMoon_);
 }
 
 }  // namespace corvane::ui

@@ -150,4 +150,10 @@ void SaveWindowPosition(const QWidget& window, SettingsStore& store, std::string
     StorePosition(store, name, window.frameGeometry().topLeft());
 }
 
+void BringUp(QWidget& window) {
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
 }  // namespace corvane::ui

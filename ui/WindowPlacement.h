@@ -46,4 +46,7 @@ QPoint BesideOwner(const QRect& owner, const QSize& size, const QRect& screen);
 void RestoreWindowPosition(QWidget& window, SettingsStore& store, std::string_view name);
 void SaveWindowPosition(const QWidget& window, SettingsStore& store, std::string_view name);
 
+// Shows a window, raised and active.
+void BringUp(QWidget& window);
+
 }  // namespace corvane::ui

@@ -30,7 +30,7 @@ int main(int argc, char* argv[]) {
     corvane::QSettingsStore store;
     corvane::ui::QtDesktop desktop;
     corvane::ui::Vantor window(store, desktop, environment);
-    new corvane::ui::WindowCoordinator(window, store, desktop, folders.dataFolder);  // owned by the window
+    new corvane::ui::WindowCoordinator(window, store, desktop, folders);  // owned by the window
     window.show();
     return app.exec();
 }

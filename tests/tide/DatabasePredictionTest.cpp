@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "tests/tide/InstalledDatabase.h"
 #include "tide/CivilTime.h"
 #include "tide/HarmonicSynthesis.h"
 #include "tide/TideDatabase.h"
@@ -13,35 +14,8 @@ namespace {
 constexpr double kHour = 3600;
 constexpr double kDay = 86400;
 
-// Predictions from the installed harmonic database; skipped when the build
-// found none.
-class DatabasePrediction : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        if (*CORVANE_TEST_TIDE_DATABASE != '\0') {
-            database_ = TideDatabase::Open(CORVANE_TEST_TIDE_DATABASE).database.release();
-        }
-    }
-    static void TearDownTestSuite() {
-        delete database_;
-        database_ = nullptr;
-    }
-    void SetUp() override {
-        if (database_ == nullptr) GTEST_SKIP() << "no harmonic database installed";
-    }
-
-    static PredictionStation Station(const std::string& name) {
-        const auto entry = database_->FindStation(name);
-        if (!entry) throw std::runtime_error("missing station " + name);
-        auto loaded = database_->Load(*entry);
-        if (!loaded.station) throw std::runtime_error(loaded.error);
-        return *loaded.station;
-    }
-
-    static TideDatabase* database_;
-};
-
-TideDatabase* DatabasePrediction::database_ = nullptr;
+// Predictions from the installed harmonic database.
+class DatabasePrediction : public InstalledDatabaseTest {};
 
 // Worked by hand from the database's own numbers: the sum over the
 // station's constituents of f A cos(speed t + (V0 + u) - epoch), t in hours
