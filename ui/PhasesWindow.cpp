@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcutEvent>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -81,6 +82,8 @@ PhasesWindow::PhasesWindow(SettingsStore& store, Desktop& desktop, const std::st
 
     TabPhases_Click();
     connect(tabPhases_, &QTabBar::currentChanged, this, &PhasesWindow::TabPhases_Click);
+    tabPhases_->installEventFilter(this);
+    calculateNext_->installEventFilter(this);
     RestoreWindowPosition(*this, store_, kPositionName);
 }
 
@@ -207,7 +210,7 @@ QWidget* PhasesWindow::BuildCalculatorPage(const std::string& hemisphere) {
         slider->setObjectName(QString::fromLatin1(kSliders[i].first));
         slider->setRange(kSensitivityRanges[i].minimum, kSensitivityRanges[i].maximum);
         slider->setPageStep(1);
-        slider->setTickPosition(QSlider::TicksBothSides);
+        slider->setTickPosition(QSlider::TicksRight);
         slider->setToolTip(QStringLiteral("Higher rates more days %1 or poorer").arg(QString::fromLatin1(kSliders[i].second)));
         auto* value = new QLabel(sensitivity);
         value->setAlignment(Qt::AlignCenter);
@@ -450,6 +453,17 @@ void PhasesWindow::CalculateApply_Click() {
 void PhasesWindow::CalculateCancel_Click() {
     ShowGrid();
     commandCancel_->setFocus();
+}
+
+// "&New Moon" and "&Next >>" share Alt+N. In the calculator it means Next:
+// a tab switch would drop the levels typed and not yet stored.
+bool PhasesWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Shortcut && IsCalculating() &&
+        static_cast<QShortcutEvent*>(event)->key() == calculateNext_->shortcut()) {
+        if (calculateNext_->isEnabled()) calculateNext_->click();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void PhasesWindow::ShowGrid() { pages_->setCurrentIndex(0); }

@@ -55,6 +55,10 @@ TideEntryGrid::TideEntryGrid(Desktop& desktop, QWidget* parent) : QWidget(parent
             if (c == kAverageColumn) {
                 box->setMaxLength(kAverageMaxLength);
                 box->setEnabled(false);
+                // Not for typing, but there to be read.
+                QPalette readable = box->palette();
+                readable.setColor(QPalette::Disabled, QPalette::Text, readable.color(QPalette::Active, QPalette::Text));
+                box->setPalette(readable);
                 box->setFixedWidth(averageWidth);
             } else {
                 box->setMaxLength(kLevelMaxLength);

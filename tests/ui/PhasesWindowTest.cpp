@@ -384,6 +384,22 @@ TEST_F(PhasesWindowTest, AZeroAverageNamesItsPhaseEntryAndDay) {
     EXPECT_EQ(Stored(keys::kFullSetting), "1223344");
 }
 
+TEST_F(PhasesWindowTest, AltNIsNextInTheCalculatorAndTheNewMoonTabOnTheGrid) {
+    Open();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    Click("Mode");
+    FillEntry({1, 3, 0, 0}, 1);
+    for (int press = 0; press < 2; ++press) QTest::keyClick(Box(1, 1), Qt::Key_N, Qt::AltModifier);
+    EXPECT_EQ(window->SelectedPhase(), 0);
+    EXPECT_EQ(EntryNumber(), "Entry 2 of 15");  // the second press found the new entry empty
+    EXPECT_EQ(desktop.messages, QStringList{"Enter a Minimum of 2 Tidal Levels for each Day."});
+
+    Click("CalculateCancel");
+    QTest::keyClick(window, Qt::Key_N, Qt::AltModifier);
+    EXPECT_EQ(window->SelectedPhase(), 2);
+}
+
 TEST_F(PhasesWindowTest, CancelInTheCalculatorKeepsItsEntriesForALaterVisit) {
     Open();
     Click("Mode");
