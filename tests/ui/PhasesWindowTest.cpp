@@ -17,6 +17,7 @@
 #include "core/SettingKeys.h"
 #include "tests/ui/ScriptedDesktop.h"
 #include "ui/PhaseSettingsOpener.h"
+#include "ui/CategoryPanel.h"
 #include "ui/Vantor.h"
 
 namespace corvane::ui {
@@ -457,7 +458,7 @@ TEST_F(PhaseSettingsOpenerTest, OpensWithTheCategoryNamesAndColoursAndFollowsCol
     EXPECT_EQ(BarColor("PoorPanel"), main->SwatchColors()[3].name());
 
     desktop.colorChoices = {QColor(0, 128, 128)};
-    main->Swatch_Click(1);
+    main->Categories().Swatch_Click(1);
     EXPECT_EQ(BarColor("GoodPanel"), "#008080");
 
     QPointer<PhasesWindow> first = opener->Window();
