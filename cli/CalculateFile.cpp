@@ -47,6 +47,9 @@ CalculateFile ParseCalculateFile(std::string_view text) {
     } catch (const json::parse_error& error) {
         file.error = "not valid JSON (at byte " + std::to_string(error.byte) + ")";
         return file;
+    } catch (const json::out_of_range&) {
+        file.error = "not valid JSON (a number beyond the range of numbers)";
+        return file;
     }
     if (!document.is_object()) {
         file.error = "must be a JSON object with the keys \"Full Moon\", \"Last Quarter\", \"New Moon\" and "

@@ -149,7 +149,8 @@ TEST(CalculateCommand, RefusesBadFilesAndValuesWithOneLineAndStoresNothing) {
         const char* inMessage;
     };
     const Case cases[] = {
-        {"{\"Full Moon\": [", {}, "not valid JSON"},
+        {"{\"Full Moon\": [", {}, "not valid JSON (at byte 16)"},
+        {"{\"Full Moon\": [[[1e400, 0, 0, 0]]]}", {}, "not valid JSON (a number beyond"},
         {"[]", {}, "must be a JSON object"},
         {tooMany.dump(), {}, "\"Full Moon\" has 16 entries, at most 15"},
         {shortEntry.dump(), {}, "\"Last Quarter\" entry 1 must be seven days"},
