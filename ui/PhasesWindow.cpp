@@ -214,6 +214,7 @@ QWidget* PhasesWindow::BuildCalculatorPage(const std::string& hemisphere) {
         slider->setToolTip(QStringLiteral("Higher rates more days %1 or poorer").arg(QString::fromLatin1(kSliders[i].second)));
         auto* value = new QLabel(sensitivity);
         value->setAlignment(Qt::AlignCenter);
+        value->setNum(slider->value());
         connect(slider, &QSlider::valueChanged, value, [value](int v) { value->setNum(v); });
         const int column = static_cast<int>(i);
         sliders->addWidget(new QLabel(QString::fromLatin1(kSliders[i].second), sensitivity), 0, column, Qt::AlignHCenter);
