@@ -1,12 +1,13 @@
 #include <algorithm>
 #include <fstream>
-#include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 
 #include "cli/Arguments.h"
 #include "cli/CalculateFile.h"
 #include "cli/Commands.h"
 #include "core/TideCalculator.h"
+#include "format/PhaseSettingsFormat.h"
 
 namespace corvane::cli {
 
@@ -26,48 +27,57 @@ constexpr const char* kUsage =
     "30..39) come from the user's settings unless given. --apply also stores the four\n"
     "settings.\n";
 
-constexpr std::string_view kSettingNames[] = {"full", "last", "new", "first"};
+constexpr std::string_view kRanges = "10..19, 20..29 and 30..39";
 
+bool InRange(std::size_t slider, int value) {
+    const settings::Rule& rule = settings::kSensitivity[slider].rule;
+    return value >= rule.min && value <= rule.max;
+}
+
+// "P,F,G": three whole numbers, each within its slider's range.
 std::optional<Sensitivities> ParseSensitivities(std::string_view text) {
-    std::array<int, 3> values{};
+    Sensitivities values{};
     std::size_t start = 0;
     for (std::size_t i = 0; i < values.size(); ++i) {
-        const std::size_t comma = i + 1 < values.size() ? text.find(',', start) : text.size();
-        if (comma == std::string_view::npos) return std::nullopt;
-        const std::string_view part = text.substr(start, comma - start);
+        const std::size_t end = i + 1 < values.size() ? text.find(',', start) : text.size();
+        if (end == std::string_view::npos) return std::nullopt;
+        const std::string_view part = text.substr(start, end - start);
         if (part.empty() || part.size() > 2 ||
             !std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; })) {
             return std::nullopt;
         }
         values[i] = std::stoi(std::string(part));
-        start = comma + 1;
+        if (!InRange(i, values[i])) return std::nullopt;
+        start = end + 1;
     }
-    return Sensitivities{values[0], values[1], values[2]};
+    return values;
 }
 
-bool InRange(const Sensitivities& s) {
-    return kSensitivityRanges[0].Contains(s.poor) && kSensitivityRanges[1].Contains(s.fair) &&
-           kSensitivityRanges[2].Contains(s.good);
-}
-
-// Fills `sensitivities` from the option or the store; returns an error message, empty on success.
-std::string ChooseSensitivities(const ParsedArguments& parsed, const SettingsStore& store,
-                                Sensitivities& sensitivities) {
-    constexpr std::string_view kRanges = "10..19, 20..29 and 30..39";
+// From the option, or as stored unless a stored value was out of its range
+// (the settings model would use a guess then).
+Result<Sensitivities> ChooseSensitivities(const ParsedArguments& parsed, const SettingsStore& store) {
     if (const auto text = parsed.Value("--sensitivity")) {
-        const std::optional<Sensitivities> given = ParseSensitivities(*text);
-        if (!given || !InRange(*given)) {
-            return "--sensitivity must be three whole numbers P,F,G within " + std::string(kRanges) + ", not " +
-                   Quoted(*text);
-        }
-        sensitivities = *given;
-        return {};
+        if (const std::optional<Sensitivities> given = ParseSensitivities(*text)) return *given;
+        return Fail(ErrorCode::BadSyntax, "--sensitivity must be three whole numbers P,F,G within " +
+                                              std::string(kRanges) + ", not " + Quoted(*text));
     }
-    sensitivities = ReadSensitivities(store);
-    if (!InRange(sensitivities)) {
-        return "the stored sensitivities are not within " + std::string(kRanges) + "; give --sensitivity";
+    const LoadedSettings loaded = LoadUserSettings(store);
+    if (std::any_of(settings::kSensitivity.begin(), settings::kSensitivity.end(),
+                    [&](const settings::Key& key) { return FellBack(loaded.report, key); })) {
+        return Fail(ErrorCode::OutOfRange,
+                    "the stored sensitivities are not within " + std::string(kRanges) + "; give --sensitivity");
     }
-    return {};
+    return loaded.settings.Sensitivity;
+}
+
+Result<PhaseTideEntries> ReadLevels(const std::string& path) {
+    std::ifstream input(path, std::ios::binary);
+    if (!input) return Fail(ErrorCode::Unreadable, "cannot read " + Quoted(path));
+    std::ostringstream text;
+    text << input.rdbuf();
+    Result<PhaseTideEntries> entries = ParseCalculateFile(text.str());
+    if (!entries) return Fail(entries.error().code, Quoted(path) + ": " + entries.error().message);
+    return entries;
 }
 
 // A message box's text on one line: each run of line breaks becomes one blank.
@@ -84,56 +94,42 @@ std::string OneLine(std::string_view message) {
     return line;
 }
 
-std::array<std::string, 4> InTabOrder(const PhaseSettings& settings) {
-    return {settings.Full, settings.Last, settings.New, settings.First};
-}
-
 }  // namespace
 
 int RunCalculateCommand(std::span<const std::string> args, SettingsStore& store, std::ostream& out,
                         std::ostream& err) {
-    const ParsedArguments parsed = ParseArguments(args, kOptions);
-    if (parsed.error.empty() && parsed.Has("--help")) {
+    const Result<ParsedArguments> parsed = ParseArguments(args, kOptions);
+    if (parsed && parsed->Has("--help")) {
         out << kUsage;
         return kExitOk;
     }
-    const auto fail = [&err](const std::string& message) {
-        err << "corvane-cli calculate: " << message << '\n';
+    const auto fail = [&err](const Error& error) {
+        err << "corvane-cli calculate: " << error.message << '\n';
         return kExitUsage;
     };
-    if (!parsed.error.empty()) return fail(parsed.error);
-    if (parsed.positionals.size() != 1) {
-        return fail(parsed.positionals.empty() ? "missing FILE" : "unexpected argument " + Quoted(parsed.positionals[1]));
+    if (!parsed) return fail(parsed.error());
+    if (parsed->positionals.size() != 1) {
+        return fail(Fail(ErrorCode::Missing, parsed->positionals.empty()
+                                                 ? "missing FILE"
+                                                 : "unexpected argument " + Quoted(parsed->positionals[1])));
     }
-    const std::string& path = parsed.positionals[0];
-    std::ifstream input(path, std::ios::binary);
-    if (!input) return fail("cannot read " + Quoted(path));
-    std::ostringstream text;
-    text << input.rdbuf();
-    const CalculateFile file = ParseCalculateFile(text.str());
-    if (!file.error.empty()) return fail(Quoted(path) + ": " + file.error);
-    Sensitivities sensitivities;
-    if (const std::string error = ChooseSensitivities(parsed, store, sensitivities); !error.empty()) return fail(error);
+    const Result<PhaseTideEntries> entries = ReadLevels(parsed->positionals[0]);
+    if (!entries) return fail(entries.error());
+    const Result<Sensitivities> sensitivities = ChooseSensitivities(*parsed, store);
+    if (!sensitivities) return fail(sensitivities.error());
 
-    const PhaseCalculation result = CalculateAllPhaseValues(file.entries, sensitivities);
-    if (!result.settings) {
+    const Result<PhaseSettings> result = CalculateAllPhaseValues(*entries, *sensitivities);
+    if (!result) {
         // The calculator's own message, as its window shows it.
-        err << OneLine(result.message) << '\n';
+        err << OneLine(result.error().message) << '\n';
         return kExitUsage;
     }
-    const std::array<std::string, 4> strings = InTabOrder(*result.settings);
-    if (parsed.Has("--json")) {
-        nlohmann::ordered_json document;
-        for (std::size_t p = 0; p < strings.size(); ++p) document[std::string(kSettingNames[p])] = strings[p];
-        out << document.dump() << '\n';
+    if (parsed->Has("--json")) {
+        format::WritePhaseSettingsJson(*result, out);
     } else {
-        for (std::size_t p = 0; p < strings.size(); ++p) {
-            std::string name(kCalculatorPhaseNames[p]);
-            name.resize(15, ' ');
-            out << name << strings[p] << '\n';
-        }
+        format::WritePhaseSettingsText(*result, out);
     }
-    if (parsed.Has("--apply")) StorePhaseSettings(store, *result.settings);
+    if (parsed->Has("--apply")) StorePhaseSettings(store, *result);
     return kExitOk;
 }
 

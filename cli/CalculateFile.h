@@ -5,18 +5,13 @@
 // at most 15 entries; an entry is seven days, day 1 first, and a day is its
 // four levels [A1, A2, B1, B2], numbers within -9999..9999 (0 = no level).
 
-#include <string>
 #include <string_view>
 
+#include "core/Result.h"
 #include "core/TideCalculator.h"
 
 namespace corvane::cli {
 
-struct CalculateFile {
-    PhaseTideEntries entries;
-    std::string error;  // empty when the text is such a file
-};
-
-CalculateFile ParseCalculateFile(std::string_view text);
+Result<PhaseTideEntries> ParseCalculateFile(std::string_view text);
 
 }  // namespace corvane::cli

@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace corvane {
 
 namespace {
-
-constexpr std::array<std::string PhaseSettings::*, kCalculatorPhases> kSettingOfPhase{
-    &PhaseSettings::Full, &PhaseSettings::Last, &PhaseSettings::New, &PhaseSettings::First};
 
 // The low mean starts here, so it is at most this even when every mean is larger.
 constexpr double kLowStart = 999;
@@ -58,27 +56,14 @@ double RowCheckAverage(const DayTides& day, int column) {
     return hasB ? (start + rangeB) / 2 : start;
 }
 
-Sensitivities ReadSensitivities(const SettingsStore& store) {
-    using settings::kSensitivity;
-    return {SettingToInt(settings::Read(store, kSensitivity[0])), SettingToInt(settings::Read(store, kSensitivity[1])),
-            SettingToInt(settings::Read(store, kSensitivity[2]))};
-}
-
-void WriteSensitivities(SettingsStore& store, const Sensitivities& sensitivities) {
-    using settings::kSensitivity;
-    settings::Write(store, kSensitivity[0], IntToSetting(sensitivities.poor));
-    settings::Write(store, kSensitivity[1], IntToSetting(sensitivities.fair));
-    settings::Write(store, kSensitivity[2], IntToSetting(sensitivities.good));
-}
-
-PhaseCalculation CalculateAllPhaseValues(const PhaseTideEntries& entries, const Sensitivities& sensitivities) {
+Result<PhaseSettings> CalculateAllPhaseValues(const PhaseTideEntries& entries, const Sensitivities& sensitivities) {
     const std::size_t index = entries[0].size();
     if (std::any_of(entries.begin(), entries.end(),
                     [index](const std::vector<TideEntry>& phase) { return phase.size() != index; })) {
-        return {std::nullopt, std::string(kUnequalEntriesMessage)};
+        return Fail(ErrorCode::Missing, std::string(kUnequalEntriesMessage));
     }
     const std::optional<std::size_t> used = UsedEntries(entries);
-    if (!used) return {std::nullopt, std::string(kNoEntriesMessage)};
+    if (!used) return Fail(ErrorCode::Missing, std::string(kNoEntriesMessage));
 
     std::array<std::array<double, kTideDays>, kCalculatorPhases> mean{};
     for (int p = 0; p < kCalculatorPhases; ++p) {
@@ -86,7 +71,7 @@ PhaseCalculation CalculateAllPhaseValues(const PhaseTideEntries& entries, const 
         for (std::size_t k = 0; k < *used; ++k) {
             for (int d = 0; d < kTideDays; ++d) {
                 const double average = AverageTides(phase[k][static_cast<std::size_t>(d)]);
-                if (average == 0) return {std::nullopt, ZeroAverageMessage(p, static_cast<int>(k), d)};
+                if (average == 0) return Fail(ErrorCode::OutOfRange, ZeroAverageMessage(p, static_cast<int>(k), d));
                 mean[static_cast<std::size_t>(p)][static_cast<std::size_t>(d)] += average;
             }
         }
@@ -103,20 +88,20 @@ PhaseCalculation CalculateAllPhaseValues(const PhaseTideEntries& entries, const 
 
     // The thresholds lie s / 10 quarters of the way from the low to the high mean.
     const double quarter = (high - low) / 4;
-    const double t1 = low + quarter * sensitivities.poor / 10;
-    const double t2 = low + quarter * sensitivities.fair / 10;
-    const double t3 = low + quarter * sensitivities.good / 10;
+    const double t1 = low + quarter * sensitivities[0] / 10;
+    const double t2 = low + quarter * sensitivities[1] / 10;
+    const double t3 = low + quarter * sensitivities[2] / 10;
     PhaseSettings result;
     for (std::size_t p = 0; p < mean.size(); ++p) {
-        std::string& setting = result.*kSettingOfPhase[p];
+        std::string& setting = result.*kPhaseSettingOf[p];
         for (double m : mean[p]) setting += m < t1 ? '4' : m < t2 ? '3' : m < t3 ? '2' : '1';
     }
-    return {result, {}};
+    return result;
 }
 
 void StorePhaseSettings(SettingsStore& store, const PhaseSettings& phaseSettings) {
     for (std::size_t p = 0; p < kPhaseSettingKeys.size(); ++p) {
-        settings::Write(store, kPhaseSettingKeys[p], phaseSettings.*kSettingOfPhase[p]);
+        settings::Write(store, kPhaseSettingKeys[p], phaseSettings.*kPhaseSettingOf[p]);
     }
 }
 

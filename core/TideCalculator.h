@@ -7,14 +7,14 @@
 // larger the range the better the category.
 
 #include <array>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "core/MonthPrediction.h"
+#include "core/Result.h"
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
+#include "core/UserSettings.h"
 
 namespace corvane {
 
@@ -30,6 +30,8 @@ inline constexpr std::array<std::string_view, kCalculatorPhases> kCalculatorPhas
     "Full Moon", "Last Quarter", "New Moon", "First Quarter"};
 inline constexpr std::array<settings::Key, kCalculatorPhases> kPhaseSettingKeys{
     settings::kFullSetting, settings::kLastSetting, settings::kNewSetting, settings::kFirstSetting};
+inline constexpr std::array<std::string PhaseSettings::*, kCalculatorPhases> kPhaseSettingOf{
+    &PhaseSettings::Full, &PhaseSettings::Last, &PhaseSettings::New, &PhaseSettings::First};
 
 // One day's levels: the pair A1, A2 and the pair B1, B2; 0 means no level.
 struct DayTides {
@@ -52,22 +54,9 @@ double AverageTides(const DayTides& day);
 // shows 0, from column 3 or 4 it shows half its B range.
 double RowCheckAverage(const DayTides& day, int column);
 
-// The three sensitivity sliders, poorest threshold first.
-struct Sensitivities {
-    int poor = 15;
-    int fair = 29;
-    int good = 38;
-};
-struct SensitivityRange {
-    int minimum = 0;
-    int maximum = 0;
-    bool Contains(int value) const { return value >= minimum && value <= maximum; }
-};
-inline constexpr std::array<SensitivityRange, 3> kSensitivityRanges{{{10, 19}, {20, 29}, {30, 39}}};
-
-// As stored under "Tidal Attributes"; not checked against the ranges.
-Sensitivities ReadSensitivities(const SettingsStore& store);
-void WriteSensitivities(SettingsStore& store, const Sensitivities& sensitivities);
+// The three sensitivity sliders (`SliderPoor`, `SliderFair`, `SliderGood`),
+// as UserSettings holds them; their ranges are those of settings::kSensitivity.
+using Sensitivities = std::array<int, 3>;
 
 inline constexpr std::string_view kUnequalEntriesMessage =
     "The same number of Entries is required for each Moon Phase.";
@@ -80,12 +69,8 @@ inline constexpr std::string_view kNoEntriesMessage =
 using PhaseTideEntries = std::array<std::vector<TideEntry>, kCalculatorPhases>;
 
 // The four settings, or the message that stops the calculation (with the
-// line breaks of the message box).
-struct PhaseCalculation {
-    std::optional<PhaseSettings> settings;
-    std::string message;
-};
-PhaseCalculation CalculateAllPhaseValues(const PhaseTideEntries& entries, const Sensitivities& sensitivities);
+// line breaks of its message box).
+Result<PhaseSettings> CalculateAllPhaseValues(const PhaseTideEntries& entries, const Sensitivities& sensitivities);
 
 // The calculator's Apply: all four settings together.
 void StorePhaseSettings(SettingsStore& store, const PhaseSettings& phaseSettings);

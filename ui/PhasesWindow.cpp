@@ -28,8 +28,6 @@ namespace corvane::ui {
 namespace {
 
 constexpr std::string_view kPositionName = "Phases";
-// The First Quarter backup is kept in a fixed field of this many characters.
-constexpr std::size_t kFirstBackupChars = 13;
 
 constexpr std::array<const char*, kCalculatorPhases> kTabCaptions{"Full &Moon", "Last &Quarter", "&New Moon",
                                                                   "&First Quarter"};
@@ -71,14 +69,12 @@ PhasesWindow::PhasesWindow(SettingsStore& store, Desktop& desktop, const std::st
     layout->addWidget(pages_);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
+    // Kept as read, to be written back to the letter: padded to a wider
+    // field, a setting would fail the settings model's seven-digit check.
     for (std::size_t p = 0; p < backups_.size(); ++p) backups_[p] = settings::Read(store_, kPhaseSettingKeys[p]);
-    std::string& first = backups_.back();
-    first.resize(kFirstBackupChars, ' ');
 
-    const Sensitivities sensitivities = ReadSensitivities(store_);
-    sliderPoor_->setValue(sensitivities.poor);
-    sliderFair_->setValue(sensitivities.fair);
-    sliderGood_->setValue(sensitivities.good);
+    const Sensitivities sensitivities = LoadUserSettings(store_).settings.Sensitivity;
+    for (std::size_t i = 0; i < sliders_.size(); ++i) sliders_[i]->setValue(sensitivities[i]);
 
     TabPhases_Click();
     connect(tabPhases_, &QTabBar::currentChanged, this, &PhasesWindow::TabPhases_Click);
@@ -204,11 +200,11 @@ QWidget* PhasesWindow::BuildCalculatorPage(const std::string& hemisphere) {
     auto* sliders = new QGridLayout(sensitivity);
     const std::array<std::pair<const char*, const char*>, 3> kSliders{
         {{"SliderPoor", "Poor"}, {"SliderFair", "Fair"}, {"SliderGood", "Good"}}};
-    const std::array<QSlider**, 3> targets{&sliderPoor_, &sliderFair_, &sliderGood_};
     for (std::size_t i = 0; i < kSliders.size(); ++i) {
         auto* slider = new QSlider(Qt::Vertical, sensitivity);
         slider->setObjectName(QString::fromLatin1(kSliders[i].first));
-        slider->setRange(kSensitivityRanges[i].minimum, kSensitivityRanges[i].maximum);
+        const settings::Rule& range = settings::kSensitivity[i].rule;
+        slider->setRange(static_cast<int>(range.min), static_cast<int>(range.max));
         slider->setPageStep(1);
         slider->setTickPosition(QSlider::TicksRight);
         slider->setToolTip(QStringLiteral("Higher rates more days %1 or poorer").arg(QString::fromLatin1(kSliders[i].second)));
@@ -220,7 +216,7 @@ QWidget* PhasesWindow::BuildCalculatorPage(const std::string& hemisphere) {
         sliders->addWidget(new QLabel(QString::fromLatin1(kSliders[i].second), sensitivity), 0, column, Qt::AlignHCenter);
         sliders->addWidget(slider, 1, column, Qt::AlignHCenter);
         sliders->addWidget(value, 2, column, Qt::AlignHCenter);
-        *targets[i] = slider;
+        sliders_[i] = slider;
     }
     sliders->setRowStretch(1, 1);
 
@@ -288,11 +284,12 @@ void PhasesWindow::TabPhases_Click() {
     ShowPhaseMarker();
 }
 
-// Changes on the grid that were not applied give way to the stored setting.
+// Changes on the grid that were not applied give way to the setting in
+// force: the stored one, or the default that the settings model (and so the
+// calendar) uses in place of a stored text that is not seven digits 1..4.
 void PhasesWindow::ShowStoredSetting() {
-    const std::string setting = settings::Read(store_, kPhaseSettingKeys[static_cast<std::size_t>(SelectedPhase())]);
-    if (setting.empty()) return;
-    ShowCategories(CategoriesOfSetting(setting));
+    const PhaseSettings inForce = LoadUserSettings(store_).settings.Phases;
+    ShowCategories(CategoriesOfSetting(inForce.*kPhaseSettingOf[static_cast<std::size_t>(SelectedPhase())]));
 }
 
 void PhasesWindow::ShowCategories(const std::array<int, 7>& categories) {
@@ -339,7 +336,10 @@ void PhasesWindow::CommandOK_Click() {
     const BusyPointer busy;
     settings::Write(store_, kPhaseSettingKeys[static_cast<std::size_t>(SelectedPhase())], currentSetting_);
     SaveWindowPosition(*this, store_, kPositionName);
-    WriteSensitivities(store_, {sliderPoor_->value(), sliderFair_->value(), sliderGood_->value()});
+    const Sensitivities sensitivities = SliderValues();
+    for (std::size_t i = 0; i < sensitivities.size(); ++i) {
+        settings::Write(store_, settings::kSensitivity[i], IntToSetting(sensitivities[i]));
+    }
     close();  // the calculator's entries go with the window
     emit redrawRequested();
 }
@@ -433,17 +433,16 @@ void PhasesWindow::CalculateApply_Click() {
     for (std::size_t p = 0; p < used.size(); ++p) {
         used[p].assign(entries_[p].begin(), entries_[p].begin() + phaseIndex_[p]);
     }
-    const PhaseCalculation result =
-        CalculateAllPhaseValues(used, {sliderPoor_->value(), sliderFair_->value(), sliderGood_->value()});
-    if (!result.settings) {
+    const Result<PhaseSettings> result = CalculateAllPhaseValues(used, SliderValues());
+    if (!result) {
         // The message's line breaks, as a message box shows them.
-        ShowMessage(Q(result.message).remove(QLatin1Char('\r')));
+        ShowMessage(Q(result.error().message).remove(QLatin1Char('\r')));
         tideGrid_->FocusFirstBox();
         return;
     }
     {
         const BusyPointer busy;
-        StorePhaseSettings(store_, *result.settings);
+        StorePhaseSettings(store_, *result);
     }
     ShowGrid();
     applyCommand_->setFocus();
@@ -465,6 +464,10 @@ bool PhasesWindow::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+Sensitivities PhasesWindow::SliderValues() const {
+    return {sliders_[0]->value(), sliders_[1]->value(), sliders_[2]->value()};
 }
 
 void PhasesWindow::ShowGrid() { pages_->setCurrentIndex(0); }

@@ -75,6 +75,7 @@ private:
     void CalculateApply_Click();
     void CalculateCancel_Click();
     void ShowGrid();
+    Sensitivities SliderValues() const;
     void ShowMessage(const QString& text);
     TideEntry& CurrentEntry();
     int& PhaseIndex();
@@ -105,9 +106,7 @@ private:
     TideEntryGrid* tideGrid_ = nullptr;
     QLabel* entryNumber_ = nullptr;
     std::array<QLabel*, kCalculatorPhases> phaseMarkers_{};
-    QSlider* sliderPoor_ = nullptr;
-    QSlider* sliderFair_ = nullptr;
-    QSlider* sliderGood_ = nullptr;
+    std::array<QSlider*, 3> sliders_{};  // SliderPoor, SliderFair, SliderGood
     QPushButton* calculateBack_ = nullptr;
     QPushButton* calculateNext_ = nullptr;
 };

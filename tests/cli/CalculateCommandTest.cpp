@@ -8,8 +8,8 @@
 #include <sstream>
 
 #include "cli/Cli.h"
-#include "core/MonthPrediction.h"
 #include "core/SettingKeys.h"
+#include "core/UserSettings.h"
 
 using namespace corvane;
 using nlohmann::json;
@@ -80,11 +80,7 @@ TEST(CalculateCommand, PrintsTheFourSettingsAndStoresThemOnlyWhenAsked) {
 
     run = Calculate(store, SpreadFile(), {"--apply", "--json"});
     ASSERT_EQ(run.status, 0) << run.err;
-    const PhaseSettings stored = ReadPhaseSettings(store);
-    EXPECT_EQ(stored.Full, "4444444");
-    EXPECT_EQ(stored.Last, "4444333");
-    EXPECT_EQ(stored.New, "3333332");
-    EXPECT_EQ(stored.First, "2222211");
+    EXPECT_EQ(LoadUserSettings(store).settings.Phases, (PhaseSettings{"4444444", "4444333", "3333332", "2222211"}));
 }
 
 TEST(CalculateCommand, SensitivitiesFromTheOptionOrTheStore) {

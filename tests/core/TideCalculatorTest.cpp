@@ -26,13 +26,16 @@ PhaseTideEntries OneEntryEach(const std::function<double(int, int)>& range) {
     return entries;
 }
 
-std::array<std::string, 4> Strings(const PhaseCalculation& result) {
-    EXPECT_TRUE(result.settings) << result.message;
-    if (!result.settings) return {};
-    return {result.settings->Full, result.settings->Last, result.settings->New, result.settings->First};
+std::array<std::string, 4> Strings(const Result<PhaseSettings>& result) {
+    EXPECT_TRUE(result.ok()) << result.error().message;
+    if (!result) return {};
+    return {result->Full, result->Last, result->New, result->First};
 }
 
+std::string Message(const Result<PhaseSettings>& result) { return result ? std::string() : result.error().message; }
+
 using Four = std::array<std::string, 4>;
+const Sensitivities kDefaults = UserSettings{}.Sensitivity;
 
 }  // namespace
 
@@ -101,26 +104,26 @@ TEST(PhaseSettingDays, ABadCharacterOrAMissingDayHasNoCategory) {
 
 TEST(TideCalculator, EvenlySpreadMeansWithTheDefaultSensitivities) {
     // Means 1..28; L 1, H 28: thresholds 11.125, 20.575 and 26.65.
-    const PhaseCalculation result = CalculateAllPhaseValues(OneEntryEach([](int p, int d) { return p * 7 + d + 1; }), {});
+    const Result<PhaseSettings> result = CalculateAllPhaseValues(OneEntryEach([](int p, int d) { return p * 7 + d + 1; }), kDefaults);
     EXPECT_EQ(Strings(result), (Four{"4444444", "4444333", "3333332", "2222211"}));
 }
 
 TEST(TideCalculator, AMeanOnAThresholdTakesTheBetterCategory) {
     // L 1 and H 41 give quarters of 10: thresholds 16, 30 and 39 exactly.
     const std::array<double, 7> full{1, 16, 15.99, 30, 29.99, 39, 38.99};
-    const PhaseCalculation result =
-        CalculateAllPhaseValues(OneEntryEach([&](int p, int d) { return p == 0 ? full[d] : 41.0; }), {});
+    const Result<PhaseSettings> result =
+        CalculateAllPhaseValues(OneEntryEach([&](int p, int d) { return p == 0 ? full[d] : 41.0; }), kDefaults);
     EXPECT_EQ(Strings(result), (Four{"4342312", "1111111", "1111111", "1111111"}));
 
     // The sliders move the thresholds: 1 + 10 * 10 / 10 = 11, then 21 and 31.
     const std::array<double, 7> lowFull{1, 11, 10.9, 21, 20.9, 31, 30.9};
-    const PhaseCalculation low =
+    const Result<PhaseSettings> low =
         CalculateAllPhaseValues(OneEntryEach([&](int p, int d) { return p == 0 ? lowFull[d] : 41.0; }), {10, 20, 30});
     EXPECT_EQ(Strings(low), (Four{"4342312", "1111111", "1111111", "1111111"}));
 }
 
 TEST(TideCalculator, EqualMeansRateEveryDayBest) {
-    EXPECT_EQ(Strings(CalculateAllPhaseValues(OneEntryEach([](int, int) { return 2.5; }), {})),
+    EXPECT_EQ(Strings(CalculateAllPhaseValues(OneEntryEach([](int, int) { return 2.5; }), kDefaults)),
               (Four{"1111111", "1111111", "1111111", "1111111"}));
     // Above 999 the low mean stays 999, and every day still reaches the top threshold.
     EXPECT_EQ(Strings(CalculateAllPhaseValues(OneEntryEach([](int, int) { return 1500.0; }), {19, 29, 39})),
@@ -130,8 +133,8 @@ TEST(TideCalculator, EqualMeansRateEveryDayBest) {
 TEST(TideCalculator, MeansAbove999RateFromALowOf999) {
     // Means 1000..1027: L 999, H 1027, quarter 7: thresholds 1009.5, 1019.3, 1025.6
     // (from the real low of 1000 the first would be 1010.125 and 1010 would rate 4).
-    const PhaseCalculation result =
-        CalculateAllPhaseValues(OneEntryEach([](int p, int d) { return 1000.0 + p * 7 + d; }), {});
+    const Result<PhaseSettings> result =
+        CalculateAllPhaseValues(OneEntryEach([](int p, int d) { return 1000.0 + p * 7 + d; }), kDefaults);
     EXPECT_EQ(Strings(result), (Four{"4444444", "4443333", "3333332", "2222211"}));
 }
 
@@ -142,27 +145,27 @@ TEST(TideCalculator, EntriesAreAveragedAndTheEmptyLastEntryIsLeftOut) {
     const PhaseTideEntries plus = OneEntryEach([](int p, int d) { return p * 7 + d + 1 + 0.5; });
     for (std::size_t p = 0; p < two.size(); ++p) two[p].push_back(plus[p][0]);
     const Four spread{"4444444", "4444333", "3333332", "2222211"};
-    EXPECT_EQ(Strings(CalculateAllPhaseValues(two, {})), spread);
+    EXPECT_EQ(Strings(CalculateAllPhaseValues(two, kDefaults)), spread);
 
     // The empty entry Next moved to, in every phase, is left out.
     for (auto& phase : two) phase.push_back(TideEntry{});
-    EXPECT_EQ(Strings(CalculateAllPhaseValues(two, {})), spread);
+    EXPECT_EQ(Strings(CalculateAllPhaseValues(two, kDefaults)), spread);
 
     // With a first day in any phase's last entry, every entry counts.
     two[2].back()[0] = {1, 2, 0, 0};
-    EXPECT_EQ(CalculateAllPhaseValues(two, {}).message,
+    EXPECT_EQ(Message(CalculateAllPhaseValues(two, kDefaults)),
               "Average Tidal Range must be greater than Zero.\n\r\n\rRefer to Full Moon =>  Entry No: 3  Day No: 1");
 }
 
 TEST(TideCalculator, MessagesThatStopTheCalculation) {
     PhaseTideEntries unequal = OneEntryEach([](int, int) { return 1.0; });
     unequal[3].push_back(TideEntry{});
-    EXPECT_EQ(CalculateAllPhaseValues(unequal, {}).message, kUnequalEntriesMessage);
-    EXPECT_FALSE(CalculateAllPhaseValues(unequal, {}).settings);
+    EXPECT_EQ(Message(CalculateAllPhaseValues(unequal, kDefaults)), kUnequalEntriesMessage);
+    EXPECT_EQ(CalculateAllPhaseValues(unequal, kDefaults).error().code, ErrorCode::Missing);
 
     const PhaseTideEntries empty = OneEntryEach([](int, int) { return 0.0; });
-    EXPECT_EQ(CalculateAllPhaseValues(empty, {}).message, kNoEntriesMessage);
-    EXPECT_EQ(CalculateAllPhaseValues(PhaseTideEntries{}, {}).message, kNoEntriesMessage);
+    EXPECT_EQ(Message(CalculateAllPhaseValues(empty, kDefaults)), kNoEntriesMessage);
+    EXPECT_EQ(Message(CalculateAllPhaseValues(PhaseTideEntries{}, kDefaults)), kNoEntriesMessage);
 
     // The first zero average by phase, then entry, then day.
     PhaseTideEntries zero = OneEntryEach([](int, int) { return 1.0; });
@@ -170,15 +173,14 @@ TEST(TideCalculator, MessagesThatStopTheCalculation) {
     zero[3][0][1] = {};
     zero[1][1][3] = {0, 0, 2, 7};  // B levels alone count for nothing
     zero[1][1][5] = {};
-    EXPECT_EQ(CalculateAllPhaseValues(zero, {}).message,
+    EXPECT_EQ(Message(CalculateAllPhaseValues(zero, kDefaults)),
               "Average Tidal Range must be greater than Zero.\n\r\n\rRefer to Last Quarter =>  Entry No: 2  Day No: 4");
 }
 
 TEST(TideCalculator, StoresAllFourSettings) {
     MemorySettingsStore store;
     StorePhaseSettings(store, {"1111111", "2222222", "3333333", "4444444"});
-    EXPECT_EQ(ReadPhaseSettings(store).Full, "1111111");
-    EXPECT_EQ(ReadPhaseSettings(store).Last, "2222222");
-    EXPECT_EQ(ReadPhaseSettings(store).New, "3333333");
-    EXPECT_EQ(ReadPhaseSettings(store).First, "4444444");
+    const LoadedSettings loaded = LoadUserSettings(store);
+    EXPECT_EQ(loaded.settings.Phases, (PhaseSettings{"1111111", "2222222", "3333333", "4444444"}));
+    EXPECT_TRUE(loaded.report.empty());
 }

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "core/SettingKeys.h"
+#include "core/UserSettings.h"
 #include "tests/ui/ScriptedDesktop.h"
 #include "ui/PhaseSettingsOpener.h"
 #include "ui/CategoryPanel.h"
@@ -105,20 +106,20 @@ TEST_F(PhasesWindowTest, EachTabShowsItsStoredSettingAndDropsUnappliedChecks) {
     EXPECT_EQ(Stored(keys::kFullSetting), "1223344");
 }
 
-TEST_F(PhasesWindowTest, AStoredStringThatIsNotSevenDigitsLeavesItsBadDaysEmpty) {
-    StoreAll("12x4", "4433221      ", "", "9999999");
+TEST_F(PhasesWindowTest, AStoredStringThatIsNotSevenDigitsShowsTheDefaultInForce) {
+    StoreAll("12x4", "1111111      ", "", "9999999");
     Open();
-    EXPECT_EQ(Grid(), "1204000");
-    SelectTab(1);
-    EXPECT_EQ(Grid(), "4433221");
-    // An empty setting leaves the grid as it was.
-    SelectTab(2);
-    EXPECT_EQ(Grid(), "4433221");
-    SelectTab(3);
-    EXPECT_EQ(Grid(), "0000000");
+    const char* shown[] = {"1223344", "4433221", "1223344", "4433221"};
+    for (int phase = 0; phase < 4; ++phase) {
+        SelectTab(phase);
+        EXPECT_EQ(Grid(), shown[phase]) << phase;
+    }
     Click("ApplyCommand");
-    EXPECT_EQ(desktop.messages, QStringList{"Select Phase Setting for Day 1"});
+    EXPECT_EQ(Stored(keys::kFirstSetting), "4433221");
+    // Cancel puts back even an unusable text as it was.
+    Click("CommandCancel");
     EXPECT_EQ(Stored(keys::kFirstSetting), "9999999");
+    EXPECT_EQ(Stored(keys::kLastSetting), "1111111      ");
 }
 
 TEST_F(PhasesWindowTest, OneCheckADayAndTheDayMessage) {
@@ -164,7 +165,8 @@ TEST_F(PhasesWindowTest, ApplyStoresTheTabAndCancelPutsBackAllFour) {
     EXPECT_EQ(Stored(keys::kFullSetting), "1111111");
     EXPECT_EQ(Stored(keys::kLastSetting), "2222222");
     EXPECT_EQ(Stored(keys::kNewSetting), "3333333");
-    EXPECT_EQ(Stored(keys::kFirstSetting), "4444444      ");
+    EXPECT_EQ(Stored(keys::kFirstSetting), "4444444");
+    EXPECT_TRUE(LoadUserSettings(store).report.empty());
     EXPECT_EQ(Stored(keys::kSensitivity[0]), "12");
     EXPECT_EQ(store.ReadSetting("Window Positions", "Phases Top"), "");
     EXPECT_EQ(monthRedraws, 2);

@@ -11,9 +11,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace corvane;
-    const cli::CalculateFile file = cli::ParseCalculateFile(std::string_view(reinterpret_cast<const char*>(data), size));
-    if (!file.error.empty()) return 0;
-    for (const auto& phase : file.entries) {
+    const Result<PhaseTideEntries> file =
+        cli::ParseCalculateFile(std::string_view(reinterpret_cast<const char*>(data), size));
+    if (!file) return 0;
+    for (const auto& phase : *file) {
         if (phase.size() > static_cast<std::size_t>(kMaxTideEntries)) std::abort();
         for (const TideEntry& entry : phase) {
             for (const DayTides& day : entry) {
@@ -23,15 +24,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
         }
     }
-    const PhaseCalculation result = CalculateAllPhaseValues(file.entries, {});
-    if (result.settings.has_value() == !result.message.empty()) std::abort();
-    if (result.settings) {
-        for (const std::string* setting :
-             {&result.settings->Full, &result.settings->Last, &result.settings->New, &result.settings->First}) {
-            const bool digits =
-                std::all_of(setting->begin(), setting->end(), [](char c) { return c >= '1' && c <= '4'; });
-            if (setting->size() != 7 || !digits) std::abort();
-        }
+    const Result<PhaseSettings> result = CalculateAllPhaseValues(*file, UserSettings{}.Sensitivity);
+    if (!result) {
+        if (result.error().message.empty()) std::abort();
+        return 0;
+    }
+    for (const auto member : kPhaseSettingOf) {
+        const std::string& setting = (*result).*member;
+        const bool digits = std::all_of(setting.begin(), setting.end(), [](char c) { return c >= '1' && c <= '4'; });
+        if (setting.size() != 7 || !digits) std::abort();
     }
     return 0;
 }
