@@ -28,6 +28,10 @@ constexpr std::array kCommands{
             "                [--time HH:MM[:SS]] [--json]\n"
             "                            the day's sun and moon information",
             RunDayCommand},
+    Command{"calculate",
+            "calculate FILE [--sensitivity P,F,G] [--json] [--apply]\n"
+            "                            the four phase settings from observed tide levels",
+            RunCalculateCommand},
 };
 
 void PrintUsage(std::ostream& stream) {

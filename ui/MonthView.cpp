@@ -13,7 +13,9 @@ QColor BarColorOf(const std::string& mark, const CategoryColors& colors) {
     return colors[3];
 }
 
-MoonPicture PictureOf(const std::string& letter, std::string_view hemisphere) {
+}  // namespace
+
+MoonPicture PictureOfPhase(std::string_view letter, std::string_view hemisphere) {
     const bool north = hemisphere == "N";
     if (letter == "N") return MoonPicture::New;
     if (letter == "M") return MoonPicture::Full;
@@ -21,8 +23,6 @@ MoonPicture PictureOf(const std::string& letter, std::string_view hemisphere) {
     if (letter == "F") return north ? MoonPicture::HalfLitRight : MoonPicture::HalfLitLeft;
     return MoonPicture::None;
 }
-
-}  // namespace
 
 CalendarGrid::Cells DayCellsOf(const MonthPrediction& month, int todayDay, const CategoryColors& colors,
                                bool fixedCategoryType) {
@@ -52,7 +52,7 @@ PhaseStrip::Slots PhaseSlotsOf(const PhaseSlots& phaseSlots, int todayDay, std::
         view.timeText = QString::fromStdString(slot.TimeText);
         view.timingMark = QString::fromStdString(slot.TimingMark);
         view.phaseName = QString::fromStdString(slot.PhaseName);
-        view.picture = PictureOf(slot.Letter, hemisphere);
+        view.picture = PictureOfPhase(slot.Letter, hemisphere);
         view.afterMonth = slot.PhaseName.ends_with(kAfterMonth);
         view.today = !view.afterMonth && slot.Day == todayDay;
     }

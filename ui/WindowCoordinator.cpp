@@ -1,5 +1,6 @@
 #include "ui/WindowCoordinator.h"
 
+#include "ui/PhaseSettingsOpener.h"
 #include "ui/PlaceWindows.h"
 #include "ui/SolunarWindows.h"
 #include "ui/SunMoonInfoWindow.h"
@@ -12,7 +13,8 @@ WindowCoordinator::WindowCoordinator(Vantor& main, SettingsStore& store, Desktop
                                      const InstallFolders& folders)
     : QObject(&main), main_(main), store_(store), desktop_(desktop),
       places_(new PlaceWindows(main, store, desktop, folders.dataFolder)),
-      solunar_(new SolunarWindows(main, store, desktop, folders.writableFolder)) {
+      solunar_(new SolunarWindows(main, store, desktop, folders.writableFolder)),
+      phaseSettings_(new PhaseSettingsOpener(main, store, desktop)) {
     connect(&main_, &Vantor::daySelected, this, &WindowCoordinator::ShowSunMoonInfo);
     // Windows that change what it shows refresh it while it is on screen; a
     // hidden one shows the new settings when it comes back.

@@ -9,6 +9,7 @@
 namespace corvane::ui {
 
 class Desktop;
+class PhaseSettingsOpener;
 class PlaceWindows;
 class SolunarWindows;
 class SunMoonInfoWindow;
@@ -17,7 +18,8 @@ class Vantor;
 // Creates the secondary windows when the main window asks for them and
 // connects them to it: the Sun and Moon window on a day click, the Time
 // Zone and Location windows through PlaceWindows, the Solunar Effect window
-// through SolunarWindows. Owned by the main window.
+// through SolunarWindows, the Phase Settings window through
+// PhaseSettingsOpener. Owned by the main window.
 class WindowCoordinator final : public QObject {
     Q_OBJECT
 public:
@@ -27,6 +29,7 @@ public:
 
     PlaceWindows& Places() const { return *places_; }
     SolunarWindows& Solunar() const { return *solunar_; }
+    PhaseSettingsOpener& PhaseSettings() const { return *phaseSettings_; }
     SunMoonInfoWindow* SunMoon() const;
 
 private:
@@ -38,6 +41,7 @@ private:
     Desktop& desktop_;
     PlaceWindows* places_;
     SolunarWindows* solunar_;
+    PhaseSettingsOpener* phaseSettings_;
     QPointer<SunMoonInfoWindow> sunMoon_;
 };
 
