@@ -95,10 +95,6 @@ std::optional<ZoneBias> ParseZone(std::string_view text, std::string& error) {
     return ZoneBias{Number(text.substr(1, 2)), Number(text.substr(4, 2)), std::string(1, text[0])};
 }
 
-bool IsValidPhaseSetting(std::string_view text) {
-    return text.size() == 7 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '1' && c <= '4'; });
-}
-
 std::string ApplyZoneOptions(const ParsedArguments& parsed, SharedState& state) {
     std::string error;
     if (const auto text = parsed.Value("--zone")) {

@@ -59,7 +59,4 @@ std::string ApplyZoneOptions(const ParsedArguments& parsed, SharedState& state);
 // a message stays on one line.
 std::string Quoted(std::string_view text);
 
-// Seven characters, each "1".."4".
-bool IsValidPhaseSetting(std::string_view text);
-
 }  // namespace corvane::cli

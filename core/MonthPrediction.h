@@ -56,6 +56,9 @@ struct PhaseSettings {
 };
 PhaseSettings ReadPhaseSettings(const SettingsStore& store);
 
+// Seven characters, each "1".."4".
+bool IsValidPhaseSetting(std::string_view text);
+
 // The rating of a phase by its letter "M", "L", "N" or "F"; empty otherwise.
 std::string_view SettingOfPhase(const PhaseSettings& settings, char letter);
 

@@ -57,6 +57,10 @@ PhaseSettings ReadPhaseSettings(const SettingsStore& store) {
             settings::Read(store, settings::kNewSetting), settings::Read(store, settings::kFirstSetting)};
 }
 
+bool IsValidPhaseSetting(std::string_view text) {
+    return text.size() == 7 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '1' && c <= '4'; });
+}
+
 std::string_view SettingOfPhase(const PhaseSettings& settings, char letter) {
     switch (letter) {
         case 'M': return settings.Full;
