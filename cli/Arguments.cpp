@@ -85,6 +85,18 @@ std::optional<YearMonth> ParseYearMonth(std::string_view text, std::string& erro
     return result;
 }
 
+std::optional<YearMonth> ParseMonthArgument(const ParsedArguments& parsed, std::ostream& err, std::string_view command) {
+    std::string error = parsed.error;
+    std::optional<YearMonth> month;
+    if (error.empty() && parsed.positionals.size() != 1) {
+        error = parsed.positionals.empty() ? "missing month YYYY-MM" : "unexpected argument " + Quoted(parsed.positionals[1]);
+    } else if (error.empty()) {
+        month = ParseYearMonth(parsed.positionals[0], error);
+    }
+    if (!month) err << "corvane-cli " << command << ": " << error << '\n';
+    return month;
+}
+
 std::optional<ZoneBias> ParseZone(std::string_view text, std::string& error) {
     const bool shaped = text.size() == 6 && (text[0] == '+' || text[0] == '-') && text[3] == ':' &&
                         AllDigits(text.substr(1, 2)) && AllDigits(text.substr(4, 2));

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <optional>
+#include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@ namespace corvane::cli {
 
 // Exit statuses of corvane-cli.
 inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 1;  // a file could not be written
 inline constexpr int kExitUsage = 2;
 
 struct KnownOption {
@@ -41,6 +43,10 @@ struct YearMonth {
 };
 // "YYYY-MM" with a year the calendar shows (2001..2100).
 std::optional<YearMonth> ParseYearMonth(std::string_view text, std::string& error);
+
+// The one positional argument "YYYY-MM" of a month command; on a problem a
+// line on `err` under the command's name and nothing.
+std::optional<YearMonth> ParseMonthArgument(const ParsedArguments& parsed, std::ostream& err, std::string_view command);
 
 struct ZoneBias {
     int hours = 0;    // 0..12

@@ -28,6 +28,12 @@ constexpr std::array kCommands{
             "                [--time HH:MM[:SS]] [--json]\n"
             "                            the day's sun and moon information",
             RunDayCommand},
+    Command{"settings",
+            "settings save|open FILE    write the settings to a prediction setting file (.prd),\n"
+            "                            or store every value of one",
+            RunSettingsCommand},
+    Command{"log", "log YYYY-MM [--out FILE]   the month's prediction/log file", RunLogCommand},
+    Command{"print", "print YYYY-MM --pdf FILE   the month's printed sheet as a PDF", RunPrintCommand},
 };
 
 void PrintUsage(std::ostream& stream) {

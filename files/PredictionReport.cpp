@@ -91,6 +91,14 @@ PredictionReport CollectPredictionReport(const SettingsStore& store, const Share
     return report;
 }
 
+PredictionReport StoredMonthReport(const SettingsStore& store, int year, int month) {
+    SharedState state = DeriveSharedState(store, "");
+    state.SpecialCategoryType = IsFixedCategoryType(settings::Read(store, settings::kCategoryType));
+    const MonthPrediction prediction = PredictMonth(LoadPhaseTable(), InitializePhaseGradientArray(),
+                                                    CalendarMonthRequest(state, store, year, month));
+    return CollectPredictionReport(store, state, prediction);
+}
+
 std::string FormatPredictionLog(const PredictionReport& report) {
     std::string text;
     const auto line = [&text](const std::string& content) { text += content + "\r\n"; };

@@ -34,6 +34,9 @@ struct PredictionReport {
 PredictionReport CollectPredictionReport(const SettingsStore& store, const SharedState& state,
                                          const MonthPrediction& month);
 
+// The month with the store's settings, as the calendar shows it after start-up.
+PredictionReport StoredMonthReport(const SettingsStore& store, int year, int month);
+
 // The prediction/log file: UTF-8, every line ended by CR LF.
 std::string FormatPredictionLog(const PredictionReport& report);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/Arguments.h"
+#include "core/MonthPrediction.h"
 
 using namespace corvane::cli;
 
@@ -38,9 +39,9 @@ TEST(ParseArguments, ValuesOfTheMonthCommand) {
         EXPECT_FALSE(ParseZone(text, error)) << text;
     }
 
-    EXPECT_TRUE(IsValidPhaseSetting("1223344"));
+    EXPECT_TRUE(corvane::IsValidPhaseSetting("1223344"));
     for (const char* text : {"122334", "12233445", "1223354", "0223344", "122 344"}) {
-        EXPECT_FALSE(IsValidPhaseSetting(text)) << text;
+        EXPECT_FALSE(corvane::IsValidPhaseSetting(text)) << text;
     }
     EXPECT_EQ(Quoted("a\nb"), "\"a?b\"");
 }

@@ -23,13 +23,8 @@ std::vector<std::string> LinesOf(const std::string& text) {
     return lines;
 }
 
-// The month as the calendar shows it with the store's settings.
 PredictionReport ReportOf(const SettingsStore& store, int year, int month) {
-    SharedState state = DeriveSharedState(store, "/");
-    state.SpecialCategoryType = IsFixedCategoryType(settings::Read(store, settings::kCategoryType));
-    const MonthPrediction prediction = PredictMonth(LoadPhaseTable(), InitializePhaseGradientArray(),
-                                                    CalendarMonthRequest(state, store, year, month));
-    return CollectPredictionReport(store, state, prediction);
+    return StoredMonthReport(store, year, month);
 }
 
 std::string Padded(const std::string& text, std::size_t width) { return text + std::string(width - text.size(), ' '); }
