@@ -312,26 +312,15 @@ void Vantor::BuildStatusBar() {
 }
 
 void Vantor::Form_Load() {
-    using namespace settings;
     const QDate today = desktop_.Now().date();
     state_.DisplayYear = today.year();
     SetDisplayMode(false);
 
-    const std::string catType = Read(store_, kCategoryType);
-    catTypeLabel_->setText(Q(catType));
-    state_.SpecialCategoryType = IsFixedCategoryType(catType);
-    for (QObject* ordinaryOnly : std::initializer_list<QObject*>{printCmd_, printAction_, phaseSettingsAction_,
-                                                                   phaseCategoriesAction_}) {
-        ordinaryOnly->setProperty("enabled", !state_.SpecialCategoryType);
-    }
-
     swatchColors_ = FirstRunColors();
-    for (std::size_t i = 0; i < catNames_.size(); ++i) catNames_[i]->setText(Q(Read(store_, kCategoryName[i])));
+    ShowCategorySettings();
 
     state_.DisplayYear = ClampDisplayYear(state_.DisplayYear, state_.LastYear);
     yearText_ = state_.DisplayYear;
-    LoadStoredColors(store_, swatchColors_);
-    for (std::size_t i = 0; i < swatchColors_.size(); ++i) SetSwatch(static_cast<int>(i), swatchColors_[i]);
 
     ShowMonth(today.month() - 1, yearText_);
     state_.StartingUp = false;
@@ -341,7 +330,6 @@ void Vantor::Form_Load() {
     statusBar_->SetPanelText(kLocationPanel, Q(state_.LocationDesc));
     statusBar_->SetPanelText(kHemispherePanel, Q(state_.Hemisphere));
     statusBar_->SetPanelText(kZonePanel, Q(state_.TimeZoneStatus));
-    setWindowTitle(QStringLiteral("Corvane - ") + Q(catType));
 
     adjustSize();
     RestoreWindowPosition(*this, store_, kWindowName);
@@ -350,6 +338,30 @@ void Vantor::Form_Load() {
     timer1_.start();
     // The offers wait for the window to be on screen behind them.
     QTimer::singleShot(0, this, &Vantor::OfferInstalls);
+}
+
+void Vantor::ShowCategorySettings() {
+    using namespace settings;
+    const std::string catType = Read(store_, kCategoryType);
+    catTypeLabel_->setText(Q(catType));
+    state_.SpecialCategoryType = IsFixedCategoryType(catType);
+    for (QObject* ordinaryOnly : std::initializer_list<QObject*>{printCmd_, printAction_, phaseSettingsAction_,
+                                                                   phaseCategoriesAction_}) {
+        ordinaryOnly->setProperty("enabled", !state_.SpecialCategoryType);
+    }
+    for (std::size_t i = 0; i < catNames_.size(); ++i) catNames_[i]->setText(Q(Read(store_, kCategoryName[i])));
+    LoadStoredColors(store_, swatchColors_);
+    for (std::size_t i = 0; i < swatchColors_.size(); ++i) SetSwatch(static_cast<int>(i), swatchColors_[i]);
+    setWindowTitle(QStringLiteral("Corvane - ") + Q(catType));
+}
+
+void Vantor::ShowReplacedSettings() {
+    ShowCategorySettings();
+    SetPhaseTimingPanel();
+    statusBar_->SetPanelText(kLocationPanel, Q(state_.LocationAbbrev));
+    statusBar_->SetPanelText(kHemispherePanel, Q(state_.Hemisphere));
+    statusBar_->SetPanelText(kZonePanel, Q(state_.TimeZoneStatus));
+    Display_Click();
 }
 
 void Vantor::OfferInstalls() {

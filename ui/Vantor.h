@@ -64,6 +64,10 @@ public:
     QString StatusText(int panel) const;
     bool IsStatusPanelVisible(int panel) const;
     void AttachWindow(OtherWindow which, QWidget* window);
+    // After a settings file replaced the stored settings and the shared
+    // state: shows the category type, names and colours, the status panels
+    // and the caption again, and redraws the month.
+    void ShowReplacedSettings();
 
 public slots:
     // Redraws once on the next turn of the event loop, however often asked.
@@ -114,6 +118,8 @@ private:
     QWidget* BuildRightColumn();
     void Form_Load();
     void OfferInstalls();
+    // The category type and what it enables, the names and the swatches, from the store.
+    void ShowCategorySettings();
     // Puts month `monthIndex` (0 = January) of `year` on show.
     void ShowMonth(int monthIndex, int year);
     void ShowYearAndMonth();

@@ -6,6 +6,7 @@
 #include "core/qt/QSettingsStore.h"
 #include "ui/Desktop.h"
 #include "ui/PlaceWindows.h"
+#include "ui/PredictionFiles.h"
 #include "ui/Vantor.h"
 
 int main(int argc, char* argv[]) {
@@ -31,6 +32,7 @@ int main(int argc, char* argv[]) {
     corvane::ui::QtDesktop desktop;
     corvane::ui::Vantor window(store, desktop, environment);
     new corvane::ui::PlaceWindows(window, store, desktop, folders.dataFolder);  // owned by the window
+    new corvane::ui::PredictionFiles(window, store, desktop);                    // owned by the window
     window.show();
     return app.exec();
 }

@@ -44,7 +44,7 @@ void DrawPrintedSheet(QPainter& painter, QPagedPaintDevice& device, const std::v
 }
 
 std::string WriteSheetPdf(const std::filesystem::path& file, const std::vector<std::string>& lines,
-                          const QPageLayout& layout) {
+                          const QPageLayout& layout, int copies) {
     QSaveFile out(QString::fromStdString(file.string()));
     if (!out.open(QIODevice::WriteOnly)) return out.errorString().toStdString();
     {
@@ -53,7 +53,10 @@ std::string WriteSheetPdf(const std::filesystem::path& file, const std::vector<s
         writer.setCreator(QStringLiteral("Corvane"));
         QPainter painter;
         if (!painter.begin(&writer)) return "the PDF could not be started";
-        DrawPrintedSheet(painter, writer, lines);
+        for (int copy = 0; copy < copies; ++copy) {
+            if (copy > 0) writer.newPage();
+            DrawPrintedSheet(painter, writer, lines);
+        }
         painter.end();
     }
     if (!out.commit()) return out.errorString().toStdString();

@@ -19,10 +19,10 @@ QFont SheetFont();
 // starting a new page whenever the next line would not fit.
 void DrawPrintedSheet(QPainter& painter, QPagedPaintDevice& device, const std::vector<std::string>& lines);
 
-// The sheet as a PDF file, replaced in one step. Returns why it failed,
-// empty on success.
+// The sheet as a PDF file, replaced in one step; each copy starts on a new
+// page. Returns why it failed, empty on success.
 std::string WriteSheetPdf(const std::filesystem::path& file, const std::vector<std::string>& lines,
-                          const QPageLayout& layout);
+                          const QPageLayout& layout, int copies = 1);
 
 // The page layout a sheet without a printer gets: A4 with 15 mm margins.
 QPageLayout DefaultSheetLayout();
