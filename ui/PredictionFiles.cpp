@@ -1,5 +1,6 @@
 #include "ui/PredictionFiles.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QPainter>
@@ -50,6 +51,7 @@ PredictionFiles::PredictionFiles(Vantor& main, SettingsStore& store, Desktop& de
       store_(store),
       desktop_(desktop),
       folder_(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)) {
+    if (!QFileInfo(folder_).isDir()) folder_ = QDir::homePath();
     connect(&main_, &Vantor::saveSettingsFileRequested, this, &PredictionFiles::SavePredictionSettings);
     connect(&main_, &Vantor::openSettingsFileRequested, this, &PredictionFiles::OpenSettings);
     connect(&main_, &Vantor::savePredictionFileRequested, this, &PredictionFiles::SaveLogFile);

@@ -51,6 +51,8 @@ void ReportWindow::BuildWidgets() {
         // Wide enough to show the longest heading whole.
         edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * (kMaxLength[2] + 2));
         edit->installEventFilter(this);
+        // Enter confirms, as the default button promises.
+        connect(edit, &QLineEdit::returnPressed, this, &ReportWindow::CommandOK_Click);
         heading_[i] = edit;
         fields->addRow(kLabels[i], edit);
     }

@@ -1,7 +1,6 @@
 #include "ui/PredictionFiles.h"
 
 #include <QAction>
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPrinter>
@@ -16,6 +15,7 @@
 #include "core/SettingKeys.h"
 #include "files/PredictionReport.h"
 #include "files/PredictionSettingsFile.h"
+#include "files/qt/PrintedSheet.h"
 #include "tests/ui/ScriptedDesktop.h"
 #include "ui/ReportWindow.h"
 #include "ui/Vantor.h"
@@ -79,9 +79,9 @@ TEST_F(PredictionFilesTest, SaveSettingsWritesTheStoreAndTheSwatches) {
     desktop.fileChoices = {PathOf("mine.prd")};
     emit main->saveSettingsFileRequested();
     ASSERT_EQ(desktop.fileDialogs.size(), 1);
-    EXPECT_EQ(desktop.fileDialogs[0],
-              QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath("Fishing.Sydney, Australia.prd")
-                  .prepend("Save Prediction Setting|") + "|Prediction Setting (*.prd *.PRD);;All Files (*)");
+    EXPECT_TRUE(desktop.fileDialogs[0].startsWith("Save Prediction Setting|/"));
+    EXPECT_TRUE(desktop.fileDialogs[0].endsWith("/Fishing.Sydney, Australia.prd|Prediction Setting (*.prd *.PRD);;All Files (*)"))
+        << desktop.fileDialogs[0].toStdString();
     const QByteArray written = Contents("mine.prd");
     // The writer's own fallback type, though the preset name used the main window's.
     EXPECT_TRUE(written.startsWith("\"Astronomy\",\"Highest\",\" 255\",\"Good\",\" 6250335\"")) << written.toStdString();
@@ -221,4 +221,25 @@ TEST_F(PredictionFilesTest, PrintToFileWritesTheSheetAsPdfWithItsCopies) {
 
     commands->Print();  // cancelled
     EXPECT_EQ(desktop.printerDialogs, 2);
+}
+
+TEST_F(PredictionFilesTest, ALongSheetGoesOnNewPagesLineByLine) {
+    std::vector<std::string> lines;
+    for (int i = 1; i <= 200; ++i) lines.push_back("line " + std::to_string(i));
+    const QString pdf = PathOf("long.pdf");
+    ASSERT_EQ(files::WriteSheetPdf(pdf.toStdString(), lines, files::DefaultSheetLayout()), "");
+    const QString text = [&] {
+        QProcess process;
+        process.start("pdftotext", {"-layout", pdf, "-"});
+        process.waitForFinished();
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }();
+    if (text.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+    const QStringList pages = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    ASSERT_GE(pages.size(), 2);
+    EXPECT_TRUE(pages[0].trimmed().startsWith("line 1\n"));
+    EXPECT_TRUE(pages[0].contains("\nline 60\n")) << "at 8 points an A4 page holds more than 60 lines";
+    const int lastOnFirst = pages[0].trimmed().split('\n').last().mid(5).toInt();
+    EXPECT_TRUE(pages[1].trimmed().startsWith(QStringLiteral("line %1\n").arg(lastOnFirst + 1)));
+    EXPECT_TRUE(text.contains("line 200"));
 }
