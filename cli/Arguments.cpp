@@ -115,7 +115,9 @@ std::string ApplyZoneOptions(const ParsedArguments& parsed, SharedState& state) 
         state.TimeZoneHrs = bias->hours;
         state.TimeZoneMin = bias->minutes;
         state.TimeZoneSgn = bias->sign;
-    } else if (state.TimeZoneHrs < 0 || state.TimeZoneHrs > 12 || state.TimeZoneMin < 0 || state.TimeZoneMin > 59) {
+    } else if (state.TimeZoneHrs < 0 || state.TimeZoneMin < 0 || state.TimeZoneMin > 59 ||
+               state.TimeZoneHrs * 60 + state.TimeZoneMin > 14 * 60) {
+        // A settings file may hold any zone within 14 hours of Greenwich.
         return "the stored time zone is out of range; give --zone";
     }
     if (const auto text = parsed.Value("--dst")) {

@@ -73,6 +73,17 @@ TEST_F(FileCommands, SettingsOpenFillsTheStoreThatMonthAndSaveRead) {
     EXPECT_EQ(Contents("again.prd"), kFile);
 }
 
+TEST_F(FileCommands, MonthReadsAZoneFourteenHoursEastFromAFile) {
+    std::string kiribati = kFile;
+    kiribati.replace(kiribati.find("\"5\",\"30\",\"-\""), 14, "\"14\",\"0\",\"+\"");
+    Write("line.prd", kiribati);
+    MemorySettingsStore store;
+    ASSERT_EQ(RunCli(store, {"settings", "open", PathOf("line.prd")}).status, 0);
+    const CliRun month = RunCli(store, {"month", "2006-03"});
+    EXPECT_EQ(month.status, 0) << month.err;
+    EXPECT_NE(month.out.find("gmtd+14:00"), std::string::npos) << month.out;
+}
+
 TEST_F(FileCommands, RefusedFilesChangeNothing) {
     struct Case {
         const char* name;
