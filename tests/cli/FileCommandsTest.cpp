@@ -75,7 +75,8 @@ TEST_F(FileCommands, SettingsOpenFillsTheStoreThatMonthAndSaveRead) {
 
 TEST_F(FileCommands, MonthReadsAZoneFourteenHoursEastFromAFile) {
     std::string kiribati = kFile;
-    kiribati.replace(kiribati.find("\"5\",\"30\",\"-\""), 14, "\"14\",\"0\",\"+\"");
+    const std::string westOf = "\"5\",\"30\",\"-\"";
+    kiribati.replace(kiribati.find(westOf), westOf.size(), "\"14\",\"0\",\"+\"");
     Write("line.prd", kiribati);
     MemorySettingsStore store;
     ASSERT_EQ(RunCli(store, {"settings", "open", PathOf("line.prd")}).status, 0);
