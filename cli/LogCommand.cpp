@@ -17,16 +17,12 @@ constexpr const char* kUsage =
 }  // namespace
 
 int RunLogCommand(std::span<const std::string> args, SettingsStore& store, std::ostream& out, std::ostream& err) {
-    const ParsedArguments parsed = ParseArguments(args, kOptions);
-    if (parsed.error.empty() && parsed.Has("--help")) {
-        out << kUsage;
-        return kExitOk;
-    }
-    const std::optional<YearMonth> month = ParseMonthArgument(parsed, err, "log");
-    if (!month) return kExitUsage;
+    const MonthCommandStart start = StartMonthCommand(args, kOptions, "log", kUsage, out, err);
+    if (start.exitStatus) return *start.exitStatus;
+    const LocalDate& month = start.month;
 
-    const std::string text = files::FormatPredictionLog(files::StoredMonthReport(store, month->year, month->month));
-    if (const auto file = parsed.Value("--out")) {
+    const std::string text = files::FormatPredictionLog(files::StoredMonthReport(store, month.Year, month.Month));
+    if (const auto file = start.parsed.Value("--out")) {
         if (const std::string error = files::SaveFileAtomically(*file, text); !error.empty()) {
             err << "corvane-cli log: " << Quoted(*file) << " could not be written: " << Quoted(error) << '\n';
             return kExitFailure;

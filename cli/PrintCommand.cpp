@@ -31,14 +31,10 @@ std::unique_ptr<QGuiApplication> StartOffscreenApplication() {
 }  // namespace
 
 int RunPrintCommand(std::span<const std::string> args, SettingsStore& store, std::ostream& out, std::ostream& err) {
-    const ParsedArguments parsed = ParseArguments(args, kOptions);
-    if (parsed.error.empty() && parsed.Has("--help")) {
-        out << kUsage;
-        return kExitOk;
-    }
-    const std::optional<YearMonth> month = ParseMonthArgument(parsed, err, "print");
-    if (!month) return kExitUsage;
-    const auto file = parsed.Value("--pdf");
+    const MonthCommandStart start = StartMonthCommand(args, kOptions, "print", kUsage, out, err);
+    if (start.exitStatus) return *start.exitStatus;
+    const LocalDate& month = start.month;
+    const auto file = start.parsed.Value("--pdf");
     if (!file || file->empty()) {
         err << "corvane-cli print: missing --pdf FILE\n";
         return kExitUsage;
@@ -46,7 +42,7 @@ int RunPrintCommand(std::span<const std::string> args, SettingsStore& store, std
 
     const auto application = StartOffscreenApplication();
     const std::vector<std::string> lines =
-        files::PrintedSheetLines(files::StoredMonthReport(store, month->year, month->month));
+        files::PrintedSheetLines(files::StoredMonthReport(store, month.Year, month.Month));
     if (const std::string error = files::WriteSheetPdf(*file, lines, files::DefaultSheetLayout()); !error.empty()) {
         err << "corvane-cli print: " << Quoted(*file) << " could not be written: " << Quoted(error) << '\n';
         return kExitFailure;

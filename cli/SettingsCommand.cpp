@@ -55,13 +55,13 @@ int Open(const std::string& file, SettingsStore& store, std::ostream& err) {
 
 int RunSettingsCommand(std::span<const std::string> args, SettingsStore& store, std::ostream& out,
                        std::ostream& err) {
-    const ParsedArguments parsed = ParseArguments(args, kOptions);
-    if (parsed.error.empty() && parsed.Has("--help")) {
+    const Result<ParsedArguments> parsed = ParseArguments(args, kOptions);
+    if (parsed && parsed->Has("--help")) {
         out << kUsage;
         return kExitOk;
     }
-    std::string error = parsed.error;
-    const std::vector<std::string>& words = parsed.positionals;
+    std::string error = parsed ? "" : parsed.error().message;
+    const std::vector<std::string> words = parsed ? parsed->positionals : std::vector<std::string>{};
     if (error.empty() && (words.empty() || (words[0] != "save" && words[0] != "open"))) {
         error = words.empty() ? "missing save or open" : "expected save or open, not " + Quoted(words[0]);
     } else if (error.empty() && words.size() != 2) {

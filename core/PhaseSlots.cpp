@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "core/MonthPrediction.h"
-#include "core/SettingKeys.h"
 #include "core/ShortText.h"
 
 namespace corvane {
@@ -50,15 +49,6 @@ PhaseSlots GetFullMoonDay(const MonthPhaseList& list, std::string_view phaseTimi
         }
     }
     return slots;
-}
-
-PhaseSettings ReadPhaseSettings(const SettingsStore& store) {
-    return {settings::Read(store, settings::kFullSetting), settings::Read(store, settings::kLastSetting),
-            settings::Read(store, settings::kNewSetting), settings::Read(store, settings::kFirstSetting)};
-}
-
-bool IsValidPhaseSetting(std::string_view text) {
-    return text.size() == 7 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '1' && c <= '4'; });
 }
 
 std::string_view SettingOfPhase(const PhaseSettings& settings, char letter) {

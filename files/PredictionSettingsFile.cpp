@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/MonthPrediction.h"
+#include "core/UserSettings.h"
 #include "core/SettingKeys.h"
 #include "core/ShortText.h"
 #include "files/TextEncoding.h"
@@ -106,110 +107,61 @@ std::optional<long long> WholeNumber(std::string_view text) {
     return value;
 }
 
-struct Problem {
-    std::string message;
-};
-
 std::string Shown(std::string_view text) {
     std::string shown = "\"";
     for (const char c : text) shown += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
     return shown + "\"";
 }
 
-// One field's check; empty when the value is good.
-using Check = std::function<std::string(std::string_view name, std::string_view text)>;
+// How a field is checked: by the store's rule for the key it fills, and by
+// what the file format asks beyond that.
+struct FieldSpec {
+    std::string_view name;
+    const settings::Key* key = nullptr;  // the store's rule, if any
+    bool mayBeEmpty = true;              // empty keeps the stored value or reads as the default
+    bool wholeNumber = false;
+    bool phaseTiming = false;            // "Y" or "N" as its first character
+};
 
-std::string AnyText(std::string_view name, std::string_view text) {
+// Why a field cannot be used, empty when it can.
+std::string Problem(const FieldSpec& spec, std::string_view text) {
+    const auto problem = [&](std::string_view why) { return std::string(spec.name) + " " + Shown(text) + " " + std::string(why); };
     for (const char c : text) {
-        if (static_cast<unsigned char>(c) < 0x20 && c != '\t') return std::string(name) + " holds a control character";
+        if (static_cast<unsigned char>(c) < 0x20 && c != '\t') return problem("holds a control character");
+    }
+    if (text.empty()) return spec.mayBeEmpty ? std::string() : problem("is empty");
+    if (spec.wholeNumber && !WholeNumber(text)) return problem("is not a whole number");
+    if (spec.phaseTiming && text.front() != 'Y' && text.front() != 'N') return problem("is not Y or N");
+    if (spec.key != nullptr) {
+        if (const Result<void> checked = CheckSetting(*spec.key, TrimBlanks(text)); !checked) {
+            return problem(checked.error().message);
+        }
     }
     return {};
 }
 
-Check WholeNumberIn(long long low, long long high) {
-    return [low, high](std::string_view name, std::string_view text) -> std::string {
-        const auto value = WholeNumber(text);
-        if (value && *value >= low && *value <= high) return {};
-        return std::string(name) + " must be a whole number " + std::to_string(low) + ".." + std::to_string(high) +
-               ", not " + Shown(text);
-    };
-}
-
-std::string AnyWholeNumber(std::string_view name, std::string_view text) {
-    if (WholeNumber(text)) return {};
-    return std::string(name) + " must be a whole number, not " + Shown(text);
-}
-
-Check OneOf(std::initializer_list<std::string_view> allowed, std::string_view described) {
-    std::vector<std::string_view> values(allowed);
-    return [values, described](std::string_view name, std::string_view text) -> std::string {
-        for (std::string_view value : values) {
-            if (text == value) return {};
-        }
-        return std::string(name) + " must be " + std::string(described) + ", not " + Shown(text);
-    };
-}
-
-std::string PhaseSettingText(std::string_view name, std::string_view text) {
-    if (text.empty() || IsValidPhaseSetting(text)) return {};
-    return std::string(name) + " must be seven digits 1..4 or empty, not " + Shown(text);
-}
-
-std::string PhaseTimingText(std::string_view name, std::string_view text) {
-    if (text.empty() || text.front() == 'Y' || text.front() == 'N') return {};
-    return std::string(name) + " must be Y or N, not " + Shown(text);
-}
-
-Check DegreesIn(double limit) {
-    return [limit](std::string_view name, std::string_view text) -> std::string {
-        const auto value = ParseNumber(text);
-        if (value && std::fabs(*value) <= limit) return {};
-        return std::string(name) + " must be a number of degrees -" + NumberField(limit) + ".." +
-               NumberField(limit) + ", not " + Shown(text);
-    };
-}
-
-struct FieldSpec {
-    std::string_view name;
-    Check check;
-};
-
 const std::array<std::vector<FieldSpec>, 6>& FieldSpecs() {
-    static const Check colour = WholeNumberIn(0, 0xFFFFFF);
+    using namespace settings;
+    const auto text = [](std::string_view name) { return FieldSpec{name}; };
+    const auto whole = [](std::string_view name, const Key& key) { return FieldSpec{name, &key, false, true}; };
+    const auto optional = [](std::string_view name, const Key& key) { return FieldSpec{name, &key, true}; };
     static const std::array<std::vector<FieldSpec>, 6> specs{{
-        {{"the category type", AnyText},
-         {"the best category name", AnyText},
-         {"the best colour", colour},
-         {"the good category name", AnyText},
-         {"the good colour", colour},
-         {"the fair category name", AnyText},
-         {"the fair colour", colour},
-         {"the poor category name", AnyText},
-         {"the poor colour", colour}},
-        {{"the Full Moon setting", PhaseSettingText},
-         {"the Last Quarter setting", PhaseSettingText},
-         {"the New Moon setting", PhaseSettingText},
-         {"the First Quarter setting", PhaseSettingText},
-         {"the hemisphere", OneOf({"", "N", "S"}, "N or S")},
-         {"the phase timing", PhaseTimingText}},
-        {{"the time zone hours", WholeNumberIn(0, 14)},
-         {"the time zone minutes", WholeNumberIn(0, 59)},
-         {"the time zone sign", OneOf({"+", "-"}, "+ or -")}},
-        {{"the report title", AnyText},
-         {"heading 1", AnyText},
-         {"heading 2", AnyText},
-         {"heading 3", AnyText},
-         {"heading 4", AnyText},
-         {"heading 5", AnyText}},
-        {{"the daylight saving", WholeNumberIn(0, 1)},
-         {"the longitude", DegreesIn(180)},
-         {"the latitude", DegreesIn(90)},
-         {"the location name", AnyText},
-         {"the location short name", AnyText}},
-        {{"the major period", WholeNumberIn(8, 24)},
-         {"the minor period", WholeNumberIn(4, 24)},
-         {"the activity time adjustment", WholeNumberIn(-10, 10)},
-         {"the lunitidal adjustment", AnyWholeNumber}},
+        {text("the category type"), text("the best category name"), whole("the best colour", kCategoryColor[0]),
+         text("the good category name"), whole("the good colour", kCategoryColor[1]),
+         text("the fair category name"), whole("the fair colour", kCategoryColor[2]),
+         text("the poor category name"), whole("the poor colour", kCategoryColor[3])},
+        {optional("the Full Moon setting", kFullSetting), optional("the Last Quarter setting", kLastSetting),
+         optional("the New Moon setting", kNewSetting), optional("the First Quarter setting", kFirstSetting),
+         optional("the hemisphere", kHemisphere), FieldSpec{"the phase timing", nullptr, true, false, true}},
+        {whole("the time zone hours", kTimeZoneHrs), whole("the time zone minutes", kTimeZoneMin),
+         FieldSpec{"the time zone sign", &kTimeZoneSgn, false}},
+        {text("the report title"), text("heading 1"), text("heading 2"), text("heading 3"), text("heading 4"),
+         text("heading 5")},
+        {whole("the daylight saving", kDayLightSaving), FieldSpec{"the longitude", &kLongitude, false},
+         FieldSpec{"the latitude", &kLatitude, false}, text("the location name"), text("the location short name")},
+        {whole("the major period", kActivityMajorPeriod), whole("the minor period", kActivityMinorPeriod),
+         whole("the activity time adjustment", kActivityTimeAdjustment),
+         whole("the lunitidal adjustment", kLunitidalAdjustment)},
     }};
     return specs;
 }
@@ -316,13 +268,11 @@ ParsedPredictionSettings ParsePredictionSettings(std::string_view bytes) {
         }
         const std::vector<FieldSpec>& specs = FieldSpecs()[l];
         for (std::size_t f = 0; f < specs.size(); ++f) {
-            if (std::string message = specs[f].check(specs[f].name, fields[l][f].text); !message.empty()) {
+            if (std::string message = Problem(specs[f], fields[l][f].text); !message.empty()) {
                 return Refuse(lineNumber, message);
             }
         }
     }
-    const long long zoneMinutes = *WholeNumber(fields[2][0].text) * 60 + *WholeNumber(fields[2][1].text);
-    if (zoneMinutes > 14 * 60) return Refuse(3, "the time zone must be within 14 hours of Greenwich");
     return {FromFields(fields), {}};
 }
 

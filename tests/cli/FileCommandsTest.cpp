@@ -73,18 +73,6 @@ TEST_F(FileCommands, SettingsOpenFillsTheStoreThatMonthAndSaveRead) {
     EXPECT_EQ(Contents("again.prd"), kFile);
 }
 
-TEST_F(FileCommands, MonthReadsAZoneFourteenHoursEastFromAFile) {
-    std::string kiribati = kFile;
-    const std::string westOf = "\"5\",\"30\",\"-\"";
-    kiribati.replace(kiribati.find(westOf), westOf.size(), "\"14\",\"0\",\"+\"");
-    Write("line.prd", kiribati);
-    MemorySettingsStore store;
-    ASSERT_EQ(RunCli(store, {"settings", "open", PathOf("line.prd")}).status, 0);
-    const CliRun month = RunCli(store, {"month", "2006-03"});
-    EXPECT_EQ(month.status, 0) << month.err;
-    EXPECT_NE(month.out.find("gmtd+14:00"), std::string::npos) << month.out;
-}
-
 TEST_F(FileCommands, RefusedFilesChangeNothing) {
     struct Case {
         const char* name;
@@ -95,7 +83,7 @@ TEST_F(FileCommands, RefusedFilesChangeNothing) {
     badZone.replace(badZone.find("\"5\",\"30\""), 8, "\"5\",\"75\"");
     const Case cases[] = {
         {"cape.txt", kFile, "This is not a valid Prediction Setting File"},
-        {"zone.prd", badZone, "line 3: the time zone minutes must be a whole number 0..59, not \"75\""},
+        {"zone.prd", badZone, "line 3: the time zone minutes \"75\" is outside 0..59"},
         {"short.prd", kFile.substr(0, kFile.find("1,-70")), "the file has 4 lines"},
     };
     for (const Case& c : cases) {

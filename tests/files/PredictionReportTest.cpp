@@ -8,20 +8,12 @@
 #include "core/SettingKeys.h"
 #include "files/PredictionReport.h"
 
+#include "tests/files/CrLfLines.h"
+
 using namespace corvane;
 using namespace corvane::files;
 
 namespace {
-
-std::vector<std::string> LinesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
-        lines.push_back(text.substr(start, end - start));
-    }
-    EXPECT_EQ(start, text.size()) << "every line ends in CR LF";
-    return lines;
-}
 
 PredictionReport ReportOf(const SettingsStore& store, int year, int month) {
     return StoredMonthReport(store, year, month);
@@ -38,7 +30,7 @@ const std::string kRuleLine = std::string(24, '-') + " " + std::string(41, '-') 
 
 TEST(PredictionLog, MonthOnShowWithDefaultSettings) {
     MemorySettingsStore store;
-    const std::vector<std::string> lines = LinesOf(FormatPredictionLog(ReportOf(store, 2006, 3)));
+    const std::vector<std::string> lines = CrLfLines(FormatPredictionLog(ReportOf(store, 2006, 3)));
     ASSERT_EQ(lines.size(), 7u + 8u * 31u);
     EXPECT_EQ(lines[0], "C O R V A N E  -  MARCH, 2006  [GMT +10:00] ");
     EXPECT_EQ(lines[1], "");
@@ -62,7 +54,7 @@ TEST(PredictionLog, ThirtyOneDaysFromASaturday) {
     MemorySettingsStore store;
     const PredictionReport report = ReportOf(store, 2011, 1);  // 1 January 2011 was a Saturday
     ASSERT_EQ(report.FirstWeekday, 7);
-    const std::vector<std::string> lines = LinesOf(FormatPredictionLog(report));
+    const std::vector<std::string> lines = CrLfLines(FormatPredictionLog(report));
     ASSERT_EQ(lines.size(), 7u + 8u * 31u);
     const char* const weekdays[] = {"SAT", "SUN", "MON", "TUE", "WED", "THU", "FRI"};
     for (int day = 1; day <= 31; ++day) {
@@ -92,7 +84,7 @@ TEST(PredictionLog, TitleLineCases) {
         if (c.title) settings::Write(store, settings::kReportHeading[0], c.title);
         if (c.location) settings::Write(store, settings::kLocationDesc, c.location);
         const PredictionReport report = ReportOf(store, 2006, 3);
-        const std::vector<std::string> log = LinesOf(FormatPredictionLog(report));
+        const std::vector<std::string> log = CrLfLines(FormatPredictionLog(report));
         const std::vector<std::string> sheet = PrintedSheetLines(report);
         if (c.line) {
             EXPECT_EQ(log[2], c.line);
@@ -114,7 +106,7 @@ TEST(PredictionLog, HeadingsAreCutOrPaddedToTheirColumns) {
     settings::Write(store, kReportHeading[3], "Started at");
     settings::Write(store, kReportHeading[4], "");
     settings::Write(store, kReportHeading[5], "R\xC3\xA9sultats");
-    const std::vector<std::string> lines = LinesOf(FormatPredictionLog(ReportOf(store, 2006, 2)));
+    const std::vector<std::string> lines = CrLfLines(FormatPredictionLog(ReportOf(store, 2006, 2)));
     EXPECT_EQ(lines[9], "A location name far long " + Padded("Specific Conditions", 41) + " Started " +
                             std::string(9, ' ') + "  R\xC3\xA9sultats" + std::string(24, ' '));
 }
@@ -123,7 +115,7 @@ TEST(PredictionLog, FixedCategoryTypeHasNoCategoryTexts) {
     MemorySettingsStore store;
     settings::Write(store, settings::kCategoryType, "Astronomy");
     const PredictionReport report = ReportOf(store, 2006, 3);
-    const std::vector<std::string> lines = LinesOf(FormatPredictionLog(report));
+    const std::vector<std::string> lines = CrLfLines(FormatPredictionLog(report));
     for (int day = 1; day <= 31; ++day) {
         const std::string& line = lines[7 + 8 * static_cast<std::size_t>(day - 1)];
         EXPECT_EQ(line.size(), 6u + 19u) << line;

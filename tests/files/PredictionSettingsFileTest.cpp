@@ -7,6 +7,8 @@
 #include "core/SharedState.h"
 #include "files/PredictionSettingsFile.h"
 
+#include "tests/files/CrLfLines.h"
+
 using namespace corvane;
 using namespace corvane::files;
 
@@ -18,16 +20,6 @@ std::string Save(const SettingsStore& store, const std::array<int, 4>& colors = 
     return FormatPredictionSettings(CollectPredictionSettings(store, DeriveSharedState(store, "/"), colors));
 }
 
-std::vector<std::string> LinesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
-        lines.push_back(text.substr(start, end - start));
-    }
-    EXPECT_EQ(start, text.size()) << "every line ends in CR LF";
-    return lines;
-}
-
 const std::string kGoodFile =
     "\"Fishing\",\"Best\",\" 255\",\"Good\",\" 65280\",\"Fair\",\" 16711680\",\"Poor\",\" 8421504\"\r\n"
     "\"1111111\",\"\",\"2222222\",\"3333333\",\"S\",\"Y\"\r\n"
@@ -37,7 +29,7 @@ const std::string kGoodFile =
     "\"12\",\"6\",\"-3\",\"15\"\r\n";
 
 std::string WithLine(std::size_t index, const std::string& replacement) {
-    std::vector<std::string> lines = LinesOf(kGoodFile);
+    std::vector<std::string> lines = CrLfLines(kGoodFile);
     lines[index] = replacement;
     std::string text;
     for (const std::string& line : lines) text += line + "\r\n";
@@ -48,7 +40,7 @@ std::string WithLine(std::size_t index, const std::string& replacement) {
 
 TEST(PredictionSettingsFile, WriterOnAnEmptyStoreUsesItsOwnDefaults) {
     MemorySettingsStore store;
-    EXPECT_EQ(LinesOf(Save(store)),
+    EXPECT_EQ(CrLfLines(Save(store)),
               (std::vector<std::string>{
                   "\"Astronomy\",\"Highest\",\" 0\",\"Good\",\" 6250335\",\"Poor\",\" 13619151\",\"Lowest\",\" 16777215\"",
                   "\"\",\"\",\"\",\"\",\"N\",\"N\"",
@@ -64,7 +56,7 @@ TEST(PredictionSettingsFile, WriterQuotesTextAndWritesPlainNumbers) {
     settings::Write(store, settings::kLocationDesc, "The \"Gap\"\nBay");
     settings::Write(store, settings::kLongitude, "0.00001");
     settings::Write(store, settings::kLatitude, "-0.5");
-    const std::vector<std::string> lines = LinesOf(Save(store));
+    const std::vector<std::string> lines = CrLfLines(Save(store));
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[4], "0,0.00001,-0.5,\"The 'Gap' Bay\",\"Sydney\"");
 }
@@ -168,7 +160,7 @@ TEST(PredictionSettingsFile, CheckerRefusesTheWholeFileAndNamesTheLine) {
         {"hemisphere", WithLine(1, "\"\",\"\",\"\",\"\",\"E\",\"Y\""), 2},
         {"phase timing", WithLine(1, "\"\",\"\",\"\",\"\",\"N\",\"X\""), 2},
         {"zone hours 15", WithLine(2, "\"15\",\"0\",\"+\""), 3},
-        {"zone 14:30", WithLine(2, "\"14\",\"30\",\"+\""), 3},
+        {"zone hours 13", WithLine(2, "\"13\",\"0\",\"+\""), 3},
         {"zone minutes 60", WithLine(2, "\"5\",\"60\",\"+\""), 3},
         {"zone hours not whole", WithLine(2, "\"5.5\",\"0\",\"+\""), 3},
         {"zone sign", WithLine(2, "\"5\",\"0\",\"E\""), 3},
@@ -177,6 +169,9 @@ TEST(PredictionSettingsFile, CheckerRefusesTheWholeFileAndNamesTheLine) {
         {"latitude -90.01", WithLine(4, "0,-70,-90.01,\"Cape Cod\",\"CC\""), 5},
         {"latitude not a number", WithLine(4, "0,-70,north,\"Cape Cod\",\"CC\""), 5},
         {"latitude infinite", WithLine(4, "0,-70,inf,\"Cape Cod\",\"CC\""), 5},
+        {"longitude empty", WithLine(4, "0,,42.5,\"Cape Cod\",\"CC\""), 5},
+        {"colour empty", WithLine(0, "\"F\",\"B\",\"\",\"G\",\" 1\",\"F\",\" 2\",\"P\",\" 3\""), 1},
+        {"colour not whole", WithLine(0, "\"F\",\"B\",\" 1.5\",\"G\",\" 1\",\"F\",\" 2\",\"P\",\" 3\""), 1},
         {"major period 7", WithLine(5, "\"7\",\"6\",\"0\",\"0\""), 6},
         {"minor period 25", WithLine(5, "\"8\",\"25\",\"0\",\"0\""), 6},
         {"activity adjustment 11", WithLine(5, "\"8\",\"4\",\"11\",\"0\""), 6},
