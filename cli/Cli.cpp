@@ -32,6 +32,12 @@ constexpr std::array kCommands{
             "calculate FILE [--sensitivity P,F,G] [--json] [--apply]\n"
             "                            the four phase settings from observed tide levels",
             RunCalculateCommand},
+    Command{"settings",
+            "settings save|open FILE    write the settings to a prediction setting file (.prd),\n"
+            "                            or store every value of one",
+            RunSettingsCommand},
+    Command{"log", "log YYYY-MM [--out FILE]   the month's prediction/log file", RunLogCommand},
+    Command{"print", "print YYYY-MM --pdf FILE   the month's printed sheet as a PDF", RunPrintCommand},
 };
 
 void PrintUsage(std::ostream& stream) {

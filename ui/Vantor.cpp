@@ -181,32 +181,18 @@ void Vantor::BuildMenus() {
 }
 
 void Vantor::Form_Load() {
-    using namespace settings;
     const QDate today = desktop_.Now().date();
     state_.DisplayYear = today.year();
     SetDisplayMode(false);
 
-    const std::string catType = Read(store_, kCategoryType);
-    state_.SpecialCategoryType = IsFixedCategoryType(catType);
-    categories_->SetCategoryType(Q(catType), state_.SpecialCategoryType);
-    for (QAction* ordinaryOnly : {printAction_, phaseSettingsAction_, phaseCategoriesAction_}) {
-        ordinaryOnly->setEnabled(!state_.SpecialCategoryType);
-    }
-    for (std::size_t i = 0; i < kCategoryName.size(); ++i) {
-        categories_->SetName(static_cast<int>(i), Q(Read(store_, kCategoryName[i])));
-    }
-
+    ShowCategorySettings();
     state_.DisplayYear = ClampDisplayYear(state_.DisplayYear, state_.LastYear);
-    CategoryColors colors = FirstRunColors();
-    LoadStoredColors(store_, colors);
-    categories_->SetColors(colors);
 
     month_->ShowMonth(today.month() - 1, state_.DisplayYear);
     state_.StartingUp = false;
 
     status_->ShowSettings(state_.LocationDesc);
     status_->ShowHint(tr("Welcome!"));
-    setWindowTitle(QStringLiteral("Corvane - ") + Q(catType));
 
     adjustSize();
     RestoreWindowPosition(*this, store_, kWindowName);
@@ -218,6 +204,29 @@ void Vantor::Form_Load() {
         offers_->Offer();
         RequestRedraw();
     });
+}
+
+void Vantor::ShowCategorySettings() {
+    using namespace settings;
+    const std::string catType = Read(store_, kCategoryType);
+    state_.SpecialCategoryType = IsFixedCategoryType(catType);
+    categories_->SetCategoryType(Q(catType), state_.SpecialCategoryType);
+    for (QAction* ordinaryOnly : {printAction_, phaseSettingsAction_, phaseCategoriesAction_}) {
+        ordinaryOnly->setEnabled(!state_.SpecialCategoryType);
+    }
+    for (std::size_t i = 0; i < kCategoryName.size(); ++i) {
+        categories_->SetName(static_cast<int>(i), Q(Read(store_, kCategoryName[i])));
+    }
+    CategoryColors colors = FirstRunColors();
+    LoadStoredColors(store_, colors);
+    categories_->SetColors(colors);
+    setWindowTitle(QStringLiteral("Corvane - ") + Q(catType));
+}
+
+void Vantor::ShowReplacedSettings() {
+    ShowCategorySettings();
+    status_->ShowSettings(state_.LocationAbbrev);
+    Display_Click();
 }
 
 void Vantor::RequestRedraw() { resetVantor_.start(); }

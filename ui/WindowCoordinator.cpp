@@ -3,6 +3,7 @@
 #include "ui/PhaseSettingsOpener.h"
 #include "ui/PlaceWindows.h"
 #include "ui/SolunarWindows.h"
+#include "ui/PredictionFiles.h"
 #include "ui/SunMoonInfoWindow.h"
 #include "ui/Vantor.h"
 #include "ui/WindowPlacement.h"
@@ -14,7 +15,8 @@ WindowCoordinator::WindowCoordinator(Vantor& main, SettingsStore& store, Desktop
     : QObject(&main), main_(main), store_(store), desktop_(desktop),
       places_(new PlaceWindows(main, store, desktop, folders.dataFolder)),
       solunar_(new SolunarWindows(main, store, desktop, folders.writableFolder)),
-      phaseSettings_(new PhaseSettingsOpener(main, store, desktop)) {
+      phaseSettings_(new PhaseSettingsOpener(main, store, desktop)),
+      files_(new PredictionFiles(main, store, desktop)) {
     connect(&main_, &Vantor::daySelected, this, &WindowCoordinator::ShowSunMoonInfo);
     // Windows that change what it shows refresh it while it is on screen; a
     // hidden one shows the new settings when it comes back.

@@ -12,6 +12,7 @@ class Desktop;
 class PhaseSettingsOpener;
 class PlaceWindows;
 class SolunarWindows;
+class PredictionFiles;
 class SunMoonInfoWindow;
 class Vantor;
 
@@ -19,7 +20,8 @@ class Vantor;
 // connects them to it: the Sun and Moon window on a day click, the Time
 // Zone and Location windows through PlaceWindows, the Solunar Effect window
 // through SolunarWindows, the Phase Settings window through
-// PhaseSettingsOpener. Owned by the main window.
+// PhaseSettingsOpener, the file commands and the Report Title and Headings
+// window through PredictionFiles. Owned by the main window.
 class WindowCoordinator final : public QObject {
     Q_OBJECT
 public:
@@ -30,6 +32,7 @@ public:
     PlaceWindows& Places() const { return *places_; }
     SolunarWindows& Solunar() const { return *solunar_; }
     PhaseSettingsOpener& PhaseSettings() const { return *phaseSettings_; }
+    PredictionFiles& Files() const { return *files_; }
     SunMoonInfoWindow* SunMoon() const;
 
 private:
@@ -42,6 +45,7 @@ private:
     PlaceWindows* places_;
     SolunarWindows* solunar_;
     PhaseSettingsOpener* phaseSettings_;
+    PredictionFiles* files_;
     QPointer<SunMoonInfoWindow> sunMoon_;
 };
 
