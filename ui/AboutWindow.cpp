@@ -5,7 +5,9 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -31,8 +33,12 @@ QPlainTextEdit* TextPage(const std::filesystem::path& file, QWidget* parent) {
     } else {
         page->setPlainText(AboutWindow::tr("%1 is missing from this installation.").arg(path));
     }
+    // Room for 80 columns beside the scroll bar, so no line needs sideways scrolling.
     const QFontMetrics metrics(page->font());
-    page->setMinimumSize(metrics.horizontalAdvance(QLatin1Char('M')) * 82, metrics.lineSpacing() * 16);
+    const int margins = 2 * (page->frameWidth() + static_cast<int>(page->document()->documentMargin()));
+    page->setMinimumSize(metrics.horizontalAdvance(QString(80, QLatin1Char('M'))) + margins +
+                             page->verticalScrollBar()->sizeHint().width(),
+                         metrics.lineSpacing() * 16 + margins);
     return page;
 }
 
