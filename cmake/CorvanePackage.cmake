@@ -5,13 +5,13 @@ set(CPACK_PACKAGE_NAME corvane)
 set(CPACK_PACKAGE_VENDOR "The Corvane developers")
 set(CPACK_PACKAGE_CONTACT "The Corvane developers <corvane@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "moon phase predictions for fishing and other outdoor activities")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Corvane predicts, day by day, how favourable each day of a month is for an\n"
-    "outdoor activity (fishing by default) from the phases of the moon, and\n"
-    "shows sun and moon times, solunar activity periods and tides for the\n"
-    "place chosen. corvane-cli gives the same results on the command line and\n"
-    "corvane-tide predicts tides from NOAA's harmonic constants (not for\n"
-    "navigation).")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+  "Corvane predicts, day by day, how favourable each day of a month is for an\n"
+  "outdoor activity (fishing by default) from the phases of the moon, and\n"
+  "shows sun and moon times, solunar activity periods and tides for the\n"
+  "place chosen. corvane-cli gives the same results on the command line and\n"
+  "corvane-tide predicts tides from NOAA's harmonic constants (not for\n"
+  "navigation).")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)

@@ -8,11 +8,15 @@ build=${CORVANE_PACKAGE_BUILD_DIR:-$root/build-deb}
 output=$(mkdir -p "${1:-.}" && cd "${1:-.}" && pwd)
 "$root/scripts/setup.sh" dpkg-dev fakeroot file lintian
 
-# CMake reads no CPPFLAGS, so the preprocessor's hardening (fortify) goes
-# with the compiler flags.
-export CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
-export LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
+# Every hardening feature (bindnow and PIE too). CMake reads no CPPFLAGS, so
+# the preprocessor's part (fortify) goes with the compiler flags; the flags
+# are given on the command line so that a second run in the same tree uses
+# them too.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+cxxflags="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
+ldflags=$(dpkg-buildflags --get LDFLAGS)
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+  -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" \
   -DCORVANE_DEBIAN_PACKAGE=ON -DCORVANE_BUILD_TESTS=OFF -DCORVANE_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build "$build"
 (cd "$build" && cpack -G DEB -B "$output" >/dev/null)
