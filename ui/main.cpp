@@ -8,8 +8,8 @@
 #include "core/Version.h"
 #include "core/qt/QSettingsStore.h"
 #include "ui/Desktop.h"
-#include "ui/PlaceWindows.h"
 #include "ui/Vantor.h"
+#include "ui/WindowCoordinator.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ int main(int argc, char* argv[]) {
     corvane::QSettingsStore store;
     corvane::ui::QtDesktop desktop;
     corvane::ui::Vantor window(store, desktop, environment);
-    new corvane::ui::PlaceWindows(window, store, desktop, folders.dataFolder);  // owned by the window
+    new corvane::ui::WindowCoordinator(window, store, desktop, folders.dataFolder);  // owned by the window
     window.show();
     return app.exec();
 }
