@@ -1,10 +1,12 @@
 #include "cli/Cli.h"
 
 #include <array>
+#include <sstream>
 #include <string_view>
 
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
+#include "core/ProgramInformation.h"
 
 namespace corvane::cli {
 
@@ -54,8 +56,11 @@ int RunCli(std::span<const std::string> args, SettingsStore& store, std::ostream
         PrintUsage(err);
         return kExitUsage;
     }
-    if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
-        PrintUsage(out);
+    std::ostringstream usage;
+    PrintUsage(usage);
+    if (const auto answered = AnswerInformationOption(args, "corvane-cli", usage.str(), out)) return *answered;
+    if (args[0] == "-h" || args[0] == "help") {
+        out << usage.str();
         return kExitOk;
     }
     for (const Command& command : kCommands) {

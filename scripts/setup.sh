@@ -11,7 +11,10 @@ packages=(
   xvfb xauth x11-utils openbox
   python3 python3-ephem
   clang libclang-rt-14-dev
+  librsvg2-bin desktop-file-utils appstream
 )
+# Callers may need more (scripts/package.sh: the packaging tools).
+packages+=("$@")
 
 missing=()
 for package in "${packages[@]}"; do

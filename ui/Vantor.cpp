@@ -174,7 +174,7 @@ void Vantor::BuildMenus() {
     QAction* about = help->addAction(tr("&About"));
     about->setObjectName(QStringLiteral("HelpAbout"));
     connect(about, &QAction::triggered, this, [this] {
-        auto* window = new AboutWindow(this);
+        auto* window = new AboutWindow(environment_.dataFolder, this);
         connect(this, &Vantor::exiting, window, &QWidget::close);
         window->show();
     });

@@ -1,12 +1,15 @@
 #include "ui/Vantor.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QApplication>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -607,6 +610,29 @@ TEST_F(VantorTest, AboutShowsTheVersionAndAnyKeyClosesIt) {
     QPointer<AboutWindow> second = window->findChildren<AboutWindow*>().last();
     QTest::mouseClick(second->findChild<QLabel*>(QStringLiteral("Version")), Qt::LeftButton);
     EXPECT_TRUE(!second || !second->isVisible());
+}
+
+TEST_F(VantorTest, AboutShowsTheInstalledCreditsAndLicenceWhichScrollWithoutClosingIt) {
+    QTemporaryDir data;
+    QFile credits(data.filePath(QStringLiteral("CREDITS")));
+    ASSERT_TRUE(credits.open(QIODevice::WriteOnly));
+    credits.write("Tide data: NOAA\nNOT FOR NAVIGATION\n");
+    credits.close();
+    StartAndDraw({data.path().toStdString(), {}, {}});
+    window->findChild<QAction*>(QStringLiteral("HelpAbout"))->trigger();
+    auto* about = window->findChild<AboutWindow*>();
+    ASSERT_NE(about, nullptr);
+
+    auto* shown = about->findChild<QPlainTextEdit*>(QStringLiteral("Credits"));
+    EXPECT_EQ(shown->toPlainText(), "Tide data: NOAA\nNOT FOR NAVIGATION\n");
+    // A missing file is named, never an empty page.
+    EXPECT_TRUE(about->findChild<QPlainTextEdit*>(QStringLiteral("Licence"))->toPlainText().contains("LICENSE is missing"));
+
+    QTest::mouseClick(shown->viewport(), Qt::LeftButton);
+    QTest::keyClick(shown, Qt::Key_PageDown);
+    EXPECT_TRUE(about->isVisible());
+    QTest::keyClick(shown, Qt::Key_Escape);
+    EXPECT_FALSE(about->isVisible());
 }
 
 }  // namespace
