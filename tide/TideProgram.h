@@ -21,7 +21,10 @@ enum TideExitStatus : int {
 // the events or an "ERROR" line into the -textfile file and returns the exit
 // status. databaseVariable is the value of the database environment
 // variable ("" when unset); diagnostics receives the same error in words.
+// The worldwide database, when the file exists, is searched after the
+// other one.
 int RunTideProgram(const std::vector<std::string>& arguments, const std::string& databaseVariable,
-                   const std::filesystem::path& systemFolder, std::ostream& diagnostics);
+                   const std::filesystem::path& systemFolder, std::ostream& diagnostics,
+                   const std::filesystem::path& worldDatabase = {});
 
 }  // namespace corvane::tide
