@@ -34,7 +34,6 @@ struct Search {
 // open database at a time, so each is closed before the next is opened.
 Search SearchDatabases(const std::vector<std::filesystem::path>& databases, const std::string& name) {
     std::string openError;
-    bool opened = false;
     for (const bool byPlace : {false, true}) {
         for (const std::filesystem::path& file : databases) {
             const TideDatabase::Opened database = TideDatabase::Open(file);
@@ -42,7 +41,6 @@ Search SearchDatabases(const std::vector<std::filesystem::path>& databases, cons
                 openError = database.error;
                 continue;
             }
-            opened = true;
             const auto entry = byPlace ? database.database->FindByPlace(name) : database.database->FindStation(name);
             if (!entry) {
                 continue;
@@ -54,7 +52,8 @@ Search SearchDatabases(const std::vector<std::filesystem::path>& databases, cons
             return {std::move(loaded.station), "", kTideSuccess};
         }
     }
-    if (!opened) {
+    // The station may be in the database that could not be read.
+    if (!openError.empty()) {
         return {std::nullopt, openError, kTideNoDatabase};
     }
     return {std::nullopt, "no tide station is named \"" + Printable(name) + "\"", kTideUnknownStation};

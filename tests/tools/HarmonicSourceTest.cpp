@@ -85,6 +85,8 @@ TEST(HarmonicSource, ReadsSubordinatesAndRejectsDamagedLines) {
         "R\tFort\t-95\t151.23\tT\tL\tS\tH\tLAT\t1\t0\tM2:0.5:1",                    // latitude
         "R\tFort\t-33\t151\tT\tL\tS\tH\tLAT\tone\t0\tM2:0.5:1",                     // datum level
         "R\tFort\t-33\t151\tT\tL\tS\tH\tLAT\t1\t0\tM2:-0.5:1",                      // negative amplitude
+        "R\tFort\tnan\t151\tT\tL\tS\tH\tLAT\t1\t0\tM2:0.5:1",                      // not a number
+        "R\tFort\t-33\t151\tT\tL\tS\tH\tLAT\t1\t0\tM2:inf:1",                      // infinite
         "R\tFort\t-33\t151\tT\tL\tS\tH\tLAT\t1\t0\t",                               // no constituents
         "S\tCove\t1\t2\tT\tL\tS\t\tFort\t49\t39\tscaled\t0.9\t1.1",                 // height kind
         "S\tCove\t1\t2\tT\tL\tS\t\t\t49\t39\tfixed\t0.9\t1.1",                      // no reference

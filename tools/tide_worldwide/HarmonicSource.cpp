@@ -1,6 +1,7 @@
 #include "HarmonicSource.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace corvane::tide::worldwide {
 
@@ -20,7 +21,9 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 std::optional<double> NumberOf(std::string_view text) {
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    if (error != std::errc() || end != text.data() + text.size() || text.empty() || !std::isfinite(value)) {
+        return std::nullopt;
+    }
     return value;
 }
 
