@@ -21,15 +21,15 @@ const fs::path kWorld = CORVANE_TEST_WORLD_TIDE_DATABASE;
 
 // The four largest constituents of Sydney Fort Denison as the worldwide
 // database holds them (amplitude and Greenwich phase from the source; speed,
-// V0 + u on 1 January 2026 and node factor for 2026 from the file's table),
-// and the level they give on 15 March 2026 00:00 UTC, 1752 hours into the
-// year, worked by hand:
-//   M2  0.9674 * 0.5118 * cos(28.9841042 * 1752 + 66.36 - 308.07) = -0.3705
-//   S2  1.0000 * 0.1262 * cos(30.0000000 * 1752 +  0.00 - 322.14) =  0.0997
-//   K1  1.1031 * 0.1490 * cos(15.0410686 * 1752 + 14.26 - 329.43) = -0.0741
-//   O1  1.1668 * 0.0968 * cos(13.9430356 * 1752 + 50.65 - 300.58) =  0.0594
+// V0 + u on 1 January 2026, and node factor for 2026 from the file's table),
+// and the level they give at the middle of 2026 (2 July 12:00 UTC, 4380
+// hours into the year, where the tables apply as they stand), worked by hand:
+//   M2  0.9674 * 0.5118 * cos(28.9841042 * 4380 + 66.36 - 308.07) = 0.4855
+//   S2  1.0000 * 0.1262 * cos(30.0000000 * 4380 +  0.00 - 322.14) = 0.0997
+//   K1  1.1031 * 0.1490 * cos(15.0410686 * 4380 + 14.26 - 329.43) = 0.1168
+//   O1  1.1668 * 0.0968 * cos(13.9430356 * 4380 + 50.65 - 300.58) = 0.1065
 // Mean sea level is 0.999 m above the station datum and the chart datum
-// (LAT) 0.071 m: 0.928 + the sum = 0.6425 m above chart datum.
+// (LAT) 0.071 m: 0.928 + the sum = 1.7365 m above chart datum.
 TEST(WorldwideTides, SynthesisMatchesTheFilesOwnNumbers) {
     const auto opened = TideDatabase::Open(kWorld);
     ASSERT_TRUE(opened.database) << opened.error;
@@ -46,7 +46,7 @@ TEST(WorldwideTides, SynthesisMatchesTheFilesOwnNumbers) {
                             [&](double speed) { return std::fabs(c.speedDegPerHour - speed) < 1e-6; });
     });
     ASSERT_EQ(station.constituents.size(), 4u);
-    EXPECT_NEAR(LevelAt(station, SecondsFromCivil({2026, 3, 15, 0, 0})), 0.6425, 0.001);
+    EXPECT_NEAR(LevelAt(station, SecondsFromCivil({2026, 7, 2, 12, 0})), 1.7365, 0.001);
 }
 
 class WorldwideLookup : public ::testing::Test {

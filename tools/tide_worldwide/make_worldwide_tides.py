@@ -96,7 +96,11 @@ def choose(stations):
 
 def unique_names(stations):
     """Maps station id to "<station>, <country>", with the region and then
-    the locality added where names would otherwise meet."""
+    the locality added where names would otherwise meet. Stations that still
+    share a name are the same gauge from two sources: one is kept (a
+    reference station before a subordinate one, then the one with more
+    constituents) and the others are returned as duplicates, unless a kept
+    subordinate station needs them, in which case they are numbered."""
     def forms(s):
         name, region, country = latin1(s["name"]), latin1(s["region"]), latin1(s["country"])
         locality = latin1(s["locality"])
@@ -104,14 +108,14 @@ def unique_names(stations):
         if region and region != name:
             yield f"{name}, {region}, {country}"
         if locality and locality != name:
-            yield f"{name} ({locality}), {region or country}, {country}" if region else f"{name} ({locality}), {country}"
+            yield f"{name} ({locality}), {region}, {country}" if region else f"{name} ({locality}), {country}"
 
     names = {}
     pending = sorted(stations, key=lambda s: s["id"])
     taken = set()
+    options = {}
     for level in range(3):
         counts = Counter()
-        options = {}
         for s in pending:
             candidates = list(forms(s))
             options[s["id"]] = candidates[min(level, len(candidates) - 1)]
@@ -125,14 +129,28 @@ def unique_names(stations):
             else:
                 still.append(s)
         pending = still
-    for s in pending:  # the same name, region and locality: number them
-        base = options[s["id"]]
+
+    groups = defaultdict(list)
+    for s in pending:
+        groups[options[s["id"]].casefold()].append(s)
+    needed = {s["offsets"]["reference"] for s in stations if s["type"] == "subordinate"}
+    duplicates = set()
+    for group in groups.values():
+        group.sort(key=lambda s: (s["type"] != "reference", -len(s["harmonic_constituents"]), s["id"]))
+        base = options[group[0]["id"]]
+        names[group[0]["id"]] = base
+        taken.add(base.casefold())
         number = 2
-        while f"{base} {number}".casefold() in taken:
-            number += 1
-        names[s["id"]] = f"{base} {number}"
-        taken.add(names[s["id"]].casefold())
-    return names
+        for s in group[1:]:
+            if s["id"] not in needed:
+                duplicates.add(s["id"])
+                continue
+            station, rest = base.split(", ", 1)
+            while f"{station} {number}, {rest}".casefold() in taken:
+                number += 1
+            names[s["id"]] = f"{station} {number}, {rest}"
+            taken.add(names[s["id"]].casefold())
+    return names, duplicates
 
 
 def number(value):
@@ -170,7 +188,10 @@ def main():
                               check=True, capture_output=True).stdout
     data = json.loads(exported)
     chosen, helpers, left_out = choose(data["stations"])
-    names = unique_names(chosen + helpers)
+    names, duplicates = unique_names(chosen + helpers)
+    chosen = [s for s in chosen if s["id"] not in duplicates]
+    if duplicates:
+        left_out["the same gauge as a kept station of the same name"] = len(duplicates)
     by_licence = Counter(licence_of(s) for s in chosen)
     print(f"@neaps/tide-database {data['version']}: {len(chosen)} stations kept "
           f"({sum(s['type'] == 'reference' for s in chosen)} reference, "

@@ -9,7 +9,8 @@ harmonic database's tables.
 
 Prints, per station and day, the largest difference in time and height of
 the high and low waters. Only constituents with a formula below take part,
-so stations with large shallow-water terms differ by those.
+so stations with large terms outside it (M1, whose nodal correction
+differs between conventions, among them) differ by those.
 """
 
 import json
@@ -25,40 +26,62 @@ from make_worldwide_tides import HERE, choose, unique_names  # noqa: E402
 
 D = math.radians
 
-# Doodson multipliers of (tau, s, h, p, N', p1) and the phase added, degrees.
+# Doodson multipliers of (tau, s, h, p, N', p1), the phase added (degrees)
+# and the nodal modulation as (basic constituent, power of f, multiple of u)
+# terms; compound tides take the product of their members' modulations.
+M2, K1, O1, K2 = ("M2", 1, 1), ("K1", 1, 1), ("O1", 1, 1), ("K2", 1, 1)
 DOODSON = {
-    "M2": ((2, 0, 0, 0, 0, 0), 0, "M2"), "S2": ((2, 2, -2, 0, 0, 0), 0, None),
-    "N2": ((2, -1, 0, 1, 0, 0), 0, "M2"), "K2": ((2, 2, 0, 0, 0, 0), 0, "K2"),
-    "K1": ((1, 1, 0, 0, 0, 0), -90, "K1"), "O1": ((1, -1, 0, 0, 0, 0), 90, "O1"),
-    "P1": ((1, 1, -2, 0, 0, 0), 90, None), "Q1": ((1, -2, 0, 1, 0, 0), 90, "O1"),
-    "2N2": ((2, -2, 0, 2, 0, 0), 0, "M2"), "MU2": ((2, -2, 2, 0, 0, 0), 0, "M2"),
-    "NU2": ((2, -1, 2, -1, 0, 0), 0, "M2"), "T2": ((2, 2, -3, 0, 0, 1), 0, None),
-    "LAMBDA2": ((2, 1, -2, 1, 0, 0), 180, "M2"), "2Q1": ((1, -3, 0, 2, 0, 0), 90, "O1"),
-    "RHO1": ((1, -2, 2, -1, 0, 0), 90, "O1"), "SGM": ((1, -3, 2, 0, 0, 0), 90, "O1"),
-    "J1": ((1, 2, 0, -1, 0, 0), -90, "J1"), "OO1": ((1, 3, 0, 0, 0, 0), -90, "OO1"),
-    "M4": ((4, 0, 0, 0, 0, 0), 0, "M2^2"), "MS4": ((4, 2, -2, 0, 0, 0), 0, "M2"),
-    "MN4": ((4, -1, 0, 1, 0, 0), 0, "M2^2"), "M6": ((6, 0, 0, 0, 0, 0), 0, "M2^3"),
-    "SA": ((0, 0, 1, 0, 0, 0), 0, None), "SSA": ((0, 0, 2, 0, 0, 0), 0, None),
-    "MM": ((0, 1, 0, -1, 0, 0), 0, "MM"), "MF": ((0, 2, 0, 0, 0, 0), 0, "MF"),
-    "MSF": ((0, 2, -2, 0, 0, 0), 0, "M2-"), "MKS2": ((2, 0, 2, 0, 0, 0), 0, "M2K2"),
-    "2SM2": ((2, 4, -4, 0, 0, 0), 0, "M2-"), "MA2": ((2, 0, -1, 0, 0, 0), 0, "M2"),
-    "MB2": ((2, 0, 1, 0, 0, 0), 0, "M2"), "EP2": ((2, -3, 2, 1, 0, 0), 0, "M2"),
-    "MK3": ((3, 1, 0, 0, 0, 0), -90, "M2K1"), "S4": ((4, 4, -4, 0, 0, 0), 0, None),
+    "M2": ((2, 0, 0, 0, 0, 0), 0, [M2]), "S2": ((2, 2, -2, 0, 0, 0), 0, []),
+    "N2": ((2, -1, 0, 1, 0, 0), 0, [M2]), "K2": ((2, 2, 0, 0, 0, 0), 0, [K2]),
+    "K1": ((1, 1, 0, 0, 0, 0), -90, [K1]), "O1": ((1, -1, 0, 0, 0, 0), 90, [O1]),
+    "P1": ((1, 1, -2, 0, 0, 0), 90, []), "Q1": ((1, -2, 0, 1, 0, 0), 90, [O1]),
+    "S1": ((1, 1, -1, 0, 0, 0), 0, []),
+    "2N2": ((2, -2, 0, 2, 0, 0), 0, [M2]), "MU2": ((2, -2, 2, 0, 0, 0), 0, [M2]),
+    "NU2": ((2, -1, 2, -1, 0, 0), 0, [M2]), "T2": ((2, 2, -3, 0, 0, 1), 0, []),
+    "R2": ((2, 2, -1, 0, 0, -1), 180, []), "L2": ((2, 1, 0, -1, 0, 0), 180, [M2]),
+    "LAMBDA2": ((2, 1, -2, 1, 0, 0), 180, [M2]), "2Q1": ((1, -3, 0, 2, 0, 0), 90, [O1]),
+    "RHO1": ((1, -2, 2, -1, 0, 0), 90, [O1]), "SGM": ((1, -3, 2, 0, 0, 0), 90, [O1]),
+    "J1": ((1, 2, 0, -1, 0, 0), -90, [("J1", 1, 1)]), "OO1": ((1, 3, 0, 0, 0, 0), -90, [("OO1", 1, 1)]),
+    "M3": ((3, 0, 0, 0, 0, 0), 0, [("M2", 1.5, 1.5)]),
+    "M4": ((4, 0, 0, 0, 0, 0), 0, [("M2", 2, 2)]), "MS4": ((4, 2, -2, 0, 0, 0), 0, [M2]),
+    "MN4": ((4, -1, 0, 1, 0, 0), 0, [("M2", 2, 2)]), "N4": ((4, -2, 0, 2, 0, 0), 0, [("M2", 2, 2)]),
+    "MK4": ((4, 2, 0, 0, 0, 0), 0, [M2, K2]), "SN4": ((4, 1, -2, 1, 0, 0), 0, [M2]),
+    "S4": ((4, 4, -4, 0, 0, 0), 0, []), "SK4": ((4, 4, -2, 0, 0, 0), 0, [K2]),
+    "M6": ((6, 0, 0, 0, 0, 0), 0, [("M2", 3, 3)]), "2MS6": ((6, 2, -2, 0, 0, 0), 0, [("M2", 2, 2)]),
+    "2MN6": ((6, -1, 0, 1, 0, 0), 0, [("M2", 3, 3)]), "2SM6": ((6, 4, -4, 0, 0, 0), 0, [M2]),
+    "MSK6": ((6, 4, -2, 0, 0, 0), 0, [M2, K2]), "2MK6": ((6, 2, 0, 0, 0, 0), 0, [("M2", 2, 2), K2]),
+    "M8": ((8, 0, 0, 0, 0, 0), 0, [("M2", 4, 4)]),
+    "MO3": ((3, -1, 0, 0, 0, 0), 90, [M2, O1]), "SO3": ((3, 1, -2, 0, 0, 0), 90, [O1]),
+    "MK3": ((3, 1, 0, 0, 0, 0), -90, [M2, K1]), "SK3": ((3, 3, -2, 0, 0, 0), -90, [K1]),
+    "2MK5": ((5, 1, 0, 0, 0, 0), -90, [("M2", 2, 2), K1]), "2SK5": ((5, 5, -4, 0, 0, 0), -90, [K1]),
+    "2MO5": ((5, -1, 0, 0, 0, 0), 90, [("M2", 2, 2), O1]),
+    "SA": ((0, 0, 1, 0, 0, 0), 0, []), "SSA": ((0, 0, 2, 0, 0, 0), 0, []),
+    "MM": ((0, 1, 0, -1, 0, 0), 0, [("MM", 1, 1)]), "MF": ((0, 2, 0, 0, 0, 0), 0, [("MF", 1, 1)]),
+    "MSF": ((0, 2, -2, 0, 0, 0), 0, [("M2", 1, -1)]), "MKS2": ((2, 0, 2, 0, 0, 0), 0, [M2, K2]),
+    "MSN2": ((2, 3, -2, -1, 0, 0), 0, [("M2", 2, 0)]),
+    "2SM2": ((2, 4, -4, 0, 0, 0), 0, [("M2", 1, -1)]), "MA2": ((2, 0, -1, 0, 0, 0), 0, [M2]),
+    "MB2": ((2, 0, 1, 0, 0, 0), 0, [M2]), "EP2": ((2, -3, 2, 1, 0, 0), 0, [M2]),
+    "3N2": ((2, -3, 0, 3, 0, 0), 0, [M2]), "PI1": ((1, 1, -3, 0, 0, 1), 90, []),
+    "PHI1": ((1, 1, 1, 0, 0, 0), -90, []),
 }
+# Other spellings in the source.
+SPELLINGS = {"SIGMA1": "SGM", "EPS2": "EP2", "M(KS)2": "MKS2", "LAM2": "LAMBDA2", "RHO": "RHO1"}
 
 
-def nodal(kind, n):
+def standard_name(name):
+    name = name.upper().removesuffix("_KV")
+    return SPELLINGS.get(name, name)
+
+
+def nodal(terms, n):
     """Node factor and angle (degrees) for the longitude of the moon's node."""
     c, s = math.cos, math.sin
-    m2 = (1.0004 - 0.0373 * c(n) + 0.0002 * c(2 * n), -2.14 * s(n))
-    k1 = (1.0060 + 0.1150 * c(n) - 0.0088 * c(2 * n) + 0.0006 * c(3 * n),
-          -8.86 * s(n) + 0.68 * s(2 * n) - 0.07 * s(3 * n))
-    k2 = (1.0241 + 0.2863 * c(n) + 0.0083 * c(2 * n) - 0.0015 * c(3 * n),
-          -17.74 * s(n) + 0.68 * s(2 * n) - 0.04 * s(3 * n))
-    table = {
-        None: (1.0, 0.0), "M2": m2, "M2-": (m2[0], -m2[1]),
-        "M2^2": (m2[0] ** 2, 2 * m2[1]), "M2^3": (m2[0] ** 3, 3 * m2[1]),
-        "K1": k1, "K2": k2, "M2K2": (m2[0] * k2[0], m2[1] + k2[1]), "M2K1": (m2[0] * k1[0], m2[1] + k1[1]),
+    basic = {
+        "M2": (1.0004 - 0.0373 * c(n) + 0.0002 * c(2 * n), -2.14 * s(n)),
+        "K1": (1.0060 + 0.1150 * c(n) - 0.0088 * c(2 * n) + 0.0006 * c(3 * n),
+               -8.86 * s(n) + 0.68 * s(2 * n) - 0.07 * s(3 * n)),
+        "K2": (1.0241 + 0.2863 * c(n) + 0.0083 * c(2 * n) - 0.0015 * c(3 * n),
+               -17.74 * s(n) + 0.68 * s(2 * n) - 0.04 * s(3 * n)),
         "O1": (1.0089 + 0.1871 * c(n) - 0.0147 * c(2 * n) + 0.0014 * c(3 * n),
                10.80 * s(n) - 1.34 * s(2 * n) + 0.19 * s(3 * n)),
         "J1": (1.0129 + 0.1676 * c(n) - 0.0170 * c(2 * n) + 0.0016 * c(3 * n),
@@ -68,7 +91,11 @@ def nodal(kind, n):
         "MM": (1.0000 - 0.1300 * c(n) + 0.0013 * c(2 * n), 0.0),
         "MF": (1.0429 + 0.4135 * c(n) - 0.0040 * c(2 * n), -23.74 * s(n) + 2.68 * s(2 * n) - 0.38 * s(3 * n)),
     }
-    return table[kind]
+    f, u = 1.0, 0.0
+    for name, f_power, u_times in terms:
+        f *= basic[name][0] ** f_power
+        u += u_times * basic[name][1]
+    return f, u
 
 
 def arguments(when):
@@ -88,7 +115,7 @@ def level(station, z0, when):
     args, n = arguments(when)
     total = z0
     for term in station["harmonic_constituents"]:
-        known = DOODSON.get(term["name"].upper())
+        known = DOODSON.get(standard_name(term["name"]))
         if known is None:
             continue
         numbers, extra, node = known
@@ -131,7 +158,8 @@ def main():
     data = json.loads(subprocess.run(["node", str(HERE / "export_stations.mjs"), package],
                                      check=True, capture_output=True).stdout)
     chosen, helpers, _ = choose(data["stations"])
-    names = unique_names(chosen + helpers)
+    names, duplicates = unique_names(chosen + helpers)
+    chosen = [s for s in chosen if s["id"] not in duplicates]
     days = [datetime(2026, 3, 20, tzinfo=timezone.utc), datetime(2031, 7, 5, tzinfo=timezone.utc),
             datetime(2040, 11, 11, tzinfo=timezone.utc)]
     for want in wanted:
