@@ -17,4 +17,10 @@ std::string TwoDigits(int value) {
     return buffer;
 }
 
+std::string Quoted(std::string_view text) {
+    std::string quoted = "\"";
+    for (char c : text) quoted += (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) ? '?' : c;
+    return quoted + "\"";
+}
+
 }  // namespace corvane
