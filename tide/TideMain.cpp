@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 
 #include "core/CompanionPrograms.h"
@@ -31,8 +32,15 @@ int main(int argc, char** argv) {
         }
         const char* database = std::getenv(corvane::tide::kTideDatabaseVariable);
         const char* levels = std::getenv(corvane::kTideLevelsVariable);
+        std::error_code error;
+        const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
+        corvane::tide::TideProgramExtras extras;
+        extras.worldDatabase = corvane::tide::LocateWorldTideDatabase(
+                                   error ? std::filesystem::path(argv[0]).parent_path() : executable.parent_path())
+                                   .value_or(std::filesystem::path());
+        extras.levelsFile = levels ? levels : "";
         return corvane::tide::RunTideProgram(arguments, database ? database : "", corvane::tide::kSystemTideFolder,
-                                             std::cerr, levels ? levels : "");
+                                             std::cerr, extras);
     } catch (const std::exception& error) {
         std::cerr << "corvane-tide: " << error.what() << '\n';
         return corvane::tide::kTideCannotPredict;
