@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/CalendarDate.h"
+
 
 namespace corvane {
 
@@ -36,6 +38,13 @@ TimeZoneTexts DescribeTimeZone(UtcOffset zone) {
 
 double ComputeZoneOffset(UtcOffset zone) {
     return static_cast<double>(std::chrono::seconds{zone.Total()}.count());
+}
+
+std::string SelectedDateText(const SharedState& state) {
+    if (!state.SelectedDate) return {};
+    const LocalDate& date = *state.SelectedDate;
+    return std::string(kMonthNames[static_cast<std::size_t>(date.Month - 1)]) + " " + std::to_string(date.Day) + " " +
+           std::to_string(date.Year);
 }
 
 std::string LatitudeTextOf(double latitude) {

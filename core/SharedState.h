@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/CivilTime.h"
@@ -35,7 +36,7 @@ struct SharedState {
     std::string ShowSetupAtStart = "Y";
     std::string WxtideExecutable;
 
-    std::string SelectedDateText;
+    std::optional<LocalDate> SelectedDate;  // the day picked in the calendar
     int SelectedMoonAge = 0;
 };
 
@@ -55,6 +56,9 @@ TimeZoneTexts DescribeTimeZone(UtcOffset zone);
 
 // The seconds to add to a UT instant to read local clocks.
 double ComputeZoneOffset(UtcOffset zone);
+
+// The picked day as the calendar names it, "March 15 2006"; empty before a pick.
+std::string SelectedDateText(const SharedState& state);
 
 // The location's texts: absolute degrees in shortest form with N/S or E/W.
 void DescribeLocation(SharedState& state);
