@@ -20,11 +20,10 @@ SharedState DeriveSharedState(const UserSettings& settings, const std::string& i
     state.LocationDesc = settings.LocationDesc;
     state.LocationAbbrev = settings.LocationAbbrev;
 
-    state.Hemisphere = HemisphereLetter(settings.Hemisphere);
-    state.HemisphereName = HemisphereName(settings.Hemisphere);
+    state.Hemisphere = settings.Hemisphere;
     DescribeLocation(state);
-    state.ShowSetupAtStart = settings.ShowSetupAtStart ? "Y" : "N";
-    state.PhaseTimingFlag = PhaseTimingLetter(settings.PhaseTiming);
+    state.ShowSetupAtStart = settings.ShowSetupAtStart;
+    state.PhaseTiming = settings.PhaseTiming;
     return state;
 }
 
@@ -60,8 +59,5 @@ void DescribeLocation(SharedState& state) {
     state.LongitudeText = LongitudeTextOf(state.Longitude);
 }
 
-std::string HemisphereNameOf(const std::string& hemisphere) {
-    return std::string(HemisphereName(hemisphere == "N" ? Hemisphere::North : Hemisphere::South));
-}
 
 }  // namespace corvane

@@ -29,11 +29,10 @@ struct SharedState {
     std::string LatitudeText;
     std::string LongitudeText;
 
-    std::string Hemisphere = "S";
-    std::string HemisphereName = "Southern";
-    std::string PhaseTimingFlag = "N";
+    corvane::Hemisphere Hemisphere = corvane::Hemisphere::South;
+    corvane::PhaseTiming PhaseTiming = corvane::PhaseTiming::Off;
     bool SpecialCategoryType = false;
-    std::string ShowSetupAtStart = "Y";
+    bool ShowSetupAtStart = true;
     std::string WxtideExecutable;
 
     std::optional<LocalDate> SelectedDate;  // the day picked in the calendar
@@ -65,7 +64,5 @@ void DescribeLocation(SharedState& state);
 std::string LatitudeTextOf(double latitude);
 std::string LongitudeTextOf(double longitude);
 
-// "Northern" for "N", otherwise "Southern".
-std::string HemisphereNameOf(const std::string& hemisphere);
 
 }  // namespace corvane

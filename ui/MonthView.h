@@ -21,6 +21,6 @@ CalendarGrid::Cells DayCellsOf(const MonthPrediction& month, int todayDay, const
 
 // The pictures follow the hemisphere: the northern first quarter is lit on
 // the right, the southern on the left.
-PhaseStrip::Slots PhaseSlotsOf(const PhaseSlots& phaseSlots, int todayDay, std::string_view hemisphere);
+PhaseStrip::Slots PhaseSlotsOf(const PhaseSlots& phaseSlots, int todayDay, Hemisphere hemisphere);
 
 }  // namespace corvane::ui

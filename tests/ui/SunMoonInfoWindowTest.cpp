@@ -101,13 +101,13 @@ TEST_F(SunMoonInfoWindowTest, PictureFollowsTheHemisphere) {
         const QImage image = window->findChild<QWidget*>("CurrentPhase")->grab().toImage();
         return qGray(image.pixel(static_cast<int>(image.width() * fraction), image.height() / 2)) > 160;
     };
-    state.Hemisphere = "N";
+    state.Hemisphere = Hemisphere::North;
     Open(LocalDate{2006, 3, 10}, 10);
     EXPECT_EQ(window->Information().MoonPhasePicture, 10);
     EXPECT_FALSE(litAt(0.15));
     EXPECT_TRUE(litAt(0.85));
 
-    state.Hemisphere = "S";
+    state.Hemisphere = Hemisphere::South;
     window->ShowSunMoonInformation();
     EXPECT_EQ(window->Information().MoonPhasePicture, 19);
     EXPECT_TRUE(litAt(0.15));

@@ -340,7 +340,7 @@ TEST_F(VantorTest, HemispherePanelTogglesStoresAndRedraws) {
     window->StatusBar_PanelClick(QStringLiteral("H"));
     EXPECT_EQ(window->StatusText(4), "N");
     EXPECT_EQ(keys::Read(store, keys::kHemisphere), "N");
-    EXPECT_EQ(window->State().HemisphereName, "Northern");
+    EXPECT_EQ(HemisphereName(window->State().Hemisphere), "Northern");
     QTest::qWait(kRedrawWaitMs);
     for (int j = 1; j <= PhaseStrip::kSlots; ++j) {
         const std::string& letter = window->Prediction().Slots[static_cast<std::size_t>(j - 1)].Letter;
