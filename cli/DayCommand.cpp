@@ -171,7 +171,7 @@ Result<DayOptions> ReadOptions(const ParsedArguments& parsed, const SettingsStor
     }
 
     request.Place = astro::Place{settings.Latitude, settings.Longitude, settings.Zone};
-    request.Hemisphere = HemisphereLetter(settings.Hemisphere);
+    request.Hemisphere = settings.Hemisphere;
     solunar::SolunarLengths& lengths = options.lengths;
     lengths = {settings.ActivityMajorPeriod, settings.ActivityMinorPeriod, settings.ActivityTimeAdjustment};
     if (auto done = ReadPeriodSetting(parsed, "--major", settings::kActivityMajorPeriod, lengths.MajorScroll); !done) {

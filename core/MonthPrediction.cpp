@@ -19,7 +19,7 @@ MonthRequest CalendarMonthRequest(const UserSettings& settings, int year, int mo
 MonthRequest CalendarMonthRequest(const SharedState& state, const SettingsStore& store, int year, int month) {
     MonthRequest request = CalendarMonthRequest(LoadUserSettings(store).settings, year, month);
     request.Zone = state.Zone;
-    request.Timing = state.PhaseTimingFlag == "Y" ? PhaseTiming::On : PhaseTiming::Off;
+    request.Timing = state.PhaseTiming;
     request.FixedCategoryType = state.SpecialCategoryType;
     return request;
 }

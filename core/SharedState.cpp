@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/CalendarDate.h"
+
 
 namespace corvane {
 
@@ -18,11 +20,10 @@ SharedState DeriveSharedState(const UserSettings& settings, const std::string& i
     state.LocationDesc = settings.LocationDesc;
     state.LocationAbbrev = settings.LocationAbbrev;
 
-    state.Hemisphere = HemisphereLetter(settings.Hemisphere);
-    state.HemisphereName = HemisphereName(settings.Hemisphere);
+    state.Hemisphere = settings.Hemisphere;
     DescribeLocation(state);
-    state.ShowSetupAtStart = settings.ShowSetupAtStart ? "Y" : "N";
-    state.PhaseTimingFlag = PhaseTimingLetter(settings.PhaseTiming);
+    state.ShowSetupAtStart = settings.ShowSetupAtStart;
+    state.PhaseTiming = settings.PhaseTiming;
     return state;
 }
 
@@ -38,6 +39,13 @@ double ComputeZoneOffset(UtcOffset zone) {
     return static_cast<double>(std::chrono::seconds{zone.Total()}.count());
 }
 
+std::string SelectedDateText(const SharedState& state) {
+    if (!state.SelectedDate) return {};
+    const LocalDate& date = *state.SelectedDate;
+    return std::string(kMonthNames[static_cast<std::size_t>(date.Month - 1)]) + " " + std::to_string(date.Day) + " " +
+           std::to_string(date.Year);
+}
+
 std::string LatitudeTextOf(double latitude) {
     return RealToSetting(std::fabs(latitude)) + (latitude >= 0 ? " N" : " S");
 }
@@ -51,8 +59,5 @@ void DescribeLocation(SharedState& state) {
     state.LongitudeText = LongitudeTextOf(state.Longitude);
 }
 
-std::string HemisphereNameOf(const std::string& hemisphere) {
-    return std::string(HemisphereName(hemisphere == "N" ? Hemisphere::North : Hemisphere::South));
-}
 
 }  // namespace corvane

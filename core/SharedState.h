@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/CivilTime.h"
@@ -28,14 +29,13 @@ struct SharedState {
     std::string LatitudeText;
     std::string LongitudeText;
 
-    std::string Hemisphere = "S";
-    std::string HemisphereName = "Southern";
-    std::string PhaseTimingFlag = "N";
+    corvane::Hemisphere Hemisphere = corvane::Hemisphere::South;
+    corvane::PhaseTiming PhaseTiming = corvane::PhaseTiming::Off;
     bool SpecialCategoryType = false;
-    std::string ShowSetupAtStart = "Y";
+    bool ShowSetupAtStart = true;
     std::string WxtideExecutable;
 
-    std::string SelectedDateText;
+    std::optional<LocalDate> SelectedDate;  // the day picked in the calendar
     int SelectedMoonAge = 0;
 };
 
@@ -56,12 +56,13 @@ TimeZoneTexts DescribeTimeZone(UtcOffset zone);
 // The seconds to add to a UT instant to read local clocks.
 double ComputeZoneOffset(UtcOffset zone);
 
+// The picked day as the calendar names it, "March 15 2006"; empty before a pick.
+std::string SelectedDateText(const SharedState& state);
+
 // The location's texts: absolute degrees in shortest form with N/S or E/W.
 void DescribeLocation(SharedState& state);
 std::string LatitudeTextOf(double latitude);
 std::string LongitudeTextOf(double longitude);
 
-// "Northern" for "N", otherwise "Southern".
-std::string HemisphereNameOf(const std::string& hemisphere);
 
 }  // namespace corvane

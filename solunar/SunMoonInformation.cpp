@@ -16,7 +16,7 @@ namespace {
 
 constexpr double kKilometresPerEarthRadius = 6378;
 
-bool IsNorthern(const SunMoonRequest& request) { return request.Hemisphere == "N"; }
+bool IsNorthern(const SunMoonRequest& request) { return request.Hemisphere == Hemisphere::North; }
 
 // The compass point of the azimuth as shown, two decimals.
 std::string DirectionOf(double azimuthDeg) { return astro::CompassPoint(ShownDecimal(azimuthDeg, 2)); }

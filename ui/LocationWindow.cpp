@@ -351,11 +351,10 @@ void LocationWindow::OKCommand_Click() {
     SaveZone(state_.Zone, store_);
     Write(store_, kLocationWxtide, wxtideLocations_->isChecked() ? "1" : "0");
 
-    state_.Hemisphere = north ? "N" : "S";
-    state_.HemisphereName = HemisphereNameOf(state_.Hemisphere);
+    state_.Hemisphere = north ? Hemisphere::North : Hemisphere::South;
     state_.LatitudeText = entry.latitudeText + " " + latSetDirCmd_->text().toStdString();
     state_.LongitudeText = entry.longitudeText + " " + lonSetDirCmd_->text().toStdString();
-    Write(store_, kHemisphere, state_.Hemisphere);
+    Write(store_, kHemisphere, HemisphereLetter(state_.Hemisphere));
 
     emit sunMoonRefreshRequested();
     emit redrawRequested();

@@ -140,8 +140,7 @@ void MonthCalendar::SelectDay(int cell) {
     calendar_->SinkOnly(0);
     const DayCellView& view = calendar_->Cell(cell);
     if (view.caption.isEmpty()) return;
-    state_.SelectedDateText =
-        (monthDesc_->text() + QLatin1Char(' ') + view.caption + QLatin1Char(' ') + yearDesc_->text()).toStdString();
+    state_.SelectedDate = LocalDate{prediction_.Year, prediction_.Month, cell - prediction_.FirstWeekday + 1};
     calendar_->SinkOnly(cell);
     state_.SelectedMoonAge = prediction_.Cells.DayMoonAge[static_cast<std::size_t>(cell)].value_or(0);
 }

@@ -15,8 +15,8 @@ QColor BarColorOf(const std::string& mark, const CategoryColors& colors) {
 
 }  // namespace
 
-MoonPicture PictureOfPhase(std::string_view letter, std::string_view hemisphere) {
-    const bool north = hemisphere == "N";
+MoonPicture PictureOfPhase(std::string_view letter, Hemisphere hemisphere) {
+    const bool north = hemisphere == Hemisphere::North;
     if (letter == "N") return MoonPicture::New;
     if (letter == "M") return MoonPicture::Full;
     if (letter == "L") return north ? MoonPicture::HalfLitLeft : MoonPicture::HalfLitRight;
@@ -42,7 +42,7 @@ CalendarGrid::Cells DayCellsOf(const MonthPrediction& month, int todayDay, const
     return cells;
 }
 
-PhaseStrip::Slots PhaseSlotsOf(const PhaseSlots& phaseSlots, int todayDay, std::string_view hemisphere) {
+PhaseStrip::Slots PhaseSlotsOf(const PhaseSlots& phaseSlots, int todayDay, Hemisphere hemisphere) {
     PhaseStrip::Slots views;
     for (std::size_t j = 1; j < views.size(); ++j) {
         const PhaseSlot& slot = phaseSlots[j - 1];

@@ -21,10 +21,10 @@ CalendarGrid::Cells DayCellsOf(const MonthPrediction& month, int todayDay, const
 
 // The picture of the phase with the letter "M", "L", "N" or "F". The quarters
 // follow the hemisphere: the northern first quarter is lit on the right, the
-// southern on the left ("N" or anything else).
-MoonPicture PictureOfPhase(std::string_view letter, std::string_view hemisphere);
+// southern on the left.
+MoonPicture PictureOfPhase(std::string_view letter, Hemisphere hemisphere);
 
 // The phase slots as the strip shows them, with pictures by PictureOfPhase.
-PhaseStrip::Slots PhaseSlotsOf(const PhaseSlots& phaseSlots, int todayDay, std::string_view hemisphere);
+PhaseStrip::Slots PhaseSlotsOf(const PhaseSlots& phaseSlots, int todayDay, Hemisphere hemisphere);
 
 }  // namespace corvane::ui

@@ -48,7 +48,7 @@ void Paint(QWidget& widget, const QColor& color) {
 
 }  // namespace
 
-PhasesWindow::PhasesWindow(SettingsStore& store, Desktop& desktop, const std::string& hemisphere, QWidget* parent)
+PhasesWindow::PhasesWindow(SettingsStore& store, Desktop& desktop, Hemisphere hemisphere, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), store_(store), desktop_(desktop) {
     setObjectName(QString::fromLatin1(kPositionName.data(), static_cast<int>(kPositionName.size())));
     setWindowTitle(QStringLiteral("Phase Settings"));
@@ -156,7 +156,7 @@ QWidget* PhasesWindow::BuildGridPage() {
     return page;
 }
 
-QWidget* PhasesWindow::BuildCalculatorPage(const std::string& hemisphere) {
+QWidget* PhasesWindow::BuildCalculatorPage(Hemisphere hemisphere) {
     auto* page = new QWidget(pages_);
 
     auto* pictures = new QGridLayout;

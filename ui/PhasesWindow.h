@@ -32,7 +32,7 @@ class PhasesWindow final : public QWidget {
     Q_OBJECT
 public:
     // `hemisphere` chooses the quarter moons' pictures.
-    PhasesWindow(SettingsStore& store, Desktop& desktop, const std::string& hemisphere, QWidget* parent = nullptr);
+    PhasesWindow(SettingsStore& store, Desktop& desktop, Hemisphere hemisphere, QWidget* parent = nullptr);
 
     // The opener's part: the category names over the columns and the
     // category colours of the bars under them (best first).
@@ -54,7 +54,7 @@ protected:
 
 private:
     QWidget* BuildGridPage();
-    QWidget* BuildCalculatorPage(const std::string& hemisphere);
+    QWidget* BuildCalculatorPage(Hemisphere hemisphere);
     void TabPhases_Click();
     void ShowStoredSetting();
     void ShowCategories(const std::array<int, 7>& categories);

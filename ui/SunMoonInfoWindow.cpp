@@ -9,7 +9,6 @@
 #include <QMetaMethod>
 #include <QPushButton>
 #include <QShortcut>
-#include <QStringList>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -35,16 +34,6 @@ constexpr std::string_view kPositionName = "SunMoonInfo";
 constexpr int kHintPanel = 1;
 constexpr int kLegendPanel = 2;
 constexpr int kPictureSide = 72;
-
-// "March 15 2006", as the calendar writes it; an invalid date when the text is
-// empty or not of that form.
-QDate ParseSelectedDate(const std::string& text) {
-    const QStringList parts = Q(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (parts.size() != 3) return {};
-    const std::optional<int> monthIndex = MonthProcess(parts[0].toStdString());
-    if (!monthIndex) return {};
-    return QDate(parts[2].toInt(), *monthIndex + 1, parts[1].toInt());
-}
 
 bool StartsWithCode(const QString& text) {
     return text.startsWith(QLatin1Char('-')) || text.startsWith(QLatin1Char('_')) || text.startsWith(QLatin1Char('*'));
@@ -317,17 +306,13 @@ void SunMoonInfoWindow::AddHints() {
     AddHint(commandClose_, tr("Close Solunar Information"));
 }
 
-QDate SunMoonInfoWindow::SelectedDate() const {
-    const QDate date = ParseSelectedDate(state_.SelectedDateText);
-    return date.isValid() ? date : desktop_.Now().date();
-}
-
 solunar::SunMoonRequest SunMoonInfoWindow::BaseRequest() const {
     solunar::SunMoonRequest r;
-    const QDate date = SelectedDate();
-    r.Year = date.year();
-    r.Month = date.month();
-    r.Day = date.day();
+    const QDate today = desktop_.Now().date();
+    const LocalDate date = state_.SelectedDate.value_or(LocalDate{today.year(), today.month(), today.day()});
+    r.Year = date.Year;
+    r.Month = date.Month;
+    r.Day = date.Day;
     // Daylight saving is read again for every computation.
     const bool dayLightSaving = LoadUserSettings(store_).settings.Zone.DaylightSaving;
     r.Place = astro::Place{state_.Latitude, state_.Longitude, {state_.Zone.MinutesEast, dayLightSaving}};

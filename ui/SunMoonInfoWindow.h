@@ -50,8 +50,6 @@ public:
     const solunar::SunMoonInformation& Information() const { return info_; }
     astro::TransitState& Transit() { return info_.Transit; }
     SolunarTimeWindow* TimeWindow() const { return timeWindow_; }
-    // The day shown: the calendar's selection, or today before there is one.
-    QDate SelectedDate() const;
 
     void TimeButton_Click();
     void EffectButton_Click();

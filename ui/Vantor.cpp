@@ -237,7 +237,7 @@ void Vantor::ResetVantor_Timer() {
 }
 
 void Vantor::Timer1_Timer() {
-    if (state_.ShowSetupAtStart == "Y") emit setupGuideRequested();
+    if (state_.ShowSetupAtStart) emit setupGuideRequested();
 }
 
 void Vantor::Display_Click() {

@@ -18,10 +18,10 @@ TEST(SharedState, FirstRunWithAnEmptyStore) {
     EXPECT_EQ(DescribeTimeZone(state.Zone).TimeZoneStatus, "gmt+10:00");
     EXPECT_EQ(DescribeTimeZone(state.Zone).TimeZoneDesc, "[GMT +10:00] ");
     EXPECT_DOUBLE_EQ(ComputeZoneOffset(state.Zone), 36000);
-    EXPECT_EQ(state.Hemisphere, "S");
-    EXPECT_EQ(state.HemisphereName, "Southern");
-    EXPECT_EQ(state.PhaseTimingFlag, "N");
-    EXPECT_EQ(state.ShowSetupAtStart, "Y");
+    EXPECT_EQ(state.Hemisphere, Hemisphere::South);
+    EXPECT_EQ(HemisphereName(state.Hemisphere), "Southern");
+    EXPECT_EQ(state.PhaseTiming, PhaseTiming::Off);
+    EXPECT_TRUE(state.ShowSetupAtStart);
     EXPECT_EQ(state.WxtideExecutable, "");
 }
 
@@ -58,8 +58,8 @@ TEST(SharedState, StoredValuesAndOddPhaseTiming) {
     Write(store, kLongitude, "-0.1167");
     Write(store, kTimeZoneHrs, "not a number");
     const SharedState state = DeriveSharedState(store, "");
-    EXPECT_EQ(state.PhaseTimingFlag, "Y");
-    EXPECT_EQ(state.HemisphereName, "Northern");
+    EXPECT_EQ(state.PhaseTiming, PhaseTiming::On);
+    EXPECT_EQ(HemisphereName(state.Hemisphere), "Northern");
     EXPECT_EQ(state.LatitudeText, "51.5 N");
     EXPECT_EQ(state.LongitudeText, "0.1167 W");
     // An unreadable value falls back to its default.

@@ -25,7 +25,7 @@ SunMoonRequest SydneyRequest(int day, int age) {
     r.Month = 3;
     r.Day = day;
     r.Place = kSydney;
-    r.Hemisphere = "S";
+    r.Hemisphere = Hemisphere::South;
     r.Hour = 12;
     r.SelectedMoonAge = age;
     r.Slots = March2006();
@@ -101,7 +101,7 @@ TEST(ShowSunMoonInformation, PictureFromAgeAndHemisphere) {
     };
     for (const auto& c : cases) {
         SunMoonRequest r = SydneyRequest(c.day, c.age);
-        r.Hemisphere = c.hemisphere;
+        r.Hemisphere = std::string_view(c.hemisphere) == "N" ? Hemisphere::North : Hemisphere::South;
         EXPECT_EQ(ShowSunMoonInformation(r).MoonPhasePicture, c.picture)
             << "day " << c.day << " age " << c.age << " " << c.hemisphere;
     }

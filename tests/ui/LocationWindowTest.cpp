@@ -149,7 +149,7 @@ TEST_F(LocationWindowTest, OkStoresThePickedPlaceAndTurnsDaylightSavingOff) {
     EXPECT_FALSE(state.Zone.DaylightSaving);
     EXPECT_DOUBLE_EQ(ComputeZoneOffset(state.Zone), -12600);
     EXPECT_EQ(DescribeTimeZone(state.Zone).TimeZoneStatus, "gmt-03:30");
-    EXPECT_EQ(state.HemisphereName, "Northern");
+    EXPECT_EQ(HemisphereName(state.Hemisphere), "Northern");
     EXPECT_EQ(state.LatitudeText, "47.5649 N");
     EXPECT_EQ(state.LongitudeText, "52.7093 W");
     EXPECT_EQ(redraws, 1);

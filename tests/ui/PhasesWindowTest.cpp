@@ -29,7 +29,7 @@ namespace keys = settings;
 class PhasesWindowTest : public ::testing::Test {
 protected:
     void Open() {
-        window = new PhasesWindow(store, desktop, "S");
+        window = new PhasesWindow(store, desktop, Hemisphere::South);
         QObject::connect(window, &PhasesWindow::monthRedrawRequested, [this] { ++monthRedraws; });
         QObject::connect(window, &PhasesWindow::redrawRequested, [this] { ++redraws; });
         window->show();

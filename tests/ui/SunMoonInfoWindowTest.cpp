@@ -35,8 +35,8 @@ protected:
         desktop.now = QDateTime(QDate(2006, 3, 15), QTime(12, 0, 0));
     }
 
-    SunMoonInfoWindow& Open(const char* selectedDate = "March 15 2006", int age = 15) {
-        state.SelectedDateText = selectedDate;
+    SunMoonInfoWindow& Open(std::optional<LocalDate> selectedDate = LocalDate{2006, 3, 15}, int age = 15) {
+        state.SelectedDate = selectedDate;
         state.SelectedMoonAge = age;
         window = new SunMoonInfoWindow(store, state, table, desktop);
         window->show();
@@ -88,7 +88,7 @@ TEST_F(SunMoonInfoWindowTest, ShowsEveryFieldOfTheSelectedDay) {
 
 TEST_F(SunMoonInfoWindowTest, ShowsTodayBeforeAnyDayWasSelected) {
     desktop.now = QDateTime(QDate(2006, 3, 20), QTime(9, 30, 15));
-    Open("", 0);
+    Open(std::nullopt, 0);
     EXPECT_EQ(Text("SelectTxt"), "20 Mar 2006");
     EXPECT_EQ(Text("MoonTransitTxt"), "03:21");
     EXPECT_EQ(Text("TimeTxt"), "09:30:15");
@@ -103,13 +103,13 @@ TEST_F(SunMoonInfoWindowTest, PictureFollowsTheHemisphere) {
         const QImage image = window->findChild<QWidget*>("CurrentPhase")->grab().toImage();
         return qGray(image.pixel(static_cast<int>(image.width() * fraction), image.height() / 2)) > 160;
     };
-    state.Hemisphere = "N";
-    Open("March 10 2006", 10);
+    state.Hemisphere = Hemisphere::North;
+    Open(LocalDate{2006, 3, 10}, 10);
     EXPECT_EQ(window->Information().MoonPhasePicture, 10);
     EXPECT_FALSE(litAt(0.15));
     EXPECT_TRUE(litAt(0.85));
 
-    state.Hemisphere = "S";
+    state.Hemisphere = Hemisphere::South;
     window->ShowSunMoonInformation();
     EXPECT_EQ(window->Information().MoonPhasePicture, 19);
     EXPECT_TRUE(litAt(0.15));
@@ -275,7 +275,7 @@ TEST_F(SunMoonInfoFromCalendar, ADayClickOpensTheWindowOnThatDay) {
     auto* info = vantor.findChild<SunMoonInfoWindow*>();
     ASSERT_NE(info, nullptr);
     EXPECT_TRUE(info->isVisible());
-    EXPECT_EQ(vantor.State().SelectedDateText, "March 20 2006");
+    EXPECT_EQ(SelectedDateText(vantor.State()), "March 20 2006");
     EXPECT_EQ(info->findChild<QLabel*>("SelectTxt")->text(), "20 Mar 2006");
     EXPECT_EQ(info->findChild<QLabel*>("MoonTransitTxt")->text(), "03:21");
 

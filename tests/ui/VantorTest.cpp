@@ -298,7 +298,7 @@ TEST_F(VantorTest, ADayClickSelectsTheDayForTheSunAndMoonWindow) {
     QSignalSpy selected(window.get(), &Vantor::daySelected);
     const int cell = CellOfDay(20);
     window->DayofMonth_Click(cell);
-    EXPECT_EQ(window->State().SelectedDateText, "March 20 2006");
+    EXPECT_EQ(SelectedDateText(window->State()), "March 20 2006");
     EXPECT_EQ(window->State().SelectedMoonAge, window->Prediction().Cells.DayMoonAge[static_cast<std::size_t>(cell)]);
     EXPECT_TRUE(Calendar().Cell(cell).sunken);
     EXPECT_FALSE(Calendar().Cell(CellOfDay(15)).sunken);
@@ -313,7 +313,7 @@ TEST_F(VantorTest, ADayClickWhileAPlaceWindowIsOpenChangesNothing) {
     zoneWindow.show();
     QSignalSpy selected(window.get(), &Vantor::daySelected);
     window->DayofMonth_Click(CellOfDay(20));
-    EXPECT_EQ(window->State().SelectedDateText, "");
+    EXPECT_EQ(SelectedDateText(window->State()), "");
     EXPECT_EQ(selected.count(), 0);
     emit Calendar().dayHovered(CellOfDay(20));
     EXPECT_EQ(window->StatusText(1), "Set Time Zone / Location");
@@ -322,7 +322,7 @@ TEST_F(VantorTest, ADayClickWhileAPlaceWindowIsOpenChangesNothing) {
     emit Calendar().dayHovered(CellOfDay(21));
     EXPECT_EQ(window->StatusText(1), "");
     window->DayofMonth_Click(CellOfDay(20));
-    EXPECT_EQ(window->State().SelectedDateText, "March 20 2006");
+    EXPECT_EQ(SelectedDateText(window->State()), "March 20 2006");
 }
 
 TEST_F(VantorTest, AColourInUseIsRefusedUntilTheUserCancels) {
@@ -403,7 +403,7 @@ TEST_F(VantorTest, HemispherePanelTogglesStoresAndRedraws) {
     window->StatusBar_PanelClick(QStringLiteral("H"));
     EXPECT_EQ(window->StatusText(4), "N");
     EXPECT_EQ(keys::Read(store, keys::kHemisphere), "N");
-    EXPECT_EQ(window->State().HemisphereName, "Northern");
+    EXPECT_EQ(HemisphereName(window->State().Hemisphere), "Northern");
     QTest::qWait(kRedrawWaitMs);
     for (int j = 1; j <= PhaseStrip::kSlots; ++j) {
         const std::string& letter = window->Prediction().Slots[static_cast<std::size_t>(j - 1)].Letter;
