@@ -1,7 +1,10 @@
 #include "ui/SetupGuide.h"
 
+#include "ui/PhaseSettingsOpener.h"
 #include "ui/PlaceWindows.h"
+#include "ui/PredictionFiles.h"
 #include "ui/SecondaryWindows.h"
+#include "ui/SolunarWindows.h"
 #include "ui/Vantor.h"
 #include "ui/WindowCoordinator.h"
 #include "ui/WindowPlacement.h"
@@ -34,12 +37,13 @@ void SetupGuide::RunStep(SetupStep step) {
         case SetupStep::Location: windows_.Places().ShowLocation(); break;
         case SetupStep::SolunarEffect:
             main_.DayofMonth_Click(main_.SunkenDayCell().value_or(kFallbackDayCell));
+            windows_.Solunar().ShowSolunarEffect();
             break;
         case SetupStep::Categories: windows_.ShowPhaseCategories(); break;
-        case SetupStep::Settings: break;
+        case SetupStep::Settings: windows_.PhaseSettings().Show(); break;
         case SetupStep::Timing: main_.StatusBar_PanelClick(QStringLiteral("A")); break;
-        case SetupStep::Reports: break;
-        case SetupStep::SaveSettings: break;
+        case SetupStep::Reports: windows_.Files().ShowReportHeadings(); break;
+        case SetupStep::SaveSettings: windows_.Files().SavePredictionSettings(); break;
     }
 }
 

@@ -173,29 +173,19 @@ void Vantor::BuildMenus() {
     QAction* about = help->addAction(tr("&About"));
     about->setObjectName(QStringLiteral("HelpAbout"));
     connect(about, &QAction::triggered, this, [this] {
-        auto* window = new AboutWindow(this);
+        auto* window = new AboutWindow(environment_.dataFolder, this);
         connect(this, &Vantor::exiting, window, &QWidget::close);
         window->show();
     });
 }
 
 void Vantor::Form_Load() {
-    using namespace settings;
     const QDate today = desktop_.Now().date();
     state_.DisplayYear = today.year();
     SetDisplayMode(false);
 
-    CategoryTexts shown{Q(Read(store_, kCategoryType)), {}};
-    for (std::size_t i = 0; i < kCategoryName.size(); ++i) shown.names[i] = Q(Read(store_, kCategoryName[i]));
-    ShowCategories(shown);
-    for (QAction* ordinaryOnly : {phaseSettingsAction_, phaseCategoriesAction_}) {
-        ordinaryOnly->setEnabled(!state_.SpecialCategoryType);
-    }
-
+    ShowCategorySettings();
     state_.DisplayYear = ClampDisplayYear(state_.DisplayYear, state_.LastYear);
-    CategoryColors colors = FirstRunColors();
-    LoadStoredColors(store_, colors);
-    categories_->SetColors(colors);
 
     month_->ShowMonth(today.month() - 1, state_.DisplayYear);
     state_.StartingUp = false;
@@ -213,6 +203,25 @@ void Vantor::Form_Load() {
         offers_->Offer();
         RequestRedraw();
     });
+}
+
+void Vantor::ShowCategorySettings() {
+    using namespace settings;
+    CategoryTexts shown{Q(Read(store_, kCategoryType)), {}};
+    for (std::size_t i = 0; i < kCategoryName.size(); ++i) shown.names[i] = Q(Read(store_, kCategoryName[i]));
+    ShowCategories(shown);
+    for (QAction* ordinaryOnly : {phaseSettingsAction_, phaseCategoriesAction_}) {
+        ordinaryOnly->setEnabled(!state_.SpecialCategoryType);
+    }
+    CategoryColors colors = FirstRunColors();
+    LoadStoredColors(store_, colors);
+    categories_->SetColors(colors);
+}
+
+void Vantor::ShowReplacedSettings() {
+    ShowCategorySettings();
+    status_->ShowSettings(state_.LocationAbbrev);
+    Display_Click();
 }
 
 CategoryTexts Vantor::ShownCategories() const {
@@ -239,7 +248,7 @@ void Vantor::ResetVantor_Timer() {
 }
 
 void Vantor::Timer1_Timer() {
-    if (state_.ShowSetupAtStart == "Y") emit setupGuideRequested();
+    if (state_.ShowSetupAtStart) emit setupGuideRequested();
 }
 
 void Vantor::Display_Click() {
@@ -285,7 +294,6 @@ void Vantor::StatusBar_PanelClick(const QString& key) { status_->Run(key); }
 void Vantor::ExitProgram() {
     if (exiting_) return;
     exiting_ = true;
-    SaveWindowPosition(*this, store_, kWindowName);
     emit exiting();
     close();
     QCoreApplication::quit();

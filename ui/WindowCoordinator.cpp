@@ -1,8 +1,11 @@
 #include "ui/WindowCoordinator.h"
 
 #include "ui/CategoriesWindow.h"
+#include "ui/PhaseSettingsOpener.h"
 #include "ui/PlaceWindows.h"
+#include "ui/PredictionFiles.h"
 #include "ui/SetupGuide.h"
+#include "ui/SolunarWindows.h"
 #include "ui/SunMoonInfoWindow.h"
 #include "ui/Vantor.h"
 #include "ui/WindowPlacement.h"
@@ -10,14 +13,18 @@
 namespace corvane::ui {
 
 WindowCoordinator::WindowCoordinator(Vantor& main, SettingsStore& store, Desktop& desktop,
-                                     std::filesystem::path dataFolder)
+                                     const InstallFolders& folders)
     : QObject(&main), main_(main), store_(store), desktop_(desktop),
-      places_(new PlaceWindows(main, store, desktop, dataFolder)),
-      guide_(new SetupGuide(main, *this, store, desktop, dataFolder)) {
+      places_(new PlaceWindows(main, store, desktop, folders.dataFolder)),
+      solunar_(new SolunarWindows(main, store, desktop, folders.writableFolder)),
+      phaseSettings_(new PhaseSettingsOpener(main, store, desktop)),
+      files_(new PredictionFiles(main, store, desktop)),
+      guide_(new SetupGuide(main, *this, store, desktop, folders.dataFolder)) {
     connect(&main_, &Vantor::daySelected, this, &WindowCoordinator::ShowSunMoonInfo);
-    // Windows that change what it shows ask for it again while it is open.
+    // Windows that change what it shows refresh it while it is on screen; a
+    // hidden one shows the new settings when it comes back.
     connect(&main_, &Vantor::sunMoonRefreshRequested, this, [this] {
-        if (sunMoon_) ShowSunMoonInfo();
+        if (sunMoon_ && sunMoon_->isVisible()) sunMoon_->ShowSunMoonInformation();
     });
     connect(&main_, &Vantor::phaseCategoriesRequested, this, &WindowCoordinator::ShowPhaseCategories);
 }
@@ -35,6 +42,7 @@ void WindowCoordinator::ShowSunMoonInfo() {
         sunMoon_->ShowSunMoonInformation();
     }
     BringUp(*sunMoon_);
+    solunar_->SunMoonShown(*sunMoon_);
 }
 
 void WindowCoordinator::ShowPhaseCategories() {

@@ -2,30 +2,40 @@
 
 #include <QObject>
 #include <QPointer>
-#include <filesystem>
 
+#include "core/InstallFolders.h"
 #include "core/SettingsStore.h"
 
 namespace corvane::ui {
 
 class CategoriesWindow;
 class Desktop;
+class PhaseSettingsOpener;
 class PlaceWindows;
+class PredictionFiles;
 class SetupGuide;
+class SolunarWindows;
 class SunMoonInfoWindow;
 class Vantor;
 
 // Creates the secondary windows when the main window asks for them and
 // connects them to it: the Sun and Moon window on a day click, the Time
-// Zone and Location windows through PlaceWindows, the Phase Categories
-// window, and the setup guide through SetupGuide. Owned by the main window.
+// Zone and Location windows through PlaceWindows, the Solunar Effect window
+// through SolunarWindows, the Phase Settings window through
+// PhaseSettingsOpener, the file commands and the Report Title and Headings
+// window through PredictionFiles, the Phase Categories window, and the setup
+// guide through SetupGuide. Owned by the main window.
 class WindowCoordinator final : public QObject {
     Q_OBJECT
 public:
-    // dataFolder holds the program's read-only data files and help pages.
-    WindowCoordinator(Vantor& main, SettingsStore& store, Desktop& desktop, std::filesystem::path dataFolder);
+    // Read-only data files and the help pages come from the data folder; the
+    // tide program answers in the writable one.
+    WindowCoordinator(Vantor& main, SettingsStore& store, Desktop& desktop, const InstallFolders& folders);
 
     PlaceWindows& Places() const { return *places_; }
+    SolunarWindows& Solunar() const { return *solunar_; }
+    PhaseSettingsOpener& PhaseSettings() const { return *phaseSettings_; }
+    PredictionFiles& Files() const { return *files_; }
     SetupGuide& Guide() const { return *guide_; }
     SunMoonInfoWindow* SunMoon() const;
     CategoriesWindow* PhaseCategories() const;
@@ -41,6 +51,9 @@ private:
     SettingsStore& store_;
     Desktop& desktop_;
     PlaceWindows* places_;
+    SolunarWindows* solunar_;
+    PhaseSettingsOpener* phaseSettings_;
+    PredictionFiles* files_;
     SetupGuide* guide_;
     QPointer<SunMoonInfoWindow> sunMoon_;
     QPointer<CategoriesWindow> categories_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ protected:
 
     void Start() {
         main = std::make_unique<Vantor>(store, desktop, VantorEnvironment{kDataFolder, {}, "\"wxtide32\""});
-        windows = new WindowCoordinator(*main, store, desktop, kDataFolder);
+        windows = new WindowCoordinator(*main, store, desktop, InstallFolders{kDataFolder, writableFolder.path().toStdString()});
         main->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
         QTest::qWait(kRedrawWaitMs);
@@ -47,6 +48,7 @@ protected:
 
     inline static const std::filesystem::path kDataFolder = CORVANE_FILES_FIXTURES;
 
+    QTemporaryDir writableFolder;
     MemorySettingsStore store;
     ScriptedDesktop desktop;
     std::unique_ptr<Vantor> main;
