@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/MonthPrediction.h"
 #include "core/SettingKeys.h"
 #include "ui/Desktop.h"
 #include "ui/ExposeHook.h"
@@ -98,10 +97,9 @@ void CategoriesWindow::BuildWidgets() {
 
 void CategoriesWindow::Form_Load() {
     using namespace settings;
-    const std::string type = Read(store_, kCategoryType);
-    catType_->setText(Q(type));
-    // A fixed type is not the user's to rename here.
-    catType_->setEnabled(!IsFixedCategoryType(type));
+    // The type stays editable under a fixed type too: this window is the
+    // only way back to an ordinary one.
+    catType_->setText(Q(Read(store_, kCategoryType)));
     for (std::size_t i = 0; i < category_.size(); ++i) {
         category_[i]->setText(Q(Read(store_, kCategoryName[i], kCategoryEditorNames[i])));
     }

@@ -3,11 +3,9 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -177,19 +175,7 @@ void TipsWindow::BuildWidgets() {
 }
 
 void TipsWindow::PlaceWindow() {
-    using namespace settings;
-    const WindowPosition keys = WindowPositionKeys(kPositionName);
-    const int top = static_cast<int>(SettingToReal(store_.ReadSetting(kWindowPositions, keys.top, keys.fallback)));
-    const int left = static_cast<int>(SettingToReal(store_.ReadSetting(kWindowPositions, keys.left, keys.fallback)));
-    if (top != 0 || left != 0) {
-        RestoreWindowPosition(*this, store_, kPositionName);
-        return;
-    }
-    adjustSize();
-    QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) return;
-    const QRect area = screen->geometry();
-    move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
+    RestoreWindowPosition(*this, store_, kPositionName, FirstPlacement::ScreenCentre);
 }
 
 void TipsWindow::Step_Click(SetupStep step) {

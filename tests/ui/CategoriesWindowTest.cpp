@@ -105,7 +105,11 @@ TEST_F(CategoriesWindowTest, AFixedTypeTakesPrintingAwayAndGreysTheCalendar) {
     EXPECT_EQ(main->findChild<CalendarGrid*>("DayofMonth")->Cell(cell).bar, QColor(*grey, *grey, *grey));
 
     Open();
-    EXPECT_FALSE(Box("CatType")->isEnabled()) << "a fixed type is not renamed here";
+    ASSERT_TRUE(Box("CatType")->isEnabled()) << "the way back to an ordinary type";
+    Box("CatType")->setText("Fishing");
+    Click("CommandOK");
+    EXPECT_FALSE(main->State().SpecialCategoryType);
+    EXPECT_TRUE(main->findChild<QPushButton*>("PrintCmd")->isEnabled());
 }
 
 TEST_F(CategoriesWindowTest, CancelPutsBackWhatTheMainWindowShowedAndStoresNothing) {

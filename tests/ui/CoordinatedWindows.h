@@ -27,8 +27,9 @@ protected:
         settings::Write(store, settings::kTips, "N");
     }
 
-    void Start() {
-        main = std::make_unique<Vantor>(store, desktop, VantorEnvironment{kDataFolder, {}, "\"wxtide32\""});
+    void Start(std::string weatherExecutable = {}) {
+        main = std::make_unique<Vantor>(store, desktop,
+                                        VantorEnvironment{kDataFolder, std::move(weatherExecutable), "\"wxtide32\""});
         windows = new WindowCoordinator(*main, store, desktop, InstallFolders{kDataFolder, writableFolder.path().toStdString()});
         main->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));

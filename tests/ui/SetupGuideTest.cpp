@@ -12,7 +12,10 @@
 #include "ui/AboutWindow.h"
 #include "ui/CategoriesWindow.h"
 #include "ui/LocationWindow.h"
+#include "ui/LunarInfoWindow.h"
 #include "ui/PhaseStrip.h"
+#include "ui/PhasesWindow.h"
+#include "ui/ReportWindow.h"
 #include "ui/SunMoonInfoWindow.h"
 #include "ui/TipsWindow.h"
 #include "ui/ZoneWindow.h"
@@ -93,6 +96,8 @@ TEST_F(SetupGuideTest, WindowStepsCloseTheOtherWindowsOpenTheirOwnAndMarkTheStep
         {SetupStep::TimeZone, "TimeZoneNo", [this] { return Shown<ZoneWindow>(); }},
         {SetupStep::Location, "LocationNo", [this] { return Shown<LocationWindow>(); }},
         {SetupStep::Categories, "CategoriesNo", [this] { return Shown<CategoriesWindow>(); }},
+        {SetupStep::Settings, "SettingsNo", [this] { return Shown<PhasesWindow>(); }},
+        {SetupStep::Reports, "ReportingNo", [this] { return Shown<ReportWindow>(); }},
     };
     for (const Case& c : cases) {
         main->findChild<QAction*>("HelpAbout")->trigger();
@@ -147,15 +152,25 @@ TEST_F(SetupGuideTest, SolunarStepShowsTheSunkenDayElseTheEighthCell) {
     main->DayofMonth_Click(main->Prediction().FirstWeekday + 19);
     DeleteClosedWindows();
     Step(SetupStep::SolunarEffect);
-    EXPECT_EQ(main->State().SelectedDateText, "March 20 2006");
+    EXPECT_EQ(SelectedDateText(main->State()), "March 20 2006");
     EXPECT_NE(Shown<SunMoonInfoWindow>(), nullptr);
+    EXPECT_NE(Shown<LunarInfoWindow>(), nullptr);
 
     main->findChild<QScrollBar*>("MonthScroll")->setValue(3);
     QTest::qWait(400);
     ASSERT_EQ(main->SunkenDayCell(), std::nullopt);
     Step(SetupStep::SolunarEffect);
-    EXPECT_EQ(main->State().SelectedDateText, "April 2 2006") << "cell 8: April 2006 begins on a Saturday";
+    EXPECT_EQ(SelectedDateText(main->State()), "April 2 2006") << "cell 8: April 2006 begins on a Saturday";
     EXPECT_NE(Shown<SunMoonInfoWindow>(), nullptr);
+    EXPECT_NE(Shown<LunarInfoWindow>(), nullptr);
+}
+
+TEST_F(SetupGuideTest, SaveSettingsStepMarksItselfAndAsksWhereToSave) {
+    Start();
+    Step(SetupStep::SaveSettings);
+    ASSERT_EQ(desktop.fileDialogs.size(), 1);
+    EXPECT_TRUE(desktop.fileDialogs[0].startsWith("Save Prediction Setting|"));
+    EXPECT_TRUE(NumberIsBold("SaveSettingsNo"));
 }
 
 TEST_F(SetupGuideTest, AFixedCategoryTypeDisablesThePhaseSteps) {
