@@ -16,12 +16,20 @@ int Number(std::string_view digits) {
     return value;
 }
 
+bool IsControl(char c) {
+    return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+}
+
 }  // namespace
 
 std::string Quoted(std::string_view text) {
     std::string quoted = "\"";
-    for (char c : text) quoted += (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) ? '?' : c;
+    for (char c : text) quoted += IsControl(c) ? '?' : c;
     return quoted + "\"";
+}
+
+bool IsPrintable(std::string_view text) {
+    return std::none_of(text.begin(), text.end(), IsControl);
 }
 
 std::optional<std::string> ParsedArguments::Value(std::string_view option) const {

@@ -16,6 +16,7 @@ namespace corvane::cli {
 // Exit statuses of corvane-cli.
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitUsage = 2;
+inline constexpr int kExitCannotWrite = 1;
 
 struct KnownOption {
     std::string_view name;  // with the leading "--"
@@ -58,6 +59,9 @@ std::string ApplyZoneOptions(const ParsedArguments& parsed, SharedState& state);
 // The user's text in double quotes, control characters shown as "?", so that
 // a message stays on one line.
 std::string Quoted(std::string_view text);
+
+// No control characters, which could rewrite what the terminal shows.
+bool IsPrintable(std::string_view text);
 
 // Seven characters, each "1".."4".
 bool IsValidPhaseSetting(std::string_view text);

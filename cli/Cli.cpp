@@ -1,6 +1,8 @@
 #include "cli/Cli.h"
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <string_view>
 
 #include "cli/Arguments.h"
@@ -37,9 +39,7 @@ void PrintUsage(std::ostream& stream) {
               "seven digits 1..4, the categories of the seven days from the phase.\n";
 }
 
-}  // namespace
-
-int RunCli(std::span<const std::string> args, SettingsStore& store, std::ostream& out, std::ostream& err) {
+int Dispatch(std::span<const std::string> args, SettingsStore& store, std::ostream& out, std::ostream& err) {
     if (args.empty()) {
         PrintUsage(err);
         return kExitUsage;
@@ -53,6 +53,23 @@ int RunCli(std::span<const std::string> args, SettingsStore& store, std::ostream
     }
     err << "corvane-cli: unknown command " << Quoted(args[0]) << " (see corvane-cli --help)\n";
     return kExitUsage;
+}
+
+}  // namespace
+
+int RunCli(std::span<const std::string> args, SettingsStore& store, std::ostream& out, std::ostream& err) {
+    // Output is written last, so errno then holds the reason a write failed.
+    errno = 0;
+    const int status = Dispatch(args, store, out, err);
+    // A full disk or a closed output must not pass for success.
+    out.flush();
+    if (!out) {
+        const int reason = errno;
+        err << "corvane-cli: cannot write the output" << (reason != 0 ? std::string(": ") + std::strerror(reason) : "")
+            << '\n';
+        return kExitCannotWrite;
+    }
+    return status;
 }
 
 }  // namespace corvane::cli

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <nlohmann/json.hpp>
@@ -95,7 +96,8 @@ std::string ReadDegrees(const ParsedArguments& parsed, std::string_view option, 
     const auto text = parsed.Value(option);
     if (!text) return {};
     const std::optional<double> degrees = ParseReal(*text);
-    if (!degrees || *degrees < -limit || *degrees > limit) {
+    // "nan" parses as a number but compares false with both limits.
+    if (!degrees || !std::isfinite(*degrees) || *degrees < -limit || *degrees > limit) {
         char range[80];
         std::snprintf(range, sizeof range, " must be degrees from %g to %g, not ", -limit, limit);
         return std::string(option) + range + Quoted(*text);
@@ -115,7 +117,8 @@ std::string ReadPeriodSetting(const ParsedArguments& parsed, const SettingsStore
         return {};
     }
     const char* end = text->data() + text->size();
-    const char* first = text->data() + (text->starts_with('+') ? 1 : 0);
+    // One sign at most: from_chars takes the '-' of "+-1".
+    const char* first = text->data() + (text->starts_with('+') && !text->starts_with("+-") ? 1 : 0);
     const auto [last, failure] = std::from_chars(first, end, value);
     if (failure != std::errc() || last != end || first == end || value < minimum || value > maximum) {
         return std::string(option) + " must be a whole number from " + std::to_string(minimum) + " to " +

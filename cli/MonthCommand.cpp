@@ -60,6 +60,9 @@ std::string ReadOptions(const ParsedArguments& parsed, const SettingsStore& stor
         if (*text != "Y" && *text != "N") return "--timing must be Y or N, not " + Quoted(*text);
         zone.PhaseTimingFlag = *text;
     }
+    if (const auto text = parsed.Value("--type"); text && !IsPrintable(*text)) {
+        return "--type must be printable text, not " + Quoted(*text);
+    }
     options.categoryType = parsed.Value("--type").value_or(settings::Read(store, settings::kCategoryType));
 
     PhaseSettings phaseSettings = ReadPhaseSettings(store);

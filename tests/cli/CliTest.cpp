@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <fstream>
 #include <sstream>
 
 #include "cli/Cli.h"
@@ -121,6 +122,8 @@ TEST(CorvaneCli, BadArgumentsAreOneLineAndExitTwo) {
         {"month", "2006-03", "--first", "122334"},
         {"month", "2006-03", "--colour", "red"},
         {"month", "2006-03", "--json=yes"},
+        {"month", "2006-03", "--type", "Fish\x1b[2J\ring"},
+        {"month", "2006-03", "--type", "Fishing\n"},
         {"table", "extra"},
         {"table", "--json"},
     };
@@ -136,6 +139,17 @@ TEST(CorvaneCli, BadArgumentsAreOneLineAndExitTwo) {
     settings::Write(store, settings::kTimeZoneHrs, "99");
     EXPECT_EQ(RunWith(store, {"month", "2006-03"}).status, 2);
     EXPECT_EQ(RunWith(store, {"month", "2006-03", "--zone", "+01:00"}).status, 0);
+}
+
+// A full disk must not pass for success, whichever command wrote.
+TEST(CorvaneCli, AFailedWriteToTheOutputIsAnError) {
+    for (const auto& args : {std::vector<std::string>{"table"}, {"month", "2006-03"}, {"--help"}}) {
+        std::ofstream full("/dev/full");
+        std::ostringstream err;
+        MemorySettingsStore store;
+        EXPECT_EQ(cli::RunCli(args, store, full, err), 1) << args[0];
+        EXPECT_EQ(err.str(), "corvane-cli: cannot write the output: No space left on device\n");
+    }
 }
 
 TEST(CorvaneCli, UsageForNoArgumentsAndHelp) {
