@@ -1,15 +1,25 @@
 #include <QApplication>
 #include <QStandardPaths>
 
+#include <cstdio>
+
 #include "core/CompanionPrograms.h"
 #include "core/InstallFolders.h"
 #include "core/qt/QSettingsStore.h"
 #include "ui/Desktop.h"
+#include "ui/DisplayCheck.h"
 #include "ui/PlaceWindows.h"
 #include "ui/Vantor.h"
 
 int main(int argc, char* argv[]) {
+    // Qt aborts when it finds no display; say so in words instead.
+    if (!corvane::ui::DisplayNamedFor(argc, argv)) {
+        std::fprintf(stderr, "%s\n", corvane::ui::kNoDisplayMessage);
+        return 1;
+    }
+    corvane::ui::StartupMessageGuard startupMessages;
     QApplication app(argc, argv);
+    startupMessages.Release();
     QApplication::setApplicationName(QStringLiteral("Corvane"));
     QApplication::setApplicationVersion(QStringLiteral("3.1.0"));
 
