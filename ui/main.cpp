@@ -8,8 +8,8 @@
 #include "core/qt/QSettingsStore.h"
 #include "ui/Desktop.h"
 #include "ui/DisplayCheck.h"
-#include "ui/PlaceWindows.h"
 #include "ui/Vantor.h"
+#include "ui/WindowCoordinator.h"
 
 int main(int argc, char* argv[]) {
     // Qt aborts when it finds no display; say so in words instead.
@@ -40,7 +40,7 @@ int main(int argc, char* argv[]) {
     corvane::QSettingsStore store;
     corvane::ui::QtDesktop desktop;
     corvane::ui::Vantor window(store, desktop, environment);
-    new corvane::ui::PlaceWindows(window, store, desktop, folders.dataFolder);  // owned by the window
+    new corvane::ui::WindowCoordinator(window, store, desktop, folders.dataFolder);  // owned by the window
     window.show();
     return app.exec();
 }

@@ -14,6 +14,7 @@
 #include "ui/KeyedStatusBar.h"
 #include "ui/SolunarTimeWindow.h"
 #include "ui/Vantor.h"
+#include "ui/WindowCoordinator.h"
 
 namespace corvane::ui {
 namespace {
@@ -247,6 +248,7 @@ TEST(SunMoonInfoFromCalendar, ADayClickOpensTheWindowOnThatDay) {
     ScriptedDesktop desktop;
     desktop.now = QDateTime(QDate(2006, 3, 15), QTime(12, 0, 0));
     Vantor vantor(store, desktop, {});
+    new WindowCoordinator(vantor, store, desktop, {});
     vantor.show();
     QTest::qWait(400);
 

@@ -15,7 +15,9 @@
 #include "tests/ui/ScriptedDesktop.h"
 #include "ui/AboutWindow.h"
 #include "ui/CalendarGrid.h"
+#include "ui/CategoryPanel.h"
 #include "ui/DownloadPages.h"
+#include "ui/InstallOffers.h"
 #include "ui/PhaseStrip.h"
 
 namespace corvane::ui {
@@ -265,7 +267,7 @@ TEST_F(VantorTest, AColourInUseIsRefusedUntilTheUserCancels) {
     const CategoryColors before = window->SwatchColors();
     desktop.colorChoices = {before[1]};  // category 2's own colour
     desktop.answers = {Answer::Cancel};
-    window->Swatch_Click(1);
+    window->Categories().Swatch_Click(1);
     EXPECT_EQ(desktop.messages, QStringList{"This Color is already in use, please select another"});
     EXPECT_EQ(desktop.titles.back(), "Phase Category Color");
     EXPECT_EQ(window->SwatchColors(), before);
@@ -277,7 +279,7 @@ TEST_F(VantorTest, AfterARefusalOkReopensTheDialogAndAFreeColourIsStoredAndDrawn
     const QColor red(255, 0, 0);
     desktop.colorChoices = {window->SwatchColors()[0], red};
     desktop.answers = {Answer::Ok};
-    window->Swatch_Click(1);
+    window->Categories().Swatch_Click(1);
     EXPECT_EQ(desktop.colorDialogs, 2);
     EXPECT_EQ(window->SwatchColors()[1], red);
     EXPECT_EQ(store.ReadSetting(keys::kPhaseCategory, "Good Color"), "255");
@@ -290,7 +292,7 @@ TEST_F(VantorTest, AfterARefusalOkReopensTheDialogAndAFreeColourIsStoredAndDrawn
 TEST_F(VantorTest, ClosingTheDialogKeepsTheLastColourAndTestsIt) {
     StartAndDraw();
     desktop.colorChoices = {std::nullopt};  // black, category 1's colour
-    EXPECT_FALSE(window->SelectColor());
+    EXPECT_FALSE(window->Categories().SelectColor());
     EXPECT_EQ(desktop.messages.size(), 1);
 }
 
@@ -322,7 +324,7 @@ TEST_F(VantorTest, AFixedTypeColoursGreysAndRefusesColourChanges) {
         ASSERT_TRUE(grey.has_value()) << day;
         EXPECT_EQ(Calendar().Cell(CellOfDay(day)).bar, QColor(*grey, *grey, *grey)) << day;
     }
-    window->Swatch_Click(2);
+    window->Categories().Swatch_Click(2);
     window->PredictedDay_Click(CellOfDay(3));
     EXPECT_EQ(window->StatusText(1), "Illumination Color is fixed");
     EXPECT_EQ(desktop.colorDialogs, 0);
@@ -410,7 +412,7 @@ TEST_F(VantorTest, InstallOffersFollowTheAnswers) {
         user.answers = c.answers;
         Vantor vantor(fresh, user, {});
         vantor.show();
-        QTest::qWait(Vantor::kDownloadTimerMs + 300);
+        QTest::qWait(InstallOffers::kDownloadTimerMs + 300);
         ASSERT_EQ(user.messages.size(), c.questions);
         EXPECT_EQ(user.messages[0], "Nimbra is not installed, would you like to download?");
         if (c.questions == 2) { EXPECT_EQ(user.messages[1], "WXTIDE32 is not installed, would you like to download?"); }
