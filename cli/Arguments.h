@@ -9,7 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/SharedState.h"
+#include "core/CivilTime.h"
+#include "core/Result.h"
+#include "core/ShortText.h"
+#include "core/UserSettings.h"
 
 namespace corvane::cli {
 
@@ -26,7 +29,6 @@ struct KnownOption {
 struct ParsedArguments {
     std::vector<std::string> positionals;
     std::map<std::string, std::string, std::less<>> values;  // a switch maps to ""
-    std::string error;                                       // empty when the arguments parse
 
     bool Has(std::string_view option) const { return values.find(option) != values.end(); }
     std::optional<std::string> Value(std::string_view option) const;
@@ -34,34 +36,14 @@ struct ParsedArguments {
 
 // "--name value" or "--name=value" for options that take a value; anything
 // else starting with "--" must be a known switch.
-ParsedArguments ParseArguments(std::span<const std::string> args, std::span<const KnownOption> allowed);
+Result<ParsedArguments> ParseArguments(std::span<const std::string> args, std::span<const KnownOption> allowed);
 
-struct YearMonth {
-    int year = 0;
-    int month = 0;
-};
-// "YYYY-MM" with a year the calendar shows (2001..2100).
-std::optional<YearMonth> ParseYearMonth(std::string_view text, std::string& error);
+// "YYYY-MM" with a year the calendar shows (2001..2100): the month's first day.
+Result<LocalDate> ParseYearMonth(std::string_view text);
 
-struct ZoneBias {
-    int hours = 0;    // 0..12
-    int minutes = 0;  // 0..59
-    std::string sign;  // "+" or "-"
-};
-// "+HH:MM" or "-HH:MM".
-std::optional<ZoneBias> ParseZone(std::string_view text, std::string& error);
-
-// The zone fields of `state` from --zone and --dst, or as stored when not
-// given (refusing a stored value out of range), then its offset and texts.
-// Returns an error message, empty on success.
-std::string ApplyZoneOptions(const ParsedArguments& parsed, SharedState& state);
-
-// The user's text in double quotes, control characters shown as "?", so that
-// a message stays on one line.
-std::string Quoted(std::string_view text);
-
-// No control characters, which could rewrite what the terminal shows.
-bool IsPrintable(std::string_view text);
+// The zone from --zone and --dst, or as stored when not given (refusing a
+// stored zone that was out of range, so a guess is never printed as fact).
+Result<void> ApplyZoneOptions(const ParsedArguments& parsed, const SettingsLoadReport& report, UtcOffset& zone);
 
 // Seven characters, each "1".."4".
 bool IsValidPhaseSetting(std::string_view text);

@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "core/MonthPrediction.h"
-#include "core/SettingKeys.h"
 #include "core/ShortText.h"
 
 namespace corvane {
@@ -50,11 +49,6 @@ PhaseSlots GetFullMoonDay(const MonthPhaseList& list, std::string_view phaseTimi
         }
     }
     return slots;
-}
-
-PhaseSettings ReadPhaseSettings(const SettingsStore& store) {
-    return {settings::Read(store, settings::kFullSetting), settings::Read(store, settings::kLastSetting),
-            settings::Read(store, settings::kNewSetting), settings::Read(store, settings::kFirstSetting)};
 }
 
 std::string_view SettingOfPhase(const PhaseSettings& settings, char letter) {

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "core/CivilTime.h"
 #include "core/SettingsStore.h"
+#include "core/UserSettings.h"
 
 namespace corvane {
 
@@ -41,9 +43,17 @@ struct SharedState {
     int SelectedMoonAge = 0;
 };
 
-// The start-up derivation of the shared state from the store. The install
+// The start-up derivation of the shared state from the settings. The install
 // folder gives InstallDrive; the companion programs are looked up elsewhere.
+SharedState DeriveSharedState(const UserSettings& settings, const std::string& installFolder);
 SharedState DeriveSharedState(const SettingsStore& store, const std::string& installFolder);
+
+// The zone the four zone fields hold.
+UtcOffset ZoneOf(const SharedState& state);
+
+// "[GMT +10:00] " and "gmt+10:00" ("gmtd+10:00" with daylight saving).
+std::string TimeZoneDescOf(UtcOffset zone);
+std::string TimeZoneStatusOf(UtcOffset zone);
 
 // Both run after any change of the four zone fields.
 void ComputeZoneOffset(SharedState& state);
@@ -54,6 +64,8 @@ double ZoneHours(const SharedState& state);
 
 // The location's texts: absolute degrees in shortest form with N/S or E/W.
 void DescribeLocation(SharedState& state);
+std::string LatitudeTextOf(double latitude);
+std::string LongitudeTextOf(double longitude);
 
 // "Northern" for "N", otherwise "Southern".
 std::string HemisphereNameOf(const std::string& hemisphere);

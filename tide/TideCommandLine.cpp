@@ -3,6 +3,8 @@
 #include <cctype>
 #include <string_view>
 
+#include "core/CivilTime.h"
+
 namespace corvane::tide {
 
 namespace {
@@ -51,24 +53,6 @@ std::optional<CivilDateTime> StartOf(std::string_view text) {
     return CivilDateTime{*year, *month, *day, *hour, *minute};
 }
 
-std::optional<int> ZoneOf(std::string_view text) {
-    int sign = 1;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        sign = text.front() == '-' ? -1 : 1;
-        text.remove_prefix(1);
-    }
-    const auto parts = Split(text, ':');
-    if (parts.size() > 2) {
-        return std::nullopt;
-    }
-    const auto hours = Number(parts[0], 1, 2);
-    const auto minutes = parts.size() == 2 ? Number(parts[1], 2, 2) : std::optional<int>(0);
-    if (!hours || !minutes || *hours > 14 || *minutes > 59) {
-        return std::nullopt;
-    }
-    return sign * (*hours * 60 + *minutes);
-}
-
 bool TakesValue(std::string_view option) {
     return option == "-gstart" || option == "-tz" || option == "-location" || option == "-units" ||
            option == "-text" || option == "-textfile";
@@ -113,8 +97,8 @@ ParsedTideCommandLine ParseTideCommandLine(const std::vector<std::string>& argum
                 fail("the start time must read YYYY:MM:DD:HH:MM");
             }
         } else if (option == "-tz") {
-            if (const auto zone = ZoneOf(value)) {
-                request.zoneMinutesEast = *zone;
+            if (const Result<UtcOffset> zone = ParseZone(value, kTideZone)) {
+                request.zoneMinutesEast = zone->MinutesEast;
             } else {
                 fail("the time zone must read +HH:MM or -HH:MM");
             }

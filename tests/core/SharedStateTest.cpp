@@ -67,6 +67,7 @@ TEST(SharedState, StoredValuesAndOddPhaseTiming) {
     EXPECT_EQ(state.HemisphereName, "Northern");
     EXPECT_EQ(state.LatitudeText, "51.5 N");
     EXPECT_EQ(state.LongitudeText, "0.1167 W");
-    EXPECT_EQ(state.TimeZoneHrs, 0);
-    EXPECT_EQ(state.TimeZoneStatus, "gmt+00:00");
+    // An unreadable value falls back to its default.
+    EXPECT_EQ(state.TimeZoneHrs, 10);
+    EXPECT_EQ(state.TimeZoneStatus, "gmt+10:00");
 }

@@ -41,6 +41,22 @@ TEST(TideFile, TideLayoutLineByLine) {
               "2026,03,15,20,00,0.10,L\r\n");
 }
 
+TEST(TideFile, SmallLevelsArePrintedAsThemselves) {
+    const StationEntry station{0, "Somewhere", 0, 0};
+    std::vector<TideEvent> events;
+    for (const double level : {0.006, 0.02, -0.03, 0.049, 0.004, -0.004}) {
+        events.push_back({Utc(2026, 3, 15, 6, 0), level, TideEventType::LowWater});
+    }
+    const std::string text = FormatTideFile(station, StationKind::Tide, events, 0, false);
+    EXPECT_EQ(text.substr(text.find("L\r\n") - 22),
+              "2026,03,15,06,00,0.01,L\r\n"
+              "2026,03,15,06,00,0.02,L\r\n"
+              "2026,03,15,06,00,-0.03,L\r\n"
+              "2026,03,15,06,00,0.05,L\r\n"
+              "2026,03,15,06,00,0.00,L\r\n"
+              "2026,03,15,06,00,0.00,L\r\n");
+}
+
 TEST(TideFile, ZoneEastCrossesMidnightAndFeetConvert) {
     const StationEntry station{0, "Somewhere", -10.5, 150.25};
     const std::vector<TideEvent> events = {{Utc(2026, 12, 31, 14, 30), 1.524, TideEventType::HighWater}};

@@ -332,7 +332,7 @@ TEST_F(VantorTest, AFixedTypeColoursGreysAndRefusesColourChanges) {
 }
 
 TEST_F(VantorTest, HemispherePanelTogglesStoresAndRedraws) {
-    keys::Write(store, keys::kHemisphere, "X");
+    keys::Write(store, keys::kHemisphere, "N");
     StartAndDraw();
     window->StatusBar_PanelClick(QStringLiteral("H"));
     EXPECT_EQ(window->StatusText(4), "S");
