@@ -41,9 +41,9 @@ Result<ParsedArguments> ParseArguments(std::span<const std::string> args, std::s
 // "YYYY-MM" with a year the calendar shows (2001..2100): the month's first day.
 Result<LocalDate> ParseYearMonth(std::string_view text);
 
-// The zone from --zone and --dst, or as stored when not given (refusing a
-// stored zone that was out of range, so a guess is never printed as fact).
-Result<void> ApplyZoneOptions(const ParsedArguments& parsed, const SettingsLoadReport& report, UtcOffset& zone);
+// The zone from --zone and --dst, or as stored when not given (a stored zone
+// out of range has fallen back to the default, and the user is told so).
+Result<void> ApplyZoneOptions(const ParsedArguments& parsed, UtcOffset& zone);
 
 // Seven characters, each "1".."4".
 bool IsValidPhaseSetting(std::string_view text);

@@ -7,6 +7,7 @@
 
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
+#include "core/UserSettings.h"
 
 namespace corvane::cli {
 
@@ -16,6 +17,7 @@ struct Command {
     std::string_view name;
     std::string_view usage;
     CommandFunction run;
+    bool readsSettings = false;
 };
 
 constexpr std::array kCommands{
@@ -24,12 +26,12 @@ constexpr std::array kCommands{
             "month YYYY-MM [--zone +HH:MM] [--dst 0|1] [--timing Y|N] [--type TEXT]\n"
             "                [--full S] [--last S] [--new S] [--first S] [--json]\n"
             "                            the month as the calendar shows it",
-            RunMonthCommand},
+            RunMonthCommand, true},
     Command{"day",
             "day YYYY-MM-DD [--lat DEG] [--lon DEG] [--zone +HH:MM] [--dst 0|1] [--hemisphere N|S]\n"
             "                [--time HH:MM[:SS]] [--json]\n"
             "                            the day's sun and moon information",
-            RunDayCommand},
+            RunDayCommand, true},
 };
 
 void PrintUsage(std::ostream& stream) {
@@ -37,6 +39,13 @@ void PrintUsage(std::ostream& stream) {
     for (const Command& command : kCommands) stream << "  " << command.usage << "\n";
     stream << "\nValues not given come from the user's settings. S is a phase setting:\n"
               "seven digits 1..4, the categories of the seven days from the phase.\n";
+}
+
+// Said once, before any answer, so that an answer built on a default is not
+// taken for one built on the stored value.
+void ReportUnusableSettings(const SettingsStore& store, std::ostream& err) {
+    const std::string problems = DescribeReport(LoadUserSettings(store).report);
+    if (!problems.empty()) err << "corvane-cli: " << problems << '\n';
 }
 
 int Dispatch(std::span<const std::string> args, SettingsStore& store, std::ostream& out, std::ostream& err) {
@@ -49,7 +58,9 @@ int Dispatch(std::span<const std::string> args, SettingsStore& store, std::ostre
         return kExitOk;
     }
     for (const Command& command : kCommands) {
-        if (args[0] == command.name) return command.run(args.subspan(1), store, out, err);
+        if (args[0] != command.name) continue;
+        if (command.readsSettings) ReportUnusableSettings(store, err);
+        return command.run(args.subspan(1), store, out, err);
     }
     err << "corvane-cli: unknown command " << Quoted(args[0]) << " (see corvane-cli --help)\n";
     return kExitUsage;

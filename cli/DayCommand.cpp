@@ -150,8 +150,8 @@ Result<DayOptions> ReadOptions(const ParsedArguments& parsed, const SettingsStor
     request.Month = date->Month;
     request.Day = date->Day;
 
-    auto [settings, report] = LoadUserSettings(store);
-    if (auto done = ApplyZoneOptions(parsed, report, settings.Zone); !done) return done.error();
+    UserSettings settings = LoadUserSettings(store).settings;
+    if (auto done = ApplyZoneOptions(parsed, settings.Zone); !done) return done.error();
     if (auto done = ReadDegrees(parsed, "--lat", 90, settings.Latitude); !done) return done.error();
     if (auto done = ReadDegrees(parsed, "--lon", 180, settings.Longitude); !done) return done.error();
     if (const auto text = parsed.Value("--hemisphere")) {

@@ -39,8 +39,8 @@ Result<MonthOptions> ReadOptions(const ParsedArguments& parsed, const SettingsSt
     const Result<LocalDate> month = ParseYearMonth(parsed.positionals[0]);
     if (!month) return month.error();
 
-    auto [settings, report] = LoadUserSettings(store);
-    if (auto applied = ApplyZoneOptions(parsed, report, settings.Zone); !applied) return applied.error();
+    UserSettings settings = LoadUserSettings(store).settings;
+    if (auto applied = ApplyZoneOptions(parsed, settings.Zone); !applied) return applied.error();
 
     if (const auto text = parsed.Value("--timing")) {
         if (*text != "Y" && *text != "N") return Fail(ErrorCode::BadSyntax, "--timing must be Y or N, not " + Quoted(*text));
