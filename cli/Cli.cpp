@@ -45,7 +45,7 @@ void PrintUsage(std::ostream& stream) {
 // taken for one built on the stored value.
 void ReportUnusableSettings(const SettingsStore& store, std::ostream& err) {
     const std::string problems = DescribeReport(LoadUserSettings(store).report);
-    if (!problems.empty()) err << "corvane-cli: " << problems << '\n';
+    if (!problems.empty()) err << "corvane-cli: stored settings that cannot be used: " << problems << '\n';
 }
 
 int Dispatch(std::span<const std::string> args, SettingsStore& store, std::ostream& out, std::ostream& err) {

@@ -215,7 +215,7 @@ std::string DescribeReport(const SettingsLoadReport& report) {
     for (const SettingProblem& problem : report) {
         text += (text.empty() ? "" : "; ") + DescribeProblem(problem);
     }
-    return text.empty() ? text : "stored settings that cannot be used: " + text;
+    return text;
 }
 
 }  // namespace corvane

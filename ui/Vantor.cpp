@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QMenuBar>
+#include <QStringList>
 #include <QUrl>
 
 #include "core/SettingKeys.h"
@@ -67,7 +68,10 @@ Vantor::Vantor(SettingsStore& store, Desktop& desktop, VantorEnvironment environ
     Form_Load();
     // Said once, in place of the welcome, naming each key that fell back.
     if (!loaded.report.empty()) {
-        status_->ShowHint(tr("Stored settings that cannot be used: %1").arg(Q(DescribeReport(loaded.report))));
+        QStringList keys;
+        for (const SettingProblem& problem : loaded.report) keys << Q(problem.key);
+        // The keys come first: the panel is narrow.
+        status_->ShowHint(tr("Reset: %1").arg(keys.join(QStringLiteral(", "))));
     }
 }
 

@@ -133,12 +133,12 @@ TEST_F(VantorTest, UnusableStoredSettingsFallBackAndTheStatusBarSaysWhich) {
         keys::Write(stored, c.key, c.stored);
         const auto vantor = startWith(stored, answers);
         QTest::qWait(kRedrawWaitMs);
-        const QString where = QString::fromLatin1(c.key.section.data(), static_cast<int>(c.key.section.size())) +
-                              "/" + QString::fromLatin1(c.key.key.data(), static_cast<int>(c.key.key.size())) + ": ";
-        EXPECT_TRUE(vantor->StatusText(1).startsWith("Stored settings that cannot be used: " + where))
+        const QString where = QString::fromLatin1(c.key.key.data(), static_cast<int>(c.key.key.size()));
+        EXPECT_EQ(vantor->StatusText(1), "Reset: " + where)
             << vantor->StatusText(1).toStdString();
         EXPECT_EQ(vantor->StatusText(5), "gmt+10:00");
         EXPECT_EQ(vantor->windowTitle(), "Corvane - Fishing");
+        EXPECT_EQ(vantor->width(), reference->width()) << "a long hint must not widen the window";
         EXPECT_EQ(vantor->State().Latitude, reference->State().Latitude) << c.key.key;
         EXPECT_EQ(vantor->State().Longitude, reference->State().Longitude) << c.key.key;
         EXPECT_EQ(vantor->State().ZoneOffsetSeconds, reference->State().ZoneOffsetSeconds) << c.key.key;
