@@ -4,6 +4,7 @@
 
 #include <map>
 #include <optional>
+#include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,8 +19,8 @@ namespace corvane::cli {
 
 // Exit statuses of corvane-cli.
 inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 1;  // a file could not be written
 inline constexpr int kExitUsage = 2;
-inline constexpr int kExitCannotWrite = 1;
 
 struct KnownOption {
     std::string_view name;  // with the leading "--"
@@ -40,6 +41,21 @@ Result<ParsedArguments> ParseArguments(std::span<const std::string> args, std::s
 
 // "YYYY-MM" with a year the calendar shows (2001..2100): the month's first day.
 Result<LocalDate> ParseYearMonth(std::string_view text);
+
+// The one positional argument "YYYY-MM" of a month's command.
+Result<LocalDate> MonthArgument(const ParsedArguments& parsed);
+
+// The start of a command whose only positional argument is a month: either
+// it is already done (its help shown, or a usage problem reported under its
+// name) with `exitStatus`, or it goes on with the arguments and the month.
+struct MonthCommandStart {
+    std::optional<int> exitStatus;
+    ParsedArguments parsed;
+    LocalDate month;
+};
+MonthCommandStart StartMonthCommand(std::span<const std::string> args, std::span<const KnownOption> allowed,
+                                    std::string_view name, std::string_view usage, std::ostream& out,
+                                    std::ostream& err);
 
 // The zone from --zone and --dst, or as stored when not given (a stored zone
 // out of range has fallen back to the default, and the user is told so).

@@ -3,10 +3,12 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <sstream>
 #include <string_view>
 
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
+#include "core/ProgramInformation.h"
 #include "core/UserSettings.h"
 
 namespace corvane::cli {
@@ -32,6 +34,16 @@ constexpr std::array kCommands{
             "                [--time HH:MM[:SS]] [--json]\n"
             "                            the day's sun and moon information",
             RunDayCommand, true},
+    Command{"calculate",
+            "calculate FILE [--sensitivity P,F,G] [--json] [--apply]\n"
+            "                            the four phase settings from observed tide levels",
+            RunCalculateCommand},
+    Command{"settings",
+            "settings save|open FILE    write the settings to a prediction setting file (.prd),\n"
+            "                            or store every value of one",
+            RunSettingsCommand},
+    Command{"log", "log YYYY-MM [--out FILE]   the month's prediction/log file", RunLogCommand, true},
+    Command{"print", "print YYYY-MM --pdf FILE   the month's printed sheet as a PDF", RunPrintCommand, true},
 };
 
 void PrintUsage(std::ostream& stream) {
@@ -53,8 +65,11 @@ int Dispatch(std::span<const std::string> args, SettingsStore& store, std::ostre
         PrintUsage(err);
         return kExitUsage;
     }
-    if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
-        PrintUsage(out);
+    std::ostringstream usage;
+    PrintUsage(usage);
+    if (const auto answered = AnswerInformationOption(args, "corvane-cli", usage.str(), out)) return *answered;
+    if (args[0] == "-h" || args[0] == "help") {
+        out << usage.str();
         return kExitOk;
     }
     for (const Command& command : kCommands) {
@@ -78,7 +93,7 @@ int RunCli(std::span<const std::string> args, SettingsStore& store, std::ostream
         const int reason = errno;
         err << "corvane-cli: cannot write the output" << (reason != 0 ? std::string(": ") + std::strerror(reason) : "")
             << '\n';
-        return kExitCannotWrite;
+        return kExitFailure;
     }
     return status;
 }

@@ -6,14 +6,17 @@
 #include <optional>
 
 #include "cli/Arguments.h"
+#include "cli/DayTides.h"
 #include "cli/Commands.h"
 #include "core/CalendarDate.h"
 #include "core/MonthPrediction.h"
 #include "core/SharedState.h"
+#include "core/ShortText.h"
 #include "core/UserSettings.h"
 #include "format/DayFormat.h"
 #include "solunar/SolunarPeriods.h"
 #include "solunar/SunMoonInformation.h"
+#include "solunar/TideRange.h"
 
 namespace corvane::cli {
 
@@ -23,17 +26,20 @@ constexpr KnownOption kOptions[] = {
     {"--lat", true},        {"--lon", true},  {"--zone", true}, {"--dst", true},
     {"--hemisphere", true}, {"--time", true}, {"--json", false}, {"--help", false},
     {"--major", true},      {"--minor", true}, {"--shift", true},
+    {"--location", true},   {"--tides", false},
 };
 
 constexpr const char* kUsage =
     "usage: corvane-cli day YYYY-MM-DD [--lat DEG] [--lon DEG] [--zone +HH:MM] [--dst 0|1]\n"
     "                       [--hemisphere N|S] [--time HH:MM[:SS]] [--major N] [--minor N]\n"
-    "                       [--shift N] [--json]\n"
+    "                       [--shift N] [--location NAME] [--tides] [--json]\n"
     "Every field of the Solunar Information window for the day: sun and moon rise, set\n"
     "and transit, twilights, positions at the time of day, moon age, phase and distance;\n"
     "and the day's solunar periods: two major ones around the moon's meridian crossings,\n"
     "two minor ones around moonrise and moonset. --major (8..24) and --minor (4..24) are\n"
     "period lengths in quarter hours, --shift (-10..10) moves every period by half hours.\n"
+    "The tidal range to expect from the moon's phase; with --tides also the day's tides\n"
+    "from the tide program at the place named by --location (a tide station name).\n"
     "Latitude is north positive, longitude east positive. Values not given come from the\n"
     "user's settings; the time of day defaults to the computer clock.\n"
     "Codes: \"****\" always above, \"- - - -\" no rise or set, \"____\" always below\n"
@@ -44,6 +50,7 @@ struct DayOptions {
     UserSettings settings;
     solunar::SolunarLengths lengths;
     bool json = false;
+    bool tides = false;
 };
 
 std::optional<double> ParseReal(std::string_view text) {
@@ -73,7 +80,7 @@ Result<LocalDate> ReadDate(std::string_view text) {
 
 // "HH:MM" or "HH:MM:SS" on the 24-hour clock; "24:00" is the end of the day.
 Result<void> ReadTime(std::string_view text, solunar::SunMoonRequest& request) {
-    const Error badTime{ErrorCode::BadSyntax, "--time must be HH:MM or HH:MM:SS, not " + Quoted(text)};
+    const Error badTime = Fail(ErrorCode::BadSyntax, "--time must be HH:MM or HH:MM:SS, not " + Quoted(text));
     if ((text.size() != 5 && text.size() != 8) || text[2] != ':' || (text.size() == 8 && text[5] != ':')) {
         return badTime;
     }
@@ -166,9 +173,8 @@ Result<DayOptions> ReadOptions(const ParsedArguments& parsed, const SettingsStor
         ReadClock(request);
     }
 
-    request.Place = astro::Place{settings.Latitude, settings.Longitude, settings.Zone.ZoneHours(),
-                                 settings.Zone.DaylightSaving ? 1 : 0};
-    request.Hemisphere = HemisphereLetter(settings.Hemisphere);
+    request.Place = astro::Place{settings.Latitude, settings.Longitude, settings.Zone};
+    request.Hemisphere = settings.Hemisphere;
     solunar::SolunarLengths& lengths = options.lengths;
     lengths = {settings.ActivityMajorPeriod, settings.ActivityMinorPeriod, settings.ActivityTimeAdjustment};
     if (auto done = ReadPeriodSetting(parsed, "--major", settings::kActivityMajorPeriod, lengths.MajorScroll); !done) {
@@ -181,7 +187,12 @@ Result<DayOptions> ReadOptions(const ParsedArguments& parsed, const SettingsStor
         !done) {
         return done.error();
     }
+    if (const auto location = parsed.Value("--location")) {
+        if (TrimBlanks(*location).empty()) return Fail(ErrorCode::Missing, "--location must name a place");
+        settings.LocationDesc = *location;
+    }
     options.settings = std::move(settings);
+    options.tides = parsed.Has("--tides");
     options.json = parsed.Has("--json");
     return options;
 }
@@ -225,8 +236,11 @@ int RunDayCommand(std::span<const std::string> args, SettingsStore& store, std::
     const solunar::SunMoonRequest& r = options.request;
     const UserSettings& settings = options.settings;
     format::DayResult day{{r.Year, r.Month, r.Day}, settings.Latitude, settings.Longitude, settings.Zone,
-                          settings.Hemisphere, options.lengths, solunar::ShowSunMoonInformation(r), {}};
+                          settings.Hemisphere, options.lengths, solunar::ShowSunMoonInformation(r), {}, {}, {},
+                          settings.LocationDesc};
     day.Periods = PeriodsOf(day.Info, options);
+    day.TidalRange = solunar::TidalRangeByPhase(day.Info.MoonDescTxt, r.SelectedMoonAge).value_or(solunar::TideRange{});
+    if (options.tides) day.Tide = RunDayTides({settings.LocationDesc, day.Date, settings.Zone}, FindTideProgram());
     if (options.json) {
         format::WriteDayJson(day, out);
     } else {
