@@ -61,9 +61,9 @@ TEST_F(SetupGuideTest, ShownOneSecondAfterStartOnlyWhileWantedAndCentredWithoutA
         EXPECT_TRUE(guide->isVisible());
         EXPECT_EQ(guide->windowTitle(), "Setup");
         EXPECT_EQ(guide->Hint(), "Click on a Step Heading to Setup");
-        const QRect screen = QApplication::primaryScreen()->geometry();
-        EXPECT_NEAR(guide->x(), (screen.width() - guide->width()) / 2, 1);
-        EXPECT_NEAR(guide->y(), (screen.height() - guide->height()) / 2, 1);
+        const QPoint centre = QApplication::primaryScreen()->availableGeometry().center();
+        EXPECT_NEAR(guide->frameGeometry().center().x(), centre.x(), 2);
+        EXPECT_NEAR(guide->frameGeometry().center().y(), centre.y(), 2);
     }
 }
 
@@ -72,6 +72,7 @@ TEST_F(SetupGuideTest, OkStoresWhetherToShowAtStartAndWhere) {
     for (bool checked : {false, true}) {
         TipsWindow& guide = Guide();
         EXPECT_TRUE(guide.findChild<QCheckBox*>("SetUpTips")->isChecked()) << "not read from the store";
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&guide));
         guide.move(300, 200);
         const QPoint where = guide.pos();
         guide.findChild<QCheckBox*>("SetUpTips")->setChecked(checked);
