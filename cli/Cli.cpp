@@ -28,6 +28,10 @@ constexpr std::array kCommands{
             "                [--time HH:MM[:SS]] [--json]\n"
             "                            the day's sun and moon information",
             RunDayCommand},
+    Command{"days",
+            "days FROM TO [--format text|csv|json|ics] [the day command's options]\n"
+            "                            every day of a span: category, sun and moon, periods",
+            RunDaysCommand},
 };
 
 void PrintUsage(std::ostream& stream) {

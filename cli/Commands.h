@@ -17,5 +17,6 @@ using CommandFunction = int (*)(std::span<const std::string> args, SettingsStore
 int RunTableCommand(std::span<const std::string> args, SettingsStore& store, std::ostream& out, std::ostream& err);
 int RunMonthCommand(std::span<const std::string> args, SettingsStore& store, std::ostream& out, std::ostream& err);
 int RunDayCommand(std::span<const std::string> args, SettingsStore& store, std::ostream& out, std::ostream& err);
+int RunDaysCommand(std::span<const std::string> args, SettingsStore& store, std::ostream& out, std::ostream& err);
 
 }  // namespace corvane::cli

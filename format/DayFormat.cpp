@@ -1,7 +1,6 @@
 #include "format/DayFormat.h"
 
 #include <cstdio>
-#include <nlohmann/json.hpp>
 
 #include "core/SharedState.h"
 
@@ -13,10 +12,10 @@ std::string IsoDate(const LocalDate& date) {
     return text;
 }
 
-void WriteDayJson(const DayResult& day, std::ostream& out) {
+nlohmann::ordered_json DayJson(const DayResult& day) {
     const solunar::SunMoonInformation& info = day.Info;
     const solunar::SolunarPeriods& periods = day.Periods;
-    const nlohmann::ordered_json document{
+    return {
         {"date", IsoDate(day.Date)},
         {"sun",
          {{"rise", info.SunRiseTxt},
@@ -48,8 +47,9 @@ void WriteDayJson(const DayResult& day, std::ostream& out) {
           {"minor1", periods.MinorTime1},
           {"minor2", periods.MinorTime2}}},
     };
-    out << document.dump() << '\n';
 }
+
+void WriteDayJson(const DayResult& day, std::ostream& out) { out << DayJson(day).dump() << '\n'; }
 
 void WriteDayText(const DayResult& day, std::ostream& out) {
     const solunar::SunMoonInformation& info = day.Info;

@@ -4,6 +4,7 @@
 // one writer per form, shared by the command line and (later) printing,
 // reports and export.
 
+#include <nlohmann/json.hpp>
 #include <ostream>
 
 #include "core/CivilTime.h"
@@ -27,6 +28,9 @@ struct DayResult {
 
 // "YYYY-MM-DD".
 std::string IsoDate(const LocalDate& date);
+
+// The date, the sun's and moon's fields and the four periods as one object.
+nlohmann::ordered_json DayJson(const DayResult& day);
 
 // One line of JSON: the date, the sun's and moon's fields and the four periods.
 void WriteDayJson(const DayResult& day, std::ostream& out);
