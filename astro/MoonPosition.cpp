@@ -3,6 +3,7 @@
 
 #include "astro/MoonPosition.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -35,14 +36,43 @@ FundamentalArguments ArgumentsAt(double t) {
     };
 }
 
-double SumTerms(const std::array<MoonTerm, 60>& terms, const FundamentalArguments& a) {
+// A unit vector (cos, sin): angles add by multiplying them.
+struct Rotation {
+    double Cos = 1, Sin = 0;
+    Rotation operator*(const Rotation& o) const { return {Cos * o.Cos - Sin * o.Sin, Sin * o.Cos + Cos * o.Sin}; }
+    Rotation Inverse() const { return {Cos, -Sin}; }
+};
+
+// k times an angle for k = -kMaxMultiple..kMaxMultiple, by angle addition
+// from one sine and cosine: the tables' multipliers stay within 4.
+constexpr int kMaxMultiple = 4;
+struct Multiples {
+    std::array<Rotation, 2 * kMaxMultiple + 1> Of;
+    explicit Multiples(double deg) {
+        const double reduced = Normalize360(deg);
+        const Rotation once{CosDeg(reduced), SinDeg(reduced)};
+        Of[kMaxMultiple] = {};
+        for (int k = 1; k <= kMaxMultiple; ++k) {
+            Of[kMaxMultiple + k] = Of[kMaxMultiple + k - 1] * once;
+            Of[kMaxMultiple - k] = Of[kMaxMultiple + k].Inverse();
+        }
+    }
+    const Rotation& operator[](int k) const { return Of[static_cast<std::size_t>(k + kMaxMultiple)]; }
+};
+
+struct ArgumentMultiples {
+    Multiples D, M, MPrime, F;
+    explicit ArgumentMultiples(const FundamentalArguments& a) : D(a.D), M(a.M), MPrime(a.MPrime), F(a.F) {}
+};
+
+double SumTerms(const std::array<MoonTerm, 60>& terms, const FundamentalArguments& a, const ArgumentMultiples& k) {
     double sum = 0;
     for (const MoonTerm& term : terms) {
-        const double argument = term.D * a.D + term.M * a.M + term.MPrime * a.MPrime + term.F * a.F;
+        const double sine = (k.D[term.D] * k.M[term.M] * k.MPrime[term.MPrime] * k.F[term.F]).Sin;
         // Terms with the sun's anomaly shrink with the earth's orbital eccentricity.
         const int m = std::abs(term.M);
         const double weight = m == 1 ? a.E : (m == 2 ? a.E * a.E : 1);
-        sum += term.Coefficient * weight * SinOf(argument);
+        sum += term.Coefficient * weight * sine;
     }
     return sum;
 }
@@ -51,9 +81,10 @@ double SumTerms(const std::array<MoonTerm, 60>& terms, const FundamentalArgument
 
 MoonEcliptic MoonEclipticPosition(double jd) {
     const FundamentalArguments a = ArgumentsAt((jd - 2451545) / 36525);
-    const double sigmaL = SumTerms(kMoonLongitudeTerms, a) + 3958 * SinOf(a.A1) +
+    const ArgumentMultiples multiples(a);
+    const double sigmaL = SumTerms(kMoonLongitudeTerms, a, multiples) + 3958 * SinOf(a.A1) +
                           1962 * SinOf(a.LPrime - a.F) + 318 * SinOf(a.A2);
-    const double sigmaB = SumTerms(kMoonLatitudeTerms, a) - 2235 * SinOf(a.LPrime) + 382 * SinOf(a.A3) +
+    const double sigmaB = SumTerms(kMoonLatitudeTerms, a, multiples) - 2235 * SinOf(a.LPrime) + 382 * SinOf(a.A3) +
                           175 * SinOf(a.A1 - a.F) + 175 * SinOf(a.A1 + a.F) +
                           127 * SinOf(a.LPrime - a.MPrime) - 115 * SinOf(a.LPrime + a.MPrime);
     double beta = Normalize360(sigmaB / 1000000);
