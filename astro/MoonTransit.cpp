@@ -24,36 +24,6 @@ bool IsMoonCode(std::string_view text) {
 // counts as a time of the day.
 std::string NotMidnight(std::string text) { return text == "00:00" ? "00:01" : text; }
 
-// The moon's azimuth at a whole minute of the local day. A search revisits the
-// same minutes many times; the azimuth is a function of the minute alone, so it
-// is computed once per minute.
-class AzimuthSampler {
-public:
-    AzimuthSampler(const Place& place, int year, int month, int day)
-        : place_(place), year_(year), month_(month), day_(day) {
-        cache_.fill(std::numeric_limits<double>::quiet_NaN());
-    }
-
-    double AtText(std::string_view text) {
-        const int hour = HourOfText(text);
-        const int minute = HourOfText(text.substr(text.size() - 2));
-        const std::size_t key = static_cast<std::size_t>(hour * 60 + minute);
-        if (key >= cache_.size()) return Compute(hour, minute);
-        if (std::isnan(cache_[key])) cache_[key] = Compute(hour, minute);
-        return cache_[key];
-    }
-    double AtMinutes(double minutes) { return AtText(FormatHoursMinutes(minutes / 60)); }
-
-private:
-    double Compute(int hour, int minute) const {
-        return MoonPosition(place_, year_, month_, day_, hour, minute, 0).MoonAzimuthDeg;
-    }
-
-    Place place_;
-    int year_, month_, day_;
-    std::array<double, 25 * 60> cache_;
-};
-
 struct BracketEnd {
     double Minutes = 0;
     double Azimuth = 0;
@@ -67,7 +37,7 @@ struct Bracket {
 // are numbered from 1 as the method describes them.
 class CrossingSearch {
 public:
-    CrossingSearch(const TransitState& state, AzimuthSampler& azimuth) : state_(state), azimuth_(azimuth) {
+    CrossingSearch(const TransitState& state, MoonAzimuthSampler& azimuth) : state_(state), azimuth_(azimuth) {
         for (int i = 1; i <= kSamples; ++i) minutes_[i] = (i - 1) * 30.0;
         first_ = {{0, kNoBracket}, {0, 0}};
     }
@@ -164,7 +134,7 @@ private:
     }
 
     const TransitState& state_;
-    AzimuthSampler& azimuth_;
+    MoonAzimuthSampler& azimuth_;
     std::array<double, kSamples + 1> minutes_{};
     std::array<double, kSamples + 1> azimuths_{};
     Bracket first_;
@@ -178,48 +148,27 @@ void PrepareSecondPass(CrossingSearch& search, const std::string& result, bool& 
     if (!hasSecond) searching = false;
 }
 
-std::string AzimuthCrossing(TransitState& state, AzimuthSampler& azimuth, double target) {
-    state.MoonDownTime.clear();
-    std::string result;
-    CrossingSearch search(state, azimuth);
-    search.ScanAzimuthCrossing(target, kSamples);
+}  // namespace
 
-    bool found = false;
-    bool searching = true;
-    for (int pass = 1; pass <= 2; ++pass) {
-        if (pass == 2) {
-            if (TransitAccepted(state, state.MoonDownTime)) break;
-            PrepareSecondPass(search, result, found, searching);
-        }
-        int steps = 0;
-        while (searching && !found) {
-            if (search.Azimuth(1) >= 179 && search.Azimuth(1) <= 181) {
-                found = true;
-                result = FormatHoursMinutes(search.Minutes(1) / 60);
-                continue;
-            }
-            const CrossingSearch::Midpoint mid = search.Halve();
-            if (target - 6 < mid.Azimuth && mid.Azimuth < target + 6) {
-                found = true;
-                result = NotMidnight(mid.Text);
-            } else {
-                search.ScanAzimuthCrossing(target, 3);
-            }
-            if (++steps > kHalvingSteps) {
-                found = true;
-                result = std::string(kNoCrossingText);
-                if (target - 15 < mid.Azimuth && mid.Azimuth < target + 15 && azimuth.AtText(mid.Text) < 200) {
-                    result = mid.Text;
-                    searching = false;
-                }
-            }
-        }
-        state.MoonDownTime = result;
-    }
-    return result;
+MoonAzimuthSampler::MoonAzimuthSampler(const Place& place, int year, int month, int day)
+    : place_(place), year_(year), month_(month), day_(day) {
+    cache_.fill(std::numeric_limits<double>::quiet_NaN());
 }
 
-}  // namespace
+double MoonAzimuthSampler::AtText(std::string_view text) {
+    const int hour = HourOfText(text);
+    const int minute = HourOfText(text.substr(text.size() - 2));
+    const std::size_t key = static_cast<std::size_t>(hour * 60 + minute);
+    if (key >= cache_.size()) return Compute(hour, minute);
+    if (std::isnan(cache_[key])) cache_[key] = Compute(hour, minute);
+    return cache_[key];
+}
+
+double MoonAzimuthSampler::AtMinutes(double minutes) { return AtText(FormatHoursMinutes(minutes / 60)); }
+
+double MoonAzimuthSampler::Compute(int hour, int minute) const {
+    return MoonPosition(place_, year_, month_, day_, hour, minute, 0).MoonAzimuthDeg;
+}
 
 bool TransitAccepted(const TransitState& state, std::string_view timeText) {
     if (timeText == kNoCrossingText || timeText == "00:00") return false;
@@ -239,7 +188,11 @@ bool TransitAccepted(const TransitState& state, std::string_view timeText) {
 }
 
 std::string FindMoonTransit(TransitState& state, int year, int month, int day, const Place& place) {
-    AzimuthSampler azimuth(place, year, month, day);
+    MoonAzimuthSampler azimuth(place, year, month, day);
+    return FindMoonTransit(state, azimuth);
+}
+
+std::string FindMoonTransit(TransitState& state, MoonAzimuthSampler& azimuth) {
     state.MoonUpTime.clear();
     state.MoonDownTime.clear();
     std::string result;
@@ -285,15 +238,56 @@ std::string FindMoonTransit(TransitState& state, int year, int month, int day, c
     }
 
     // The same minutes are sampled again for the south crossing.
-    result = AzimuthCrossing(state, azimuth, 180);
+    result = FindAzimuthCrossing(state, 180, azimuth);
     state.MoonDownTime = result;
     return TransitAccepted(state, state.MoonDownTime) ? result : std::string(kNoCrossingText);
 }
 
 std::string FindAzimuthCrossing(TransitState& state, double targetAzimuthDeg, int year, int month,
                                 int day, const Place& place) {
-    AzimuthSampler azimuth(place, year, month, day);
-    return AzimuthCrossing(state, azimuth, targetAzimuthDeg);
+    MoonAzimuthSampler azimuth(place, year, month, day);
+    return FindAzimuthCrossing(state, targetAzimuthDeg, azimuth);
+}
+
+std::string FindAzimuthCrossing(TransitState& state, double target, MoonAzimuthSampler& azimuth) {
+    state.MoonDownTime.clear();
+    std::string result;
+    CrossingSearch search(state, azimuth);
+    search.ScanAzimuthCrossing(target, kSamples);
+
+    bool found = false;
+    bool searching = true;
+    for (int pass = 1; pass <= 2; ++pass) {
+        if (pass == 2) {
+            if (TransitAccepted(state, state.MoonDownTime)) break;
+            PrepareSecondPass(search, result, found, searching);
+        }
+        int steps = 0;
+        while (searching && !found) {
+            if (search.Azimuth(1) >= 179 && search.Azimuth(1) <= 181) {
+                found = true;
+                result = FormatHoursMinutes(search.Minutes(1) / 60);
+                continue;
+            }
+            const CrossingSearch::Midpoint mid = search.Halve();
+            if (target - 6 < mid.Azimuth && mid.Azimuth < target + 6) {
+                found = true;
+                result = NotMidnight(mid.Text);
+            } else {
+                search.ScanAzimuthCrossing(target, 3);
+            }
+            if (++steps > kHalvingSteps) {
+                found = true;
+                result = std::string(kNoCrossingText);
+                if (target - 15 < mid.Azimuth && mid.Azimuth < target + 15 && azimuth.AtText(mid.Text) < 200) {
+                    result = mid.Text;
+                    searching = false;
+                }
+            }
+        }
+        state.MoonDownTime = result;
+    }
+    return result;
 }
 
 }  // namespace corvane::astro

@@ -32,14 +32,16 @@ DayResult ComputeDay(const DaySettings& settings, const LocalDate& date, const M
     request.SelectedMoonAge = MoonAgeOfDay(month, date.Day);
     request.Slots = month.Slots;
 
+    // Every moon search of the day samples the same minutes.
+    astro::MoonAzimuthSampler azimuth(request.Place, date.Year, date.Month, date.Day);
     DayResult day{date, user.Latitude, user.Longitude, user.Zone, user.Hemisphere, settings.Lengths,
-                  solunar::ShowSunMoonInformation(request), {}};
+                  solunar::ShowSunMoonInformation(request, azimuth), {}};
     // The periods go on from the transit search the information left behind.
     astro::TransitState transit = day.Info.Transit;
     day.Periods = solunar::CalculateSolunarPeriods({date.Year, date.Month, date.Day, request.Place, settings.Lengths,
                                                     day.Info.MoonRiseTxt, day.Info.MoonSetTxt,
                                                     day.Info.MoonTransitTxt},
-                                                   transit);
+                                                   transit, azimuth);
     return day;
 }
 
