@@ -156,15 +156,24 @@ MoonAzimuthSampler::MoonAzimuthSampler(const Place& place, int year, int month, 
 }
 
 double MoonAzimuthSampler::AtText(std::string_view text) {
-    const int hour = HourOfText(text);
-    const int minute = HourOfText(text.substr(text.size() - 2));
+    return AtClock(HourOfText(text), HourOfText(text.substr(text.size() - 2)));
+}
+
+double MoonAzimuthSampler::AtMinutes(double minutes) {
+    // The minute the text would show, without writing it: the searches ask
+    // for tens of thousands of minutes a year. Hours past 99 read as their
+    // text's first two digits.
+    const HoursMinutes shown = RoundHoursMinutes(minutes / 60);
+    if (shown.Hour < 0 || shown.Hour > 99) return AtText(FormatHoursMinutes(minutes / 60));
+    return AtClock(static_cast<int>(shown.Hour), shown.Minute);
+}
+
+double MoonAzimuthSampler::AtClock(int hour, int minute) {
     const std::size_t key = static_cast<std::size_t>(hour * 60 + minute);
     if (key >= cache_.size()) return Compute(hour, minute);
     if (std::isnan(cache_[key])) cache_[key] = Compute(hour, minute);
     return cache_[key];
 }
-
-double MoonAzimuthSampler::AtMinutes(double minutes) { return AtText(FormatHoursMinutes(minutes / 60)); }
 
 double MoonAzimuthSampler::Compute(int hour, int minute) const {
     return MoonPosition(place_, year_, month_, day_, hour, minute, 0).MoonAzimuthDeg;

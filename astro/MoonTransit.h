@@ -48,6 +48,7 @@ public:
     double AtMinutes(double minutes);
 
 private:
+    double AtClock(int hour, int minute);
     double Compute(int hour, int minute) const;
 
     Place place_;

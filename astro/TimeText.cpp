@@ -23,7 +23,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-std::string FormatHoursMinutes(double hours) {
+HoursMinutes RoundHoursMinutes(double hours) {
     auto h = static_cast<long long>(std::floor(hours));
     double minutes = SnapMinutes((hours - std::floor(hours)) * 60);
     // The carry test rounds halves to even, the shown minutes round them away
@@ -32,7 +32,12 @@ std::string FormatHoursMinutes(double hours) {
         minutes = 0;
         h += 1;
     }
-    return TwoDigits(h) + ":" + TwoDigits(static_cast<long long>(std::round(minutes)));
+    return {h, static_cast<int>(std::round(minutes))};
+}
+
+std::string FormatHoursMinutes(double hours) {
+    const HoursMinutes shown = RoundHoursMinutes(hours);
+    return TwoDigits(shown.Hour) + ":" + TwoDigits(shown.Minute);
 }
 
 std::string FormatTruncatedHoursMinutes(double hours) {

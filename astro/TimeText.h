@@ -12,6 +12,13 @@ namespace corvane::astro {
 // carries into the hour, so 23.999 gives "24:00").
 std::string FormatHoursMinutes(double hours);
 
+// The hour and minute FormatHoursMinutes shows, as numbers.
+struct HoursMinutes {
+    long long Hour = 0;
+    int Minute = 0;
+};
+HoursMinutes RoundHoursMinutes(double hours);
+
 // Hours to "HH:nn" with the minutes truncated and no wrap into 0..24
 // (-0.5 gives "-01:30", 24.2 gives "24:12"): the solar noon's form.
 std::string FormatTruncatedHoursMinutes(double hours);
