@@ -68,7 +68,12 @@ struct ArgumentMultiples {
 double SumTerms(const std::array<MoonTerm, 60>& terms, const FundamentalArguments& a, const ArgumentMultiples& k) {
     double sum = 0;
     for (const MoonTerm& term : terms) {
-        const double sine = (k.D[term.D] * k.M[term.M] * k.MPrime[term.MPrime] * k.F[term.F]).Sin;
+        // A zero multiplier adds nothing: multiplying by (1, 0) is exact, so skipping it changes no bit.
+        Rotation angle = k.D[term.D];
+        if (term.M != 0) angle = angle * k.M[term.M];
+        if (term.MPrime != 0) angle = angle * k.MPrime[term.MPrime];
+        if (term.F != 0) angle = angle * k.F[term.F];
+        const double sine = angle.Sin;
         // Terms with the sun's anomaly shrink with the earth's orbital eccentricity.
         const int m = std::abs(term.M);
         const double weight = m == 1 ? a.E : (m == 2 ? a.E * a.E : 1);
@@ -101,10 +106,11 @@ MoonHorizontal MoonPosition(const Place& place, int year, int month, int day, do
     const double beta = ecliptic.LatitudeDeg;
 
     const double epsilon = 23.4393 - 0.0000003563 * (jd - 2451543.5);
+    const double sinLambda = SinDeg(lambda), cosEpsilon = CosDeg(epsilon), sinEpsilon = SinDeg(epsilon);
     const double alpha =
-        Normalize360(Atan2Deg(SinDeg(lambda) * CosDeg(epsilon) - TanDeg(beta) * SinDeg(epsilon), CosDeg(lambda))) / 15;
-    double delta = Normalize360(
-        ArcSinDeg(SinDeg(beta) * CosDeg(epsilon) + CosDeg(beta) * SinDeg(epsilon) * SinDeg(lambda)));
+        Normalize360(Atan2Deg(sinLambda * cosEpsilon - TanDeg(beta) * sinEpsilon, CosDeg(lambda))) / 15;
+    double delta =
+        Normalize360(ArcSinDeg(SinDeg(beta) * cosEpsilon + CosDeg(beta) * sinEpsilon * sinLambda));
     if (delta > 180) delta -= 360;
 
     return MoonHorizontalCoordinates(alpha, delta, place.LongitudeDeg, place.LatitudeDeg, year, month, day,
@@ -120,9 +126,11 @@ MoonHorizontal MoonHorizontalCoordinates(double rightAscensionHours, double decl
     const double h = 15 * (theta - rightAscensionHours);
     const double delta = declinationDeg;
     const double phi = latitudeDeg;
-    const double x = CosDeg(h) * CosDeg(delta) * SinDeg(phi) - SinDeg(delta) * CosDeg(phi);
-    const double y = SinDeg(h) * CosDeg(delta);
-    const double z = CosDeg(h) * CosDeg(delta) * CosDeg(phi) + SinDeg(delta) * SinDeg(phi);
+    const double cosH = CosDeg(h), cosDelta = CosDeg(delta), sinDelta = SinDeg(delta);
+    const double sinPhi = SinDeg(phi), cosPhi = CosDeg(phi);
+    const double x = cosH * cosDelta * sinPhi - sinDelta * cosPhi;
+    const double y = SinDeg(h) * cosDelta;
+    const double z = cosH * cosDelta * cosPhi + sinDelta * sinPhi;
     return {Atan2Deg(z, std::sqrt(x * x + y * y)), Normalize360(Atan2Deg(y, x) + 180)};
 }
 
