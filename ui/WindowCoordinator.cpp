@@ -1,5 +1,10 @@
 #include "ui/WindowCoordinator.h"
 
+#include <QDateTime>
+#include <algorithm>
+
+#include "ui/Desktop.h"
+#include "ui/ExportTableDialog.h"
 #include "ui/PlaceWindows.h"
 #include "ui/SunMoonInfoWindow.h"
 #include "ui/Vantor.h"
@@ -15,6 +20,16 @@ WindowCoordinator::WindowCoordinator(Vantor& main, SettingsStore& store, Desktop
     connect(&main_, &Vantor::sunMoonRefreshRequested, this, [this] {
         if (sunMoon_) ShowSunMoonInfo();
     });
+    connect(&main_, &Vantor::exportTableRequested, this, &WindowCoordinator::ShowExportTable);
+}
+
+void WindowCoordinator::ShowExportTable() {
+    // From today for a month, within the calendar's years.
+    const QDate today = desktop_.Now().date();
+    const QDate from = std::clamp(today, QDate(2001, 1, 1), QDate(2100, 12, 1));
+    auto* dialog = new ExportTableDialog(store_, desktop_, from, &main_);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
 }
 
 SunMoonInfoWindow* WindowCoordinator::SunMoon() const { return sunMoon_; }
