@@ -55,12 +55,13 @@ public:
 
     struct Midpoint {
         std::string Text;
+        long long Minute;
         double Azimuth;
     };
     Midpoint Halve() {
         const double mid = (minutes_[1] + minutes_[3]) / 2;
-        Midpoint m{FormatHoursMinutes(mid / 60), 0};
-        m.Azimuth = azimuth_.AtText(m.Text);
+        Midpoint m{FormatHoursMinutes(mid / 60), ShownMinutes(mid / 60), 0};
+        m.Azimuth = azimuth_.AtMinute(m.Minute);
         azimuths_[2] = m.Azimuth;
         minutes_[2] = std::nearbyint(mid);  // halves to the even minute
         return m;
@@ -155,28 +156,17 @@ MoonAzimuthSampler::MoonAzimuthSampler(const Place& place, int year, int month, 
     cache_.fill(std::numeric_limits<double>::quiet_NaN());
 }
 
-double MoonAzimuthSampler::AtText(std::string_view text) {
-    return AtClock(HourOfText(text), HourOfText(text.substr(text.size() - 2)));
-}
-
-double MoonAzimuthSampler::AtMinutes(double minutes) {
-    // The minute the text would show, without writing it: the searches ask
-    // for tens of thousands of minutes a year. Hours past 99 read as their
-    // text's first two digits.
-    const HoursMinutes shown = RoundHoursMinutes(minutes / 60);
-    if (shown.Hour < 0 || shown.Hour > 99) return AtText(FormatHoursMinutes(minutes / 60));
-    return AtClock(static_cast<int>(shown.Hour), shown.Minute);
-}
-
-double MoonAzimuthSampler::AtClock(int hour, int minute) {
-    const std::size_t key = static_cast<std::size_t>(hour * 60 + minute);
-    if (key >= cache_.size()) return Compute(hour, minute);
-    if (std::isnan(cache_[key])) cache_[key] = Compute(hour, minute);
+double MoonAzimuthSampler::AtMinute(long long minuteOfDay) {
+    const auto key = static_cast<std::size_t>(minuteOfDay);
+    if (key >= cache_.size()) return Compute(minuteOfDay);
+    if (std::isnan(cache_[key])) cache_[key] = Compute(minuteOfDay);
     return cache_[key];
 }
 
-double MoonAzimuthSampler::Compute(int hour, int minute) const {
-    return MoonPosition(place_, year_, month_, day_, hour, minute, 0).MoonAzimuthDeg;
+double MoonAzimuthSampler::Compute(long long minuteOfDay) const {
+    return MoonPosition(place_, year_, month_, day_, static_cast<double>(minuteOfDay / 60),
+                        static_cast<double>(minuteOfDay % 60), 0)
+        .MoonAzimuthDeg;
 }
 
 bool TransitAccepted(const TransitState& state, std::string_view timeText) {
@@ -288,7 +278,7 @@ std::string FindAzimuthCrossing(TransitState& state, double target, MoonAzimuthS
             if (++steps > kHalvingSteps) {
                 found = true;
                 result = std::string(kNoCrossingText);
-                if (target - 15 < mid.Azimuth && mid.Azimuth < target + 15 && azimuth.AtText(mid.Text) < 200) {
+                if (target - 15 < mid.Azimuth && mid.Azimuth < target + 15 && azimuth.AtMinute(mid.Minute) < 200) {
                     result = mid.Text;
                     searching = false;
                 }
@@ -298,5 +288,6 @@ std::string FindAzimuthCrossing(TransitState& state, double target, MoonAzimuthS
     }
     return result;
 }
+
 
 }  // namespace corvane::astro

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "astro/Place.h"
+#include "astro/TimeText.h"
 
 namespace corvane::astro {
 
@@ -44,12 +45,12 @@ class MoonAzimuthSampler {
 public:
     MoonAzimuthSampler(const Place& place, int year, int month, int day);
 
-    double AtText(std::string_view hhmm);
-    double AtMinutes(double minutes);
+    // At the minute a time of the day is shown as.
+    double AtMinutes(double minutes) { return AtMinute(ShownMinutes(minutes / 60)); }
+    double AtMinute(long long minuteOfDay);
 
 private:
-    double AtClock(int hour, int minute);
-    double Compute(int hour, int minute) const;
+    double Compute(long long minuteOfDay) const;
 
     Place place_;
     int year_, month_, day_;

@@ -11,6 +11,8 @@ namespace corvane::astro {
 // Hours after midnight to "HH:nn", minutes rounded (a value that rounds to 60
 // carries into the hour, so 23.999 gives "24:00").
 std::string FormatHoursMinutes(double hours);
+// The same as a count of minutes from midnight (24:00 is 1440).
+long long ShownMinutes(double hours);
 
 // The hour and minute FormatHoursMinutes shows, as numbers.
 struct HoursMinutes {

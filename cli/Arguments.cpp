@@ -66,6 +66,36 @@ Result<LocalDate> ParseYearMonth(std::string_view text) {
     return first;
 }
 
+Result<LocalDate> MonthArgument(const ParsedArguments& parsed) {
+    if (parsed.positionals.size() != 1) {
+        return Fail(ErrorCode::Missing, parsed.positionals.empty()
+                                            ? "missing month YYYY-MM"
+                                            : "unexpected argument " + Quoted(parsed.positionals[1]));
+    }
+    return ParseYearMonth(parsed.positionals[0]);
+}
+
+MonthCommandStart StartMonthCommand(std::span<const std::string> args, std::span<const KnownOption> allowed,
+                                    std::string_view name, std::string_view usage, std::ostream& out,
+                                    std::ostream& err) {
+    MonthCommandStart start;
+    const Result<ParsedArguments> parsed = ParseArguments(args, allowed);
+    if (parsed && parsed->Has("--help")) {
+        out << usage;
+        start.exitStatus = kExitOk;
+        return start;
+    }
+    const Result<LocalDate> month = parsed ? MonthArgument(*parsed) : Result<LocalDate>(parsed.error());
+    if (!month) {
+        err << "corvane-cli " << name << ": " << month.error().message << '\n';
+        start.exitStatus = kExitUsage;
+        return start;
+    }
+    start.parsed = *parsed;
+    start.month = *month;
+    return start;
+}
+
 bool IsValidPhaseSetting(std::string_view text) {
     return text.size() == 7 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '1' && c <= '4'; });
 }

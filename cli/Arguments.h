@@ -4,6 +4,7 @@
 
 #include <map>
 #include <optional>
+#include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@ namespace corvane::cli {
 
 // Exit statuses of corvane-cli.
 inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 1;  // a file could not be written
 inline constexpr int kExitUsage = 2;
 
 struct KnownOption {
@@ -39,6 +41,21 @@ Result<ParsedArguments> ParseArguments(std::span<const std::string> args, std::s
 
 // "YYYY-MM" with a year the calendar shows (2001..2100): the month's first day.
 Result<LocalDate> ParseYearMonth(std::string_view text);
+
+// The one positional argument "YYYY-MM" of a month's command.
+Result<LocalDate> MonthArgument(const ParsedArguments& parsed);
+
+// The start of a command whose only positional argument is a month: either
+// it is already done (its help shown, or a usage problem reported under its
+// name) with `exitStatus`, or it goes on with the arguments and the month.
+struct MonthCommandStart {
+    std::optional<int> exitStatus;
+    ParsedArguments parsed;
+    LocalDate month;
+};
+MonthCommandStart StartMonthCommand(std::span<const std::string> args, std::span<const KnownOption> allowed,
+                                    std::string_view name, std::string_view usage, std::ostream& out,
+                                    std::ostream& err);
 
 // The zone from --zone and --dst, or as stored when not given (refusing a
 // stored zone that was out of range, so a guess is never printed as fact).

@@ -1,10 +1,12 @@
 #include "cli/Cli.h"
 
 #include <array>
+#include <sstream>
 #include <string_view>
 
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
+#include "core/ProgramInformation.h"
 
 namespace corvane::cli {
 
@@ -32,6 +34,16 @@ constexpr std::array kCommands{
             "days FROM TO [--format text|csv|json|ics] [the day command's options]\n"
             "                            every day of a span: category, sun and moon, periods",
             RunDaysCommand},
+    Command{"calculate",
+            "calculate FILE [--sensitivity P,F,G] [--json] [--apply]\n"
+            "                            the four phase settings from observed tide levels",
+            RunCalculateCommand},
+    Command{"settings",
+            "settings save|open FILE    write the settings to a prediction setting file (.prd),\n"
+            "                            or store every value of one",
+            RunSettingsCommand},
+    Command{"log", "log YYYY-MM [--out FILE]   the month's prediction/log file", RunLogCommand},
+    Command{"print", "print YYYY-MM --pdf FILE   the month's printed sheet as a PDF", RunPrintCommand},
 };
 
 void PrintUsage(std::ostream& stream) {
@@ -48,8 +60,11 @@ int RunCli(std::span<const std::string> args, SettingsStore& store, std::ostream
         PrintUsage(err);
         return kExitUsage;
     }
-    if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
-        PrintUsage(out);
+    std::ostringstream usage;
+    PrintUsage(usage);
+    if (const auto answered = AnswerInformationOption(args, "corvane-cli", usage.str(), out)) return *answered;
+    if (args[0] == "-h" || args[0] == "help") {
+        out << usage.str();
         return kExitOk;
     }
     for (const Command& command : kCommands) {

@@ -1,5 +1,6 @@
 #include "cli/Commands.h"
 #include "cli/DayOptions.h"
+#include "core/ShortText.h"
 #include "format/DayFormat.h"
 
 namespace corvane::cli {
@@ -7,13 +8,14 @@ namespace corvane::cli {
 namespace {
 
 const std::string kUsage =
-    "usage: corvane-cli day YYYY-MM-DD [--json] "
-    + std::string(kDayOptionsUsage) + "\n"
+    "usage: corvane-cli day YYYY-MM-DD [--json] " + std::string(kDayOptionsUsage) + "\n"
     "Every field of the Solunar Information window for the day: sun and moon rise, set\n"
     "and transit, twilights, positions at the time of day, moon age, phase and distance;\n"
     "and the day's solunar periods: two major ones around the moon's meridian crossings,\n"
     "two minor ones around moonrise and moonset. --major (8..24) and --minor (4..24) are\n"
     "period lengths in quarter hours, --shift (-10..10) moves every period by half hours.\n"
+    "The tidal range to expect from the moon's phase; with --tides also the day's tides\n"
+    "from the tide program at the place named by --location (a tide station name).\n"
     "Latitude is north positive, longitude east positive. Values not given come from the\n"
     "user's settings; the time of day defaults to the computer clock.\n"
     "Codes: \"****\" always above, \"- - - -\" no rise or set, \"____\" always below\n"
@@ -42,7 +44,8 @@ int RunDayCommand(std::span<const std::string> args, SettingsStore& store, std::
     const Result<format::DaySettings> settings = ReadDaySettings(*parsed, store);
     if (!settings) return fail(settings.error());
 
-    const format::DayResult day = format::ComputeDay(*settings, *date);
+    format::DayResult day = format::ComputeDay(*settings, *date);
+    if (parsed->Has("--tides")) AddTides(day, settings->Settings);
     if (parsed->Has("--json")) {
         format::WriteDayJson(day, out);
     } else {

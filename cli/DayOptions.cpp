@@ -5,8 +5,10 @@
 #include <ctime>
 #include <optional>
 
+#include "cli/DayTides.h"
 #include "core/CalendarDate.h"
 #include "core/SettingKeys.h"
+#include "core/ShortText.h"
 
 namespace corvane::cli {
 
@@ -28,8 +30,9 @@ std::optional<int> ParseTwoDigits(std::string_view text) {
 
 std::vector<KnownOption> DayOptionsWith(std::initializer_list<KnownOption> own) {
     std::vector<KnownOption> options{
-        {"--lat", true},        {"--lon", true},  {"--zone", true},  {"--dst", true},   {"--hemisphere", true},
-        {"--time", true},       {"--major", true}, {"--minor", true}, {"--shift", true}, {"--help", false},
+        {"--lat", true},   {"--lon", true},   {"--zone", true},  {"--dst", true},      {"--hemisphere", true},
+        {"--time", true},  {"--major", true}, {"--minor", true}, {"--shift", true},    {"--location", true},
+        {"--tides", false}, {"--help", false},
     };
     options.insert(options.end(), own);
     return options;
@@ -52,7 +55,7 @@ namespace {
 
 // "HH:MM" or "HH:MM:SS" on the 24-hour clock; "24:00" is the end of the day.
 Result<void> ReadTime(std::string_view text, format::DaySettings& request) {
-    const Error badTime{ErrorCode::BadSyntax, "--time must be HH:MM or HH:MM:SS, not " + Quoted(text)};
+    const Error badTime = Fail(ErrorCode::BadSyntax, "--time must be HH:MM or HH:MM:SS, not " + Quoted(text));
     if ((text.size() != 5 && text.size() != 8) || text[2] != ':' || (text.size() == 8 && text[5] != ':')) {
         return badTime;
     }
@@ -143,8 +146,16 @@ Result<format::DaySettings> ReadDaySettings(const ParsedArguments& parsed, const
         !done) {
         return done.error();
     }
+    if (const auto location = parsed.Value("--location")) {
+        if (TrimBlanks(*location).empty()) return Fail(ErrorCode::Missing, "--location must name a place");
+        settings.LocationDesc = *location;
+    }
     options.Settings = std::move(settings);
     return options;
+}
+
+void AddTides(format::DayResult& day, const UserSettings& settings) {
+    day.Tide = RunDayTides({settings.LocationDesc, day.Date, settings.Zone}, FindTideProgram());
 }
 
 }  // namespace corvane::cli

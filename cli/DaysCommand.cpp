@@ -2,6 +2,7 @@
 
 #include "cli/Commands.h"
 #include "cli/DayOptions.h"
+#include "core/ShortText.h"
 
 namespace corvane::cli {
 
@@ -15,7 +16,8 @@ const std::string kUsage =
     "moon phase and age, and the four solunar periods. json gives the day command's object\n"
     "for each date plus its category; csv has a header row; ics is a calendar with an\n"
     "all-day event per day and a timed event (UT) per period. The options are the day\n"
-    "command's; the time of day sets the positions in json and csv.\n";
+    "command's; the time of day sets the positions in json and csv, and --tides adds\n"
+    "each day's tides from the tide program.\n";
 
 }  // namespace
 
@@ -48,7 +50,10 @@ int RunDaysCommand(std::span<const std::string> args, SettingsStore& store, std:
     const Result<format::DaySettings> settings = ReadDaySettings(*parsed, store);
     if (!settings) return fail(settings.error());
 
-    const std::vector<format::TableDay> days = *format::ComputeTable(*settings, *from, *to);
+    std::vector<format::TableDay> days = *format::ComputeTable(*settings, *from, *to);
+    if (parsed->Has("--tides")) {
+        for (format::TableDay& day : days) AddTides(day.Day, settings->Settings);
+    }
     const Instant now = std::chrono::time_point_cast<std::chrono::seconds>(std::chrono::system_clock::now());
     format::WriteTable(*tableFormat, days, *settings, now, out);
     return kExitOk;

@@ -31,12 +31,7 @@ struct MonthOptions {
 
 // The options from the store and the arguments.
 Result<MonthOptions> ReadOptions(const ParsedArguments& parsed, const SettingsStore& store) {
-    if (parsed.positionals.size() != 1) {
-        return Fail(ErrorCode::Missing, parsed.positionals.empty()
-                                            ? "missing month YYYY-MM"
-                                            : "unexpected argument " + Quoted(parsed.positionals[1]));
-    }
-    const Result<LocalDate> month = ParseYearMonth(parsed.positionals[0]);
+    const Result<LocalDate> month = MonthArgument(parsed);
     if (!month) return month.error();
 
     auto [settings, report] = LoadUserSettings(store);

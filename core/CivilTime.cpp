@@ -24,13 +24,14 @@ LocalDate LocalDate::FromDays(sys_days days) {
 }
 
 Instant InstantOf(const DateTime& universal) {
-    return universal.Date.Days() + hours{universal.Hour} + minutes{universal.Minute} + seconds{universal.Second};
+    return universal.Date().Days() + hours{universal.Hour} + minutes{universal.Minute} + seconds{universal.Second};
 }
 
 DateTime DateTimeOf(Instant instant) {
     const sys_days date = floor<days>(instant);
+    const LocalDate day = LocalDate::FromDays(date);
     const hh_mm_ss time{instant - date};
-    return {LocalDate::FromDays(date), static_cast<int>(time.hours().count()),
+    return {day.Year, day.Month, day.Day, static_cast<int>(time.hours().count()),
             static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count())};
 }
 

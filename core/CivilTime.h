@@ -28,13 +28,16 @@ struct LocalDate {
 
 // A date and a clock reading to the second, without a zone.
 struct DateTime {
-    LocalDate Date;
+    int Year = 2000;
+    int Month = 1;  // 1..12
+    int Day = 1;
     int Hour = 0;
     int Minute = 0;
     int Second = 0;
 
     friend auto operator<=>(const DateTime&, const DateTime&) = default;
 
+    LocalDate Date() const { return {Year, Month, Day}; }
     int MinuteOfDay() const { return Hour * 60 + Minute; }
 };
 

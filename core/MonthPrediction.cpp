@@ -18,8 +18,8 @@ MonthRequest CalendarMonthRequest(const UserSettings& settings, int year, int mo
 
 MonthRequest CalendarMonthRequest(const SharedState& state, const SettingsStore& store, int year, int month) {
     MonthRequest request = CalendarMonthRequest(LoadUserSettings(store).settings, year, month);
-    request.Zone = ZoneOf(state);
-    request.Timing = state.PhaseTimingFlag == "Y" ? PhaseTiming::On : PhaseTiming::Off;
+    request.Zone = state.Zone;
+    request.Timing = state.PhaseTiming;
     request.FixedCategoryType = state.SpecialCategoryType;
     return request;
 }
@@ -38,7 +38,7 @@ MonthPrediction PredictMonth(const PhaseTable& table, const IlluminationGradient
     result.Slots = GetFullMoonDay(result.PhaseList, timingFlag);
     result.Marks = CreateMoonPhasePredictions(result.Slots, result.PhaseList, result.DaysInMonth, timingFlag,
                                               request.Settings);
-    result.MoonAgeAtMonthStart = MoonAgeAtMonthStart(table, request.Month, request.Year, request.Zone.ZoneHours(),
+    result.MoonAgeAtMonthStart = MoonAgeAtMonthStart(table, request.Year, request.Month, request.Zone.ZoneHours(),
                                                      request.MoonAgeDayLightSaving ? 1 : 0);
     result.Cells = ColourCellsByMoonAge(result.FirstWeekday, result.DaysInMonth, result.Slots,
                                         result.MoonAgeAtMonthStart, request.FixedCategoryType, gradient);

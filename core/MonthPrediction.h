@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/CalendarDate.h"
+#include "core/CivilTime.h"
 #include "core/PhaseTable.h"
 #include "core/SettingsStore.h"
 #include "core/SharedState.h"
@@ -20,11 +21,11 @@ namespace corvane {
 // "YYYYMMPDDHHMM": year, month, then a PhaseEvent; empty string = empty slot.
 using MonthPhaseEntry = std::string;
 
-MonthPhaseEntry FormatMonthPhaseEntry(const CivilMinute& instant, char letter);
+MonthPhaseEntry FormatMonthPhaseEntry(const DateTime& instant, char letter);
 // The letter of an entry, '\0' for an empty one.
 char EntryLetter(const MonthPhaseEntry& entry);
 // The instant of a non-empty entry.
-CivilMinute EntryInstant(const MonthPhaseEntry& entry);
+DateTime EntryInstant(const MonthPhaseEntry& entry);
 
 struct MonthPhaseList {
     int Year = 0;                          // the month on show

@@ -32,7 +32,7 @@ PhaseSlots GetFullMoonDay(const MonthPhaseList& list, std::string_view phaseTimi
         const char letter = EntryLetter(entry);
         if (letter == '\0') continue;
         PhaseSlot& slot = slots[j];
-        const CivilMinute local = EntryInstant(entry);
+        const DateTime local = EntryInstant(entry);
         char time[8];
         std::snprintf(time, sizeof time, "%02d:%02d", local.Hour, local.Minute);
         slot.Day = local.Day;

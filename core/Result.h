@@ -23,6 +23,9 @@ enum class ErrorCode {
 struct Error {
     ErrorCode code = ErrorCode::BadSyntax;
     std::string message;
+    // What the error is about, for a caller that points at it (an entry
+    // field, an option, a settings key); empty when nothing in particular.
+    std::string subject;
 };
 
 template <class T>
@@ -64,6 +67,8 @@ private:
     bool failed_ = false;
 };
 
-inline Error Fail(ErrorCode code, std::string message) { return Error{code, std::move(message)}; }
+inline Error Fail(ErrorCode code, std::string message, std::string subject = {}) {
+    return Error{code, std::move(message), std::move(subject)};
+}
 
 }  // namespace corvane

@@ -140,16 +140,4 @@ inline constexpr Key kRemindWxtide{kInstallReminder, "WXTIDE", "Y", OneOf("YN")}
 inline constexpr Key kDisplayColor{kDisplay, "Color", "", kColor};
 inline constexpr Key kVantorWidth{kWindowPositions, "Vantor Width", "4590", Integer(0, 1e9)};
 
-// A window's top-left corner in twips: "<Name> Top" and "<Name> Left".
-struct WindowPosition {
-    std::string top;
-    std::string left;
-    std::string_view fallback;
-};
-inline WindowPosition WindowPositionKeys(std::string_view windowName) {
-    const std::string name(windowName);
-    // The setup guide alone falls back to 0.
-    return {name + " Top", name + " Left", windowName == "Tips" ? "0" : "50"};
-}
-
 }  // namespace corvane::settings

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/CalendarDate.h"
+
 
 namespace corvane {
 
@@ -11,24 +13,17 @@ SharedState DeriveSharedState(const UserSettings& settings, const std::string& i
     state.StartingUp = true;
     state.LastYear = 2100;
 
-    state.TimeZoneHrs = settings.Zone.Hours();
-    state.TimeZoneMin = settings.Zone.Minutes();
-    state.TimeZoneSgn = settings.Zone.West() ? "-" : "+";
-    state.DayLightSaving = settings.Zone.DaylightSaving ? 1 : 0;
+    state.Zone = settings.Zone;
 
     state.Longitude = settings.Longitude;
     state.Latitude = settings.Latitude;
     state.LocationDesc = settings.LocationDesc;
     state.LocationAbbrev = settings.LocationAbbrev;
 
-    DescribeTimeZone(state);
-    ComputeZoneOffset(state);
-
-    state.Hemisphere = HemisphereLetter(settings.Hemisphere);
-    state.HemisphereName = HemisphereName(settings.Hemisphere);
+    state.Hemisphere = settings.Hemisphere;
     DescribeLocation(state);
-    state.ShowSetupAtStart = settings.ShowSetupAtStart ? "Y" : "N";
-    state.PhaseTimingFlag = PhaseTimingLetter(settings.PhaseTiming);
+    state.ShowSetupAtStart = settings.ShowSetupAtStart;
+    state.PhaseTiming = settings.PhaseTiming;
     return state;
 }
 
@@ -36,27 +31,20 @@ SharedState DeriveSharedState(const SettingsStore& store, const std::string& ins
     return DeriveSharedState(LoadUserSettings(store).settings, installFolder);
 }
 
-UtcOffset ZoneOf(const SharedState& state) {
-    return UtcOffset::FromFields(state.TimeZoneHrs, state.TimeZoneMin, state.TimeZoneSgn == "-",
-                                 state.DayLightSaving != 0);
+TimeZoneTexts DescribeTimeZone(UtcOffset zone) {
+    return {"[GMT " + BiasText(zone) + "] ", std::string("gmt") + (zone.DaylightSaving ? "d" : "") + BiasText(zone)};
 }
 
-std::string TimeZoneDescOf(UtcOffset zone) { return "[GMT " + BiasText(zone) + "] "; }
-
-std::string TimeZoneStatusOf(UtcOffset zone) {
-    return std::string("gmt") + (zone.DaylightSaving ? "d" : "") + BiasText(zone);
+double ComputeZoneOffset(UtcOffset zone) {
+    return static_cast<double>(std::chrono::seconds{zone.Total()}.count());
 }
 
-void ComputeZoneOffset(SharedState& state) {
-    state.ZoneOffsetSeconds = static_cast<double>(std::chrono::seconds{ZoneOf(state).Total()}.count());
+std::string SelectedDateText(const SharedState& state) {
+    if (!state.SelectedDate) return {};
+    const LocalDate& date = *state.SelectedDate;
+    return std::string(kMonthNames[static_cast<std::size_t>(date.Month - 1)]) + " " + std::to_string(date.Day) + " " +
+           std::to_string(date.Year);
 }
-
-void DescribeTimeZone(SharedState& state) {
-    state.TimeZoneDesc = TimeZoneDescOf(ZoneOf(state));
-    state.TimeZoneStatus = TimeZoneStatusOf(ZoneOf(state));
-}
-
-double ZoneHours(const SharedState& state) { return ZoneOf(state).ZoneHours(); }
 
 std::string LatitudeTextOf(double latitude) {
     return RealToSetting(std::fabs(latitude)) + (latitude >= 0 ? " N" : " S");
@@ -71,8 +59,5 @@ void DescribeLocation(SharedState& state) {
     state.LongitudeText = LongitudeTextOf(state.Longitude);
 }
 
-std::string HemisphereNameOf(const std::string& hemisphere) {
-    return std::string(HemisphereName(hemisphere == "N" ? Hemisphere::North : Hemisphere::South));
-}
 
 }  // namespace corvane

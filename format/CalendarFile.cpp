@@ -44,7 +44,7 @@ std::string DateValue(const LocalDate& date) {
 std::string UtcValue(Instant instant) {
     const DateTime t = DateTimeOf(instant);
     char text[24];
-    std::snprintf(text, sizeof text, "%sT%02d%02d%02dZ", DateValue(t.Date).c_str(), t.Hour, t.Minute, t.Second);
+    std::snprintf(text, sizeof text, "%sT%02d%02d%02dZ", DateValue(t.Date()).c_str(), t.Hour, t.Minute, t.Second);
     return text;
 }
 
@@ -76,7 +76,7 @@ std::optional<Span> PeriodSpan(std::string_view caption, const LocalDate& date, 
     const LocalDate startDate = mark == '<' ? date.PlusDays(-1) : date;
     const LocalDate endDate = mark == '>' ? date.PlusDays(1) : date;
     const auto at = [&](const LocalDate& day, int minute) {
-        return ToUniversal(DateTime{day, minute / 60, minute % 60, 0}, zone);
+        return ToUniversal(DateTime{day.Year, day.Month, day.Day, minute / 60, minute % 60, 0}, zone);
     };
     return Span{at(startDate, startMinute), at(endDate, endMinute)};
 }

@@ -1,6 +1,7 @@
 #include "format/DayFormat.h"
 
 #include <cstdio>
+#include <nlohmann/json.hpp>
 
 #include "core/SharedState.h"
 
@@ -12,10 +13,22 @@ std::string IsoDate(const LocalDate& date) {
     return text;
 }
 
+namespace {
+
+nlohmann::ordered_json TideJson(const solunar::TideTable& table) {
+    nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+    for (const solunar::TideRow& row : table.rows) {
+        rows.push_back({{"time", row.TimeLabel}, {"height", row.HeightLabel}, {"type", row.TypeLabel}});
+    }
+    return {{"desc", table.WxtideDesc}, {"heading", table.HeightORCurrent}, {"rows", rows}};
+}
+
+}  // namespace
+
 nlohmann::ordered_json DayJson(const DayResult& day) {
     const solunar::SunMoonInformation& info = day.Info;
     const solunar::SolunarPeriods& periods = day.Periods;
-    return {
+    nlohmann::ordered_json document{
         {"date", IsoDate(day.Date)},
         {"sun",
          {{"rise", info.SunRiseTxt},
@@ -46,7 +59,10 @@ nlohmann::ordered_json DayJson(const DayResult& day) {
           {"major2", periods.MajorTime2},
           {"minor1", periods.MinorTime1},
           {"minor2", periods.MinorTime2}}},
+        {"tidal_range", {{"text", day.TidalRange.TideRangeText}, {"gauge", day.TidalRange.Gauge}}},
     };
+    if (day.Tide) document["tide"] = TideJson(*day.Tide);
+    return document;
 }
 
 void WriteDayJson(const DayResult& day, std::ostream& out) { out << DayJson(day).dump() << '\n'; }
@@ -57,7 +73,7 @@ void WriteDayText(const DayResult& day, std::ostream& out) {
     char line[160];
     std::snprintf(line, sizeof line, "Solunar Information  %s  %s  (%s %s, %s, hemisphere %s)\n\n",
                   info.SelectTxt.c_str(), info.Live.TimeTxt.c_str(), LatitudeTextOf(day.Latitude).c_str(),
-                  LongitudeTextOf(day.Longitude).c_str(), TimeZoneStatusOf(day.Zone).c_str(),
+                  LongitudeTextOf(day.Longitude).c_str(), DescribeTimeZone(day.Zone).TimeZoneStatus.c_str(),
                   std::string(HemisphereLetter(day.Hemisphere)).c_str());
     out << line;
     const auto row = [&](const char* label, const std::string& a, const std::string& b, const std::string& c) {
@@ -91,6 +107,14 @@ void WriteDayText(const DayResult& day, std::ostream& out) {
     };
     periodRow("Major", periods.MajorTime1, periods.MajorTime2);
     periodRow("Minor", periods.MinorTime1, periods.MinorTime2);
+    out << "\nTidal range  " << day.TidalRange.TideRangeText << " (gauge " << day.TidalRange.Gauge << " of 28)\n";
+    if (day.Tide) {
+        out << "\nTides  " << day.LocationDesc << ": " << day.Tide->WxtideDesc << '\n';
+        if (!day.Tide->rows.empty()) periodRow("Time", day.Tide->HeightORCurrent, "Type");
+        for (const solunar::TideRow& tide : day.Tide->rows) {
+            periodRow(tide.TimeLabel.c_str(), tide.HeightLabel, tide.TypeLabel);
+        }
+    }
     out << "\n**** Always above  - - - -  No Rise or Set  ____  Always below\n";
 }
 

@@ -5,12 +5,16 @@
 // reports and export.
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <ostream>
+#include <string>
 
 #include "core/CivilTime.h"
 #include "core/UserSettings.h"
 #include "solunar/SolunarPeriods.h"
 #include "solunar/SunMoonInformation.h"
+#include "solunar/TideRange.h"
+#include "solunar/TideTable.h"
 
 namespace corvane::format {
 
@@ -24,15 +28,20 @@ struct DayResult {
     solunar::SolunarLengths Lengths;
     solunar::SunMoonInformation Info;
     solunar::SolunarPeriods Periods;
+    solunar::TideRange TidalRange;
+    // The Solunar Effect window's tide table, when it was asked for.
+    std::optional<solunar::TideTable> Tide;
+    std::string LocationDesc;
 };
 
 // "YYYY-MM-DD".
 std::string IsoDate(const LocalDate& date);
 
-// The date, the sun's and moon's fields and the four periods as one object.
+// The object WriteDayJson writes.
 nlohmann::ordered_json DayJson(const DayResult& day);
 
-// One line of JSON: the date, the sun's and moon's fields and the four periods.
+// One line of JSON: the date, the sun's and moon's fields, the four periods,
+// the tidal range and, when there is one, the tide table.
 void WriteDayJson(const DayResult& day, std::ostream& out);
 
 // The Solunar Information window's fields and the periods as a page of text.

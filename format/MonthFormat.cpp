@@ -53,7 +53,7 @@ void WriteMonthJson(const MonthPrediction& month, std::ostream& out) {
 void WriteMonthText(const MonthPrediction& month, const MonthHeading& heading, std::ostream& out) {
     char line[128];
     out << kMonthNames[static_cast<std::size_t>(month.Month - 1)] << ' ' << month.Year << "  ("
-        << TimeZoneStatusOf(heading.Zone) << ", phase timing " << PhaseTimingLetter(heading.Timing) << ", "
+        << DescribeTimeZone(heading.Zone).TimeZoneStatus << ", phase timing " << PhaseTimingLetter(heading.Timing) << ", "
         << heading.CategoryType << ")\n\n";
     for (const PhaseSlot& slot : month.Slots) {
         if (slot.PhaseName.empty()) continue;

@@ -23,8 +23,8 @@ DayResult ComputeDay(const DaySettings& settings, const LocalDate& date, const M
     request.Year = date.Year;
     request.Month = date.Month;
     request.Day = date.Day;
-    request.Place = astro::Place{user.Latitude, user.Longitude, user.Zone.ZoneHours(), user.Zone.DaylightSaving ? 1 : 0};
-    request.Hemisphere = HemisphereLetter(user.Hemisphere);
+    request.Place = astro::Place{user.Latitude, user.Longitude, user.Zone};
+    request.Hemisphere = user.Hemisphere;
     request.Hour = settings.Hour;
     request.Minute = settings.Minute;
     request.Second = settings.Second;
@@ -35,13 +35,15 @@ DayResult ComputeDay(const DaySettings& settings, const LocalDate& date, const M
     // Every moon search of the day samples the same minutes.
     astro::MoonAzimuthSampler azimuth(request.Place, date.Year, date.Month, date.Day);
     DayResult day{date, user.Latitude, user.Longitude, user.Zone, user.Hemisphere, settings.Lengths,
-                  solunar::ShowSunMoonInformation(request, azimuth), {}};
+                  solunar::ShowSunMoonInformation(request, azimuth), {}, {}, {}, user.LocationDesc};
     // The periods go on from the transit search the information left behind.
     astro::TransitState transit = day.Info.Transit;
     day.Periods = solunar::CalculateSolunarPeriods({date.Year, date.Month, date.Day, request.Place, settings.Lengths,
                                                     day.Info.MoonRiseTxt, day.Info.MoonSetTxt,
                                                     day.Info.MoonTransitTxt},
                                                    transit, azimuth);
+    day.TidalRange =
+        solunar::TidalRangeByPhase(day.Info.MoonDescTxt, request.SelectedMoonAge).value_or(solunar::TideRange{});
     return day;
 }
 

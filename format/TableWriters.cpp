@@ -1,6 +1,7 @@
 #include <array>
 #include <cstdio>
 
+#include "core/SharedState.h"
 #include "format/SolunarTable.h"
 
 namespace corvane::format {
@@ -75,7 +76,7 @@ void WriteTableCsv(std::span<const TableDay> days, const DaySettings& settings, 
 void WriteTableText(std::span<const TableDay> days, const DaySettings& settings, std::ostream& out) {
     const UserSettings& user = settings.Settings;
     out << user.LocationDesc << "  (" << LatitudeTextOf(user.Latitude) << ' ' << LongitudeTextOf(user.Longitude)
-        << ", " << TimeZoneStatusOf(user.Zone) << ", " << user.CategoryType << ")\n\n";
+        << ", " << DescribeTimeZone(user.Zone).TimeZoneStatus << ", " << user.CategoryType << ")\n\n";
     char line[320];
     const auto row = [&](const std::array<std::string, 20>& f) {
         std::snprintf(line, sizeof line,

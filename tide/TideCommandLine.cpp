@@ -1,6 +1,7 @@
 #include "tide/TideCommandLine.h"
 
 #include <cctype>
+#include <optional>
 #include <string_view>
 
 #include "core/CivilTime.h"
@@ -36,7 +37,7 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     return parts;
 }
 
-std::optional<CivilDateTime> StartOf(std::string_view text) {
+std::optional<DateTime> StartOf(std::string_view text) {
     const auto parts = Split(text, ':');
     if (parts.size() != 5) {
         return std::nullopt;
@@ -46,11 +47,11 @@ std::optional<CivilDateTime> StartOf(std::string_view text) {
     const auto day = Number(parts[2], 1, 2);
     const auto hour = Number(parts[3], 1, 2);
     const auto minute = Number(parts[4], 1, 2);
-    if (!year || !month || !day || !hour || !minute || *month < 1 || *month > 12 || *day < 1 ||
-        *day > DaysInMonth(*year, *month) || *hour > 23 || *minute > 59) {
+    if (!year || !month || !day || !hour || !minute || !LocalDate{*year, *month, *day}.IsValid() || *hour > 23 ||
+        *minute > 59) {
         return std::nullopt;
     }
-    return CivilDateTime{*year, *month, *day, *hour, *minute};
+    return DateTime{*year, *month, *day, *hour, *minute, 0};
 }
 
 bool TakesValue(std::string_view option) {
@@ -65,9 +66,10 @@ ParsedTideCommandLine ParseTideCommandLine(const std::vector<std::string>& argum
     TideRequest request;
     bool haveStart = false;
     bool haveLocation = false;
+    std::string error;
     auto fail = [&](std::string message) {
-        if (parsed.error.empty()) {
-            parsed.error = std::move(message);
+        if (error.empty()) {
+            error = std::move(message);
         }
     };
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -126,9 +128,11 @@ ParsedTideCommandLine ParseTideCommandLine(const std::vector<std::string>& argum
     if (!haveStart) {
         fail("no start time was given (-gstart)");
     }
-    if (parsed.error.empty()) {
+    if (error.empty()) {
         request.textFile = parsed.textFile;
         parsed.request = request;
+    } else {
+        parsed.request = Fail(ErrorCode::BadSyntax, error);
     }
     return parsed;
 }

@@ -37,6 +37,39 @@ Units UnitsOf(int levelUnits) {
     return {StationKind::Tide, false, 1.0, false};
 }
 
+std::string Trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return "";
+    return std::string(text.substr(first, text.find_last_not_of(' ') + 1 - first));
+}
+
+// A place name's parts: the text before its first comma and after its last.
+std::string FirstPart(const std::string& name) {
+    return Trimmed(std::string_view(name).substr(0, name.find(',')));
+}
+
+std::string LastPart(const std::string& name) {
+    const std::size_t comma = name.rfind(',');
+    return comma == std::string::npos ? "" : Trimmed(std::string_view(name).substr(comma + 1));
+}
+
+// The "locality:" line of a record's extra fields.
+std::string LocalityOf(const TIDE_RECORD& record) {
+    constexpr std::string_view kKey = "locality:";
+    const std::string_view fields(record.xfields);
+    const std::size_t at = fields.find(kKey);
+    if (at == std::string_view::npos || (at > 0 && fields[at - 1] != '\n')) return "";
+    const std::string_view rest = fields.substr(at + kKey.size());
+    return std::string(rest.substr(0, rest.find('\n')));
+}
+
+bool BeginsWithWord(const std::string& foldedName, const std::string& foldedPlace) {
+    if (!foldedName.starts_with(foldedPlace)) return false;
+    if (foldedName.size() == foldedPlace.size()) return true;
+    const auto next = static_cast<unsigned char>(foldedName[foldedPlace.size()]);
+    return LooseKey(std::string(1, static_cast<char>(next))).empty();
+}
+
 StationEntry EntryOf(const TIDE_STATION_HEADER& header) {
     return {header.record_number, header.name, header.latitude, header.longitude};
 }
@@ -162,6 +195,35 @@ std::optional<StationEntry> TideDatabase::FindStation(const std::string& latin1N
         }
     }
     return std::nullopt;
+}
+
+std::optional<StationEntry> TideDatabase::FindByPlace(const std::string& latin1Name) const {
+    const std::string place = FoldCase(FirstPart(latin1Name));
+    const std::string country = LooseKey(LastPart(latin1Name));
+    if (place.empty() || country.empty()) {
+        return std::nullopt;
+    }
+    std::optional<StationEntry> subordinate;
+    TIDE_RECORD record;
+    for (int i = 0; i < records_; ++i) {
+        if (read_tide_record(i, &record) < 0) {
+            continue;
+        }
+        const char* recordCountry = get_country(record.country);
+        if (recordCountry == nullptr || LooseKey(recordCountry) != country) {
+            continue;
+        }
+        if (!BeginsWithWord(FoldCase(record.header.name), place) && FoldCase(LocalityOf(record)) != place) {
+            continue;
+        }
+        if (record.header.record_type != SUBORDINATE_STATION) {
+            return EntryOf(record.header);
+        }
+        if (!subordinate) {
+            subordinate = EntryOf(record.header);
+        }
+    }
+    return subordinate;
 }
 
 TideDatabase::Loaded TideDatabase::Load(const StationEntry& entry) const {

@@ -28,11 +28,11 @@ std::string Heading(StationKind kind, bool heightsInFeet) {
 
 std::string EventLine(const TideEvent& event, StationKind kind, int zoneMinutesEast, bool heightsInFeet) {
     const double localSeconds = event.utcSeconds + zoneMinutesEast * 60.0;
-    const CivilDateTime at = CivilFromSeconds(std::round(localSeconds / 60.0) * 60.0);
+    const DateTime at = CivilFromSeconds(std::round(localSeconds / 60.0) * 60.0);
     const double value = kind == StationKind::Tide && heightsInFeet ? event.level / kMetresPerFoot : event.level;
     // Never print "-0.00".
     const double shown = std::fabs(value) < 0.005 ? 0.0 : value;
-    return Format("%04d,%02d,%02d,%02d,%02d,%.2f,", at.year, at.month, at.day, at.hour, at.minute, shown) +
+    return Format("%04d,%02d,%02d,%02d,%02d,%.2f,", at.Year, at.Month, at.Day, at.Hour, at.Minute, shown) +
            EventCode(event.type) + "\r\n";
 }
 

@@ -1,6 +1,7 @@
 #include "ui/MonthCalendar.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -38,6 +39,7 @@ MonthCalendar::MonthCalendar(SharedState& state, const SettingsStore& store, con
     yearScroll_->setToolTip(tr("Year"));
     connect(monthScroll_, &QScrollBar::valueChanged, this, &MonthCalendar::MonthScroll_Change);
     connect(yearScroll_, &QScrollBar::valueChanged, this, &MonthCalendar::YearScroll_Change);
+    monthScroll_->installEventFilter(this);
     setFocusProxy(monthScroll_);
 
     phaseStrip_ = new PhaseStrip(this);
@@ -83,6 +85,22 @@ void MonthCalendar::ShowMonth(int monthIndex, int year) {
     ShowYearAndMonth();
 }
 
+bool MonthCalendar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != monthScroll_ || event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    // Values -1 and 12 step into the neighbouring year.
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+        case Qt::Key_PageDown: monthScroll_->setValue(monthIndex_ + 1); return true;
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+        case Qt::Key_PageUp: monthScroll_->setValue(monthIndex_ - 1); return true;
+        case Qt::Key_Home: monthScroll_->setValue(0); return true;
+        case Qt::Key_End: monthScroll_->setValue(11); return true;
+        default: return QWidget::eventFilter(watched, event);
+    }
+}
+
 void MonthCalendar::ShowYearAndMonth() {
     const QSignalBlocker blockMonth(monthScroll_);
     const QSignalBlocker blockYear(yearScroll_);
@@ -122,8 +140,7 @@ void MonthCalendar::SelectDay(int cell) {
     calendar_->SinkOnly(0);
     const DayCellView& view = calendar_->Cell(cell);
     if (view.caption.isEmpty()) return;
-    state_.SelectedDateText =
-        (monthDesc_->text() + QLatin1Char(' ') + view.caption + QLatin1Char(' ') + yearDesc_->text()).toStdString();
+    state_.SelectedDate = LocalDate{prediction_.Year, prediction_.Month, cell - prediction_.FirstWeekday + 1};
     calendar_->SinkOnly(cell);
     state_.SelectedMoonAge = prediction_.Cells.DayMoonAge[static_cast<std::size_t>(cell)].value_or(0);
 }

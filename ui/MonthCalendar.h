@@ -45,6 +45,11 @@ public:
     const MonthPrediction& Prediction() const { return prediction_; }
     int MonthDays() const { return monthDays_; }
 
+protected:
+    // The month bar's keys: Right, Down and Page Down show a later month,
+    // Left, Up and Page Up an earlier one, Home and End January and December.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     // A scroll bar moved and has been still for the scroll time.
     void monthChosen();

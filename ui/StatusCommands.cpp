@@ -33,15 +33,14 @@ void StatusCommands::Run(const QString& key) {
     if (key == QLatin1String("T")) {
         emit timeZoneRequested();
     } else if (key == QLatin1String("H")) {
-        state_.Hemisphere = state_.Hemisphere == "S" ? "N" : "S";
-        state_.HemisphereName = HemisphereNameOf(state_.Hemisphere);
-        bar_->SetPanelText(kHemispherePanel, Q(state_.Hemisphere));
-        Write(store_, kHemisphere, state_.Hemisphere);
+        state_.Hemisphere = state_.Hemisphere == Hemisphere::South ? Hemisphere::North : Hemisphere::South;
+        bar_->SetPanelText(kHemispherePanel, Q(std::string(HemisphereLetter(state_.Hemisphere))));
+        Write(store_, kHemisphere, HemisphereLetter(state_.Hemisphere));
         emit moonSettingsChanged();
     } else if (key == QLatin1String("A")) {
-        state_.PhaseTimingFlag = state_.PhaseTimingFlag == "Y" ? "N" : "Y";
+        state_.PhaseTiming = state_.PhaseTiming == PhaseTiming::On ? PhaseTiming::Off : PhaseTiming::On;
         ShowPhaseTiming();
-        Write(store_, kPhaseTiming, state_.PhaseTimingFlag);
+        Write(store_, kPhaseTiming, PhaseTimingLetter(state_.PhaseTiming));
         emit moonSettingsChanged();
     } else if (key == QLatin1String("L")) {
         emit locationRequested();
@@ -56,12 +55,12 @@ void StatusCommands::ShowHint(const QString& text) { bar_->SetPanelText(kHintPan
 void StatusCommands::ShowSettings(const std::string& location) {
     bar_->SetPanelText(kLocationPanel, Q(location));
     ShowPhaseTiming();
-    bar_->SetPanelText(kHemispherePanel, Q(state_.Hemisphere));
-    bar_->SetPanelText(kZonePanel, Q(state_.TimeZoneStatus));
+    bar_->SetPanelText(kHemispherePanel, Q(std::string(HemisphereLetter(state_.Hemisphere))));
+    bar_->SetPanelText(kZonePanel, Q(DescribeTimeZone(state_.Zone).TimeZoneStatus));
 }
 
 void StatusCommands::ShowPhaseTiming() {
-    bar_->SetPanelText(kTimingPanel, state_.PhaseTimingFlag == "Y" ? QStringLiteral("< >") : QStringLiteral("<X>"));
+    bar_->SetPanelText(kTimingPanel, state_.PhaseTiming == PhaseTiming::On ? QStringLiteral("< >") : QStringLiteral("<X>"));
 }
 
 QString StatusCommands::Text(int panel) const { return bar_->PanelText(panel); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -80,6 +81,7 @@ private:
     void AddHint(QWidget* widget, const QString& panel, const QString& description = {});
     void HoverWidget(QWidget* widget);
     void ShowDescription(const QString& description);
+    void ShowNote(QLabel& note);
     void ArrowTimer_Timer();
     solunar::SunMoonRequest BaseRequest() const;
     void ShowLiveFields(const solunar::SunMoonLiveFields& live);

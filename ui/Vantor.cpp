@@ -175,39 +175,25 @@ void Vantor::BuildMenus() {
     QAction* about = help->addAction(tr("&About"));
     about->setObjectName(QStringLiteral("HelpAbout"));
     connect(about, &QAction::triggered, this, [this] {
-        auto* window = new AboutWindow(this);
+        auto* window = new AboutWindow(environment_.dataFolder, this);
         connect(this, &Vantor::exiting, window, &QWidget::close);
         window->show();
     });
 }
 
 void Vantor::Form_Load() {
-    using namespace settings;
     const QDate today = desktop_.Now().date();
     state_.DisplayYear = today.year();
     SetDisplayMode(false);
 
-    const std::string catType = Read(store_, kCategoryType);
-    state_.SpecialCategoryType = IsFixedCategoryType(catType);
-    categories_->SetCategoryType(Q(catType), state_.SpecialCategoryType);
-    for (QAction* ordinaryOnly : {printAction_, phaseSettingsAction_, phaseCategoriesAction_}) {
-        ordinaryOnly->setEnabled(!state_.SpecialCategoryType);
-    }
-    for (std::size_t i = 0; i < kCategoryName.size(); ++i) {
-        categories_->SetName(static_cast<int>(i), Q(Read(store_, kCategoryName[i])));
-    }
-
+    ShowCategorySettings();
     state_.DisplayYear = ClampDisplayYear(state_.DisplayYear, state_.LastYear);
-    CategoryColors colors = FirstRunColors();
-    LoadStoredColors(store_, colors);
-    categories_->SetColors(colors);
 
     month_->ShowMonth(today.month() - 1, state_.DisplayYear);
     state_.StartingUp = false;
 
     status_->ShowSettings(state_.LocationDesc);
     status_->ShowHint(tr("Welcome!"));
-    setWindowTitle(QStringLiteral("Corvane - ") + Q(catType));
 
     adjustSize();
     RestoreWindowPosition(*this, store_, kWindowName);
@@ -221,6 +207,29 @@ void Vantor::Form_Load() {
     });
 }
 
+void Vantor::ShowCategorySettings() {
+    using namespace settings;
+    const std::string catType = Read(store_, kCategoryType);
+    state_.SpecialCategoryType = IsFixedCategoryType(catType);
+    categories_->SetCategoryType(Q(catType), state_.SpecialCategoryType);
+    for (QAction* ordinaryOnly : {printAction_, phaseSettingsAction_, phaseCategoriesAction_}) {
+        ordinaryOnly->setEnabled(!state_.SpecialCategoryType);
+    }
+    for (std::size_t i = 0; i < kCategoryName.size(); ++i) {
+        categories_->SetName(static_cast<int>(i), Q(Read(store_, kCategoryName[i])));
+    }
+    CategoryColors colors = FirstRunColors();
+    LoadStoredColors(store_, colors);
+    categories_->SetColors(colors);
+    setWindowTitle(QStringLiteral("Corvane - ") + Q(catType));
+}
+
+void Vantor::ShowReplacedSettings() {
+    ShowCategorySettings();
+    status_->ShowSettings(state_.LocationAbbrev);
+    Display_Click();
+}
+
 void Vantor::RequestRedraw() { resetVantor_.start(); }
 
 void Vantor::ResetVantor_Timer() {
@@ -229,7 +238,7 @@ void Vantor::ResetVantor_Timer() {
 }
 
 void Vantor::Timer1_Timer() {
-    if (state_.ShowSetupAtStart == "Y") emit setupGuideRequested();
+    if (state_.ShowSetupAtStart) emit setupGuideRequested();
 }
 
 void Vantor::Display_Click() {
@@ -275,7 +284,6 @@ void Vantor::StatusBar_PanelClick(const QString& key) { status_->Run(key); }
 void Vantor::ExitProgram() {
     if (exiting_) return;
     exiting_ = true;
-    SaveWindowPosition(*this, store_, kWindowName);
     emit exiting();
     close();
     QCoreApplication::quit();

@@ -59,6 +59,10 @@ public:
     QString StatusText(int panel) const;
     bool IsStatusPanelVisible(int panel) const;
     void AttachWindow(OtherWindow which, QWidget* window);
+    // After a settings file replaced the stored settings and the shared
+    // state: shows the category type, names and colours, the status panels
+    // and the caption again, and redraws the month.
+    void ShowReplacedSettings();
 
 public slots:
     // Redraws once on the next turn of the event loop, however often asked.
@@ -100,6 +104,8 @@ private:
     void BuildMenus();
     void ConnectParts();
     void Form_Load();
+    // The category type and what it enables, the names and the swatches, from the store.
+    void ShowCategorySettings();
     void ResetVantor_Timer();
     void Timer1_Timer();
     void HoverDay(int cell);

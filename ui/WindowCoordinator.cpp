@@ -5,20 +5,28 @@
 
 #include "ui/Desktop.h"
 #include "ui/ExportTableDialog.h"
+#include "ui/PhaseSettingsOpener.h"
 #include "ui/PlaceWindows.h"
+#include "ui/SolunarWindows.h"
+#include "ui/PredictionFiles.h"
 #include "ui/SunMoonInfoWindow.h"
 #include "ui/Vantor.h"
+#include "ui/WindowPlacement.h"
 
 namespace corvane::ui {
 
 WindowCoordinator::WindowCoordinator(Vantor& main, SettingsStore& store, Desktop& desktop,
-                                     std::filesystem::path dataFolder)
+                                     const InstallFolders& folders)
     : QObject(&main), main_(main), store_(store), desktop_(desktop),
-      places_(new PlaceWindows(main, store, desktop, std::move(dataFolder))) {
+      places_(new PlaceWindows(main, store, desktop, folders.dataFolder)),
+      solunar_(new SolunarWindows(main, store, desktop, folders.writableFolder)),
+      phaseSettings_(new PhaseSettingsOpener(main, store, desktop)),
+      files_(new PredictionFiles(main, store, desktop)) {
     connect(&main_, &Vantor::daySelected, this, &WindowCoordinator::ShowSunMoonInfo);
-    // Windows that change what it shows ask for it again while it is open.
+    // Windows that change what it shows refresh it while it is on screen; a
+    // hidden one shows the new settings when it comes back.
     connect(&main_, &Vantor::sunMoonRefreshRequested, this, [this] {
-        if (sunMoon_) ShowSunMoonInfo();
+        if (sunMoon_ && sunMoon_->isVisible()) sunMoon_->ShowSunMoonInformation();
     });
     connect(&main_, &Vantor::exportTableRequested, this, &WindowCoordinator::ShowExportTable);
 }
@@ -42,9 +50,8 @@ void WindowCoordinator::ShowSunMoonInfo() {
     } else {
         sunMoon_->ShowSunMoonInformation();
     }
-    sunMoon_->show();
-    sunMoon_->raise();
-    sunMoon_->activateWindow();
+    BringUp(*sunMoon_);
+    solunar_->SunMoonShown(*sunMoon_);
 }
 
 }  // namespace corvane::ui

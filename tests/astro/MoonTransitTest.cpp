@@ -10,7 +10,7 @@ namespace {
 
 // The window's order: the day's rise and set first, then the transit with the window check on.
 TransitState StateForDay(const Place& place, int year, int month, int day) {
-    const MoonRiseSetTexts riseSet = MoonRiseSet(day, month, year, place);
+    const MoonRiseSetTexts riseSet = MoonRiseSet(year, month, day, place);
     TransitState state;
     state.MoonRiseText = riseSet.MoonRiseText;
     state.MoonSetText = riseSet.MoonSetText;

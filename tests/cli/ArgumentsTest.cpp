@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/Arguments.h"
+#include "core/MonthPrediction.h"
 
 using namespace corvane;
 using namespace corvane::cli;

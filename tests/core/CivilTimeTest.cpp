@@ -38,17 +38,17 @@ TEST(CivilTime, LocalTimeAcrossMidnightMonthsAndYears) {
         UtcOffset zone;
         DateTime local;
     } cases[] = {
-        {{{2049, 12, 31}, 23, 30, 0}, {60, true}, {{2050, 1, 1}, 1, 30, 0}},
-        {{{2001, 1, 1}, 2, 15, 59}, {-720, false}, {{2000, 12, 31}, 14, 15, 59}},
-        {{{2024, 2, 28}, 20, 0, 0}, {330, false}, {{2024, 2, 29}, 1, 30, 0}},
-        {{{2100, 3, 1}, 0, 10, 0}, {-30, true}, {{2100, 3, 1}, 0, 40, 0}},  // DST moves west clocks on too
-        {{{2100, 3, 1}, 0, 10, 0}, {-60, false}, {{2100, 2, 28}, 23, 10, 0}},
+        {{2049, 12, 31, 23, 30, 0}, {60, true}, {2050, 1, 1, 1, 30, 0}},
+        {{2001, 1, 1, 2, 15, 59}, {-720, false}, {2000, 12, 31, 14, 15, 59}},
+        {{2024, 2, 28, 20, 0, 0}, {330, false}, {2024, 2, 29, 1, 30, 0}},
+        {{2100, 3, 1, 0, 10, 0}, {-30, true}, {2100, 3, 1, 0, 40, 0}},  // DST moves west clocks on too
+        {{2100, 3, 1, 0, 10, 0}, {-60, false}, {2100, 2, 28, 23, 10, 0}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ToLocal(InstantOf(c.universal), c.zone), c.local);
         EXPECT_EQ(DateTimeOf(ToUniversal(c.local, c.zone)), c.universal);
     }
-    EXPECT_EQ(Shifted({{2006, 3, 31}, 23, 59, 0}, 61s), (DateTime{{2006, 4, 1}, 0, 0, 1}));
+    EXPECT_EQ(Shifted({2006, 3, 31, 23, 59, 0}, 61s), (DateTime{2006, 4, 1, 0, 0, 1}));
     EXPECT_EQ((LocalDate{2100, 2, 28}.PlusDays(1)), (LocalDate{2100, 3, 1}));
     EXPECT_FALSE((LocalDate{2100, 2, 29}.IsValid()));
     EXPECT_TRUE((LocalDate{2000, 2, 29}.IsValid()));

@@ -43,8 +43,8 @@ format::DayResult PlainDay(const format::DaySettings& settings, const format::Ta
     request.Year = date.Year;
     request.Month = date.Month;
     request.Day = date.Day;
-    request.Place = {settings.Settings.Latitude, settings.Settings.Longitude, settings.Settings.Zone.ZoneHours(), 0};
-    request.Hemisphere = HemisphereLetter(settings.Settings.Hemisphere);
+    request.Place = {settings.Settings.Latitude, settings.Settings.Longitude, settings.Settings.Zone};
+    request.Hemisphere = settings.Settings.Hemisphere;
     request.Hour = settings.Hour;
     const MonthPrediction month = PredictMonth(LoadPhaseTable(), InitializePhaseGradientArray(),
                                                CalendarMonthRequest(settings.Settings, date.Year, date.Month));

@@ -1,12 +1,15 @@
 #include "ui/Vantor.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QApplication>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -18,6 +21,7 @@
 #include "ui/CategoryPanel.h"
 #include "ui/DownloadPages.h"
 #include "ui/InstallOffers.h"
+#include "ui/MonthNavigation.h"
 #include "ui/PhaseStrip.h"
 
 namespace corvane::ui {
@@ -167,6 +171,38 @@ TEST_F(VantorTest, NavigationStopsAtBothEndsAndWrapsBetweenYears) {
     EXPECT_EQ(window->Prediction().Month, 12);
 }
 
+TEST_F(VantorTest, MonthBarKeysStepLaterAndEarlierAndJumpWithinTheYear) {
+    struct Case {
+        QDate today;
+        Qt::Key key;
+        const char* month;
+        const char* year;
+    };
+    const std::vector<Case> cases{
+        {QDate(2006, 3, 15), Qt::Key_Right, "April", "2006"},
+        {QDate(2006, 3, 15), Qt::Key_Down, "April", "2006"},
+        {QDate(2006, 3, 15), Qt::Key_PageDown, "April", "2006"},
+        {QDate(2006, 3, 15), Qt::Key_Left, "February", "2006"},
+        {QDate(2006, 3, 15), Qt::Key_Up, "February", "2006"},
+        {QDate(2006, 3, 15), Qt::Key_PageUp, "February", "2006"},
+        {QDate(2006, 3, 15), Qt::Key_Home, "January", "2006"},
+        {QDate(2006, 3, 15), Qt::Key_End, "December", "2006"},
+        {QDate(2006, 12, 5), Qt::Key_Right, "January", "2007"},
+        {QDate(2006, 1, 5), Qt::Key_Left, "December", "2005"},
+        {QDate(2100, 12, 5), Qt::Key_Right, "December", "2100"},
+        {QDate(2001, 1, 5), Qt::Key_Home, "January", "2001"},
+    };
+    for (const Case& c : cases) {
+        desktop.now = QDateTime(c.today, QTime(9, 0));
+        StartAndDraw();
+        QTest::keyClick(&MonthScroll(), c.key);
+        EXPECT_EQ(Text("MonthDesc"), c.month) << c.today.toString().toStdString() << " key " << c.key;
+        EXPECT_EQ(Text("YearDesc"), c.year) << c.today.toString().toStdString() << " key " << c.key;
+        QTest::qWait(kRedrawWaitMs);
+        EXPECT_EQ(window->Prediction().Month, MonthProcess(c.month).value() + 1);
+    }
+}
+
 TEST_F(VantorTest, ScrollingQuicklyRedrawsOnceAfterTheLastStep) {
     StartAndDraw();
     MonthScroll().setValue(4);
@@ -230,12 +266,39 @@ TEST_F(VantorTest, PhaseStripShowsEachSlotsDayPictureAndTimeOnHover) {
     EXPECT_EQ(Strip().ShownTime(), 0);
 }
 
+TEST_F(VantorTest, PhaseStripIsTallEnoughForTheTimeItShows) {
+    StartAndDraw();
+    for (int j = 1; j <= PhaseStrip::kSlots; ++j) {
+        const QRectF time = Strip().TimeRect(j);
+        EXPECT_TRUE(QRectF(Strip().rect()).contains(time)) << j;
+        EXPECT_GE(time.height(), Strip().fontMetrics().height()) << j;
+    }
+}
+
+TEST_F(VantorTest, ALongHintIsCutShortInsteadOfWideningTheWindow) {
+    StartAndDraw();  // compact: the narrowest window
+    const int width = window->width();
+    QWidget zoneWindow;
+    window->AttachWindow(Vantor::OtherWindow::TimeZone, &zoneWindow);
+    zoneWindow.show();
+    emit Calendar().dayHovered(CellOfDay(20));
+    QTest::qWait(50);
+    EXPECT_EQ(window->StatusText(1), "Set Time Zone / Location");
+    EXPECT_EQ(window->width(), width);
+
+    const QString longHint(300, QLatin1Char('W'));
+    window->findChild<QLabel*>(QStringLiteral("StatusPanel1"))->setText(longHint);
+    QTest::qWait(50);
+    EXPECT_EQ(window->width(), width);
+    EXPECT_EQ(window->StatusText(1), longHint) << "the panel keeps the whole text";
+}
+
 TEST_F(VantorTest, ADayClickSelectsTheDayForTheSunAndMoonWindow) {
     StartAndDraw();
     QSignalSpy selected(window.get(), &Vantor::daySelected);
     const int cell = CellOfDay(20);
     window->DayofMonth_Click(cell);
-    EXPECT_EQ(window->State().SelectedDateText, "March 20 2006");
+    EXPECT_EQ(SelectedDateText(window->State()), "March 20 2006");
     EXPECT_EQ(window->State().SelectedMoonAge, window->Prediction().Cells.DayMoonAge[static_cast<std::size_t>(cell)]);
     EXPECT_TRUE(Calendar().Cell(cell).sunken);
     EXPECT_FALSE(Calendar().Cell(CellOfDay(15)).sunken);
@@ -250,7 +313,7 @@ TEST_F(VantorTest, ADayClickWhileAPlaceWindowIsOpenChangesNothing) {
     zoneWindow.show();
     QSignalSpy selected(window.get(), &Vantor::daySelected);
     window->DayofMonth_Click(CellOfDay(20));
-    EXPECT_EQ(window->State().SelectedDateText, "");
+    EXPECT_EQ(SelectedDateText(window->State()), "");
     EXPECT_EQ(selected.count(), 0);
     emit Calendar().dayHovered(CellOfDay(20));
     EXPECT_EQ(window->StatusText(1), "Set Time Zone / Location");
@@ -259,7 +322,7 @@ TEST_F(VantorTest, ADayClickWhileAPlaceWindowIsOpenChangesNothing) {
     emit Calendar().dayHovered(CellOfDay(21));
     EXPECT_EQ(window->StatusText(1), "");
     window->DayofMonth_Click(CellOfDay(20));
-    EXPECT_EQ(window->State().SelectedDateText, "March 20 2006");
+    EXPECT_EQ(SelectedDateText(window->State()), "March 20 2006");
 }
 
 TEST_F(VantorTest, AColourInUseIsRefusedUntilTheUserCancels) {
@@ -340,7 +403,7 @@ TEST_F(VantorTest, HemispherePanelTogglesStoresAndRedraws) {
     window->StatusBar_PanelClick(QStringLiteral("H"));
     EXPECT_EQ(window->StatusText(4), "N");
     EXPECT_EQ(keys::Read(store, keys::kHemisphere), "N");
-    EXPECT_EQ(window->State().HemisphereName, "Northern");
+    EXPECT_EQ(HemisphereName(window->State().Hemisphere), "Northern");
     QTest::qWait(kRedrawWaitMs);
     for (int j = 1; j <= PhaseStrip::kSlots; ++j) {
         const std::string& letter = window->Prediction().Slots[static_cast<std::size_t>(j - 1)].Letter;
@@ -547,6 +610,29 @@ TEST_F(VantorTest, AboutShowsTheVersionAndAnyKeyClosesIt) {
     QPointer<AboutWindow> second = window->findChildren<AboutWindow*>().last();
     QTest::mouseClick(second->findChild<QLabel*>(QStringLiteral("Version")), Qt::LeftButton);
     EXPECT_TRUE(!second || !second->isVisible());
+}
+
+TEST_F(VantorTest, AboutShowsTheInstalledCreditsAndLicenceWhichScrollWithoutClosingIt) {
+    QTemporaryDir data;
+    QFile credits(data.filePath(QStringLiteral("CREDITS")));
+    ASSERT_TRUE(credits.open(QIODevice::WriteOnly));
+    credits.write("Tide data: NOAA\nNOT FOR NAVIGATION\n");
+    credits.close();
+    StartAndDraw({data.path().toStdString(), {}, {}});
+    window->findChild<QAction*>(QStringLiteral("HelpAbout"))->trigger();
+    auto* about = window->findChild<AboutWindow*>();
+    ASSERT_NE(about, nullptr);
+
+    auto* shown = about->findChild<QPlainTextEdit*>(QStringLiteral("Credits"));
+    EXPECT_EQ(shown->toPlainText(), "Tide data: NOAA\nNOT FOR NAVIGATION\n");
+    // A missing file is named, never an empty page.
+    EXPECT_TRUE(about->findChild<QPlainTextEdit*>(QStringLiteral("Licence"))->toPlainText().contains("LICENSE is missing"));
+
+    QTest::mouseClick(shown->viewport(), Qt::LeftButton);
+    QTest::keyClick(shown, Qt::Key_PageDown);
+    EXPECT_TRUE(about->isVisible());
+    QTest::keyClick(shown, Qt::Key_Escape);
+    EXPECT_FALSE(about->isVisible());
 }
 
 }  // namespace
