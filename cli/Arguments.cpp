@@ -100,20 +100,15 @@ bool IsValidPhaseSetting(std::string_view text) {
     return text.size() == 7 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '1' && c <= '4'; });
 }
 
-Result<void> ApplyZoneOptions(const ParsedArguments& parsed, const SettingsLoadReport& report, UtcOffset& zone) {
-    using namespace settings;
+Result<void> ApplyZoneOptions(const ParsedArguments& parsed, UtcOffset& zone) {
     if (const auto text = parsed.Value("--zone")) {
         const Result<UtcOffset> bias = ParseZone(*text, kCalendarZone);
         if (!bias) return bias.error();
         zone.MinutesEast = bias->MinutesEast;
-    } else if (FellBack(report, kTimeZoneHrs) || FellBack(report, kTimeZoneMin) || FellBack(report, kTimeZoneSgn)) {
-        return Fail(ErrorCode::OutOfRange, "the stored time zone is out of range; give --zone");
     }
     if (const auto text = parsed.Value("--dst")) {
         if (*text != "0" && *text != "1") return Fail(ErrorCode::BadSyntax, "--dst must be 0 or 1, not " + Quoted(*text));
         zone.DaylightSaving = *text == "1";
-    } else if (FellBack(report, kDayLightSaving)) {
-        return Fail(ErrorCode::OutOfRange, "the stored daylight saving is neither 0 nor 1; give --dst");
     }
     return {};
 }

@@ -57,9 +57,9 @@ MonthCommandStart StartMonthCommand(std::span<const std::string> args, std::span
                                     std::string_view name, std::string_view usage, std::ostream& out,
                                     std::ostream& err);
 
-// The zone from --zone and --dst, or as stored when not given (refusing a
-// stored zone that was out of range, so a guess is never printed as fact).
-Result<void> ApplyZoneOptions(const ParsedArguments& parsed, const SettingsLoadReport& report, UtcOffset& zone);
+// The zone from --zone and --dst, or as stored when not given (a stored zone
+// out of range has fallen back to the default, and the user is told so).
+Result<void> ApplyZoneOptions(const ParsedArguments& parsed, UtcOffset& zone);
 
 // Seven characters, each "1".."4".
 bool IsValidPhaseSetting(std::string_view text);

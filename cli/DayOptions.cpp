@@ -1,6 +1,7 @@
 #include "cli/DayOptions.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <optional>
@@ -77,7 +78,8 @@ Result<void> ReadDegrees(const ParsedArguments& parsed, std::string_view option,
     const auto text = parsed.Value(option);
     if (!text) return {};
     const std::optional<double> degrees = ParseReal(*text);
-    if (!degrees || *degrees < -limit || *degrees > limit) {
+    // "nan" parses as a number but compares false with both limits.
+    if (!degrees || !std::isfinite(*degrees) || *degrees < -limit || *degrees > limit) {
         char range[80];
         std::snprintf(range, sizeof range, " must be degrees from %g to %g, not ", -limit, limit);
         return Fail(ErrorCode::OutOfRange, std::string(option) + range + Quoted(*text));
@@ -96,7 +98,8 @@ Result<void> ReadPeriodSetting(const ParsedArguments& parsed, std::string_view o
     const int minimum = static_cast<int>(key.rule.min);
     const int maximum = static_cast<int>(key.rule.max);
     const char* end = text->data() + text->size();
-    const char* first = text->data() + (text->starts_with('+') ? 1 : 0);
+    // One sign at most: from_chars takes the '-' of "+-1".
+    const char* first = text->data() + (text->starts_with('+') && !text->starts_with("+-") ? 1 : 0);
     const auto [last, failure] = std::from_chars(first, end, value);
     if (failure != std::errc() || last != end || first == end || value < minimum || value > maximum) {
         return Fail(ErrorCode::OutOfRange, std::string(option) + " must be a whole number from " +
@@ -119,8 +122,8 @@ void ReadClock(format::DaySettings& request) {
 
 Result<format::DaySettings> ReadDaySettings(const ParsedArguments& parsed, const SettingsStore& store) {
     format::DaySettings options;
-    auto [settings, report] = LoadUserSettings(store);
-    if (auto done = ApplyZoneOptions(parsed, report, settings.Zone); !done) return done.error();
+    UserSettings settings = LoadUserSettings(store).settings;
+    if (auto done = ApplyZoneOptions(parsed, settings.Zone); !done) return done.error();
     if (auto done = ReadDegrees(parsed, "--lat", 90, settings.Latitude); !done) return done.error();
     if (auto done = ReadDegrees(parsed, "--lon", 180, settings.Longitude); !done) return done.error();
     if (const auto text = parsed.Value("--hemisphere")) {

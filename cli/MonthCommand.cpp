@@ -34,14 +34,17 @@ Result<MonthOptions> ReadOptions(const ParsedArguments& parsed, const SettingsSt
     const Result<LocalDate> month = MonthArgument(parsed);
     if (!month) return month.error();
 
-    auto [settings, report] = LoadUserSettings(store);
-    if (auto applied = ApplyZoneOptions(parsed, report, settings.Zone); !applied) return applied.error();
+    UserSettings settings = LoadUserSettings(store).settings;
+    if (auto applied = ApplyZoneOptions(parsed, settings.Zone); !applied) return applied.error();
 
     if (const auto text = parsed.Value("--timing")) {
         if (*text != "Y" && *text != "N") return Fail(ErrorCode::BadSyntax, "--timing must be Y or N, not " + Quoted(*text));
         settings.PhaseTiming = *text == "Y" ? PhaseTiming::On : PhaseTiming::Off;
     }
-    if (const auto text = parsed.Value("--type")) settings.CategoryType = *text;
+    if (const auto text = parsed.Value("--type")) {
+        if (!IsPrintable(*text)) return Fail(ErrorCode::BadSyntax, "--type must be printable text, not " + Quoted(*text));
+        settings.CategoryType = *text;
+    }
 
     const std::pair<const char*, std::string*> settingOptions[] = {{"--full", &settings.Phases.Full},
                                                                    {"--last", &settings.Phases.Last},

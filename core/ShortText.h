@@ -17,4 +17,8 @@ std::string TwoDigits(int value);
 // a message stays on one line.
 std::string Quoted(std::string_view text);
 
+// No control characters, which could break a line or rewrite what a
+// terminal shows.
+bool IsPrintable(std::string_view text);
+
 }  // namespace corvane

@@ -74,7 +74,10 @@ void ReadAll(Reader& reader, const std::array<Key, N>& keys, std::array<std::str
 Result<void> CheckSetting(const Key& key, std::string_view text) {
     const Rule& rule = key.rule;
     switch (rule.kind) {
-        case Rule::Kind::Text: return {};
+        case Rule::Kind::Text:
+            // Names and headings are shown on one line, and printed by the CLI.
+            if (IsPrintable(text)) return {};
+            return Fail(ErrorCode::BadSyntax, "has a control character");
         case Rule::Kind::Choice:
             if (text.size() == 1 && rule.choices.find(text.front()) != std::string_view::npos) return {};
             {
@@ -205,6 +208,14 @@ std::string_view HemisphereName(Hemisphere hemisphere) {
 std::string DescribeProblem(const SettingProblem& problem) {
     return problem.section + "/" + problem.key + ": " + Quoted(problem.stored) + " " + problem.why + "; using " +
            Quoted(problem.used);
+}
+
+std::string DescribeReport(const SettingsLoadReport& report) {
+    std::string text;
+    for (const SettingProblem& problem : report) {
+        text += (text.empty() ? "" : "; ") + DescribeProblem(problem);
+    }
+    return text;
 }
 
 }  // namespace corvane

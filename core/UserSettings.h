@@ -116,4 +116,7 @@ std::string_view HemisphereName(Hemisphere hemisphere);
 // "Moon Phase/TimeZoneHrs: "99" is outside 0..12; using "10"".
 std::string DescribeProblem(const SettingProblem& problem);
 
+// The whole report on one line, the problems apart by "; ".
+std::string DescribeReport(const SettingsLoadReport& report);
+
 }  // namespace corvane

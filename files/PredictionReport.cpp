@@ -79,7 +79,7 @@ PredictionReport CollectPredictionReport(const SettingsStore& store, const Share
     report.Marks = month.Marks;
     for (std::size_t k = 0; k < 4; ++k) report.CategoryNames[k] = Read(store, kCategoryName[k]);
     report.SpecialCategoryType = state.SpecialCategoryType;
-    report.TimeZoneDesc = state.TimeZoneDesc;
+    report.TimeZoneDesc = DescribeTimeZone(state.Zone).TimeZoneDesc;
 
     const std::string title = Read(store, kReportHeading[0]);
     report.TitleLine = title.empty() ? Read(store, kLocationDesc, "Sydney")

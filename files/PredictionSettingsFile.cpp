@@ -218,7 +218,7 @@ PredictionSettings CollectPredictionSettings(const SettingsStore& store, const S
     s.TimeZoneMin = Read(store, kTimeZoneMin, "0");
     s.TimeZoneSgn = Read(store, kTimeZoneSgn, "+");
     for (std::size_t i = 0; i < 6; ++i) s.Headings[i] = Read(store, kReportHeading[i], "");
-    s.DayLightSaving = state.DayLightSaving;
+    s.DayLightSaving = state.Zone.DaylightSaving ? 1 : 0;
     s.Longitude = state.Longitude;
     s.Latitude = state.Latitude;
     s.LocationDesc = state.LocationDesc;
@@ -290,22 +290,19 @@ void ApplyPredictionSettings(const PredictionSettings& s, SettingsStore& store, 
     Write(store, kCategoryType, s.CategoryType);
     state.SpecialCategoryType = IsFixedCategoryType(s.CategoryType);
 
-    state.Hemisphere = s.Hemisphere;
-    state.HemisphereName = HemisphereNameOf(s.Hemisphere);
+    state.Hemisphere = s.Hemisphere == "N" ? Hemisphere::North : Hemisphere::South;
     Write(store, kHemisphere, s.Hemisphere);
-    state.PhaseTimingFlag = s.PhaseTiming;
+    state.PhaseTiming = s.PhaseTiming == "N" ? PhaseTiming::Off : PhaseTiming::On;
     Write(store, kPhaseTiming, s.PhaseTiming);
 
     Write(store, kTimeZoneHrs, s.TimeZoneHrs);
     Write(store, kTimeZoneMin, s.TimeZoneMin);
     Write(store, kTimeZoneSgn, s.TimeZoneSgn);
-    state.TimeZoneHrs = SettingToInt(s.TimeZoneHrs);
-    state.TimeZoneMin = SettingToInt(s.TimeZoneMin);
-    state.TimeZoneSgn = s.TimeZoneSgn;
 
     for (std::size_t i = 0; i < 6; ++i) Write(store, kReportHeading[i], s.Headings[i]);
 
-    state.DayLightSaving = s.DayLightSaving;
+    state.Zone = UtcOffset::FromFields(SettingToInt(s.TimeZoneHrs), SettingToInt(s.TimeZoneMin), s.TimeZoneSgn == "-",
+                                       s.DayLightSaving != 0);
     state.Longitude = s.Longitude;
     state.Latitude = s.Latitude;
     state.LocationDesc = s.LocationDesc;
@@ -315,8 +312,6 @@ void ApplyPredictionSettings(const PredictionSettings& s, SettingsStore& store, 
     Write(store, kLatitude, RealToSetting(s.Latitude));
     Write(store, kLocationDesc, s.LocationDesc);
     Write(store, kLocationAbbrev, s.LocationAbbrev);
-    ComputeZoneOffset(state);
-    DescribeTimeZone(state);
     DescribeLocation(state);
 }
 

@@ -31,7 +31,7 @@ std::optional<double> BetweenEvents(const std::vector<TideEvent>& events, double
 }  // namespace
 
 std::string FormatDayLevels(const PredictionStation& station, const TideRequest& request) {
-    const CivilDateTime midnight{request.start.year, request.start.month, request.start.day, 0, 0};
+    const DateTime midnight{request.start.Year, request.start.Month, request.start.Day, 0, 0};
     const double fromUtc = SecondsFromCivil(midnight) - request.zoneMinutesEast * 60.0;
     const double toUtc = fromUtc + kSecondsPerDay;
     // A day around it, so that the subordinate curve has events on both sides.

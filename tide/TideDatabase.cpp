@@ -1,11 +1,15 @@
 #include "tide/TideDatabase.h"
 
+#include <fcntl.h>
 #include <tcd.h>
+#include <unistd.h>
 
-#include <cstdio>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 
+#include "tide/DatabaseCheck.h"
 #include "tide/StationName.h"
 
 namespace corvane::tide {
@@ -123,21 +127,31 @@ SubordinateOffsets OffsetsOf(const TIDE_RECORD& record, const Units& units) {
 }  // namespace
 
 TideDatabase::Opened TideDatabase::Open(const std::filesystem::path& file) {
-    // libtcd reports problems on the console and may end the process on a
-    // file that is not a database at all, so the file is checked first.
-    std::FILE* probe = std::fopen(file.c_str(), "rb");
-    if (probe == nullptr) {
-        return {nullptr, "the tide database " + file.string() + " cannot be read"};
+    // Without O_NONBLOCK, opening a pipe would wait for a writer forever.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return {nullptr, "the tide database " + file.string() + " cannot be read: " + std::strerror(errno)};
     }
-    char magic[16] = {};
-    const std::size_t read = std::fread(magic, 1, sizeof magic, probe);
-    std::fclose(probe);
-    if (read < sizeof magic || std::string_view(magic, 8) != "[VERSION") {
+    // libtcd is given the checked file itself, even if the name is meanwhile
+    // made to point elsewhere.
+    const std::string checkedPath = "/proc/self/fd/" + std::to_string(fd);
+    std::string path = ::access(checkedPath.c_str(), R_OK) == 0 ? checkedPath : file.string();
+    DatabaseCheck check = CheckDatabaseFile(fd);
+    if (check.verdict == DatabaseVerdict::Usable) {
+        check = TryDatabaseRecords(path);
+    }
+    if (check.verdict == DatabaseVerdict::Usable && !open_tide_db(path.data())) {
+        check = {DatabaseVerdict::Damaged, "it cannot be opened"};
+    }
+    ::close(fd);
+    if (check.verdict == DatabaseVerdict::Unreadable) {
+        return {nullptr, "the tide database " + file.string() + " cannot be read: " + check.reason};
+    }
+    if (check.verdict == DatabaseVerdict::NotADatabase) {
         return {nullptr, "the file " + file.string() + " is not a tide database"};
     }
-    std::string path = file.string();
-    if (!open_tide_db(path.data())) {
-        return {nullptr, "the tide database " + file.string() + " cannot be opened"};
+    if (check.verdict == DatabaseVerdict::Damaged) {
+        return {nullptr, "the tide database " + file.string() + " is damaged: " + check.reason};
     }
     std::unique_ptr<TideDatabase> database(new TideDatabase);
     database->records_ = static_cast<int>(get_tide_db_header().number_of_records);

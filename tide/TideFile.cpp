@@ -1,10 +1,7 @@
 #include "tide/TideFile.h"
 
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 
 #include "tide/CivilTime.h"
 #include "tide/StationName.h"
@@ -49,28 +46,9 @@ std::string FormatTideFile(const StationEntry& station, StationKind kind, const 
 }
 
 std::string FormatErrorFile(const std::string& message) {
-    return "ERROR: " + Printable(message) + "\r\n";
-}
-
-std::string WriteWholeFile(const std::filesystem::path& file, const std::string& content) {
-    const std::filesystem::path temporary = file.string() + ".part" + std::to_string(::getpid());
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(content.data(), static_cast<std::streamsize>(content.size()));
-        out.close();
-        if (!out) {
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return "cannot write " + temporary.string();
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, file, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        return "cannot replace " + file.string();
-    }
-    return "";
+    // Not cut: the message must keep the file's name and the reason, and
+    // any station name in it has been cut already.
+    return "ERROR: " + Printable(message, std::string::npos) + "\r\n";
 }
 
 }  // namespace corvane::tide

@@ -44,6 +44,8 @@ void KeyedStatusBar::AddPanel(const QString& key, const QString& tooltip) {
     label->setObjectName(key.isEmpty() ? QStringLiteral("StatusPanel1") : QStringLiteral("StatusPanel") + key);
     label->setContentsMargins(6, 0, 6, 0);
     if (panels_.empty()) {
+        // A long hint is cut at the window's edge rather than widening the window.
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         addWidget(label, 1);
     } else {
         label->setCursor(Qt::PointingHandCursor);

@@ -448,13 +448,12 @@ void LunarInfoWindow::CalculateSolunarPeriods() {
         rangeGauge_->SetValue(range->Gauge);
     }
 
-    const QDate date = sunMoon_->SelectedDate();
+    const LocalDate date = sunMoon_->SelectedDate();
     solunar::SolunarPeriodRequest request;
-    request.Year = date.year();
-    request.Month = date.month();
-    request.Day = date.day();
-    const int dayLightSaving = SettingToInt(settings::Read(store_, settings::kDayLightSaving)) != 0 ? 1 : 0;
-    request.Place = astro::Place{state_.Latitude, state_.Longitude, ZoneHours(state_), dayLightSaving};
+    request.Year = date.Year;
+    request.Month = date.Month;
+    request.Day = date.Day;
+    request.Place = astro::Place{state_.Latitude, state_.Longitude, sunMoon_->ZoneInForce()};
     request.Lengths = {majorScroll_->value(), minorScroll_->value(), activitySlider_->value()};
     request.MoonRiseTxt = info.MoonRiseTxt;
     request.MoonSetTxt = info.MoonSetTxt;
@@ -490,15 +489,12 @@ void LunarInfoWindow::ActivitySlider_Change(int value) {
 }
 
 void LunarInfoWindow::RefreshTides() {
-    const QDate date = sunMoon_->SelectedDate();
-    UtcOffset zone = ZoneOf(state_);
-    zone.DaylightSaving = SettingToInt(settings::Read(store_, settings::kDayLightSaving)) != 0;
-    const solunar::TideQuery query{state_.LocationDesc, {date.year(), date.month(), date.day()}, zone};
+    const solunar::TideQuery query{state_.LocationDesc, sunMoon_->SelectedDate(), sunMoon_->ZoneInForce()};
     const solunar::TideQueryKey key = solunar::MakeTideQueryKey(query);
     if (key == tideQueryKey_) return;
     // Kept before the start, so that a failed run is not repeated until an input changes.
     tideQueryKey_ = key;
-    const std::string status = solunar::TideStatusWithoutRun(state_.WxtideExecutable, date.year());
+    const std::string status = solunar::TideStatusWithoutRun(state_.WxtideExecutable, query.Date.Year);
     if (!status.empty()) {
         runner_->Cancel();  // a run still going answers an earlier day
         ClearTideTable(Q(status));

@@ -306,16 +306,23 @@ void SunMoonInfoWindow::AddHints() {
     AddHint(commandClose_, tr("Close Solunar Information"));
 }
 
+LocalDate SunMoonInfoWindow::SelectedDate() const {
+    const QDate today = desktop_.Now().date();
+    return state_.SelectedDate.value_or(LocalDate{today.year(), today.month(), today.day()});
+}
+
+UtcOffset SunMoonInfoWindow::ZoneInForce() const {
+    // Daylight saving is read again for every computation.
+    return {state_.Zone.MinutesEast, LoadUserSettings(store_).settings.Zone.DaylightSaving};
+}
+
 solunar::SunMoonRequest SunMoonInfoWindow::BaseRequest() const {
     solunar::SunMoonRequest r;
-    const QDate today = desktop_.Now().date();
-    const LocalDate date = state_.SelectedDate.value_or(LocalDate{today.year(), today.month(), today.day()});
+    const LocalDate date = SelectedDate();
     r.Year = date.Year;
     r.Month = date.Month;
     r.Day = date.Day;
-    // Daylight saving is read again for every computation.
-    const bool dayLightSaving = LoadUserSettings(store_).settings.Zone.DaylightSaving;
-    r.Place = astro::Place{state_.Latitude, state_.Longitude, {state_.Zone.MinutesEast, dayLightSaving}};
+    r.Place = astro::Place{state_.Latitude, state_.Longitude, ZoneInForce()};
     r.Hemisphere = state_.Hemisphere;
     if (timeWindow_ && timeWindow_->isVisible()) {
         r.Hour = timeWindow_->Clock().Hrs;

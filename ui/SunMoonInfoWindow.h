@@ -33,6 +33,11 @@ class MoonPictureWidget;
 class SunMoonInfoWindow final : public QWidget {
     Q_OBJECT
 public:
+    // The day on show: the one picked in the calendar, or today before any pick.
+    LocalDate SelectedDate() const;
+    // The zone the computations use: the one in force, with the stored
+    // daylight saving.
+    UtcOffset ZoneInForce() const;
     static constexpr int kSunInfoUpdateMs = 1000;
     static constexpr int kArrowTimerMs = 500;
 

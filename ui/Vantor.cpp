@@ -5,9 +5,11 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QMenuBar>
+#include <QStringList>
 #include <QUrl>
 
 #include "core/SettingKeys.h"
+#include "core/UserSettings.h"
 #include "ui/AboutWindow.h"
 #include "ui/CategoryPanel.h"
 #include "ui/Desktop.h"
@@ -47,7 +49,8 @@ Vantor::Vantor(SettingsStore& store, Desktop& desktop, VantorEnvironment environ
     setFont(WindowFont(font()));
 
     // Initialisation: the shared state, the phase table and the grey table.
-    state_ = DeriveSharedState(store_, environment_.dataFolder.string());
+    const LoadedSettings loaded = LoadUserSettings(store_);
+    state_ = DeriveSharedState(loaded.settings, environment_.dataFolder.string());
     state_.WxtideExecutable = environment_.wxtideExecutable;
     table_ = LoadPhaseTable();
     gradient_ = InitializePhaseGradientArray();
@@ -63,6 +66,13 @@ Vantor::Vantor(SettingsStore& store, Desktop& desktop, VantorEnvironment environ
     offers_ = new InstallOffers(*this, store_, desktop_, environment_.weatherExecutable, state_.WxtideExecutable);
     ConnectParts();
     Form_Load();
+    // Said once, in place of the welcome, naming each key that fell back.
+    if (!loaded.report.empty()) {
+        QStringList keys;
+        for (const SettingProblem& problem : loaded.report) keys << Q(problem.key);
+        // The keys come first: the panel is narrow.
+        status_->ShowHint(tr("Reset: %1").arg(keys.join(QStringLiteral(", "))));
+    }
 }
 
 Vantor::~Vantor() = default;
@@ -209,14 +219,15 @@ void Vantor::Form_Load() {
 
 void Vantor::ShowCategorySettings() {
     using namespace settings;
-    const std::string catType = Read(store_, kCategoryType);
+    const UserSettings stored = LoadUserSettings(store_).settings;
+    const std::string& catType = stored.CategoryType;
     state_.SpecialCategoryType = IsFixedCategoryType(catType);
     categories_->SetCategoryType(Q(catType), state_.SpecialCategoryType);
     for (QAction* ordinaryOnly : {printAction_, phaseSettingsAction_, phaseCategoriesAction_}) {
         ordinaryOnly->setEnabled(!state_.SpecialCategoryType);
     }
     for (std::size_t i = 0; i < kCategoryName.size(); ++i) {
-        categories_->SetName(static_cast<int>(i), Q(Read(store_, kCategoryName[i])));
+        categories_->SetName(static_cast<int>(i), Q(stored.CategoryNames[i]));
     }
     CategoryColors colors = FirstRunColors();
     LoadStoredColors(store_, colors);

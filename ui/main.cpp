@@ -2,12 +2,15 @@
 #include <QStandardPaths>
 #include <iostream>
 
+#include <cstdio>
+
 #include "core/CompanionPrograms.h"
 #include "core/InstallFolders.h"
 #include "core/ProgramInformation.h"
 #include "core/Version.h"
 #include "core/qt/QSettingsStore.h"
 #include "ui/Desktop.h"
+#include "ui/DisplayCheck.h"
 #include "ui/Vantor.h"
 #include "ui/WindowCoordinator.h"
 
@@ -28,7 +31,14 @@ int main(int argc, char* argv[]) {
     if (const auto answered = corvane::AnswerInformationOption(arguments, "corvane", kUsage, std::cout)) {
         return *answered;
     }
+    // Qt aborts when it finds no display; say so in words instead.
+    if (!corvane::ui::DisplayNamedFor(argc, argv)) {
+        std::fprintf(stderr, "%s\n", corvane::ui::kNoDisplayMessage);
+        return 1;
+    }
+    corvane::ui::StartupMessageGuard startupMessages;
     QApplication app(argc, argv);
+    startupMessages.Release();
     QApplication::setApplicationName(QStringLiteral("Corvane"));
     QApplication::setApplicationVersion(QString::fromLatin1(corvane::kVersion));
     // Lets the desktop match the windows to the installed entry and icon.

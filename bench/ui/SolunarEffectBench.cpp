@@ -22,10 +22,9 @@ void BM_SolunarEffectRefreshWithTides(benchmark::State& run) {
     state.LocationDesc = "Seattle, Puget Sound, Washington";
     state.Latitude = 47.6026;
     state.Longitude = -122.3393;
-    state.TimeZoneHrs = 8;
-    state.TimeZoneSgn = "-";
+    state.Zone = UtcOffset{-8 * 60, false};
     state.WxtideExecutable = "\"" CORVANE_TIDE_PROGRAM "\"";
-    state.SelectedDateText = "March 15 2006";
+    state.SelectedDate = LocalDate{2006, 3, 15};
     const PhaseTable table = LoadPhaseTable();
     testing::ScriptedDesktop desktop;
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "corvane-solunar-effect-bench";
@@ -36,7 +35,7 @@ void BM_SolunarEffectRefreshWithTides(benchmark::State& run) {
 
     int day = 1;
     for (auto _ : run) {
-        state.SelectedDateText = "March " + std::to_string(day) + " 2006";
+        state.SelectedDate = LocalDate{2006, 3, day};
         day = day % 28 + 1;
         QEventLoop loop;
         QObject::connect(&effect, &LunarInfoWindow::tidesShown, &loop, &QEventLoop::quit);

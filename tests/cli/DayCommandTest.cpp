@@ -81,6 +81,11 @@ TEST(DayCommand, BadArgumentsGiveOneLineAndStatus2) {
         {"2006-03-15", "--lat", "91"},
         {"2006-03-15", "--lat", "north"},
         {"2006-03-15", "--lon", "-180.5"},
+        {"2006-03-15", "--lat", "nan"},
+        {"2006-03-15", "--lat", "-NaN"},
+        {"2006-03-15", "--lon", "inf"},
+        {"2006-03-15", "--lon", "-infinity"},
+        {"2006-03-15", "--lat", "1e999"},
         {"2006-03-15", "--zone", "10"},
         {"2006-03-15", "--dst", "2"},
         {"2006-03-15", "--hemisphere", "E"},
@@ -154,6 +159,8 @@ TEST(DayCommand, SolunarOptionsOutOfRange) {
         {"--minor", "25", "--minor must be a whole number from 4 to 24, not \"25\""},
         {"--shift", "11", "--shift must be a whole number from -10 to 10, not \"11\""},
         {"--shift", "1.5", "--shift must be a whole number from -10 to 10, not \"1.5\""},
+        {"--shift", "+-1", "--shift must be a whole number from -10 to 10, not \"+-1\""},
+        {"--shift", "++1", "--shift must be a whole number from -10 to 10, not \"++1\""},
         {"--major", "", "--major must be a whole number from 8 to 24, not \"\""},
     };
     for (const auto& c : cases) {

@@ -68,8 +68,8 @@ TEST(DayTides, TheWindowsTableAndTheTidalRangeAsJson) {
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.json["tidal_range"], nlohmann::json::parse(R"({"text":"Decreasing Tidal Range","gauge":11})"));
     EXPECT_EQ(run.json["tide"], nlohmann::json::parse(R"({"desc":"Seattle","heading":"Height","rows":[
-        {"time":"05:18","height":"3.42m / 11.22ft","type":"H"},{"time":"11:29","height":"0.92m / 3.02ft","type":"L"},
-        {"time":"17:20","height":"3.03m / 9.94ft","type":"H"},{"time":"23:19","height":"0.78m / 2.56ft","type":"L"}]})"));
+        {"time":"05:19","height":"3.43m / 11.25ft","type":"H"},{"time":"11:30","height":"0.93m / 3.05ft","type":"L"},
+        {"time":"17:20","height":"3.03m / 9.94ft","type":"H"},{"time":"23:19","height":"0.75m / 2.46ft","type":"L"}]})"));
 
     const DayRun withoutTides = Day(Seattle("2006-03-14"));
     ASSERT_EQ(withoutTides.status, 0) << withoutTides.err;

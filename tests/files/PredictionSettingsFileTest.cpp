@@ -90,9 +90,9 @@ TEST(PredictionSettingsFile, RoundTripRestoresEveryStoredValue) {
     EXPECT_EQ(Read(restored, kCategoryColor[0]), " 255");
     EXPECT_EQ(Read(restored, kCategoryColor[3]), " 8421504");
     EXPECT_EQ(state.LocationDesc, "Victoria, BC");
-    EXPECT_EQ(state.ZoneOffsetSeconds, -9.5 * 3600 + 3600);
-    EXPECT_EQ(state.TimeZoneStatus, "gmtd-09:30");
-    EXPECT_EQ(state.HemisphereName, "Southern");
+    EXPECT_EQ(ComputeZoneOffset(state.Zone), -9.5 * 3600 + 3600);
+    EXPECT_EQ(DescribeTimeZone(state.Zone).TimeZoneStatus, "gmtd-09:30");
+    EXPECT_EQ(state.Hemisphere, Hemisphere::South);
     EXPECT_FALSE(state.SpecialCategoryType);
     // A file written again from the restored store is the same file.
     EXPECT_EQ(Save(restored, {255, 65280, 16711680, 8421504}), file);
@@ -108,7 +108,7 @@ TEST(PredictionSettingsFile, EmptyPhaseSettingsLeaveTheStoredOnesAndEmptyFlagsRe
     EXPECT_EQ(settings::Read(store, settings::kFullSetting), "1111111");
     EXPECT_EQ(settings::Read(store, settings::kLastSetting), "4444444");
     EXPECT_EQ(settings::Read(store, settings::kHemisphere), "N");
-    EXPECT_EQ(state.PhaseTimingFlag, "N");
+    EXPECT_EQ(state.PhaseTiming, PhaseTiming::Off);
 }
 
 TEST(PredictionSettingsFile, ReaderTakesTheFormsOtherWritersUse) {

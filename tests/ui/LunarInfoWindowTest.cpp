@@ -47,7 +47,7 @@ protected:
         fs::remove_all(folder);
         fs::create_directories(folder);
         state = DeriveSharedState(store, "");
-        state.SelectedDateText = "March 15 2006";
+        state.SelectedDate = LocalDate{2006, 3, 15};
         state.SelectedMoonAge = 15;
         desktop.now = QDateTime(QDate(2006, 3, 15), QTime(12, 0, 0));
     }
@@ -243,9 +243,9 @@ TEST_F(LunarInfoWindowTest, TheSameDayAndPlaceDoNotRunTheProgramAgain) {
         return Runs();
     };
     EXPECT_EQ(runsAfter([&] { keys::Write(store, keys::kDayLightSaving, "1"); }), 2);
-    EXPECT_EQ(runsAfter([&] { state.TimeZoneHrs = 9; }), 3);
+    EXPECT_EQ(runsAfter([&] { state.Zone = UtcOffset{9 * 60, false}; }), 3);
     EXPECT_EQ(runsAfter([&] { state.LocationDesc = "Eden, Australia"; }), 4);
-    EXPECT_EQ(runsAfter([&] { state.SelectedDateText = "March 16 2006"; }), 5);
+    EXPECT_EQ(runsAfter([&] { state.SelectedDate = LocalDate{2006, 3, 16}; }), 5);
     EXPECT_EQ(runsAfter([] {}), 5);
 }
 
@@ -255,7 +255,7 @@ TEST_F(LunarInfoWindowTest, WithoutAProgramOrAfter2037NothingRuns) {
     delete effect.data();
     delete sunMoon.data();
 
-    state.SelectedDateText = "March 15 2038";
+    state.SelectedDate = LocalDate{2038, 3, 15};
     Open(Answering("Eden,1,2\r\n"));
     EXPECT_EQ(Text("WxtideDesc"), "Information until 2037");
     EXPECT_FALSE(effect->IsTideRunning());
@@ -306,14 +306,13 @@ TEST_F(LunarInfoWindowTest, ErrorLineIsShownAndRepeatedInAMessage) {
 
 TEST_F(LunarInfoWindowTest, BuiltInTideProgramGivesTheTableAndTheCurve) {
     state.LocationDesc = "Seattle, Puget Sound, Washington";
-    state.TimeZoneHrs = 8;
-    state.TimeZoneSgn = "-";
+    state.Zone = UtcOffset{-8 * 60, false};
     Open("\"" CORVANE_TIDE_PROGRAM "\"");
     WaitForAnswer();
     EXPECT_EQ(Text("WxtideDesc"), "Seattle");
     EXPECT_EQ(Text("HeightORCurrent"), "Height");
-    EXPECT_EQ(Row(1), "05:18|3.42m / 11.22ft|H");
-    EXPECT_EQ(Row(4), "23:19|0.78m / 2.56ft|L");
+    EXPECT_EQ(Row(1), "05:19|3.43m / 11.25ft|H");
+    EXPECT_EQ(Row(4), "23:19|0.75m / 2.46ft|L");
     EXPECT_TRUE(Find<TideCurveView>("TideCurve").isVisibleTo(effect));
     EXPECT_EQ(Find<TideCurveView>("TideCurve").Curve().levels.size(), 145u);
 }

@@ -168,7 +168,8 @@ TEST_F(PhasesWindowTest, ApplyStoresTheTabAndCancelPutsBackAllFour) {
     EXPECT_EQ(Stored(keys::kFirstSetting), "4444444");
     EXPECT_TRUE(LoadUserSettings(store).report.empty());
     EXPECT_EQ(Stored(keys::kSensitivity[0]), "12");
-    EXPECT_EQ(store.ReadSetting("Window Positions", "Phases Top"), "");
+    // Every hide keeps the window's place, so it reopens where it was left.
+    EXPECT_NE(store.ReadSetting("Window Positions", "Phases Top"), "");
     EXPECT_EQ(monthRedraws, 2);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());

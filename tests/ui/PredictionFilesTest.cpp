@@ -116,7 +116,7 @@ TEST_F(PredictionFilesTest, OpenSettingsAppliesEverythingAndClosesTheOtherWindow
     EXPECT_EQ(main->StatusText(3), "< >");
     EXPECT_EQ(main->StatusText(4), "N");
     EXPECT_EQ(main->StatusText(5), "gmtd-05:30");
-    EXPECT_EQ(main->State().ZoneOffsetSeconds, -5.5 * 3600 + 3600);
+    EXPECT_EQ(ComputeZoneOffset(main->State().Zone), -5.5 * 3600 + 3600);
     EXPECT_EQ(settings::Read(store, settings::kReportHeading[0]), "Deer Log");
     EXPECT_EQ(settings::Read(store, settings::kCategoryColor[3]), " 8421504");
     const MonthRequest request = CalendarMonthRequest(main->State(), store, 2006, 3);

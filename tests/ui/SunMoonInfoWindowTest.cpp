@@ -291,9 +291,7 @@ TEST_F(SunMoonInfoFromCalendar, AChangeOfZoneLeavesAHiddenWindowHiddenAndRefresh
     // A day of March 2006 whose moon age is not the same at 10 hours west.
     const auto ages = [&](int zoneHours) {
         SharedState state = vantor.State();
-        state.TimeZoneSgn = zoneHours < 0 ? "-" : "+";
-        state.TimeZoneHrs = std::abs(zoneHours);
-        ComputeZoneOffset(state);
+        state.Zone = UtcOffset{zoneHours * 60, false};
         return PredictMonth(vantor.Table(), InitializePhaseGradientArray(),
                             CalendarMonthRequest(state, store, 2006, 3));
     };

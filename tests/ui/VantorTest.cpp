@@ -109,6 +109,47 @@ TEST_F(VantorTest, FirstRunShowsTheDefaultsAndDrawsTheCurrentMonth) {
     EXPECT_EQ(keys::Read(empty, keys::kRemindWeather), "N");
 }
 
+// A hand-edited value that cannot be used draws as the default would, and the
+// status bar says which key once, in place of the welcome.
+TEST_F(VantorTest, UnusableStoredSettingsFallBackAndTheStatusBarSaysWhich) {
+    const auto startWith = [](MemorySettingsStore& stored, ScriptedDesktop& answers) {
+        keys::Write(stored, keys::kRemindWeather, "N");
+        keys::Write(stored, keys::kRemindWxtide, "N");
+        auto vantor = std::make_unique<Vantor>(stored, answers, VantorEnvironment{});
+        vantor->show();
+        return vantor;
+    };
+    MemorySettingsStore plain;
+    ScriptedDesktop plainAnswers;
+    const auto reference = startWith(plain, plainAnswers);
+    QTest::qWait(kRedrawWaitMs);
+
+    const struct {
+        keys::Key key;
+        const char* stored;
+    } cases[] = {
+        {keys::kTimeZoneHrs, "999"}, {keys::kLatitude, "95"},  {keys::kLongitude, "400"},
+        {keys::kLatitude, "abc"},    {keys::kFullSetting, "abc"}, {keys::kCategoryType, "Fish\x1b[2Jing"},
+    };
+    for (const auto& c : cases) {
+        MemorySettingsStore stored;
+        ScriptedDesktop answers;
+        keys::Write(stored, c.key, c.stored);
+        const auto vantor = startWith(stored, answers);
+        QTest::qWait(kRedrawWaitMs);
+        const QString where = QString::fromLatin1(c.key.key.data(), static_cast<int>(c.key.key.size()));
+        EXPECT_EQ(vantor->StatusText(1), "Reset: " + where)
+            << vantor->StatusText(1).toStdString();
+        EXPECT_EQ(vantor->StatusText(5), "gmt+10:00");
+        EXPECT_EQ(vantor->windowTitle(), "Corvane - Fishing");
+        EXPECT_EQ(vantor->width(), reference->width()) << "a long hint must not widen the window";
+        EXPECT_EQ(vantor->State().Latitude, reference->State().Latitude) << c.key.key;
+        EXPECT_EQ(vantor->State().Longitude, reference->State().Longitude) << c.key.key;
+        EXPECT_EQ(vantor->State().ZoneOffsetSeconds, reference->State().ZoneOffsetSeconds) << c.key.key;
+        EXPECT_EQ(vantor->Prediction().Marks, reference->Prediction().Marks) << c.key.key;
+    }
+}
+
 TEST_F(VantorTest, BarsTakeTheColourOfEachDaysCategory) {
     StartAndDraw();
     const MonthPrediction& month = window->Prediction();
