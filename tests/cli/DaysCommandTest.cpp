@@ -123,10 +123,11 @@ TEST(DaysCommand, CsvQuotesAPlaceNameWithACommaAndAQuote) {
     std::getline(lines, second);
     EXPECT_FALSE(std::getline(lines, extra));
     EXPECT_TRUE(header.starts_with("place,date,category_digit,category_name,sun_rise,")) << header;
-    EXPECT_TRUE(header.ends_with(",solunar_minor2\r"));
+    EXPECT_NE(header.find(",solunar_major1,solunar_major2,solunar_minor1,solunar_minor2,"), std::string::npos);
     EXPECT_TRUE(first.starts_with(R"("Smith's ""Point"", Vic",2006-03-15,)")) << first;
     // The worked example's day: a period caption holds no comma and stays bare.
-    EXPECT_NE(first.find(",11:15 - 13:15,No Moon,05:18 - 06:18,17:53 - 18:53\r"), std::string::npos) << first;
+    EXPECT_NE(first.find(",11:15 - 13:15,No Moon,05:18 - 06:18,17:53 - 18:53,"), std::string::npos) << first;
+    EXPECT_TRUE(first.ends_with("\r"));
 }
 
 TEST(DaysCommand, TextIsOneRowPerDayWithItsCategoryAndPeriods) {
