@@ -15,6 +15,7 @@
 
 using namespace corvane;
 using namespace corvane::ui;
+using corvane::ui::testing::ScriptedDesktop;
 
 namespace {
 
