@@ -3,6 +3,7 @@
 
 #include "astro/MoonPosition.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -35,14 +36,48 @@ FundamentalArguments ArgumentsAt(double t) {
     };
 }
 
-double SumTerms(const std::array<MoonTerm, 60>& terms, const FundamentalArguments& a) {
+// A unit vector (cos, sin): angles add by multiplying them.
+struct Rotation {
+    double Cos = 1, Sin = 0;
+    Rotation operator*(const Rotation& o) const { return {Cos * o.Cos - Sin * o.Sin, Sin * o.Cos + Cos * o.Sin}; }
+    Rotation Inverse() const { return {Cos, -Sin}; }
+};
+
+// k times an angle for k = -kMaxMultiple..kMaxMultiple, by angle addition
+// from one sine and cosine: the tables' multipliers stay within 4.
+constexpr int kMaxMultiple = 4;
+struct Multiples {
+    std::array<Rotation, 2 * kMaxMultiple + 1> Of;
+    explicit Multiples(double deg) {
+        const double reduced = Normalize360(deg);
+        const Rotation once{CosDeg(reduced), SinDeg(reduced)};
+        Of[kMaxMultiple] = {};
+        for (int k = 1; k <= kMaxMultiple; ++k) {
+            Of[kMaxMultiple + k] = Of[kMaxMultiple + k - 1] * once;
+            Of[kMaxMultiple - k] = Of[kMaxMultiple + k].Inverse();
+        }
+    }
+    const Rotation& operator[](int k) const { return Of[static_cast<std::size_t>(k + kMaxMultiple)]; }
+};
+
+struct ArgumentMultiples {
+    Multiples D, M, MPrime, F;
+    explicit ArgumentMultiples(const FundamentalArguments& a) : D(a.D), M(a.M), MPrime(a.MPrime), F(a.F) {}
+};
+
+double SumTerms(const std::array<MoonTerm, 60>& terms, const FundamentalArguments& a, const ArgumentMultiples& k) {
     double sum = 0;
     for (const MoonTerm& term : terms) {
-        const double argument = term.D * a.D + term.M * a.M + term.MPrime * a.MPrime + term.F * a.F;
+        // A zero multiplier adds nothing: multiplying by (1, 0) is exact, so skipping it changes no bit.
+        Rotation angle = k.D[term.D];
+        if (term.M != 0) angle = angle * k.M[term.M];
+        if (term.MPrime != 0) angle = angle * k.MPrime[term.MPrime];
+        if (term.F != 0) angle = angle * k.F[term.F];
+        const double sine = angle.Sin;
         // Terms with the sun's anomaly shrink with the earth's orbital eccentricity.
         const int m = std::abs(term.M);
         const double weight = m == 1 ? a.E : (m == 2 ? a.E * a.E : 1);
-        sum += term.Coefficient * weight * SinOf(argument);
+        sum += term.Coefficient * weight * sine;
     }
     return sum;
 }
@@ -51,9 +86,10 @@ double SumTerms(const std::array<MoonTerm, 60>& terms, const FundamentalArgument
 
 MoonEcliptic MoonEclipticPosition(double jd) {
     const FundamentalArguments a = ArgumentsAt((jd - 2451545) / 36525);
-    const double sigmaL = SumTerms(kMoonLongitudeTerms, a) + 3958 * SinOf(a.A1) +
+    const ArgumentMultiples multiples(a);
+    const double sigmaL = SumTerms(kMoonLongitudeTerms, a, multiples) + 3958 * SinOf(a.A1) +
                           1962 * SinOf(a.LPrime - a.F) + 318 * SinOf(a.A2);
-    const double sigmaB = SumTerms(kMoonLatitudeTerms, a) - 2235 * SinOf(a.LPrime) + 382 * SinOf(a.A3) +
+    const double sigmaB = SumTerms(kMoonLatitudeTerms, a, multiples) - 2235 * SinOf(a.LPrime) + 382 * SinOf(a.A3) +
                           175 * SinOf(a.A1 - a.F) + 175 * SinOf(a.A1 + a.F) +
                           127 * SinOf(a.LPrime - a.MPrime) - 115 * SinOf(a.LPrime + a.MPrime);
     double beta = Normalize360(sigmaB / 1000000);
@@ -70,10 +106,11 @@ MoonHorizontal MoonPosition(const Place& place, int year, int month, int day, do
     const double beta = ecliptic.LatitudeDeg;
 
     const double epsilon = 23.4393 - 0.0000003563 * (jd - 2451543.5);
+    const double sinLambda = SinDeg(lambda), cosEpsilon = CosDeg(epsilon), sinEpsilon = SinDeg(epsilon);
     const double alpha =
-        Normalize360(Atan2Deg(SinDeg(lambda) * CosDeg(epsilon) - TanDeg(beta) * SinDeg(epsilon), CosDeg(lambda))) / 15;
-    double delta = Normalize360(
-        ArcSinDeg(SinDeg(beta) * CosDeg(epsilon) + CosDeg(beta) * SinDeg(epsilon) * SinDeg(lambda)));
+        Normalize360(Atan2Deg(sinLambda * cosEpsilon - TanDeg(beta) * sinEpsilon, CosDeg(lambda))) / 15;
+    double delta =
+        Normalize360(ArcSinDeg(SinDeg(beta) * cosEpsilon + CosDeg(beta) * sinEpsilon * sinLambda));
     if (delta > 180) delta -= 360;
 
     return MoonHorizontalCoordinates(alpha, delta, place.LongitudeDeg, place.LatitudeDeg, year, month, day,
@@ -89,9 +126,11 @@ MoonHorizontal MoonHorizontalCoordinates(double rightAscensionHours, double decl
     const double h = 15 * (theta - rightAscensionHours);
     const double delta = declinationDeg;
     const double phi = latitudeDeg;
-    const double x = CosDeg(h) * CosDeg(delta) * SinDeg(phi) - SinDeg(delta) * CosDeg(phi);
-    const double y = SinDeg(h) * CosDeg(delta);
-    const double z = CosDeg(h) * CosDeg(delta) * CosDeg(phi) + SinDeg(delta) * SinDeg(phi);
+    const double cosH = CosDeg(h), cosDelta = CosDeg(delta), sinDelta = SinDeg(delta);
+    const double sinPhi = SinDeg(phi), cosPhi = CosDeg(phi);
+    const double x = cosH * cosDelta * sinPhi - sinDelta * cosPhi;
+    const double y = SinDeg(h) * cosDelta;
+    const double z = cosH * cosDelta * cosPhi + sinDelta * sinPhi;
     return {Atan2Deg(z, std::sqrt(x * x + y * y)), Normalize360(Atan2Deg(y, x) + 180)};
 }
 

@@ -24,37 +24,6 @@ bool IsMoonCode(std::string_view text) {
 // counts as a time of the day.
 std::string NotMidnight(std::string text) { return text == "00:00" ? "00:01" : text; }
 
-// The moon's azimuth at a whole minute of the local day. A search revisits the
-// same minutes many times; the azimuth is a function of the minute alone, so it
-// is computed once per minute.
-class AzimuthSampler {
-public:
-    AzimuthSampler(const Place& place, int year, int month, int day)
-        : place_(place), year_(year), month_(month), day_(day) {
-        cache_.fill(std::numeric_limits<double>::quiet_NaN());
-    }
-
-    // At the minute a time of the day is shown as.
-    double AtMinutes(double minutes) { return AtMinute(ShownMinutes(minutes / 60)); }
-    double AtMinute(long long minuteOfDay) {
-        const auto key = static_cast<std::size_t>(minuteOfDay);
-        if (key >= cache_.size()) return Compute(minuteOfDay);
-        if (std::isnan(cache_[key])) cache_[key] = Compute(minuteOfDay);
-        return cache_[key];
-    }
-
-private:
-    double Compute(long long minuteOfDay) const {
-        return MoonPosition(place_, year_, month_, day_, static_cast<double>(minuteOfDay / 60),
-                            static_cast<double>(minuteOfDay % 60), 0)
-            .MoonAzimuthDeg;
-    }
-
-    Place place_;
-    int year_, month_, day_;
-    std::array<double, 25 * 60> cache_;
-};
-
 struct BracketEnd {
     double Minutes = 0;
     double Azimuth = 0;
@@ -68,7 +37,7 @@ struct Bracket {
 // are numbered from 1 as the method describes them.
 class CrossingSearch {
 public:
-    CrossingSearch(const TransitState& state, AzimuthSampler& azimuth) : state_(state), azimuth_(azimuth) {
+    CrossingSearch(const TransitState& state, MoonAzimuthSampler& azimuth) : state_(state), azimuth_(azimuth) {
         for (int i = 1; i <= kSamples; ++i) minutes_[i] = (i - 1) * 30.0;
         first_ = {{0, kNoBracket}, {0, 0}};
     }
@@ -166,7 +135,7 @@ private:
     }
 
     const TransitState& state_;
-    AzimuthSampler& azimuth_;
+    MoonAzimuthSampler& azimuth_;
     std::array<double, kSamples + 1> minutes_{};
     std::array<double, kSamples + 1> azimuths_{};
     Bracket first_;
@@ -180,48 +149,25 @@ void PrepareSecondPass(CrossingSearch& search, const std::string& result, bool& 
     if (!hasSecond) searching = false;
 }
 
-std::string AzimuthCrossing(TransitState& state, AzimuthSampler& azimuth, double target) {
-    state.MoonDownTime.clear();
-    std::string result;
-    CrossingSearch search(state, azimuth);
-    search.ScanAzimuthCrossing(target, kSamples);
+}  // namespace
 
-    bool found = false;
-    bool searching = true;
-    for (int pass = 1; pass <= 2; ++pass) {
-        if (pass == 2) {
-            if (TransitAccepted(state, state.MoonDownTime)) break;
-            PrepareSecondPass(search, result, found, searching);
-        }
-        int steps = 0;
-        while (searching && !found) {
-            if (search.Azimuth(1) >= 179 && search.Azimuth(1) <= 181) {
-                found = true;
-                result = FormatHoursMinutes(search.Minutes(1) / 60);
-                continue;
-            }
-            const CrossingSearch::Midpoint mid = search.Halve();
-            if (target - 6 < mid.Azimuth && mid.Azimuth < target + 6) {
-                found = true;
-                result = NotMidnight(mid.Text);
-            } else {
-                search.ScanAzimuthCrossing(target, 3);
-            }
-            if (++steps > kHalvingSteps) {
-                found = true;
-                result = std::string(kNoCrossingText);
-                if (target - 15 < mid.Azimuth && mid.Azimuth < target + 15 && azimuth.AtMinute(mid.Minute) < 200) {
-                    result = mid.Text;
-                    searching = false;
-                }
-            }
-        }
-        state.MoonDownTime = result;
-    }
-    return result;
+MoonAzimuthSampler::MoonAzimuthSampler(const Place& place, int year, int month, int day)
+    : place_(place), year_(year), month_(month), day_(day) {
+    cache_.fill(std::numeric_limits<double>::quiet_NaN());
 }
 
-}  // namespace
+double MoonAzimuthSampler::AtMinute(long long minuteOfDay) {
+    const auto key = static_cast<std::size_t>(minuteOfDay);
+    if (key >= cache_.size()) return Compute(minuteOfDay);
+    if (std::isnan(cache_[key])) cache_[key] = Compute(minuteOfDay);
+    return cache_[key];
+}
+
+double MoonAzimuthSampler::Compute(long long minuteOfDay) const {
+    return MoonPosition(place_, year_, month_, day_, static_cast<double>(minuteOfDay / 60),
+                        static_cast<double>(minuteOfDay % 60), 0)
+        .MoonAzimuthDeg;
+}
 
 bool TransitAccepted(const TransitState& state, std::string_view timeText) {
     if (timeText == kNoCrossingText || timeText == "00:00") return false;
@@ -241,7 +187,11 @@ bool TransitAccepted(const TransitState& state, std::string_view timeText) {
 }
 
 std::string FindMoonTransit(TransitState& state, int year, int month, int day, const Place& place) {
-    AzimuthSampler azimuth(place, year, month, day);
+    MoonAzimuthSampler azimuth(place, year, month, day);
+    return FindMoonTransit(state, azimuth);
+}
+
+std::string FindMoonTransit(TransitState& state, MoonAzimuthSampler& azimuth) {
     state.MoonUpTime.clear();
     state.MoonDownTime.clear();
     std::string result;
@@ -287,15 +237,57 @@ std::string FindMoonTransit(TransitState& state, int year, int month, int day, c
     }
 
     // The same minutes are sampled again for the south crossing.
-    result = AzimuthCrossing(state, azimuth, 180);
+    result = FindAzimuthCrossing(state, 180, azimuth);
     state.MoonDownTime = result;
     return TransitAccepted(state, state.MoonDownTime) ? result : std::string(kNoCrossingText);
 }
 
 std::string FindAzimuthCrossing(TransitState& state, double targetAzimuthDeg, int year, int month,
                                 int day, const Place& place) {
-    AzimuthSampler azimuth(place, year, month, day);
-    return AzimuthCrossing(state, azimuth, targetAzimuthDeg);
+    MoonAzimuthSampler azimuth(place, year, month, day);
+    return FindAzimuthCrossing(state, targetAzimuthDeg, azimuth);
 }
+
+std::string FindAzimuthCrossing(TransitState& state, double target, MoonAzimuthSampler& azimuth) {
+    state.MoonDownTime.clear();
+    std::string result;
+    CrossingSearch search(state, azimuth);
+    search.ScanAzimuthCrossing(target, kSamples);
+
+    bool found = false;
+    bool searching = true;
+    for (int pass = 1; pass <= 2; ++pass) {
+        if (pass == 2) {
+            if (TransitAccepted(state, state.MoonDownTime)) break;
+            PrepareSecondPass(search, result, found, searching);
+        }
+        int steps = 0;
+        while (searching && !found) {
+            if (search.Azimuth(1) >= 179 && search.Azimuth(1) <= 181) {
+                found = true;
+                result = FormatHoursMinutes(search.Minutes(1) / 60);
+                continue;
+            }
+            const CrossingSearch::Midpoint mid = search.Halve();
+            if (target - 6 < mid.Azimuth && mid.Azimuth < target + 6) {
+                found = true;
+                result = NotMidnight(mid.Text);
+            } else {
+                search.ScanAzimuthCrossing(target, 3);
+            }
+            if (++steps > kHalvingSteps) {
+                found = true;
+                result = std::string(kNoCrossingText);
+                if (target - 15 < mid.Azimuth && mid.Azimuth < target + 15 && azimuth.AtMinute(mid.Minute) < 200) {
+                    result = mid.Text;
+                    searching = false;
+                }
+            }
+        }
+        state.MoonDownTime = result;
+    }
+    return result;
+}
+
 
 }  // namespace corvane::astro

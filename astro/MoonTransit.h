@@ -6,10 +6,12 @@
 // Every time is evaluated to the whole minute. Candidates pass through
 // TransitAccepted, whose rule the caller chooses with the switches below.
 
+#include <array>
 #include <string>
 #include <string_view>
 
 #include "astro/Place.h"
+#include "astro/TimeText.h"
 
 namespace corvane::astro {
 
@@ -36,12 +38,33 @@ struct TransitState {
 
 bool TransitAccepted(const TransitState& state, std::string_view timeText);
 
+// The moon's azimuth at whole minutes of one local day, each computed once.
+// The searches revisit the same minutes many times, and every search of a
+// day may share one sampler: the azimuth is a function of the minute alone.
+class MoonAzimuthSampler {
+public:
+    MoonAzimuthSampler(const Place& place, int year, int month, int day);
+
+    // At the minute a time of the day is shown as.
+    double AtMinutes(double minutes) { return AtMinute(ShownMinutes(minutes / 60)); }
+    double AtMinute(long long minuteOfDay);
+
+private:
+    double Compute(long long minuteOfDay) const;
+
+    Place place_;
+    int year_, month_, day_;
+    std::array<double, 25 * 60> cache_;
+};
+
 // The accepted north crossing, else the accepted 180-degree crossing, else
 // "- - - -". Sets MoonUpTime and, when it gets that far, MoonDownTime.
 std::string FindMoonTransit(TransitState& state, int year, int month, int day, const Place& place);
+std::string FindMoonTransit(TransitState& state, MoonAzimuthSampler& azimuth);
 
 // The time at which the moon passes the target azimuth, or "- - - -"; sets MoonDownTime.
 std::string FindAzimuthCrossing(TransitState& state, double targetAzimuthDeg, int year, int month,
                                 int day, const Place& place);
+std::string FindAzimuthCrossing(TransitState& state, double targetAzimuthDeg, MoonAzimuthSampler& azimuth);
 
 }  // namespace corvane::astro

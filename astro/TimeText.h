@@ -14,6 +14,13 @@ std::string FormatHoursMinutes(double hours);
 // The same as a count of minutes from midnight (24:00 is 1440).
 long long ShownMinutes(double hours);
 
+// The hour and minute FormatHoursMinutes shows, as numbers.
+struct HoursMinutes {
+    long long Hour = 0;
+    int Minute = 0;
+};
+HoursMinutes RoundHoursMinutes(double hours);
+
 // Hours to "HH:nn" with the minutes truncated and no wrap into 0..24
 // (-0.5 gives "-01:30", 24.2 gives "24:12"): the solar noon's form.
 std::string FormatTruncatedHoursMinutes(double hours);

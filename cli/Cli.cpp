@@ -34,6 +34,10 @@ constexpr std::array kCommands{
             "                [--time HH:MM[:SS]] [--json]\n"
             "                            the day's sun and moon information",
             RunDayCommand, true},
+    Command{"days",
+            "days FROM TO [--format text|csv|json|ics] [the day command's options]\n"
+            "                            every day of a span: category, sun and moon, periods",
+            RunDaysCommand, true},
     Command{"calculate",
             "calculate FILE [--sensitivity P,F,G] [--json] [--apply]\n"
             "                            the four phase settings from observed tide levels",

@@ -25,7 +25,7 @@ nlohmann::ordered_json TideJson(const solunar::TideTable& table) {
 
 }  // namespace
 
-void WriteDayJson(const DayResult& day, std::ostream& out) {
+nlohmann::ordered_json DayJson(const DayResult& day) {
     const solunar::SunMoonInformation& info = day.Info;
     const solunar::SolunarPeriods& periods = day.Periods;
     nlohmann::ordered_json document{
@@ -62,8 +62,10 @@ void WriteDayJson(const DayResult& day, std::ostream& out) {
         {"tidal_range", {{"text", day.TidalRange.TideRangeText}, {"gauge", day.TidalRange.Gauge}}},
     };
     if (day.Tide) document["tide"] = TideJson(*day.Tide);
-    out << document.dump() << '\n';
+    return document;
 }
+
+void WriteDayJson(const DayResult& day, std::ostream& out) { out << DayJson(day).dump() << '\n'; }
 
 void WriteDayText(const DayResult& day, std::ostream& out) {
     const solunar::SunMoonInformation& info = day.Info;

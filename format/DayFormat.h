@@ -4,6 +4,7 @@
 // one writer per form, shared by the command line and (later) printing,
 // reports and export.
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -35,6 +36,9 @@ struct DayResult {
 
 // "YYYY-MM-DD".
 std::string IsoDate(const LocalDate& date);
+
+// The object WriteDayJson writes.
+nlohmann::ordered_json DayJson(const DayResult& day);
 
 // One line of JSON: the date, the sun's and moon's fields, the four periods,
 // the tidal range and, when there is one, the tide table.

@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   libtcd-dev xtide-data
   xvfb xauth x11-utils openbox
-  python3 python3-ephem
+  python3 python3-ephem python3-icalendar
   clang libclang-rt-14-dev
   librsvg2-bin desktop-file-utils appstream
 )

@@ -137,13 +137,19 @@ int TimeToBarPosition(std::string_view time) {
 }
 
 SolunarPeriods CalculateSolunarPeriods(const SolunarPeriodRequest& r, astro::TransitState& t) {
+    astro::MoonAzimuthSampler azimuth(r.Place, r.Year, r.Month, r.Day);
+    return CalculateSolunarPeriods(r, t, azimuth);
+}
+
+SolunarPeriods CalculateSolunarPeriods(const SolunarPeriodRequest& r, astro::TransitState& t,
+                                       astro::MoonAzimuthSampler& azimuth) {
     const int shift = r.Lengths.ActivitySlider * 30;
     SolunarPeriods p;
     const auto place = [&](const std::string& centre, PeriodKind kind) {
         PlaceSolunarPeriod(p, centre, kind, shift, r.Lengths);
     };
     const auto southCrossing = [&] {
-        return astro::FindAzimuthCrossing(t, 180, r.Year, r.Month, r.Day, r.Place);
+        return astro::FindAzimuthCrossing(t, 180, azimuth);
     };
 
     t.MoonRiseText = r.MoonRiseTxt;
@@ -166,7 +172,7 @@ SolunarPeriods CalculateSolunarPeriods(const SolunarPeriodRequest& r, astro::Tra
         t.TransitExclusionTime = astro::IsTimeText(t.MoonDownTime) ? t.MoonDownTime : t.MoonUpTime;
         t.TransitWindowCheck = false;
         t.TransitSeparationCheck = true;
-        t.MoonUpTime = astro::FindMoonTransit(t, r.Year, r.Month, r.Day, r.Place);
+        t.MoonUpTime = astro::FindMoonTransit(t, azimuth);
         if (astro::IsTimeText(t.MoonUpTime)) place(t.MoonUpTime, PeriodKind::Major);
 
         if (p.MajorTime1.empty() || p.MajorTime2.empty()) {

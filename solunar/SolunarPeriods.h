@@ -64,6 +64,9 @@ struct SolunarPeriodRequest {
 // the searches made here renew MoonUpTime and MoonDownTime in it, and the
 // window check is on again afterwards.
 SolunarPeriods CalculateSolunarPeriods(const SolunarPeriodRequest& request, astro::TransitState& transit);
+// The same with the moon's azimuths of the request's day taken from `azimuth`.
+SolunarPeriods CalculateSolunarPeriods(const SolunarPeriodRequest& request, astro::TransitState& transit,
+                                       astro::MoonAzimuthSampler& azimuth);
 
 // Places one period centred on `centre` ("HH:nn") moved by `shiftMinutes`:
 // writes the kind's next caption and shows its next bar.

@@ -93,6 +93,11 @@ SunMoonLiveFields UpdateLiveFields(const SunMoonRequest& r) {
 }
 
 SunMoonInformation ShowSunMoonInformation(const SunMoonRequest& r) {
+    astro::MoonAzimuthSampler azimuth(r.Place, r.Year, r.Month, r.Day);
+    return ShowSunMoonInformation(r, azimuth);
+}
+
+SunMoonInformation ShowSunMoonInformation(const SunMoonRequest& r, astro::MoonAzimuthSampler& azimuth) {
     SunMoonInformation info;
     info.Transit.TransitWindowCheck = true;
 
@@ -113,7 +118,7 @@ SunMoonInformation ShowSunMoonInformation(const SunMoonRequest& r) {
     // The search is a function of the day and the switches alone, so the
     // window's second try after "- - - -" would only repeat the first.
     info.MoonTransitTxt = astro::IsTimeText(info.MoonRiseTxt) || astro::IsTimeText(info.MoonSetTxt)
-                              ? astro::FindMoonTransit(info.Transit, r.Year, r.Month, r.Day, r.Place)
+                              ? astro::FindMoonTransit(info.Transit, azimuth)
                               : std::string(astro::kNoCrossingText);
 
     info.SunSetTxt = sun.SunSetText;

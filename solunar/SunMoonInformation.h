@@ -62,5 +62,8 @@ SunMoonLiveFields UpdateLiveFields(const SunMoonRequest& request);
 
 // Every field of the window.
 SunMoonInformation ShowSunMoonInformation(const SunMoonRequest& request);
+// The same with the moon's azimuths of the request's day taken from `azimuth`,
+// which the day's later searches may go on sharing.
+SunMoonInformation ShowSunMoonInformation(const SunMoonRequest& request, astro::MoonAzimuthSampler& azimuth);
 
 }  // namespace corvane::solunar

@@ -142,6 +142,7 @@ void Vantor::BuildMenus() {
     file->addSeparator();
     connect(file->addAction(tr("Op&en Settings")), &QAction::triggered, this, &Vantor::openSettingsFileRequested);
     connect(file->addAction(tr("S&ave Settings")), &QAction::triggered, this, &Vantor::saveSettingsFileRequested);
+    connect(file->addAction(tr("Export Solunar &Table...")), &QAction::triggered, this, &Vantor::exportTableRequested);
     file->addSeparator();
     connect(file->addAction(tr("E&xit")), &QAction::triggered, this, &Vantor::ExitProgram);
 

@@ -95,6 +95,7 @@ signals:
     void printRequested();
     void openSettingsFileRequested();
     void saveSettingsFileRequested();
+    void exportTableRequested();
     void sunMoonRefreshRequested();
     void categoryColorsChanged();
     // Every other window closes on this; the program ends after it.

@@ -1,6 +1,11 @@
 #include "ui/WindowCoordinator.h"
 
+#include <QDateTime>
+#include <algorithm>
+
 #include "ui/CategoriesWindow.h"
+#include "ui/Desktop.h"
+#include "ui/ExportTableDialog.h"
 #include "ui/PhaseSettingsOpener.h"
 #include "ui/PlaceWindows.h"
 #include "ui/PredictionFiles.h"
@@ -27,6 +32,16 @@ WindowCoordinator::WindowCoordinator(Vantor& main, SettingsStore& store, Desktop
         if (sunMoon_ && sunMoon_->isVisible()) sunMoon_->ShowSunMoonInformation();
     });
     connect(&main_, &Vantor::phaseCategoriesRequested, this, &WindowCoordinator::ShowPhaseCategories);
+    connect(&main_, &Vantor::exportTableRequested, this, &WindowCoordinator::ShowExportTable);
+}
+
+void WindowCoordinator::ShowExportTable() {
+    // From today for a month, within the calendar's years.
+    const QDate today = desktop_.Now().date();
+    const QDate from = std::clamp(today, QDate(2001, 1, 1), QDate(2100, 12, 1));
+    auto* dialog = new ExportTableDialog(store_, desktop_, from, &main_);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
 }
 
 SunMoonInfoWindow* WindowCoordinator::SunMoon() const { return sunMoon_; }

@@ -46,6 +46,8 @@ public:
 private:
     // Opens the Sun and Moon window on the selected day, or shows it again.
     void ShowSunMoonInfo();
+    // Opens the solunar table export on a month from today.
+    void ShowExportTable();
 
     Vantor& main_;
     SettingsStore& store_;

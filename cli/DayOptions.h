@@ -1,0 +1,32 @@
+#pragma once
+
+// The options the day and days commands share: place, zone, hemisphere,
+// time of day and the solunar period lengths, read over the user's settings.
+
+#include <string_view>
+#include <vector>
+
+#include "cli/Arguments.h"
+#include "format/SolunarTable.h"
+
+namespace corvane::cli {
+
+// The shared options followed by a command's own.
+std::vector<KnownOption> DayOptionsWith(std::initializer_list<KnownOption> own);
+
+// The usage lines of the shared options.
+inline constexpr const char* kDayOptionsUsage =
+    "[--lat DEG] [--lon DEG] [--zone +HH:MM] [--dst 0|1]\n"
+    "        [--hemisphere N|S] [--time HH:MM[:SS]] [--major N] [--minor N] [--shift N]\n"
+    "        [--location NAME] [--tides]";
+
+// "YYYY-MM-DD" within the calendar's years.
+Result<LocalDate> ReadDate(std::string_view text);
+
+// Everything but the dates, from the store and the arguments.
+Result<format::DaySettings> ReadDaySettings(const ParsedArguments& parsed, const SettingsStore& store);
+
+// The day's tides from the tide program at the settings' place (--tides).
+void AddTides(format::DayResult& day, const UserSettings& settings);
+
+}  // namespace corvane::cli

@@ -1,0 +1,143 @@
+#include <cstdio>
+#include <string_view>
+
+#include "astro/TimeText.h"
+#include "format/SolunarTable.h"
+
+namespace corvane::format {
+
+namespace {
+
+// Text values escape backslash, semicolon, comma and line breaks.
+std::string IcsText(std::string_view text) {
+    std::string escaped;
+    for (char c : text) {
+        if (c == '\\' || c == ';' || c == ',') escaped += '\\';
+        if (c == '\n') {
+            escaped += "\\n";
+            continue;
+        }
+        escaped += c;
+    }
+    return escaped;
+}
+
+// Content lines end in CRLF and fold after 75 octets, never inside a UTF-8 character.
+void Line(std::ostream& out, std::string_view line) {
+    std::size_t limit = 75;
+    while (line.size() > limit) {
+        std::size_t cut = limit;
+        while (cut > 1 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
+        out << line.substr(0, cut) << "\r\n ";
+        line.remove_prefix(cut);
+        limit = 74;
+    }
+    out << line << "\r\n";
+}
+
+std::string DateValue(const LocalDate& date) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d%02d%02d", date.Year, date.Month, date.Day);
+    return text;
+}
+
+std::string UtcValue(Instant instant) {
+    const DateTime t = DateTimeOf(instant);
+    char text[24];
+    std::snprintf(text, sizeof text, "%sT%02d%02d%02dZ", DateValue(t.Date()).c_str(), t.Hour, t.Minute, t.Second);
+    return text;
+}
+
+// The same place gives the same UIDs, so a table imported again replaces its events.
+std::string Uid(const LocalDate& date, std::string_view event, const UserSettings& place) {
+    char text[96];
+    std::snprintf(text, sizeof text, "%s-%.*s-%+.4f%+.4f@corvane", DateValue(date).c_str(),
+                  static_cast<int>(event.size()), event.data(), place.Latitude, place.Longitude);
+    return text;
+}
+
+int MinuteOfText(std::string_view hhmm) {
+    return ((hhmm[0] - '0') * 10 + (hhmm[1] - '0')) * 60 + (hhmm[3] - '0') * 10 + (hhmm[4] - '0');
+}
+
+struct Span {
+    Instant Start, End;
+};
+
+// "S - E" within the day, "S < E" begun the evening before, "S > E" ending
+// the next morning; nothing for "No Moon" or an empty caption.
+std::optional<Span> PeriodSpan(std::string_view caption, const LocalDate& date, UtcOffset zone) {
+    if (caption.size() != 13 || !astro::IsTimeText(caption.substr(0, 5)) || !astro::IsTimeText(caption.substr(8))) {
+        return std::nullopt;
+    }
+    const char mark = caption[6];
+    const int startMinute = MinuteOfText(caption.substr(0, 5));
+    const int endMinute = MinuteOfText(caption.substr(8));
+    const LocalDate startDate = mark == '<' ? date.PlusDays(-1) : date;
+    const LocalDate endDate = mark == '>' ? date.PlusDays(1) : date;
+    const auto at = [&](const LocalDate& day, int minute) {
+        return ToUniversal(DateTime{day.Year, day.Month, day.Day, minute / 60, minute % 60, 0}, zone);
+    };
+    return Span{at(startDate, startMinute), at(endDate, endMinute)};
+}
+
+std::string Description(const TableDay& t) {
+    const solunar::SunMoonInformation& i = t.Day.Info;
+    return "Sun rise " + i.SunRiseTxt + ", set " + i.SunSetTxt + ", transit " + i.SunTransitTxt + "\nMoon rise " +
+           i.MoonRiseTxt + ", set " + i.MoonSetTxt + ", transit " + i.MoonTransitTxt + "\n" + i.MoonDescTxt + ", " +
+           i.MoonAgeTxt + "\nMajor " + t.Day.Periods.MajorTime1 + ", " + t.Day.Periods.MajorTime2 + "\nMinor " +
+           t.Day.Periods.MinorTime1 + ", " + t.Day.Periods.MinorTime2;
+}
+
+bool RunsIntoNextDay(const TableDay& day, bool major) {
+    const solunar::SolunarPeriods& p = day.Day.Periods;
+    const auto next = [](const std::string& caption) { return caption.find('>') != std::string::npos; };
+    return major ? next(p.MajorTime1) || next(p.MajorTime2) : next(p.MinorTime1) || next(p.MinorTime2);
+}
+
+}  // namespace
+
+void WriteTableIcs(std::span<const TableDay> days, const DaySettings& settings, Instant created, std::ostream& out) {
+    const UserSettings& user = settings.Settings;
+    const std::string stamp = "DTSTAMP:" + UtcValue(created);
+    Line(out, "BEGIN:VCALENDAR");
+    Line(out, "VERSION:2.0");
+    Line(out, "PRODID:-//Corvane//Solunar Table//EN");
+    Line(out, "CALSCALE:GREGORIAN");
+    const auto event = [&](const std::string& uid, const std::string& start, const std::string& end,
+                           const std::string& summary, const std::string& description) {
+        Line(out, "BEGIN:VEVENT");
+        Line(out, "UID:" + uid);
+        Line(out, stamp);
+        Line(out, start);
+        Line(out, end);
+        Line(out, "SUMMARY:" + IcsText(summary));
+        if (!description.empty()) Line(out, "DESCRIPTION:" + IcsText(description));
+        Line(out, "LOCATION:" + IcsText(user.LocationDesc));
+        Line(out, "TRANSP:TRANSPARENT");
+        Line(out, "END:VEVENT");
+    };
+    for (std::size_t n = 0; n < days.size(); ++n) {
+        const TableDay& t = days[n];
+        const LocalDate& date = t.Day.Date;
+        event(Uid(date, "day", user), "DTSTART;VALUE=DATE:" + DateValue(date),
+              "DTEND;VALUE=DATE:" + DateValue(date.PlusDays(1)),
+              user.CategoryType + ": " + std::to_string(t.Category) + " " + t.CategoryName, Description(t));
+        const solunar::SolunarPeriods& p = t.Day.Periods;
+        const std::pair<const std::string*, const char*> periods[] = {
+            {&p.MajorTime1, "major1"}, {&p.MajorTime2, "major2"}, {&p.MinorTime1, "minor1"}, {&p.MinorTime2, "minor2"}};
+        for (const auto& [caption, name] : periods) {
+            const bool major = name[1] == 'a';
+            // A period begun the evening before is already the previous day's
+            // event when that day runs one of the kind into this one.
+            if (n > 0 && caption->find('<') != std::string::npos && RunsIntoNextDay(days[n - 1], major)) continue;
+            const std::optional<Span> span = PeriodSpan(*caption, date, user.Zone);
+            if (!span) continue;
+            event(Uid(date, name, user), "DTSTART:" + UtcValue(span->Start), "DTEND:" + UtcValue(span->End),
+                  std::string(major ? "Major" : "Minor") + " solunar period", "");
+        }
+    }
+    Line(out, "END:VCALENDAR");
+}
+
+}  // namespace corvane::format

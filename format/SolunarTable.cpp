@@ -1,0 +1,101 @@
+#include "format/SolunarTable.h"
+
+#include <algorithm>
+
+#include "core/CalendarDate.h"
+#include "core/ShortText.h"
+#include "format/MonthFormat.h"
+
+namespace corvane::format {
+
+namespace {
+
+MonthPrediction CalendarMonth(const UserSettings& settings, const LocalDate& date) {
+    return PredictMonth(LoadPhaseTable(), InitializePhaseGradientArray(),
+                        CalendarMonthRequest(settings, date.Year, date.Month));
+}
+
+}  // namespace
+
+DayResult ComputeDay(const DaySettings& settings, const LocalDate& date, const MonthPrediction& month) {
+    const UserSettings& user = settings.Settings;
+    solunar::SunMoonRequest request;
+    request.Year = date.Year;
+    request.Month = date.Month;
+    request.Day = date.Day;
+    request.Place = astro::Place{user.Latitude, user.Longitude, user.Zone};
+    request.Hemisphere = user.Hemisphere;
+    request.Hour = settings.Hour;
+    request.Minute = settings.Minute;
+    request.Second = settings.Second;
+    // The moon age and phases as the calendar the day is picked from shows them.
+    request.SelectedMoonAge = MoonAgeOfDay(month, date.Day);
+    request.Slots = month.Slots;
+
+    // Every moon search of the day samples the same minutes.
+    astro::MoonAzimuthSampler azimuth(request.Place, date.Year, date.Month, date.Day);
+    DayResult day{date, user.Latitude, user.Longitude, user.Zone, user.Hemisphere, settings.Lengths,
+                  solunar::ShowSunMoonInformation(request, azimuth), {}, {}, {}, user.LocationDesc};
+    // The periods go on from the transit search the information left behind.
+    astro::TransitState transit = day.Info.Transit;
+    day.Periods = solunar::CalculateSolunarPeriods({date.Year, date.Month, date.Day, request.Place, settings.Lengths,
+                                                    day.Info.MoonRiseTxt, day.Info.MoonSetTxt,
+                                                    day.Info.MoonTransitTxt},
+                                                   transit, azimuth);
+    day.TidalRange =
+        solunar::TidalRangeByPhase(day.Info.MoonDescTxt, request.SelectedMoonAge).value_or(solunar::TideRange{});
+    return day;
+}
+
+DayResult ComputeDay(const DaySettings& settings, const LocalDate& date) {
+    return ComputeDay(settings, date, CalendarMonth(settings.Settings, date));
+}
+
+Result<int> TableDayCount(const LocalDate& from, const LocalDate& to) {
+    for (const LocalDate& date : {from, to}) {
+        if (!date.IsValid()) return Fail(ErrorCode::OutOfRange, "no such day " + Quoted(IsoDate(date)));
+        if (date.Year < 2001 || date.Year > 2100) {
+            return Fail(ErrorCode::OutOfRange, "dates must be within 2001..2100, not " + Quoted(IsoDate(date)));
+        }
+    }
+    if (to < from) {
+        return Fail(ErrorCode::OutOfRange, "the span ends before it starts: " + IsoDate(from) + " to " + IsoDate(to));
+    }
+    // Five years on from the first day (1 March for 29 February) is one day too many.
+    LocalDate limit{from.Year + 5, from.Month, from.Day};
+    if (!limit.IsValid()) limit = {limit.Year, 3, 1};
+    if (!(to < limit)) {
+        return Fail(ErrorCode::OutOfRange, "the span is longer than five years: " + IsoDate(from) + " to " + IsoDate(to));
+    }
+    return static_cast<int>((to.Days() - from.Days()).count()) + 1;
+}
+
+std::optional<std::vector<TableDay>> ComputeTable(const DaySettings& settings, const LocalDate& from,
+                                                  const LocalDate& to, const TableProgress& progress) {
+    const int total = static_cast<int>((to.Days() - from.Days()).count()) + 1;
+    std::vector<TableDay> days;
+    days.reserve(static_cast<std::size_t>(std::max(total, 0)));
+    std::optional<MonthPrediction> month;
+    std::string digits;
+    for (LocalDate date = from; date <= to; date = date.PlusDays(1)) {
+        if (!month || month->Year != date.Year || month->Month != date.Month) {
+            month = CalendarMonth(settings.Settings, date);
+            digits = CategoryDigits(*month);
+        }
+        const int category = digits[static_cast<std::size_t>(date.Day - 1)] - '0';
+        days.push_back({ComputeDay(settings, date, *month), category,
+                        settings.Settings.CategoryNames[static_cast<std::size_t>(category - 1)]});
+        if (progress && !progress(static_cast<int>(days.size()), total)) return std::nullopt;
+    }
+    return days;
+}
+
+std::optional<TableFormat> TableFormatNamed(std::string_view name) {
+    if (name == "text") return TableFormat::Text;
+    if (name == "csv") return TableFormat::Csv;
+    if (name == "json") return TableFormat::Json;
+    if (name == "ics") return TableFormat::Ics;
+    return std::nullopt;
+}
+
+}  // namespace corvane::format

@@ -1,0 +1,118 @@
+#include <array>
+#include <cstdio>
+
+#include "core/SharedState.h"
+#include "format/SolunarTable.h"
+
+namespace corvane::format {
+
+namespace {
+
+// The day command's object with the category after the date.
+nlohmann::ordered_json TableDayJson(const TableDay& day) {
+    const nlohmann::ordered_json fields = DayJson(day.Day);
+    nlohmann::ordered_json object;
+    object["date"] = fields["date"];
+    object["category"] = {{"digit", day.Category}, {"name", day.CategoryName}};
+    for (const auto& [key, value] : fields.items()) {
+        if (key != "date") object[key] = value;
+    }
+    return object;
+}
+
+// One column per field: nested objects flatten to "group_field".
+void Flatten(const nlohmann::ordered_json& object, const std::string& prefix,
+             std::vector<std::pair<std::string, std::string>>& columns) {
+    for (const auto& [key, value] : object.items()) {
+        const std::string name = prefix.empty() ? key : prefix + "_" + key;
+        if (value.is_object()) {
+            Flatten(value, name, columns);
+        } else {
+            columns.emplace_back(name, value.is_string() ? value.get<std::string>() : value.dump());
+        }
+    }
+}
+
+std::string CsvField(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+void CsvRow(const std::vector<std::string>& fields, std::ostream& out) {
+    for (std::size_t i = 0; i < fields.size(); ++i) out << (i ? "," : "") << CsvField(fields[i]);
+    out << "\r\n";
+}
+
+}  // namespace
+
+void WriteTableJson(std::span<const TableDay> days, std::ostream& out) {
+    nlohmann::ordered_json array = nlohmann::ordered_json::array();
+    for (const TableDay& day : days) array.push_back(TableDayJson(day));
+    out << array.dump() << '\n';
+}
+
+void WriteTableCsv(std::span<const TableDay> days, const DaySettings& settings, std::ostream& out) {
+    bool header = true;
+    for (const TableDay& day : days) {
+        std::vector<std::pair<std::string, std::string>> columns{{"place", settings.Settings.LocationDesc}};
+        Flatten(TableDayJson(day), "", columns);
+        std::vector<std::string> row;
+        if (header) {
+            for (const auto& column : columns) row.push_back(column.first);
+            CsvRow(row, out);
+            row.clear();
+            header = false;
+        }
+        for (const auto& column : columns) row.push_back(column.second);
+        CsvRow(row, out);
+    }
+}
+
+void WriteTableText(std::span<const TableDay> days, const DaySettings& settings, std::ostream& out) {
+    const UserSettings& user = settings.Settings;
+    out << user.LocationDesc << "  (" << LatitudeTextOf(user.Latitude) << ' ' << LongitudeTextOf(user.Longitude)
+        << ", " << DescribeTimeZone(user.Zone).TimeZoneStatus << ", " << user.CategoryType << ")\n\n";
+    char line[320];
+    const auto row = [&](const std::array<std::string, 20>& f) {
+        std::snprintf(line, sizeof line,
+                      "%-10s %-9s  %-6s%-6s%-6s  %-6s%-6s%-6s%-6s%-6s%-6s  %-8s%-8s%-8s  %-16s%-12s  "
+                      "%-15s %-15s %-15s %s",
+                      f[0].c_str(), f[1].c_str(), f[2].c_str(), f[3].c_str(), f[4].c_str(), f[5].c_str(),
+                      f[6].c_str(), f[7].c_str(), f[8].c_str(), f[9].c_str(), f[10].c_str(), f[11].c_str(),
+                      f[12].c_str(), f[13].c_str(), f[14].c_str(), f[15].c_str(), f[16].c_str(), f[17].c_str(),
+                      f[18].c_str(), f[19].c_str());
+        std::string text = line;
+        text.erase(text.find_last_not_of(' ') + 1);
+        out << text << '\n';
+    };
+    row({"", "", "Sun", "", "", "Civil", "", "Naut", "", "Astro", "", "Moon", "", "", "", "", "Major", "", "Minor",
+         ""});
+    row({"Date", "Category", "Rise", "Set", "Trans", "Rise", "Set", "Rise", "Set", "Rise", "Set", "Rise", "Set",
+         "Transit", "Phase", "Age", "1", "2", "1", "2"});
+    for (const TableDay& t : days) {
+        const solunar::SunMoonInformation& i = t.Day.Info;
+        const solunar::SolunarPeriods& p = t.Day.Periods;
+        row({IsoDate(t.Day.Date), std::to_string(t.Category) + " " + t.CategoryName, i.SunRiseTxt, i.SunSetTxt,
+             i.SunTransitTxt, i.SunRiseCivilTxt, i.SunSetCivilTxt, i.SunRiseNautTxt, i.SunSetNautTxt,
+             i.SunRiseAstroTxt, i.SunSetAstroTxt, i.MoonRiseTxt, i.MoonSetTxt, i.MoonTransitTxt, i.MoonDescTxt,
+             i.MoonAgeTxt, p.MajorTime1, p.MajorTime2, p.MinorTime1, p.MinorTime2});
+    }
+    out << "\n**** Always above  - - - -  No Rise or Set  ____  Always below\n";
+}
+
+void WriteTable(TableFormat format, std::span<const TableDay> days, const DaySettings& settings, Instant created,
+                std::ostream& out) {
+    switch (format) {
+        case TableFormat::Text: return WriteTableText(days, settings, out);
+        case TableFormat::Csv: return WriteTableCsv(days, settings, out);
+        case TableFormat::Json: return WriteTableJson(days, out);
+        case TableFormat::Ics: return WriteTableIcs(days, settings, created, out);
+    }
+}
+
+}  // namespace corvane::format

@@ -1,0 +1,136 @@
+#include "ui/ExportTableDialog.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSaveFile>
+#include <sstream>
+
+#include "format/SolunarTable.h"
+#include "ui/Desktop.h"
+#include "ui/QtText.h"
+
+namespace corvane::ui {
+
+namespace {
+
+struct FormChoice {
+    const char* label;
+    const char* name;  // as TableFormatNamed reads it
+    const char* extension;
+};
+constexpr FormChoice kForms[] = {
+    {"Calendar (iCalendar)", "ics", "ics"},
+    {"Spreadsheet (CSV)", "csv", "csv"},
+    {"Text table", "text", "txt"},
+    {"JSON", "json", "json"},
+};
+
+LocalDate DateOf(const QDate& date) { return {date.year(), date.month(), date.day()}; }
+
+}  // namespace
+
+ExportTableDialog::ExportTableDialog(const SettingsStore& store, Desktop& desktop, const QDate& from, QWidget* parent)
+    : QDialog(parent), store_(store), desktop_(desktop), from_(new QDateEdit(from, this)),
+      to_(new QDateEdit(from.addMonths(1).addDays(-1), this)), format_(new QComboBox(this)),
+      file_(new QLineEdit(this)) {
+    setWindowTitle(tr("Export Solunar Table"));
+    for (QDateEdit* edit : {from_, to_}) {
+        edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+        edit->setCalendarPopup(true);
+        edit->setDateRange(QDate(2001, 1, 1), QDate(2100, 12, 31));
+    }
+    from_->setObjectName(QStringLiteral("from"));
+    to_->setObjectName(QStringLiteral("to"));
+    format_->setObjectName(QStringLiteral("format"));
+    file_->setObjectName(QStringLiteral("file"));
+    for (const FormChoice& form : kForms) format_->addItem(tr(form.label), QString::fromLatin1(form.name));
+    file_->setText(QDir::home().filePath(QStringLiteral("solunar-table.ics")));
+
+    auto* browse = new QPushButton(tr("&Browse..."), this);
+    auto* fileRow = new QHBoxLayout;
+    fileRow->addWidget(file_, 1);
+    fileRow->addWidget(browse);
+    auto* form = new QFormLayout;
+    form->addRow(tr("&From:"), from_);
+    form->addRow(tr("&To:"), to_);
+    form->addRow(tr("F&ormat:"), format_);
+    form->addRow(tr("F&ile:"), fileRow);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, this);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+
+    connect(browse, &QPushButton::clicked, this, &ExportTableDialog::Browse);
+    connect(format_, &QComboBox::currentIndexChanged, this, &ExportTableDialog::MatchExtension);
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+        if (Export()) accept();
+    });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+void ExportTableDialog::MatchExtension() {
+    const QFileInfo info(file_->text());
+    if (info.fileName().isEmpty()) return;
+    const QString extension = QString::fromLatin1(kForms[format_->currentIndex()].extension);
+    file_->setText(info.dir().filePath(info.completeBaseName() + QLatin1Char('.') + extension));
+}
+
+void ExportTableDialog::Browse() {
+    const QString chosen = QFileDialog::getSaveFileName(this, windowTitle(), file_->text());
+    if (!chosen.isEmpty()) file_->setText(chosen);
+}
+
+bool ExportTableDialog::Export() {
+    const auto refuse = [this](const QString& why) {
+        desktop_.ShowMessage(this, windowTitle(), why, Desktop::Icon::Warning);
+        return false;
+    };
+    const LocalDate from = DateOf(from_->date());
+    const LocalDate to = DateOf(to_->date());
+    const Result<int> count = format::TableDayCount(from, to);
+    if (!count) return refuse(Q(count.error().message));
+    if (file_->text().trimmed().isEmpty()) return refuse(tr("Choose a file to write."));
+
+    format::DaySettings settings;
+    settings.Settings = LoadUserSettings(store_).settings;
+    const UserSettings& user = settings.Settings;
+    settings.Lengths = {user.ActivityMajorPeriod, user.ActivityMinorPeriod, user.ActivityTimeAdjustment};
+    const QDateTime now = desktop_.Now();
+    settings.Hour = now.time().hour();
+    settings.Minute = now.time().minute();
+    settings.Second = now.time().second();
+
+    QProgressDialog progress(tr("Computing the solunar table..."), tr("Stop"), 0, *count, this);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(400);
+    const auto days = format::ComputeTable(settings, from, to, [&progress](int done, int) {
+        progress.setValue(done);
+        QCoreApplication::processEvents();
+        return !progress.wasCanceled();
+    });
+    if (!days) return false;  // stopped by the user: nothing written
+
+    std::ostringstream text;
+    const auto tableFormat = format::TableFormatNamed(format_->currentData().toString().toStdString());
+    const auto created = std::chrono::sys_seconds{std::chrono::seconds{now.toSecsSinceEpoch()}};
+    format::WriteTable(*tableFormat, *days, settings, created, text);
+    QSaveFile file(file_->text());
+    const std::string bytes = text.str();
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
+        !file.commit()) {
+        return refuse(tr("Could not write %1: %2").arg(file_->text(), file.errorString()));
+    }
+    return true;
+}
+
+}  // namespace corvane::ui
