@@ -7,6 +7,7 @@
 #include "tests/ui/CoordinatedWindows.h"
 #include "ui/AboutWindow.h"
 #include "ui/CategoriesWindow.h"
+#include "ui/ExportTableDialog.h"
 #include "ui/LocationWindow.h"
 #include "ui/PhasesWindow.h"
 #include "ui/ReportWindow.h"
@@ -78,6 +79,7 @@ TEST_F(MenuCommandsTest, EveryEnabledMenuItemOpensItsWindowOrDoesItsAction) {
         {{"&File", "&Print"}, [this] { return desktop.printerDialogs == 1; }},
         {{"&File", "Op&en Settings"}, [this] { return LastFileDialogTitle() == "Open Prediction Setting"; }},
         {{"&File", "S&ave Settings"}, [this] { return LastFileDialogTitle() == "Save Prediction Setting"; }},
+        {{"&File", "Export Solunar &Table..."}, [this] { return Shown<ExportTableDialog>() != nullptr; }},
         {{"&Setup", "&Display", "C&olor"},
          [&] { return keys::Read(store, keys::kDisplayColor) == std::to_string(12 + 34 * 256 + 56 * 65536); }},
         {{"&Setup", "&Display", "&Normal"},
