@@ -35,9 +35,9 @@ int RunDayCommand(std::span<const std::string> args, SettingsStore& store, std::
     };
     if (!parsed) return fail(parsed.error());
     if (parsed->positionals.size() != 1) {
-        return fail({ErrorCode::Missing, parsed->positionals.empty()
+        return fail(Fail(ErrorCode::Missing, parsed->positionals.empty()
                                              ? "missing date YYYY-MM-DD"
-                                             : "unexpected argument " + Quoted(parsed->positionals[1])});
+                                             : "unexpected argument " + Quoted(parsed->positionals[1])));
     }
     const Result<LocalDate> date = ReadDate(parsed->positionals[0]);
     if (!date) return fail(date.error());

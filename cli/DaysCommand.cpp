@@ -33,9 +33,9 @@ int RunDaysCommand(std::span<const std::string> args, SettingsStore& store, std:
     };
     if (!parsed) return fail(parsed.error());
     if (parsed->positionals.size() != 2) {
-        return fail({ErrorCode::Missing, parsed->positionals.size() < 2
+        return fail(Fail(ErrorCode::Missing, parsed->positionals.size() < 2
                                              ? "missing dates FROM TO (YYYY-MM-DD)"
-                                             : "unexpected argument " + Quoted(parsed->positionals[2])});
+                                             : "unexpected argument " + Quoted(parsed->positionals[2])));
     }
     const Result<LocalDate> from = ReadDate(parsed->positionals[0]);
     if (!from) return fail(from.error());
@@ -45,7 +45,7 @@ int RunDaysCommand(std::span<const std::string> args, SettingsStore& store, std:
     const std::string formatName = parsed->Value("--format").value_or("text");
     const std::optional<format::TableFormat> tableFormat = format::TableFormatNamed(formatName);
     if (!tableFormat) {
-        return fail({ErrorCode::BadSyntax, "--format must be text, csv, json or ics, not " + Quoted(formatName)});
+        return fail(Fail(ErrorCode::BadSyntax, "--format must be text, csv, json or ics, not " + Quoted(formatName)));
     }
     const Result<format::DaySettings> settings = ReadDaySettings(*parsed, store);
     if (!settings) return fail(settings.error());

@@ -24,7 +24,7 @@ void BM_OneDayIncludingOpeningTheDatabase(benchmark::State& state, const char* l
     std::ostringstream diagnostics;
     for (auto _ : state) {
         const int status = corvane::tide::RunTideProgram(arguments, CORVANE_BENCH_TIDE_DATABASE, "/nonexistent",
-                                                          diagnostics, {.worldDatabase = CORVANE_BENCH_WORLD_TIDE_DATABASE});
+                                                          diagnostics, {CORVANE_BENCH_WORLD_TIDE_DATABASE, {}});
         if (status != corvane::tide::kTideSuccess) {
             state.SkipWithError("the tide program failed");
             break;

@@ -65,7 +65,7 @@ protected:
         const int status = RunTideProgram({"-nowarn", "-gstart", "2026:03:15:01:00", "-tz", "+10:00", "-location",
                                            location, "-units", "m", "-text", "1", "-csv", "-textfile",
                                            output.string()},
-                                          usDatabase, folder_ / "no-system-databases", diagnostics, {.worldDatabase = kWorld});
+                                          usDatabase, folder_ / "no-system-databases", diagnostics, {kWorld, {}});
         std::ifstream in(output);
         std::string first;
         std::getline(in, first);
