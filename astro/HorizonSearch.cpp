@@ -94,14 +94,13 @@ QuadRoots QuadInterpolate(double yMinus, double y0, double yPlus) {
     return q;
 }
 
-HorizonCrossings HorizonCrossingSearch(HorizonObject object, double threshold, int day, int month,
-                                       int year, double zoneHours, int dayLightSaving,
-                                       double longitudeDeg, double latitudeDeg) {
-    const double mjd0 = ModifiedJulianDay(day, month, year) - (zoneHours + dayLightSaving) / 24;
-    const double sinPhi = std::sin(latitudeDeg * kRiseSetDegree);
-    const double cosPhi = std::cos(latitudeDeg * kRiseSetDegree);
+HorizonCrossings HorizonCrossingSearch(HorizonObject object, double threshold, int year, int month, int day,
+                                       const Place& place) {
+    const double mjd0 = ModifiedJulianDay(year, month, day) - (place.ZoneHours() + place.DayLightSaving()) / 24;
+    const double sinPhi = std::sin(place.LatitudeDeg * kRiseSetDegree);
+    const double cosPhi = std::cos(place.LatitudeDeg * kRiseSetDegree);
     auto sample = [&](double hour) {
-        return SinAltitude(object, mjd0, hour, longitudeDeg, cosPhi, sinPhi) - threshold;
+        return SinAltitude(object, mjd0, hour, place.LongitudeDeg, cosPhi, sinPhi) - threshold;
     };
 
     HorizonCrossings found;

@@ -5,6 +5,8 @@
 // sunrise and moonrise procedure with its low-precision sun and moon series
 // and its quadratic interpolation over hourly samples.
 
+#include "astro/Place.h"
+
 namespace corvane::astro {
 
 struct EquatorialPosition {
@@ -42,8 +44,7 @@ struct HorizonCrossings {
 };
 
 // threshold: the sine of the threshold altitude.
-HorizonCrossings HorizonCrossingSearch(HorizonObject object, double threshold, int day, int month,
-                                       int year, double zoneHours, int dayLightSaving,
-                                       double longitudeDeg, double latitudeDeg);
+HorizonCrossings HorizonCrossingSearch(HorizonObject object, double threshold, int year, int month, int day,
+                                       const Place& place);
 
 }  // namespace corvane::astro

@@ -63,7 +63,7 @@ MoonEcliptic MoonEclipticPosition(double jd) {
 
 MoonHorizontal MoonPosition(const Place& place, int year, int month, int day, double hour,
                             double minute, double second) {
-    const double offsetMinutes = -60 * (place.DayLightSaving + place.ZoneHours);
+    const double offsetMinutes = -60 * (place.DayLightSaving() + place.ZoneHours());
     const double jd = JulianDayOfLocalTime(year, month, day, hour, minute, second, offsetMinutes);
     const MoonEcliptic ecliptic = MoonEclipticPosition(jd);
     const double lambda = ecliptic.LongitudeDeg;

@@ -19,12 +19,11 @@ std::string MoonTimeText(double hours) {
 
 }  // namespace
 
-MoonRiseSetTexts MoonRiseSet(int day, int month, int year, const Place& place) {
+MoonRiseSetTexts MoonRiseSet(int year, int month, int day, const Place& place) {
     // The moon's centre 8 minutes of arc above the horizon.
     const double threshold = std::sin((8.0 / 60) * kRiseSetDegree);
     const HorizonCrossings found =
-        HorizonCrossingSearch(HorizonObject::Moon, threshold, day, month, year, place.ZoneHours,
-                              place.DayLightSaving, place.LongitudeDeg, place.LatitudeDeg);
+        HorizonCrossingSearch(HorizonObject::Moon, threshold, year, month, day, place);
     if (!found.RiseFound && !found.SetFound) {
         const char* code = found.AboveAtStart ? "****" : "____";
         return {code, code};

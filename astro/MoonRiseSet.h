@@ -17,6 +17,6 @@ struct MoonRiseSetTexts {
     std::string MoonSetText;
 };
 
-MoonRiseSetTexts MoonRiseSet(int day, int month, int year, const Place& place);
+MoonRiseSetTexts MoonRiseSet(int year, int month, int day, const Place& place);
 
 }  // namespace corvane::astro

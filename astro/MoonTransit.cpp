@@ -34,19 +34,20 @@ public:
         cache_.fill(std::numeric_limits<double>::quiet_NaN());
     }
 
-    double AtText(std::string_view text) {
-        const int hour = HourOfText(text);
-        const int minute = HourOfText(text.substr(text.size() - 2));
-        const std::size_t key = static_cast<std::size_t>(hour * 60 + minute);
-        if (key >= cache_.size()) return Compute(hour, minute);
-        if (std::isnan(cache_[key])) cache_[key] = Compute(hour, minute);
+    // At the minute a time of the day is shown as.
+    double AtMinutes(double minutes) { return AtMinute(ShownMinutes(minutes / 60)); }
+    double AtMinute(long long minuteOfDay) {
+        const auto key = static_cast<std::size_t>(minuteOfDay);
+        if (key >= cache_.size()) return Compute(minuteOfDay);
+        if (std::isnan(cache_[key])) cache_[key] = Compute(minuteOfDay);
         return cache_[key];
     }
-    double AtMinutes(double minutes) { return AtText(FormatHoursMinutes(minutes / 60)); }
 
 private:
-    double Compute(int hour, int minute) const {
-        return MoonPosition(place_, year_, month_, day_, hour, minute, 0).MoonAzimuthDeg;
+    double Compute(long long minuteOfDay) const {
+        return MoonPosition(place_, year_, month_, day_, static_cast<double>(minuteOfDay / 60),
+                            static_cast<double>(minuteOfDay % 60), 0)
+            .MoonAzimuthDeg;
     }
 
     Place place_;
@@ -85,12 +86,13 @@ public:
 
     struct Midpoint {
         std::string Text;
+        long long Minute;
         double Azimuth;
     };
     Midpoint Halve() {
         const double mid = (minutes_[1] + minutes_[3]) / 2;
-        Midpoint m{FormatHoursMinutes(mid / 60), 0};
-        m.Azimuth = azimuth_.AtText(m.Text);
+        Midpoint m{FormatHoursMinutes(mid / 60), ShownMinutes(mid / 60), 0};
+        m.Azimuth = azimuth_.AtMinute(m.Minute);
         azimuths_[2] = m.Azimuth;
         minutes_[2] = std::nearbyint(mid);  // halves to the even minute
         return m;
@@ -208,7 +210,7 @@ std::string AzimuthCrossing(TransitState& state, AzimuthSampler& azimuth, double
             if (++steps > kHalvingSteps) {
                 found = true;
                 result = std::string(kNoCrossingText);
-                if (target - 15 < mid.Azimuth && mid.Azimuth < target + 15 && azimuth.AtText(mid.Text) < 200) {
+                if (target - 15 < mid.Azimuth && mid.Azimuth < target + 15 && azimuth.AtMinute(mid.Minute) < 200) {
                     result = mid.Text;
                     searching = false;
                 }

@@ -82,14 +82,14 @@ double Refraction(double elevation) {
 SunPositionResult SunPosition(const Place& place, int year, int month, int day, double hour,
                               double minute, double second) {
     const double phi = std::clamp(place.LatitudeDeg, -89.8, 89.8);
-    const double standardHour = hour - place.DayLightSaving;
-    const double ut = standardHour + minute / 60 + second / 3600 - place.ZoneHours;
+    const double standardHour = hour - place.DayLightSaving();
+    const double ut = standardHour + minute / 60 + second / 3600 - place.ZoneHours();
     const double t = JulianCentury(JulianDay(year, month, day) + ut / 24);
     const double delta = SunDeclination(t);
     const double eot = EquationOfTime(t);
 
     double solarMinutes =
-        standardHour * 60 + minute + second / 60 + (eot + 4 * place.LongitudeDeg - 60 * place.ZoneHours);
+        standardHour * 60 + minute + second / 60 + (eot + 4 * place.LongitudeDeg - 60 * place.ZoneHours());
     while (solarMinutes > 1440) solarMinutes -= 1440;
     double hourAngle = solarMinutes / 4 - 180;
     if (hourAngle < -180) hourAngle += 360;
@@ -126,11 +126,11 @@ std::string SolarNoonText(const Place& place, int year, int month, int day) {
     const double t0 = JulianCentury(JulianDay(year, month, day));
     const double tn = JulianCentury(JulianDayFromCentury(t0) + 0.5 - place.LongitudeDeg / 360);
     const double utMinutes = 720 - 4 * place.LongitudeDeg - EquationOfTime(tn);
-    const double localMinutes = utMinutes + 60 * place.ZoneHours + 60 * place.DayLightSaving;
+    const double localMinutes = utMinutes + 60 * place.ZoneHours() + 60 * place.DayLightSaving();
     return FormatTruncatedHoursMinutes(localMinutes / 1440 * 24);
 }
 
-SunRiseSetTexts SunRiseSetTimes(int day, int month, int year, const Place& place) {
+SunRiseSetTexts SunRiseSetTimes(int year, int month, int day, const Place& place) {
     struct Row {
         double altitudeDeg;
         std::string SunRiseSetTexts::*rise;
@@ -145,9 +145,8 @@ SunRiseSetTexts SunRiseSetTimes(int day, int month, int year, const Place& place
     SunRiseSetTexts texts;
     for (const Row& row : kRows) {
         const HorizonCrossings found =
-            HorizonCrossingSearch(HorizonObject::Sun, std::sin(row.altitudeDeg * kRiseSetDegree), day, month,
-                                  year, place.ZoneHours, place.DayLightSaving, place.LongitudeDeg,
-                                  place.LatitudeDeg);
+            HorizonCrossingSearch(HorizonObject::Sun, std::sin(row.altitudeDeg * kRiseSetDegree), year, month,
+                                  day, place);
         if (found.RiseFound || found.SetFound) {
             texts.*row.rise = found.RiseFound ? FormatHoursMinutes(found.RiseHours) : "----";
             texts.*row.set = found.SetFound ? FormatHoursMinutes(found.SetHours) : "----";

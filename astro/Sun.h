@@ -35,6 +35,6 @@ struct SunRiseSetTexts {
     std::string AstroRiseText, AstroSetText;
 };
 
-SunRiseSetTexts SunRiseSetTimes(int day, int month, int year, const Place& place);
+SunRiseSetTexts SunRiseSetTimes(int year, int month, int day, const Place& place);
 
 }  // namespace corvane::astro

@@ -76,7 +76,7 @@ double JulianDayOfLocalTime(int year, int month, int day, double hour, double mi
 double JulianCentury(double jd) { return (jd - 2451545.0) / 36525.0; }
 double JulianDayFromCentury(double t) { return t * 36525.0 + 2451545.0; }
 
-double ModifiedJulianDay(int day, int month, int year) {
+double ModifiedJulianDay(int year, int month, int day) {
     double y = year;
     double m = month;
     if (m <= 2) {

@@ -38,7 +38,7 @@ double JulianDayOfLocalTime(int year, int month, int day, double hour, double mi
                             double second, double offsetMinutes);
 double JulianCentury(double jd);
 double JulianDayFromCentury(double t);
-double ModifiedJulianDay(int day, int month, int year);
+double ModifiedJulianDay(int year, int month, int day);
 
 // Hours; not reduced, so it may exceed 24 (the rise and set family).
 double LocalMeanSiderealTime(double mjd, double longitudeDeg);

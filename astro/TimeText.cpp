@@ -23,7 +23,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-std::string FormatHoursMinutes(double hours) {
+long long ShownMinutes(double hours) {
     auto h = static_cast<long long>(std::floor(hours));
     double minutes = SnapMinutes((hours - std::floor(hours)) * 60);
     // The carry test rounds halves to even, the shown minutes round them away
@@ -32,7 +32,13 @@ std::string FormatHoursMinutes(double hours) {
         minutes = 0;
         h += 1;
     }
-    return TwoDigits(h) + ":" + TwoDigits(static_cast<long long>(std::round(minutes)));
+    return h * 60 + static_cast<long long>(std::round(minutes));
+}
+
+std::string FormatHoursMinutes(double hours) {
+    const long long total = ShownMinutes(hours);
+    const long long h = total >= 0 ? total / 60 : -((-total + 59) / 60);
+    return TwoDigits(h) + ":" + TwoDigits(total - h * 60);
 }
 
 std::string FormatTruncatedHoursMinutes(double hours) {

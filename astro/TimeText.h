@@ -11,6 +11,8 @@ namespace corvane::astro {
 // Hours after midnight to "HH:nn", minutes rounded (a value that rounds to 60
 // carries into the hour, so 23.999 gives "24:00").
 std::string FormatHoursMinutes(double hours);
+// The same as a count of minutes from midnight (24:00 is 1440).
+long long ShownMinutes(double hours);
 
 // Hours to "HH:nn" with the minutes truncated and no wrap into 0..24
 // (-0.5 gives "-01:30", 24.2 gives "24:12"): the solar noon's form.

@@ -4,17 +4,22 @@
 
 #include <map>
 #include <optional>
+#include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "core/SharedState.h"
+#include "core/CivilTime.h"
+#include "core/Result.h"
+#include "core/ShortText.h"
+#include "core/UserSettings.h"
 
 namespace corvane::cli {
 
 // Exit statuses of corvane-cli.
 inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 1;  // a file could not be written
 inline constexpr int kExitUsage = 2;
 
 struct KnownOption {
@@ -25,7 +30,6 @@ struct KnownOption {
 struct ParsedArguments {
     std::vector<std::string> positionals;
     std::map<std::string, std::string, std::less<>> values;  // a switch maps to ""
-    std::string error;                                       // empty when the arguments parse
 
     bool Has(std::string_view option) const { return values.find(option) != values.end(); }
     std::optional<std::string> Value(std::string_view option) const;
@@ -33,31 +37,29 @@ struct ParsedArguments {
 
 // "--name value" or "--name=value" for options that take a value; anything
 // else starting with "--" must be a known switch.
-ParsedArguments ParseArguments(std::span<const std::string> args, std::span<const KnownOption> allowed);
+Result<ParsedArguments> ParseArguments(std::span<const std::string> args, std::span<const KnownOption> allowed);
 
-struct YearMonth {
-    int year = 0;
-    int month = 0;
+// "YYYY-MM" with a year the calendar shows (2001..2100): the month's first day.
+Result<LocalDate> ParseYearMonth(std::string_view text);
+
+// The one positional argument "YYYY-MM" of a month's command.
+Result<LocalDate> MonthArgument(const ParsedArguments& parsed);
+
+// The start of a command whose only positional argument is a month: either
+// it is already done (its help shown, or a usage problem reported under its
+// name) with `exitStatus`, or it goes on with the arguments and the month.
+struct MonthCommandStart {
+    std::optional<int> exitStatus;
+    ParsedArguments parsed;
+    LocalDate month;
 };
-// "YYYY-MM" with a year the calendar shows (2001..2100).
-std::optional<YearMonth> ParseYearMonth(std::string_view text, std::string& error);
+MonthCommandStart StartMonthCommand(std::span<const std::string> args, std::span<const KnownOption> allowed,
+                                    std::string_view name, std::string_view usage, std::ostream& out,
+                                    std::ostream& err);
 
-struct ZoneBias {
-    int hours = 0;    // 0..12
-    int minutes = 0;  // 0..59
-    std::string sign;  // "+" or "-"
-};
-// "+HH:MM" or "-HH:MM".
-std::optional<ZoneBias> ParseZone(std::string_view text, std::string& error);
-
-// The zone fields of `state` from --zone and --dst, or as stored when not
-// given (refusing a stored value out of range), then its offset and texts.
-// Returns an error message, empty on success.
-std::string ApplyZoneOptions(const ParsedArguments& parsed, SharedState& state);
-
-// The user's text in double quotes, control characters shown as "?", so that
-// a message stays on one line.
-std::string Quoted(std::string_view text);
+// The zone from --zone and --dst, or as stored when not given (a stored zone
+// out of range has fallen back to the default, and the user is told so).
+Result<void> ApplyZoneOptions(const ParsedArguments& parsed, UtcOffset& zone);
 
 // Seven characters, each "1".."4".
 bool IsValidPhaseSetting(std::string_view text);

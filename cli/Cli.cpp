@@ -1,10 +1,15 @@
 #include "cli/Cli.h"
 
 #include <array>
+#include <cerrno>
+#include <cstring>
+#include <sstream>
 #include <string_view>
 
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
+#include "core/ProgramInformation.h"
+#include "core/UserSettings.h"
 
 namespace corvane::cli {
 
@@ -14,6 +19,7 @@ struct Command {
     std::string_view name;
     std::string_view usage;
     CommandFunction run;
+    bool readsSettings = false;
 };
 
 constexpr std::array kCommands{
@@ -22,12 +28,22 @@ constexpr std::array kCommands{
             "month YYYY-MM [--zone +HH:MM] [--dst 0|1] [--timing Y|N] [--type TEXT]\n"
             "                [--full S] [--last S] [--new S] [--first S] [--json]\n"
             "                            the month as the calendar shows it",
-            RunMonthCommand},
+            RunMonthCommand, true},
     Command{"day",
             "day YYYY-MM-DD [--lat DEG] [--lon DEG] [--zone +HH:MM] [--dst 0|1] [--hemisphere N|S]\n"
             "                [--time HH:MM[:SS]] [--json]\n"
             "                            the day's sun and moon information",
-            RunDayCommand},
+            RunDayCommand, true},
+    Command{"calculate",
+            "calculate FILE [--sensitivity P,F,G] [--json] [--apply]\n"
+            "                            the four phase settings from observed tide levels",
+            RunCalculateCommand},
+    Command{"settings",
+            "settings save|open FILE    write the settings to a prediction setting file (.prd),\n"
+            "                            or store every value of one",
+            RunSettingsCommand},
+    Command{"log", "log YYYY-MM [--out FILE]   the month's prediction/log file", RunLogCommand, true},
+    Command{"print", "print YYYY-MM --pdf FILE   the month's printed sheet as a PDF", RunPrintCommand, true},
 };
 
 void PrintUsage(std::ostream& stream) {
@@ -37,22 +53,49 @@ void PrintUsage(std::ostream& stream) {
               "seven digits 1..4, the categories of the seven days from the phase.\n";
 }
 
-}  // namespace
+// Said once, before any answer, so that an answer built on a default is not
+// taken for one built on the stored value.
+void ReportUnusableSettings(const SettingsStore& store, std::ostream& err) {
+    const std::string problems = DescribeReport(LoadUserSettings(store).report);
+    if (!problems.empty()) err << "corvane-cli: stored settings that cannot be used: " << problems << '\n';
+}
 
-int RunCli(std::span<const std::string> args, SettingsStore& store, std::ostream& out, std::ostream& err) {
+int Dispatch(std::span<const std::string> args, SettingsStore& store, std::ostream& out, std::ostream& err) {
     if (args.empty()) {
         PrintUsage(err);
         return kExitUsage;
     }
-    if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
-        PrintUsage(out);
+    std::ostringstream usage;
+    PrintUsage(usage);
+    if (const auto answered = AnswerInformationOption(args, "corvane-cli", usage.str(), out)) return *answered;
+    if (args[0] == "-h" || args[0] == "help") {
+        out << usage.str();
         return kExitOk;
     }
     for (const Command& command : kCommands) {
-        if (args[0] == command.name) return command.run(args.subspan(1), store, out, err);
+        if (args[0] != command.name) continue;
+        if (command.readsSettings) ReportUnusableSettings(store, err);
+        return command.run(args.subspan(1), store, out, err);
     }
     err << "corvane-cli: unknown command " << Quoted(args[0]) << " (see corvane-cli --help)\n";
     return kExitUsage;
+}
+
+}  // namespace
+
+int RunCli(std::span<const std::string> args, SettingsStore& store, std::ostream& out, std::ostream& err) {
+    // Output is written last, so errno then holds the reason a write failed.
+    errno = 0;
+    const int status = Dispatch(args, store, out, err);
+    // A full disk or a closed output must not pass for success.
+    out.flush();
+    if (!out) {
+        const int reason = errno;
+        err << "corvane-cli: cannot write the output" << (reason != 0 ? std::string(": ") + std::strerror(reason) : "")
+            << '\n';
+        return kExitFailure;
+    }
+    return status;
 }
 
 }  // namespace corvane::cli

@@ -16,6 +16,11 @@ using CommandFunction = int (*)(std::span<const std::string> args, SettingsStore
 
 int RunTableCommand(std::span<const std::string> args, SettingsStore& store, std::ostream& out, std::ostream& err);
 int RunMonthCommand(std::span<const std::string> args, SettingsStore& store, std::ostream& out, std::ostream& err);
+int RunSettingsCommand(std::span<const std::string> args, SettingsStore& store, std::ostream& out, std::ostream& err);
+int RunLogCommand(std::span<const std::string> args, SettingsStore& store, std::ostream& out, std::ostream& err);
+int RunPrintCommand(std::span<const std::string> args, SettingsStore& store, std::ostream& out, std::ostream& err);
 int RunDayCommand(std::span<const std::string> args, SettingsStore& store, std::ostream& out, std::ostream& err);
+int RunCalculateCommand(std::span<const std::string> args, SettingsStore& store, std::ostream& out,
+                        std::ostream& err);
 
 }  // namespace corvane::cli

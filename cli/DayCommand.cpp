@@ -1,18 +1,22 @@
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
-#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "cli/Arguments.h"
+#include "cli/DayTides.h"
 #include "cli/Commands.h"
 #include "core/CalendarDate.h"
 #include "core/MonthPrediction.h"
-#include "core/SettingKeys.h"
 #include "core/SharedState.h"
+#include "core/ShortText.h"
+#include "core/UserSettings.h"
+#include "format/DayFormat.h"
 #include "solunar/SolunarPeriods.h"
 #include "solunar/SunMoonInformation.h"
+#include "solunar/TideRange.h"
 
 namespace corvane::cli {
 
@@ -22,17 +26,20 @@ constexpr KnownOption kOptions[] = {
     {"--lat", true},        {"--lon", true},  {"--zone", true}, {"--dst", true},
     {"--hemisphere", true}, {"--time", true}, {"--json", false}, {"--help", false},
     {"--major", true},      {"--minor", true}, {"--shift", true},
+    {"--location", true},   {"--tides", false},
 };
 
 constexpr const char* kUsage =
     "usage: corvane-cli day YYYY-MM-DD [--lat DEG] [--lon DEG] [--zone +HH:MM] [--dst 0|1]\n"
     "                       [--hemisphere N|S] [--time HH:MM[:SS]] [--major N] [--minor N]\n"
-    "                       [--shift N] [--json]\n"
+    "                       [--shift N] [--location NAME] [--tides] [--json]\n"
     "Every field of the Solunar Information window for the day: sun and moon rise, set\n"
     "and transit, twilights, positions at the time of day, moon age, phase and distance;\n"
     "and the day's solunar periods: two major ones around the moon's meridian crossings,\n"
     "two minor ones around moonrise and moonset. --major (8..24) and --minor (4..24) are\n"
     "period lengths in quarter hours, --shift (-10..10) moves every period by half hours.\n"
+    "The tidal range to expect from the moon's phase; with --tides also the day's tides\n"
+    "from the tide program at the place named by --location (a tide station name).\n"
     "Latitude is north positive, longitude east positive. Values not given come from the\n"
     "user's settings; the time of day defaults to the computer clock.\n"
     "Codes: \"****\" always above, \"- - - -\" no rise or set, \"____\" always below\n"
@@ -40,9 +47,10 @@ constexpr const char* kUsage =
 
 struct DayOptions {
     solunar::SunMoonRequest request;
-    SharedState zone;
+    UserSettings settings;
     solunar::SolunarLengths lengths;
     bool json = false;
+    bool tides = false;
 };
 
 std::optional<double> ParseReal(std::string_view text) {
@@ -58,24 +66,21 @@ std::optional<int> ParseTwoDigits(std::string_view text) {
 }
 
 // "YYYY-MM-DD" within the calendar's years.
-std::string ReadDate(std::string_view text, solunar::SunMoonRequest& request) {
+Result<LocalDate> ReadDate(std::string_view text) {
     const std::optional<int> day = text.size() == 10 && text[7] == '-' ? ParseTwoDigits(text.substr(8, 2)) : std::nullopt;
-    std::string error;
-    const std::optional<YearMonth> month = day ? ParseYearMonth(text.substr(0, 7), error) : std::nullopt;
-    if (!day || (!month && error.starts_with("month must be YYYY-MM"))) {
-        return "date must be YYYY-MM-DD, not " + Quoted(text);
+    const Result<LocalDate> month = day ? ParseYearMonth(text.substr(0, 7)) : Fail(ErrorCode::BadSyntax, "");
+    if (!day || (!month && month.error().code == ErrorCode::BadSyntax)) {
+        return Fail(ErrorCode::BadSyntax, "date must be YYYY-MM-DD, not " + Quoted(text));
     }
-    if (!month) return error;
-    if (*day < 1 || *day > DaysInGregorianMonth(month->year, month->month)) return "no such day " + Quoted(text);
-    request.Year = month->year;
-    request.Month = month->month;
-    request.Day = *day;
-    return {};
+    if (!month) return month.error();
+    const LocalDate date{month->Year, month->Month, *day};
+    if (!date.IsValid()) return Fail(ErrorCode::OutOfRange, "no such day " + Quoted(text));
+    return date;
 }
 
 // "HH:MM" or "HH:MM:SS" on the 24-hour clock; "24:00" is the end of the day.
-std::string ReadTime(std::string_view text, solunar::SunMoonRequest& request) {
-    const std::string badTime = "--time must be HH:MM or HH:MM:SS, not " + Quoted(text);
+Result<void> ReadTime(std::string_view text, solunar::SunMoonRequest& request) {
+    const Error badTime = Fail(ErrorCode::BadSyntax, "--time must be HH:MM or HH:MM:SS, not " + Quoted(text));
     if ((text.size() != 5 && text.size() != 8) || text[2] != ':' || (text.size() == 8 && text[5] != ':')) {
         return badTime;
     }
@@ -84,42 +89,46 @@ std::string ReadTime(std::string_view text, solunar::SunMoonRequest& request) {
     const std::optional<int> second = text.size() == 8 ? ParseTwoDigits(text.substr(6, 2)) : std::optional<int>(0);
     if (!hour || !minute || !second) return badTime;
     const bool endOfDay = *hour == 24 && *minute == 0 && *second == 0;
-    if ((*hour > 23 && !endOfDay) || *minute > 59 || *second > 59) return "no such time of day " + Quoted(text);
+    if ((*hour > 23 && !endOfDay) || *minute > 59 || *second > 59) {
+        return Fail(ErrorCode::OutOfRange, "no such time of day " + Quoted(text));
+    }
     request.Hour = *hour;
     request.Minute = *minute;
     request.Second = *second;
     return {};
 }
 
-std::string ReadDegrees(const ParsedArguments& parsed, std::string_view option, double limit, double& value) {
+Result<void> ReadDegrees(const ParsedArguments& parsed, std::string_view option, double limit, double& value) {
     const auto text = parsed.Value(option);
     if (!text) return {};
     const std::optional<double> degrees = ParseReal(*text);
-    if (!degrees || *degrees < -limit || *degrees > limit) {
+    // "nan" parses as a number but compares false with both limits.
+    if (!degrees || !std::isfinite(*degrees) || *degrees < -limit || *degrees > limit) {
         char range[80];
         std::snprintf(range, sizeof range, " must be degrees from %g to %g, not ", -limit, limit);
-        return std::string(option) + range + Quoted(*text);
+        return Fail(ErrorCode::OutOfRange, std::string(option) + range + Quoted(*text));
     }
     value = *degrees;
     return {};
 }
 
-// A whole number from `minimum` to `maximum` given with `option`; else the
-// stored value, brought into that range as the Solunar Effect window's
-// controls would hold it.
-std::string ReadPeriodSetting(const ParsedArguments& parsed, const SettingsStore& store, std::string_view option,
-                              const settings::Key& key, int minimum, int maximum, int& value) {
+// A whole number within `key`'s range given with `option`; else the stored
+// value, which the settings hold within that range as the Solunar Effect
+// window's controls would.
+Result<void> ReadPeriodSetting(const ParsedArguments& parsed, std::string_view option, const settings::Key& key,
+                               int& value) {
     const auto text = parsed.Value(option);
-    if (!text) {
-        value = std::clamp(SettingToInt(settings::Read(store, key)), minimum, maximum);
-        return {};
-    }
+    if (!text) return {};
+    const int minimum = static_cast<int>(key.rule.min);
+    const int maximum = static_cast<int>(key.rule.max);
     const char* end = text->data() + text->size();
-    const char* first = text->data() + (text->starts_with('+') ? 1 : 0);
+    // One sign at most: from_chars takes the '-' of "+-1".
+    const char* first = text->data() + (text->starts_with('+') && !text->starts_with("+-") ? 1 : 0);
     const auto [last, failure] = std::from_chars(first, end, value);
     if (failure != std::errc() || last != end || first == end || value < minimum || value > maximum) {
-        return std::string(option) + " must be a whole number from " + std::to_string(minimum) + " to " +
-               std::to_string(maximum) + ", not " + Quoted(*text);
+        return Fail(ErrorCode::OutOfRange, std::string(option) + " must be a whole number from " +
+                                               std::to_string(minimum) + " to " + std::to_string(maximum) +
+                                               ", not " + Quoted(*text));
     }
     return {};
 }
@@ -133,59 +142,66 @@ void ReadClock(solunar::SunMoonRequest& request) {
     request.Second = local.tm_sec;
 }
 
-// Fills `options` from the store and the arguments; an empty result means success.
-std::string ReadOptions(const ParsedArguments& parsed, const SettingsStore& store, DayOptions& options) {
+// The options from the store and the arguments.
+Result<DayOptions> ReadOptions(const ParsedArguments& parsed, const SettingsStore& store) {
     if (parsed.positionals.size() != 1) {
-        return parsed.positionals.empty() ? "missing date YYYY-MM-DD"
-                                          : "unexpected argument " + Quoted(parsed.positionals[1]);
+        return Fail(ErrorCode::Missing, parsed.positionals.empty()
+                                            ? "missing date YYYY-MM-DD"
+                                            : "unexpected argument " + Quoted(parsed.positionals[1]));
     }
+    DayOptions options;
     solunar::SunMoonRequest& request = options.request;
-    if (std::string error = ReadDate(parsed.positionals[0], request); !error.empty()) return error;
+    const Result<LocalDate> date = ReadDate(parsed.positionals[0]);
+    if (!date) return date.error();
+    request.Year = date->Year;
+    request.Month = date->Month;
+    request.Day = date->Day;
 
-    SharedState& zone = options.zone;
-    zone = DeriveSharedState(store, "");
-    std::string error;
-    if (error = ApplyZoneOptions(parsed, zone); !error.empty()) return error;
-
-    if (error = ReadDegrees(parsed, "--lat", 90, zone.Latitude); !error.empty()) return error;
-    if (error = ReadDegrees(parsed, "--lon", 180, zone.Longitude); !error.empty()) return error;
+    UserSettings settings = LoadUserSettings(store).settings;
+    if (auto done = ApplyZoneOptions(parsed, settings.Zone); !done) return done.error();
+    if (auto done = ReadDegrees(parsed, "--lat", 90, settings.Latitude); !done) return done.error();
+    if (auto done = ReadDegrees(parsed, "--lon", 180, settings.Longitude); !done) return done.error();
     if (const auto text = parsed.Value("--hemisphere")) {
-        if (*text != "N" && *text != "S") return "--hemisphere must be N or S, not " + Quoted(*text);
-        zone.Hemisphere = *text;
+        if (*text != "N" && *text != "S") {
+            return Fail(ErrorCode::BadSyntax, "--hemisphere must be N or S, not " + Quoted(*text));
+        }
+        settings.Hemisphere = *text == "N" ? Hemisphere::North : Hemisphere::South;
     }
     if (const auto text = parsed.Value("--time")) {
-        if (error = ReadTime(*text, request); !error.empty()) return error;
+        if (auto done = ReadTime(*text, request); !done) return done.error();
     } else {
         ReadClock(request);
     }
 
-    request.Place = astro::Place{zone.Latitude, zone.Longitude, ZoneHours(zone), zone.DayLightSaving};
-    request.Hemisphere = zone.Hemisphere;
+    request.Place = astro::Place{settings.Latitude, settings.Longitude, settings.Zone};
+    request.Hemisphere = settings.Hemisphere;
     solunar::SolunarLengths& lengths = options.lengths;
-    if (error = ReadPeriodSetting(parsed, store, "--major", settings::kActivityMajorPeriod, solunar::kMajorScrollMin,
-                                  solunar::kMajorScrollMax, lengths.MajorScroll);
-        !error.empty()) {
-        return error;
+    lengths = {settings.ActivityMajorPeriod, settings.ActivityMinorPeriod, settings.ActivityTimeAdjustment};
+    if (auto done = ReadPeriodSetting(parsed, "--major", settings::kActivityMajorPeriod, lengths.MajorScroll); !done) {
+        return done.error();
     }
-    if (error = ReadPeriodSetting(parsed, store, "--minor", settings::kActivityMinorPeriod, solunar::kMinorScrollMin,
-                                  solunar::kMinorScrollMax, lengths.MinorScroll);
-        !error.empty()) {
-        return error;
+    if (auto done = ReadPeriodSetting(parsed, "--minor", settings::kActivityMinorPeriod, lengths.MinorScroll); !done) {
+        return done.error();
     }
-    if (error = ReadPeriodSetting(parsed, store, "--shift", settings::kActivityTimeAdjustment,
-                                  solunar::kActivitySliderMin, solunar::kActivitySliderMax, lengths.ActivitySlider);
-        !error.empty()) {
-        return error;
+    if (auto done = ReadPeriodSetting(parsed, "--shift", settings::kActivityTimeAdjustment, lengths.ActivitySlider);
+        !done) {
+        return done.error();
     }
+    if (const auto location = parsed.Value("--location")) {
+        if (TrimBlanks(*location).empty()) return Fail(ErrorCode::Missing, "--location must name a place");
+        settings.LocationDesc = *location;
+    }
+    options.settings = std::move(settings);
+    options.tides = parsed.Has("--tides");
     options.json = parsed.Has("--json");
-    return {};
+    return options;
 }
 
 // The moon age of the day and the month's phases, as the calendar that the
 // day was picked from computes them.
-void TakeFromCalendar(const SettingsStore& store, DayOptions& options) {
+void TakeFromCalendar(DayOptions& options) {
     solunar::SunMoonRequest& request = options.request;
-    const MonthRequest month = CalendarMonthRequest(options.zone, store, request.Year, request.Month);
+    const MonthRequest month = CalendarMonthRequest(options.settings, request.Year, request.Month);
     const MonthPrediction prediction = PredictMonth(LoadPhaseTable(), InitializePhaseGradientArray(), month);
     request.SelectedMoonAge = MoonAgeOfDay(prediction, request.Day);
     request.Slots = prediction.Slots;
@@ -201,108 +217,34 @@ solunar::SolunarPeriods PeriodsOf(const solunar::SunMoonInformation& info, const
         transit);
 }
 
-void WriteJson(const solunar::SunMoonInformation& info, const solunar::SolunarPeriods& periods,
-               const std::string& date, std::ostream& out) {
-    const nlohmann::ordered_json document{
-        {"date", date},
-        {"sun",
-         {{"rise", info.SunRiseTxt},
-          {"set", info.SunSetTxt},
-          {"transit", info.SunTransitTxt},
-          {"civil_rise", info.SunRiseCivilTxt},
-          {"civil_set", info.SunSetCivilTxt},
-          {"nautical_rise", info.SunRiseNautTxt},
-          {"nautical_set", info.SunSetNautTxt},
-          {"astro_rise", info.SunRiseAstroTxt},
-          {"astro_set", info.SunSetAstroTxt},
-          {"altitude", info.Live.AltitudTxt},
-          {"azimuth", info.Live.AzimthTxt},
-          {"direction", info.Live.SunAziDirTxt}}},
-        {"moon",
-         {{"rise", info.MoonRiseTxt},
-          {"set", info.MoonSetTxt},
-          {"transit", info.MoonTransitTxt},
-          {"altitude", info.Live.MoonAltTxt},
-          {"azimuth", info.Live.MoonAziTxt},
-          {"direction", info.Live.MoonAziDirTxt},
-          {"age", info.MoonAgeTxt},
-          {"phase", info.MoonDescTxt},
-          {"distance", info.MoonDistTxt},
-          {"picture", info.MoonPhasePicture}}},
-        {"solunar",
-         {{"major1", periods.MajorTime1},
-          {"major2", periods.MajorTime2},
-          {"minor1", periods.MinorTime1},
-          {"minor2", periods.MinorTime2}}},
-    };
-    out << document.dump() << '\n';
-}
-
-void WriteReadable(const solunar::SunMoonInformation& info, const solunar::SolunarPeriods& periods,
-                   const DayOptions& options, std::ostream& out) {
-    const SharedState& zone = options.zone;
-    char line[160];
-    std::snprintf(line, sizeof line, "Solunar Information  %s  %s  (%s %s, %s, hemisphere %s)\n\n",
-                  info.SelectTxt.c_str(), info.Live.TimeTxt.c_str(), zone.LatitudeText.c_str(),
-                  zone.LongitudeText.c_str(), zone.TimeZoneStatus.c_str(), zone.Hemisphere.c_str());
-    out << line;
-    const auto row = [&](const char* label, const std::string& a, const std::string& b, const std::string& c) {
-        std::snprintf(line, sizeof line, "  %-10s %-9s %-9s %s", label, a.c_str(), b.c_str(), c.c_str());
-        std::string text = line;
-        text.erase(text.find_last_not_of(' ') + 1);
-        out << text << '\n';
-    };
-    out << "Sun\n";
-    row("", "Rise", "Set", "Transit");
-    row("", info.SunRiseTxt, info.SunSetTxt, info.SunTransitTxt);
-    row("Civil", info.SunRiseCivilTxt, info.SunSetCivilTxt, "");
-    row("Nautical", info.SunRiseNautTxt, info.SunSetNautTxt, "");
-    row("Astro", info.SunRiseAstroTxt, info.SunSetAstroTxt, "");
-    row("Altitude", info.Live.AltitudTxt, "Azimuth", info.Live.AzimthTxt + "  " + info.Live.SunAziDirTxt);
-    out << "\nMoon\n";
-    row("", "Rise", "Set", "Transit");
-    row("", info.MoonRiseTxt, info.MoonSetTxt, info.MoonTransitTxt);
-    row("Altitude", info.Live.MoonAltTxt, "Azimuth", info.Live.MoonAziTxt + "  " + info.Live.MoonAziDirTxt);
-    out << "  " << info.MoonAgeTxt << ", " << info.MoonDescTxt << ", " << info.MoonDistTxt << ", picture "
-        << info.MoonPhasePicture << "\n\n";
-    const solunar::SolunarLengths& lengths = options.lengths;
-    std::snprintf(line, sizeof line, "Solunar periods  (major %d min, minor %d min, shift %+d min)\n",
-                  15 * lengths.MajorScroll, 15 * lengths.MinorScroll, 30 * lengths.ActivitySlider);
-    out << line;
-    const auto periodRow = [&](const char* label, const std::string& first, const std::string& second) {
-        std::snprintf(line, sizeof line, "  %-10s %-15s %s", label, first.c_str(), second.c_str());
-        std::string text = line;
-        text.erase(text.find_last_not_of(' ') + 1);
-        out << text << '\n';
-    };
-    periodRow("Major", periods.MajorTime1, periods.MajorTime2);
-    periodRow("Minor", periods.MinorTime1, periods.MinorTime2);
-    out << "\n**** Always above  - - - -  No Rise or Set  ____  Always below\n";
-}
-
 }  // namespace
 
 int RunDayCommand(std::span<const std::string> args, SettingsStore& store, std::ostream& out, std::ostream& err) {
-    const ParsedArguments parsed = ParseArguments(args, kOptions);
-    if (parsed.error.empty() && parsed.Has("--help")) {
+    const Result<ParsedArguments> parsed = ParseArguments(args, kOptions);
+    if (parsed && parsed->Has("--help")) {
         out << kUsage;
         return kExitOk;
     }
-    DayOptions options;
-    const std::string error = parsed.error.empty() ? ReadOptions(parsed, store, options) : parsed.error;
-    if (!error.empty()) {
-        err << "corvane-cli day: " << error << '\n';
+    const Result<DayOptions> read = parsed ? ReadOptions(*parsed, store) : Result<DayOptions>(parsed.error());
+    if (!read) {
+        err << "corvane-cli day: " << read.error().message << '\n';
         return kExitUsage;
     }
-    DescribeLocation(options.zone);
-    TakeFromCalendar(store, options);
+    DayOptions options = *read;
+    TakeFromCalendar(options);
 
-    const solunar::SunMoonInformation info = solunar::ShowSunMoonInformation(options.request);
-    const solunar::SolunarPeriods periods = PeriodsOf(info, options);
+    const solunar::SunMoonRequest& r = options.request;
+    const UserSettings& settings = options.settings;
+    format::DayResult day{{r.Year, r.Month, r.Day}, settings.Latitude, settings.Longitude, settings.Zone,
+                          settings.Hemisphere, options.lengths, solunar::ShowSunMoonInformation(r), {}, {}, {},
+                          settings.LocationDesc};
+    day.Periods = PeriodsOf(day.Info, options);
+    day.TidalRange = solunar::TidalRangeByPhase(day.Info.MoonDescTxt, r.SelectedMoonAge).value_or(solunar::TideRange{});
+    if (options.tides) day.Tide = RunDayTides({settings.LocationDesc, day.Date, settings.Zone}, FindTideProgram());
     if (options.json) {
-        WriteJson(info, periods, parsed.positionals[0], out);
+        format::WriteDayJson(day, out);
     } else {
-        WriteReadable(info, periods, options, out);
+        format::WriteDayText(day, out);
     }
     return kExitOk;
 }

@@ -8,16 +8,16 @@ namespace corvane::cli {
 
 int RunTableCommand(std::span<const std::string> args, SettingsStore&, std::ostream& out, std::ostream& err) {
     constexpr KnownOption kOptions[] = {{"--help", false}};
-    const ParsedArguments parsed = ParseArguments(args, kOptions);
-    if (parsed.error.empty() && !parsed.positionals.empty()) {
-        err << "corvane-cli table: unexpected argument " << Quoted(parsed.positionals.front()) << "\n";
+    const Result<ParsedArguments> parsed = ParseArguments(args, kOptions);
+    if (parsed && !parsed->positionals.empty()) {
+        err << "corvane-cli table: unexpected argument " << Quoted(parsed->positionals.front()) << "\n";
         return kExitUsage;
     }
-    if (!parsed.error.empty()) {
-        err << "corvane-cli table: " << parsed.error << "\n";
+    if (!parsed) {
+        err << "corvane-cli table: " << parsed.error().message << "\n";
         return kExitUsage;
     }
-    if (parsed.Has("--help")) {
+    if (parsed->Has("--help")) {
         out << "usage: corvane-cli table\n"
                "Every built-in principal moon phase in UT, in time order: year, month and the\n"
                "event (letter M full, L last quarter, N new, F first quarter; day, hour, minute).\n";

@@ -1,9 +1,17 @@
 # Helpers shared by every module's CMakeLists.txt.
 
-# Warnings as errors in our own code only.
+# GCC 12's -Wrestrict reports overlapping copies inside libstdc++'s own
+# std::string assignment at -O3 (GCC bug 105329, fixed in GCC 13); it sees
+# the library, not our code, so it is off for that compiler only.
+set(corvane_gcc12 "$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_GREATER_EQUAL:$<CXX_COMPILER_VERSION>,12>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>")
+
+# Warnings in our own code only; errors when CORVANE_WERROR is on (the
+# project's own test and fuzz commands), so other compilers and flags never
+# stop someone else's build.
 function(corvane_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
-                                           -Wno-sign-conversion -Werror)
+                                           -Wno-sign-conversion $<${corvane_gcc12}:-Wno-restrict>
+                                           $<$<BOOL:${CORVANE_WERROR}>:-Werror>)
 endfunction()
 
 if(CORVANE_FUZZ)
@@ -33,6 +41,12 @@ function(corvane_gtest name)
   add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/PrivateHome.cpp)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   corvane_warnings(${name})
+  # Without tests the target still exists (modules set its properties), it is
+  # just not built.
+  if(NOT CORVANE_BUILD_TESTS)
+    set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
+    return()
+  endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 endfunction()
 

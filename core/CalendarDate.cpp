@@ -14,18 +14,6 @@ year_month_day Ymd(int y, int m, int d) {
 
 }  // namespace
 
-CivilMinute ShiftedBySeconds(const CivilMinute& instant, long long seconds) {
-    const sys_seconds start = sys_days{Ymd(instant.Year, instant.Month, instant.Day)} +
-                              hours{instant.Hour} + minutes{instant.Minute};
-    const sys_seconds shifted = start + std::chrono::seconds{seconds};
-    const sys_days date = floor<days>(shifted);
-    const year_month_day ymd{date};
-    const hh_mm_ss time{floor<minutes>(shifted - date)};
-    return {static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
-            static_cast<int>(static_cast<unsigned>(ymd.day())), static_cast<int>(time.hours().count()),
-            static_cast<int>(time.minutes().count())};
-}
-
 int DaysInGregorianMonth(int y, int m) {
     const year_month_day_last last{year{y} / month{static_cast<unsigned>(m)} / std::chrono::last};
     return static_cast<int>(static_cast<unsigned>(last.day()));

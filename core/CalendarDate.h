@@ -12,18 +12,6 @@ inline constexpr std::array<std::string_view, 12> kMonthNames{
     "January", "February", "March",     "April",   "May",      "June",
     "July",    "August",   "September", "October", "November", "December"};
 
-// A civil instant to the minute (UT or local, as the caller says).
-struct CivilMinute {
-    int Year = 0;
-    int Month = 0;  // 1..12
-    int Day = 0;
-    int Hour = 0;
-    int Minute = 0;
-};
-
-// The instant moved by a number of seconds, across days, months and years.
-CivilMinute ShiftedBySeconds(const CivilMinute& instant, long long seconds);
-
 // Gregorian days of a month.
 int DaysInGregorianMonth(int year, int month);
 

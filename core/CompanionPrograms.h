@@ -17,6 +17,11 @@ inline constexpr CompanionPlatform kThisPlatform = CompanionPlatform::Unix;
 // own program that answers the same command line).
 inline constexpr const char* kTideProgramVariable = "CORVANE_TIDE_PROGRAM";
 
+// Asks the built-in tide program to write the day's levels at 10-minute steps
+// to the file it names. Given through the environment so that the command
+// line stays the one every tide program answers; others ignore it.
+inline constexpr const char* kTideLevelsVariable = "CORVANE_TIDE_LEVELS_FILE";
+
 // The built-in tide program, installed beside the main program.
 inline constexpr const char* kBuiltInTideProgram = "corvane-tide";
 

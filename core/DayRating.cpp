@@ -63,7 +63,7 @@ char LastPhaseOfMonth(const MonthPhaseList& list) {
     char last = '\0';
     for (const MonthPhaseEntry& entry : list.Slots) {
         if (EntryLetter(entry) == '\0') break;
-        const CivilMinute instant = EntryInstant(entry);
+        const DateTime instant = EntryInstant(entry);
         if (instant.Year != list.Year || instant.Month != list.Month) break;
         last = EntryLetter(entry);
     }

@@ -16,13 +16,13 @@ int Digits(std::string_view text, std::size_t at, std::size_t count) {
 
 bool InTable(int year) { return year >= PhaseTable::kFirstYear && year <= PhaseTable::kLastYear; }
 
-bool IsAfter(const CivilMinute& instant, int year, int month) {
+bool IsAfter(const DateTime& instant, int year, int month) {
     return instant.Year > year || (instant.Year == year && instant.Month > month);
 }
 
 }  // namespace
 
-MonthPhaseEntry FormatMonthPhaseEntry(const CivilMinute& t, char letter) {
+MonthPhaseEntry FormatMonthPhaseEntry(const DateTime& t, char letter) {
     char text[32];
     std::snprintf(text, sizeof text, "%04d%02d%c%02d%02d%02d", t.Year, t.Month, letter, t.Day, t.Hour, t.Minute);
     return text;
@@ -30,7 +30,7 @@ MonthPhaseEntry FormatMonthPhaseEntry(const CivilMinute& t, char letter) {
 
 char EntryLetter(const MonthPhaseEntry& entry) { return entry.size() == 13 ? entry[6] : '\0'; }
 
-CivilMinute EntryInstant(const MonthPhaseEntry& entry) {
+DateTime EntryInstant(const MonthPhaseEntry& entry) {
     return {Digits(entry, 0, 4), Digits(entry, 4, 2), Digits(entry, 7, 2), Digits(entry, 9, 2), Digits(entry, 11, 2)};
 }
 
@@ -47,7 +47,7 @@ MonthPhaseList BuildMonthPhaseList(const PhaseTable& table, int month, int displ
     std::size_t used = 0;
     const auto add = [&](const PhaseEvent& event, int year, int m) {
         if (IsEmptyEvent(event)) return;
-        const CivilMinute ut{year, m, Digits(EventText(event), 1, 2), Digits(EventText(event), 3, 2),
+        const DateTime ut{year, m, Digits(EventText(event), 1, 2), Digits(EventText(event), 3, 2),
                              Digits(EventText(event), 5, 2)};
         work[used++] = FormatMonthPhaseEntry(ut, event[0]);
     };
@@ -73,12 +73,12 @@ MonthPhaseList BuildMonthPhaseList(const PhaseTable& table, int month, int displ
 
     const long long offset = std::llround(zoneOffsetSeconds);
     for (std::size_t i = 0; i < used; ++i) {
-        work[i] = FormatMonthPhaseEntry(ShiftedBySeconds(EntryInstant(work[i]), offset), EntryLetter(work[i]));
+        work[i] = FormatMonthPhaseEntry(Shifted(EntryInstant(work[i]), std::chrono::seconds{offset}), EntryLetter(work[i]));
     }
 
     std::size_t filled = 0;
     for (std::size_t i = 0; i < used && filled < list.Slots.size(); ++i) {
-        const CivilMinute local = EntryInstant(work[i]);
+        const DateTime local = EntryInstant(work[i]);
         if (local.Year == displayYear && local.Month == month) list.Slots[filled++] = work[i];
     }
     // Then the first event after the month, unless the month's five slots are full.

@@ -1,21 +1,26 @@
 #include "core/MonthPrediction.h"
 
 #include "core/MoonCycle.h"
-#include "core/SettingKeys.h"
 
 namespace corvane {
 
-MonthRequest CalendarMonthRequest(const SharedState& state, const SettingsStore& store, int year, int month) {
+MonthRequest CalendarMonthRequest(const UserSettings& settings, int year, int month) {
     MonthRequest request;
     request.Year = year;
     request.Month = month;
-    request.ZoneOffsetSeconds = state.ZoneOffsetSeconds;
-    request.PhaseTimingFlag = state.PhaseTimingFlag;
-    request.Settings = ReadPhaseSettings(store);
+    request.Zone = settings.Zone;
+    request.Timing = settings.PhaseTiming;
+    request.Settings = settings.Phases;
+    request.FixedCategoryType = IsFixedCategoryType(settings.CategoryType);
+    request.MoonAgeDayLightSaving = settings.MoonAgeDayLightSaving;
+    return request;
+}
+
+MonthRequest CalendarMonthRequest(const SharedState& state, const SettingsStore& store, int year, int month) {
+    MonthRequest request = CalendarMonthRequest(LoadUserSettings(store).settings, year, month);
+    request.Zone = state.Zone;
+    request.Timing = state.PhaseTiming;
     request.FixedCategoryType = state.SpecialCategoryType;
-    request.MoonAgeZoneHours = ZoneHours(state);
-    request.MoonAgeDayLightSaving =
-        SettingToInt(settings::Read(store, settings::kSetupDayLightSaving)) != 0 ? 1 : 0;
     return request;
 }
 
@@ -27,12 +32,14 @@ MonthPrediction PredictMonth(const PhaseTable& table, const IlluminationGradient
     if (request.Month < 1 || request.Month > 12) return result;
     result.DaysInMonth = DaysInCalendarMonth(request.Year, request.Month);
     result.FirstWeekday = FirstWeekdayOfMonth(request.Year, request.Month);
-    result.PhaseList = BuildMonthPhaseList(table, request.Month, request.Year, request.ZoneOffsetSeconds);
-    result.Slots = GetFullMoonDay(result.PhaseList, request.PhaseTimingFlag);
-    result.Marks = CreateMoonPhasePredictions(result.Slots, result.PhaseList, result.DaysInMonth,
-                                              request.PhaseTimingFlag, request.Settings);
-    result.MoonAgeAtMonthStart = MoonAgeAtMonthStart(table, request.Month, request.Year, request.MoonAgeZoneHours,
-                                                     request.MoonAgeDayLightSaving);
+    const std::string_view timingFlag = PhaseTimingLetter(request.Timing);
+    const auto zoneOffsetSeconds = static_cast<double>(std::chrono::seconds{request.Zone.Total()}.count());
+    result.PhaseList = BuildMonthPhaseList(table, request.Month, request.Year, zoneOffsetSeconds);
+    result.Slots = GetFullMoonDay(result.PhaseList, timingFlag);
+    result.Marks = CreateMoonPhasePredictions(result.Slots, result.PhaseList, result.DaysInMonth, timingFlag,
+                                              request.Settings);
+    result.MoonAgeAtMonthStart = MoonAgeAtMonthStart(table, request.Year, request.Month, request.Zone.ZoneHours(),
+                                                     request.MoonAgeDayLightSaving ? 1 : 0);
     result.Cells = ColourCellsByMoonAge(result.FirstWeekday, result.DaysInMonth, result.Slots,
                                         result.MoonAgeAtMonthStart, request.FixedCategoryType, gradient);
     return result;

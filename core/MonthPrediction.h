@@ -10,20 +10,22 @@
 #include <string_view>
 
 #include "core/CalendarDate.h"
+#include "core/CivilTime.h"
 #include "core/PhaseTable.h"
 #include "core/SettingsStore.h"
 #include "core/SharedState.h"
+#include "core/UserSettings.h"
 
 namespace corvane {
 
 // "YYYYMMPDDHHMM": year, month, then a PhaseEvent; empty string = empty slot.
 using MonthPhaseEntry = std::string;
 
-MonthPhaseEntry FormatMonthPhaseEntry(const CivilMinute& instant, char letter);
+MonthPhaseEntry FormatMonthPhaseEntry(const DateTime& instant, char letter);
 // The letter of an entry, '\0' for an empty one.
 char EntryLetter(const MonthPhaseEntry& entry);
 // The instant of a non-empty entry.
-CivilMinute EntryInstant(const MonthPhaseEntry& entry);
+DateTime EntryInstant(const MonthPhaseEntry& entry);
 
 struct MonthPhaseList {
     int Year = 0;                          // the month on show
@@ -49,12 +51,6 @@ PhaseSlots GetFullMoonDay(const MonthPhaseList& list, std::string_view phaseTimi
 
 // "Full Moon", "Last Quarter", "New Moon", "First Quarter".
 bool IsPhaseName(std::string_view name);
-
-// The four seven-digit ratings, as stored under "Moon Phase".
-struct PhaseSettings {
-    std::string Full, Last, New, First;
-};
-PhaseSettings ReadPhaseSettings(const SettingsStore& store);
 
 // The rating of a phase by its letter "M", "L", "N" or "F"; empty otherwise.
 std::string_view SettingOfPhase(const PhaseSettings& settings, char letter);
@@ -97,18 +93,19 @@ struct MonthPrediction {
 
 struct MonthRequest {
     int Year = 0;
-    int Month = 0;                       // 1..12
-    double ZoneOffsetSeconds = 0;
-    std::string PhaseTimingFlag = "N";
+    int Month = 0;  // 1..12
+    UtcOffset Zone;  // the calendar's zone, daylight saving included
+    PhaseTiming Timing = PhaseTiming::Off;
     PhaseSettings Settings;
     bool FixedCategoryType = false;
-    double MoonAgeZoneHours = 0;         // zone hours for the moon age of the 1st
-    int MoonAgeDayLightSaving = 0;       // "Setup"/"DayLightSaving"
+    // The moon age of the 1st takes the zone's bias with "Setup"/"DayLightSaving".
+    bool MoonAgeDayLightSaving = false;
 };
 
-// The request for a month as the calendar makes it: zone, phase timing and
-// category type from the shared state, the phase settings and the moon-age
-// daylight saving from the store.
+// The request for a month as the calendar makes it from the settings in force.
+MonthRequest CalendarMonthRequest(const UserSettings& settings, int year, int month);
+// The same with the zone, phase timing and category type of the shared
+// state, which may hold a zone applied but not yet stored.
 MonthRequest CalendarMonthRequest(const SharedState& state, const SettingsStore& store, int year, int month);
 
 MonthPrediction PredictMonth(const PhaseTable& table, const IlluminationGradient& gradient,

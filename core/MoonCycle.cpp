@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/CalendarDate.h"
+#include "core/CivilTime.h"
 
 namespace corvane {
 
@@ -17,7 +18,7 @@ int TwoDigits(const PhaseEvent& event, std::size_t at) { return (event[at] - '0'
 
 }  // namespace
 
-int MoonAgeAtMonthStart(const PhaseTable& table, int month, int year, double zoneHours, int dayLightSaving) {
+int MoonAgeAtMonthStart(const PhaseTable& table, int year, int month, double zoneHours, int dayLightSaving) {
     if (year <= 0) return 0;
     const int previousMonth = month > 1 ? month - 1 : 12;
     const int previousYear = month > 1 ? year : year - 1;
@@ -27,9 +28,9 @@ int MoonAgeAtMonthStart(const PhaseTable& table, int month, int year, double zon
     for (int slot = PhaseTable::kSlots; slot >= 1; --slot) {
         const PhaseEvent& event = table.Event(slot, previousMonth, previousYear);
         if (event[0] != 'N') continue;
-        const CivilMinute ut{previousYear, previousMonth, TwoDigits(event, 1), TwoDigits(event, 3),
+        const DateTime ut{previousYear, previousMonth, TwoDigits(event, 1), TwoDigits(event, 3),
                              TwoDigits(event, 5)};
-        const CivilMinute local = ShiftedBySeconds(ut, std::llround(shiftHours * 3600));
+        const DateTime local = Shifted(ut, std::chrono::seconds{std::llround(shiftHours * 3600)});
         return DaysInGregorianMonth(previousYear, previousMonth) - local.Day + 1;
     }
     return 0;
@@ -44,7 +45,7 @@ std::string MoonPhaseName(int age) {
     return {};
 }
 
-MoonDistanceRadii MoonDistance(int day, int month, int year) {
+MoonDistanceRadii MoonDistance(int year, int month, int day) {
     // 2 pi as the formula's source prints it.
     constexpr double kTwoPi = 6.28318530717958;
     const double yy = year - std::floor((12 - month) / 10.0);

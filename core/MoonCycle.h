@@ -15,7 +15,7 @@ namespace corvane {
 // of Greenwich without daylight saving; dayLightSaving is the
 // "Setup"/"DayLightSaving" flag. 0 when that month has no New Moon or lies
 // outside the table.
-int MoonAgeAtMonthStart(const PhaseTable& table, int month, int year, double zoneHours,
+int MoonAgeAtMonthStart(const PhaseTable& table, int year, int month, double zoneHours,
                         int dayLightSaving);
 
 // "New", "Waxing Crescent", "Waxing Gibbous", "Waning Gibbous",
@@ -27,6 +27,6 @@ struct MoonDistanceRadii {
 };
 
 // At 12:00 UT of the date, from a short periodic formula.
-MoonDistanceRadii MoonDistance(int day, int month, int year);
+MoonDistanceRadii MoonDistance(int year, int month, int day);
 
 }  // namespace corvane

@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "core/MonthPrediction.h"
-#include "core/SettingKeys.h"
 #include "core/ShortText.h"
 
 namespace corvane {
@@ -33,7 +32,7 @@ PhaseSlots GetFullMoonDay(const MonthPhaseList& list, std::string_view phaseTimi
         const char letter = EntryLetter(entry);
         if (letter == '\0') continue;
         PhaseSlot& slot = slots[j];
-        const CivilMinute local = EntryInstant(entry);
+        const DateTime local = EntryInstant(entry);
         char time[8];
         std::snprintf(time, sizeof time, "%02d:%02d", local.Hour, local.Minute);
         slot.Day = local.Day;
@@ -50,11 +49,6 @@ PhaseSlots GetFullMoonDay(const MonthPhaseList& list, std::string_view phaseTimi
         }
     }
     return slots;
-}
-
-PhaseSettings ReadPhaseSettings(const SettingsStore& store) {
-    return {settings::Read(store, settings::kFullSetting), settings::Read(store, settings::kLastSetting),
-            settings::Read(store, settings::kNewSetting), settings::Read(store, settings::kFirstSetting)};
 }
 
 std::string_view SettingOfPhase(const PhaseSettings& settings, char letter) {

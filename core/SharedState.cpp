@@ -2,66 +2,62 @@
 
 #include <cmath>
 
-#include "core/SettingKeys.h"
-#include "core/ShortText.h"
+#include "core/CalendarDate.h"
+
 
 namespace corvane {
 
-SharedState DeriveSharedState(const SettingsStore& store, const std::string& installFolder) {
-    using namespace settings;
+SharedState DeriveSharedState(const UserSettings& settings, const std::string& installFolder) {
     SharedState state;
     state.InstallDrive = installFolder.empty() ? '/' : installFolder.front();
     state.StartingUp = true;
     state.LastYear = 2100;
 
-    state.TimeZoneHrs = SettingToInt(Read(store, kTimeZoneHrs));
-    state.TimeZoneMin = SettingToInt(Read(store, kTimeZoneMin));
-    state.TimeZoneSgn = Read(store, kTimeZoneSgn);
-    state.DayLightSaving = SettingToInt(Read(store, kDayLightSaving));
+    state.Zone = settings.Zone;
 
-    state.Longitude = SettingToReal(Read(store, kLongitude));
-    state.Latitude = SettingToReal(Read(store, kLatitude));
-    state.LocationDesc = Read(store, kLocationDesc);
-    state.LocationAbbrev = Read(store, kLocationAbbrev);
+    state.Longitude = settings.Longitude;
+    state.Latitude = settings.Latitude;
+    state.LocationDesc = settings.LocationDesc;
+    state.LocationAbbrev = settings.LocationAbbrev;
 
-    DescribeTimeZone(state);
-    ComputeZoneOffset(state);
-
-    state.Hemisphere = Read(store, kHemisphere);
-    state.HemisphereName = HemisphereNameOf(state.Hemisphere);
+    state.Hemisphere = settings.Hemisphere;
     DescribeLocation(state);
-    state.ShowSetupAtStart = Read(store, kTips);
-    // Any stored text other than "N" counts as on.
-    state.PhaseTimingFlag = Read(store, kPhaseTiming) == "N" ? "N" : "Y";
+    state.ShowSetupAtStart = settings.ShowSetupAtStart;
+    state.PhaseTiming = settings.PhaseTiming;
     return state;
 }
 
-void ComputeZoneOffset(SharedState& state) {
-    const double sign = state.TimeZoneSgn == "-" ? -1.0 : 1.0;
-    state.ZoneOffsetSeconds = sign * (3600.0 * state.TimeZoneHrs + 60.0 * state.TimeZoneMin) +
-                              3600.0 * state.DayLightSaving;
+SharedState DeriveSharedState(const SettingsStore& store, const std::string& installFolder) {
+    return DeriveSharedState(LoadUserSettings(store).settings, installFolder);
 }
 
-void DescribeTimeZone(SharedState& state) {
-    const std::string hhmm = TwoDigits(state.TimeZoneHrs) + ":" + TwoDigits(state.TimeZoneMin);
-    state.TimeZoneDesc = "[GMT " + state.TimeZoneSgn + hhmm + "] ";
-    state.TimeZoneStatus =
-        std::string("gmt") + (state.DayLightSaving != 0 ? "d" : "") + state.TimeZoneSgn + hhmm;
+TimeZoneTexts DescribeTimeZone(UtcOffset zone) {
+    return {"[GMT " + BiasText(zone) + "] ", std::string("gmt") + (zone.DaylightSaving ? "d" : "") + BiasText(zone)};
 }
 
-double ZoneHours(const SharedState& state) {
-    const double hours = state.TimeZoneHrs + state.TimeZoneMin / 60.0;
-    return state.TimeZoneSgn == "-" ? -hours : hours;
+double ComputeZoneOffset(UtcOffset zone) {
+    return static_cast<double>(std::chrono::seconds{zone.Total()}.count());
+}
+
+std::string SelectedDateText(const SharedState& state) {
+    if (!state.SelectedDate) return {};
+    const LocalDate& date = *state.SelectedDate;
+    return std::string(kMonthNames[static_cast<std::size_t>(date.Month - 1)]) + " " + std::to_string(date.Day) + " " +
+           std::to_string(date.Year);
+}
+
+std::string LatitudeTextOf(double latitude) {
+    return RealToSetting(std::fabs(latitude)) + (latitude >= 0 ? " N" : " S");
+}
+
+std::string LongitudeTextOf(double longitude) {
+    return RealToSetting(std::fabs(longitude)) + (longitude >= 0 ? " E" : " W");
 }
 
 void DescribeLocation(SharedState& state) {
-    state.LatitudeText = RealToSetting(std::fabs(state.Latitude)) + (state.Latitude >= 0 ? " N" : " S");
-    state.LongitudeText =
-        RealToSetting(std::fabs(state.Longitude)) + (state.Longitude >= 0 ? " E" : " W");
+    state.LatitudeText = LatitudeTextOf(state.Latitude);
+    state.LongitudeText = LongitudeTextOf(state.Longitude);
 }
 
-std::string HemisphereNameOf(const std::string& hemisphere) {
-    return hemisphere == "N" ? "Northern" : "Southern";
-}
 
 }  // namespace corvane

@@ -1,5 +1,6 @@
 #include "core/ShortText.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace corvane {
@@ -15,6 +16,24 @@ std::string TwoDigits(int value) {
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%02d", value);
     return buffer;
+}
+
+namespace {
+
+bool IsControl(char c) {
+    return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+}
+
+}  // namespace
+
+std::string Quoted(std::string_view text) {
+    std::string quoted = "\"";
+    for (char c : text) quoted += IsControl(c) ? '?' : c;
+    return quoted + "\"";
+}
+
+bool IsPrintable(std::string_view text) {
+    return std::none_of(text.begin(), text.end(), IsControl);
 }
 
 }  // namespace corvane

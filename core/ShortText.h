@@ -13,4 +13,12 @@ std::string_view TrimBlanks(std::string_view text);
 // A whole number with at least two digits: "07" for 7.
 std::string TwoDigits(int value);
 
+// The user's text in double quotes, control characters shown as "?", so that
+// a message stays on one line.
+std::string Quoted(std::string_view text);
+
+// No control characters, which could break a line or rewrite what a
+// terminal shows.
+bool IsPrintable(std::string_view text);
+
 }  // namespace corvane

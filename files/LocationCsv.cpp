@@ -57,7 +57,7 @@ std::optional<PlaceEntry> ReadRecord(std::string_view line) {
 
 }  // namespace
 
-PlaceList ParseLocationCsv(std::string_view text) { return ReadPlaceLines(text, ReadRecord); }
+PlaceList ParseLocationCsv(std::string_view text) { return ReadPlaceLines(text, ReadRecord, kMaxPlaces); }
 
 PlaceList ReadLocationCsv(const std::filesystem::path& file) {
     const auto text = ReadTextFile(file);

@@ -34,18 +34,11 @@ double LeadingNumber(std::string_view text) {
 
 }  // namespace
 
-ZoneBias ZoneBiasFromText(std::string_view zoneText) {
+UtcOffset ZoneBiasFromText(std::string_view zoneText) {
     const double hours = LeadingNumber(zoneText);
-    const double magnitude = std::min(std::fabs(hours), 24.0);
-    ZoneBias bias;
-    bias.sign = hours < 0 ? "-" : "+";
-    bias.hours = static_cast<int>(std::floor(magnitude));
-    bias.minutes = static_cast<int>(std::lround((magnitude - bias.hours) * 60));
-    if (bias.minutes == 60) {  // 9.999 is 10:00, not 9:60
-        ++bias.hours;
-        bias.minutes = 0;
-    }
-    return bias;
+    // 9.999 is 10:00, not 9:60.
+    const auto minutes = static_cast<int>(std::lround(std::min(std::fabs(hours), 24.0) * 60));
+    return {hours < 0 ? -minutes : minutes, false};
 }
 
 PickedPlace DescribePickedPlace(const PlaceEntry& place) {
@@ -58,8 +51,7 @@ PickedPlace DescribePickedPlace(const PlaceEntry& place) {
     picked.longitudeText = FloatText(std::fabs(place.longitude));
     picked.longitudeDirection = east ? "E" : "W";
     picked.zone = ZoneBiasFromText(place.zone);
-    picked.zoneText = "gmt " + picked.zone.sign + TwoDigits(picked.zone.hours) + ":" +
-                      TwoDigits(picked.zone.minutes);
+    picked.zoneText = "gmt " + BiasText(picked.zone);
     return picked;
 }
 
@@ -100,22 +92,24 @@ std::string DegreesFromSexagesimal(std::string_view text) {
     return DegreesText(value);
 }
 
-std::variant<CheckedEntry, EntryRefusal> CheckLocationEntry(std::string_view name,
-                                                            std::string_view latitudeText,
-                                                            std::string_view longitudeText) {
-    if (TrimBlanks(name).empty()) return EntryRefusal{EntryField::Name, " Select or Enter a location"};
+Result<CheckedEntry> CheckLocationEntry(std::string_view name, std::string_view latitudeText,
+                                        std::string_view longitudeText) {
+    const auto refuse = [](ErrorCode code, std::string_view field, const char* message) {
+        return Fail(code, message, std::string(field));
+    };
+    if (TrimBlanks(name).empty()) return refuse(ErrorCode::Missing, kNameField, " Select or Enter a location");
     CheckedEntry entry;
     entry.latitudeText = DegreesFromSexagesimal(latitudeText);
     entry.longitudeText = DegreesFromSexagesimal(longitudeText);
 
     const auto longitude = ParseNumber(entry.longitudeText);
-    if (!longitude) return EntryRefusal{EntryField::Longitude, "Longitude must be numeric"};
+    if (!longitude) return refuse(ErrorCode::BadSyntax, kLongitudeField, "Longitude must be numeric");
     if (*longitude < -180 || *longitude > 180) {
-        return EntryRefusal{EntryField::Longitude, "Not a valid Longitude"};
+        return refuse(ErrorCode::OutOfRange, kLongitudeField, "Not a valid Longitude");
     }
     const auto latitude = ParseNumber(entry.latitudeText);
-    if (!latitude) return EntryRefusal{EntryField::Latitude, "Latitude must be numeric"};
-    if (*latitude < -90 || *latitude > 90) return EntryRefusal{EntryField::Latitude, "Not a valid Latitude"};
+    if (!latitude) return refuse(ErrorCode::BadSyntax, kLatitudeField, "Latitude must be numeric");
+    if (*latitude < -90 || *latitude > 90) return refuse(ErrorCode::OutOfRange, kLatitudeField, "Not a valid Latitude");
 
     entry.latitude = *latitude;
     entry.longitude = *longitude;

@@ -2,22 +2,17 @@
 
 #include <string>
 #include <string_view>
-#include <variant>
 
+#include "core/CivilTime.h"
+#include "core/Result.h"
 #include "files/PlaceList.h"
 
 // What the Location window derives from a picked place or from what the user
 // typed, kept free of widgets so that it is tested without a display.
 namespace corvane::files {
 
-// A zone in hours as the place list gives it ("9.5", "-3.5"), as the
-// program's sign, whole hours and minutes.
-struct ZoneBias {
-    std::string sign = "+";
-    int hours = 0;
-    int minutes = 0;
-};
-ZoneBias ZoneBiasFromText(std::string_view zoneText);
+// A zone in hours as the place list gives it ("9.5", "-3.5"), to the minute.
+UtcOffset ZoneBiasFromText(std::string_view zoneText);
 
 // The texts shown for a picked place: unsigned degrees with their
 // direction, the hemisphere and the zone ("gmt +10:00"). A latitude of 0
@@ -28,7 +23,7 @@ struct PickedPlace {
     std::string hemisphereText;     // "Northern Hemisphere" or "Southern Hemisphere"
     std::string longitudeText;
     std::string longitudeDirection;  // "E" or "W"
-    ZoneBias zone;
+    UtcOffset zone;
     std::string zoneText;
 };
 PickedPlace DescribePickedPlace(const PlaceEntry& place);
@@ -46,21 +41,19 @@ std::u32string ShortLocationName(std::u32string_view name);
 // the text as it is, so the check below refuses it.
 std::string DegreesFromSexagesimal(std::string_view text);
 
-// The checks run by OK, in their order, with the field that gets the focus.
-enum class EntryField { Name, Longitude, Latitude };
-struct EntryRefusal {
-    EntryField field;
-    std::string message;
-};
+// The checks run by OK, in their order; a refusal's subject names the field
+// that gets the focus.
+inline constexpr std::string_view kNameField = "Name";
+inline constexpr std::string_view kLongitudeField = "Longitude";
+inline constexpr std::string_view kLatitudeField = "Latitude";
 struct CheckedEntry {
     std::string latitudeText;  // after the degrees-minutes-seconds conversion
     std::string longitudeText;
     double latitude = 0;  // the fields' values, before the N/S and E/W signs
     double longitude = 0;
 };
-std::variant<CheckedEntry, EntryRefusal> CheckLocationEntry(std::string_view name,
-                                                            std::string_view latitudeText,
-                                                            std::string_view longitudeText);
+Result<CheckedEntry> CheckLocationEntry(std::string_view name, std::string_view latitudeText,
+                                        std::string_view longitudeText);
 
 // Shortest decimal text of a coordinate as it is shown and stored.
 std::string DegreesText(double degrees);

@@ -7,10 +7,11 @@
 
 namespace corvane::files {
 
-PlaceList ReadPlaceLines(std::string_view text, std::optional<PlaceEntry> (*readLine)(std::string_view line)) {
+PlaceList ReadPlaceLines(std::string_view text, std::optional<PlaceEntry> (*readLine)(std::string_view line),
+                         std::size_t most) {
     PlaceList places;
     TextLines lines(text);
-    while (places.size() < kMaxPlaces) {
+    while (places.size() < most) {
         const auto line = lines.Next();
         if (!line) break;
         if (TrimBlanks(*line).empty()) continue;

@@ -17,15 +17,18 @@ struct PlaceEntry {
     std::string zone;     // hours east of Greenwich as text, at most kMaxZoneChars
 };
 
-// The list never holds more places than this; later records are not read.
+// The place list from location.csv never holds more places than this; later
+// records are not read. The station list holds every station.
 inline constexpr std::size_t kMaxPlaces = 3500;
 inline constexpr std::size_t kMaxZoneChars = 5;
 
 using PlaceList = std::vector<PlaceEntry>;
 
-// The places of a text, one a line: blank lines are skipped, and the first
-// line that `readLine` cannot read ends the list, keeping what came before.
-PlaceList ReadPlaceLines(std::string_view text, std::optional<PlaceEntry> (*readLine)(std::string_view line));
+// The places of a text, one a line, at most `most`: blank lines are skipped,
+// and the first line that `readLine` cannot read ends the list, keeping what
+// came before.
+PlaceList ReadPlaceLines(std::string_view text, std::optional<PlaceEntry> (*readLine)(std::string_view line),
+                         std::size_t most);
 
 // A coordinate as the list holds it; nothing when a float cannot hold it.
 std::optional<float> CoordinateOf(double degrees);

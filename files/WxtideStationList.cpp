@@ -1,5 +1,6 @@
 #include "files/WxtideStationList.h"
 
+#include <limits>
 #include <optional>
 
 #include "core/ShortText.h"
@@ -39,7 +40,9 @@ std::optional<PlaceEntry> ReadStation(std::string_view line) {
 
 }  // namespace
 
-PlaceList ParseWxtideStations(std::string_view text) { return ReadPlaceLines(text, ReadStation); }
+PlaceList ParseWxtideStations(std::string_view text) {
+    return ReadPlaceLines(text, ReadStation, std::numeric_limits<std::size_t>::max());
+}
 
 PlaceList ReadWxtideStations(const std::filesystem::path& file) {
     const auto text = ReadTextFile(file);

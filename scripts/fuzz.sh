@@ -1,17 +1,26 @@
 #!/usr/bin/env bash
 # Builds the logic with clang under AddressSanitizer and UndefinedBehaviorSanitizer,
 # runs its tests there, then runs every libFuzzer target for a while.
-# Usage: scripts/fuzz.sh [SECONDS-PER-TARGET]   (default 60)
+# Usage: scripts/fuzz.sh [SECONDS-PER-TARGET [TARGET...]]   (default 60)
+# Naming targets builds and runs only those, without the tests.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
+shift $(( $# > 0 ? 1 : 0 ))
+targets=("$@")
 build=$root/build-fuzz
 "$root/scripts/setup.sh"
-CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCORVANE_FUZZ=ON \
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCORVANE_FUZZ=ON -DCORVANE_WERROR=ON \
   -DCORVANE_BUILD_UI=OFF -DCORVANE_BUILD_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build"
-(cd "$build" && ctest --output-on-failure -j2)
-for fuzzer in "$build"/fuzz/*; do
+if [ ${#targets[@]} -gt 0 ]; then
+  cmake --build "$build" --target "${targets[@]}"
+  fuzzers=("${targets[@]/#/$build/fuzz/}")
+else
+  cmake --build "$build"
+  (cd "$build" && ctest --output-on-failure -j2)
+  fuzzers=("$build"/fuzz/*)
+fi
+for fuzzer in "${fuzzers[@]}"; do
   name=$(basename "$fuzzer")
   corpus=$build/corpus/$name
   mkdir -p "$corpus"

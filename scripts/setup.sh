@@ -8,10 +8,13 @@ packages=(
   qt6-base-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   libtcd-dev xtide-data
-  xvfb xauth x11-utils
+  xvfb xauth x11-utils openbox
   python3 python3-ephem
   clang libclang-rt-14-dev
+  librsvg2-bin desktop-file-utils appstream
 )
+# Callers may need more (scripts/package.sh: the packaging tools).
+packages+=("$@")
 
 missing=()
 for package in "${packages[@]}"; do

@@ -34,6 +34,10 @@ std::string FormatDecimal(double value, int minIntegerDigits, int decimals) {
     return text;
 }
 
+double ShownDecimal(double value, int decimals) {
+    return static_cast<double>(RoundScaled(value, decimals)) / std::pow(10.0, decimals);
+}
+
 std::string FormatGrouped(double value, int minDigits) {
     const long long units = RoundScaled(value, 0);
     const unsigned long long magnitude = units < 0 ? -static_cast<unsigned long long>(units) : units;

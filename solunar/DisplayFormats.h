@@ -10,6 +10,8 @@ namespace corvane::solunar {
 // (1, 2), "00.00" is (2, 2)); halves round away from zero, and a value that
 // rounds to zero carries no sign.
 std::string FormatDecimal(double value, int minIntegerDigits, int decimals);
+// The value FormatDecimal shows, as a number.
+double ShownDecimal(double value, int decimals);
 
 // A whole number with at least minDigits digits in groups of three: "000,000"
 // is 6 (404692.4 gives "404,692").

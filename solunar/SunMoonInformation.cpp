@@ -1,7 +1,6 @@
 #include "solunar/SunMoonInformation.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <iterator>
 #include <string_view>
 
@@ -17,12 +16,10 @@ namespace {
 
 constexpr double kKilometresPerEarthRadius = 6378;
 
-bool IsNorthern(const SunMoonRequest& request) { return request.Hemisphere == "N"; }
+bool IsNorthern(const SunMoonRequest& request) { return request.Hemisphere == Hemisphere::North; }
 
 // The compass point of the azimuth as shown, two decimals.
-std::string DirectionOf(const std::string& shownAzimuth) {
-    return astro::CompassPoint(std::strtod(shownAzimuth.c_str(), nullptr));
-}
+std::string DirectionOf(double azimuthDeg) { return astro::CompassPoint(ShownDecimal(azimuthDeg, 2)); }
 
 std::string AgeText(int age) { return "Age " + std::to_string(age) + (age < 2 ? " day" : " days"); }
 
@@ -83,13 +80,13 @@ SunMoonLiveFields UpdateLiveFields(const SunMoonRequest& r) {
         astro::SunPosition(r.Place, r.Year, r.Month, r.Day, r.Hour, r.Minute, r.Second);
     live.AzimthTxt = FormatDecimal(sun.AzimuthDeg, 1, 2);
     live.AltitudTxt = FormatDecimal(sun.ElevationDeg, 1, 2);
-    live.SunAziDirTxt = DirectionOf(live.AzimthTxt);
+    live.SunAziDirTxt = DirectionOf(sun.AzimuthDeg);
 
     const astro::MoonHorizontal moon =
         astro::MoonPosition(r.Place, r.Year, r.Month, r.Day, r.Hour, r.Minute, r.Second);
     live.MoonAltTxt = FormatDecimal(moon.MoonAltitudeDeg, 2, 2);
     live.MoonAziTxt = FormatDecimal(moon.MoonAzimuthDeg, 2, 2);
-    live.MoonAziDirTxt = DirectionOf(live.MoonAziTxt);
+    live.MoonAziDirTxt = DirectionOf(moon.MoonAzimuthDeg);
 
     live.TimeTxt = FormatClock(r.Hour, r.Minute, r.Second);
     return live;
@@ -99,7 +96,7 @@ SunMoonInformation ShowSunMoonInformation(const SunMoonRequest& r) {
     SunMoonInformation info;
     info.Transit.TransitWindowCheck = true;
 
-    const astro::MoonRiseSetTexts moon = astro::MoonRiseSet(r.Day, r.Month, r.Year, r.Place);
+    const astro::MoonRiseSetTexts moon = astro::MoonRiseSet(r.Year, r.Month, r.Day, r.Place);
     info.MoonRiseTxt = moon.MoonRiseText;
     info.MoonSetTxt = moon.MoonSetText;
     info.Transit.MoonRiseText = moon.MoonRiseText;
@@ -108,7 +105,7 @@ SunMoonInformation ShowSunMoonInformation(const SunMoonRequest& r) {
     info.Live = UpdateLiveFields(r);
     info.SelectTxt = FormatDayMonthYear(r.Year, r.Month, r.Day);
 
-    const astro::SunRiseSetTexts sun = astro::SunRiseSetTimes(r.Day, r.Month, r.Year, r.Place);
+    const astro::SunRiseSetTexts sun = astro::SunRiseSetTimes(r.Year, r.Month, r.Day, r.Place);
     info.SunRiseTxt = astro::CarrySixtyMinutes(sun.SunRiseText);
     info.SunTransitTxt = astro::IsTimeText(info.SunRiseTxt) ? astro::SolarNoonText(r.Place, r.Year, r.Month, r.Day)
                                                             : std::string(astro::kNoCrossingText);
@@ -131,7 +128,7 @@ SunMoonInformation ShowSunMoonInformation(const SunMoonRequest& r) {
     info.MoonDescTxt = MoonPhaseName(r.SelectedMoonAge - 1);
     info.MoonPhasePicture = IlluminationPicture(r.SelectedMoonAge, IsNorthern(r));
     info.MoonDistTxt =
-        FormatGrouped(MoonDistance(r.Day, r.Month, r.Year).distanceEarthRadii * kKilometresPerEarthRadius, 6) + " kms";
+        FormatGrouped(MoonDistance(r.Year, r.Month, r.Day).distanceEarthRadii * kKilometresPerEarthRadius, 6) + " kms";
 
     RefineNearPrincipalPhases(r, info);
     return info;

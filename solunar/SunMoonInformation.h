@@ -17,7 +17,7 @@ struct SunMoonRequest {
     int Month = 0;
     int Day = 0;
     astro::Place Place;           // location, ZoneHours and the daylight-saving flag
-    std::string Hemisphere = "S";  // "N" northern, anything else southern
+    corvane::Hemisphere Hemisphere = corvane::Hemisphere::South;
     int Hour = 0;                  // time of day; the hour may be 24
     int Minute = 0;
     int Second = 0;

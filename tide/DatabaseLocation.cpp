@@ -23,4 +23,15 @@ std::optional<std::filesystem::path> LocateTideDatabase(const std::string& envir
     return *std::max_element(found.begin(), found.end());
 }
 
+std::optional<std::filesystem::path> LocateWorldTideDatabase(const std::filesystem::path& executableFolder) {
+    std::error_code error;
+    for (const auto& folder : {executableFolder / "data", executableFolder / ".." / "share" / "corvane"}) {
+        const std::filesystem::path file = folder / kWorldTideDatabaseName;
+        if (std::filesystem::is_regular_file(file, error)) {
+            return file.lexically_normal();
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace corvane::tide

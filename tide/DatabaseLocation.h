@@ -17,4 +17,12 @@ inline constexpr const char* kSystemTideFolder = "/usr/share/xtide";
 std::optional<std::filesystem::path> LocateTideDatabase(const std::string& environmentValue,
                                                         const std::filesystem::path& systemFolder);
 
+// The worldwide harmonic database's file name among the program's data.
+inline constexpr const char* kWorldTideDatabaseName = "tides-worldwide.tcd";
+
+// The worldwide database beside a program in executableFolder: in its data
+// folder when run from a build tree, else where it is installed
+// ("<prefix>/share/corvane"). Nothing when neither file exists.
+std::optional<std::filesystem::path> LocateWorldTideDatabase(const std::filesystem::path& executableFolder);
+
 }  // namespace corvane::tide

@@ -16,8 +16,15 @@ constexpr double kDegToRad = std::numbers::pi / 180.0;
 struct YearFrame {
     std::size_t yearIndex = 0;
     double hoursIntoYear = 0;
+    double hoursInYear = 0;
+    double hoursInPreviousYear = 0;
+    double hoursInNextYear = 0;
     bool valid = false;
 };
+
+double HoursInYear(int year) {
+    return (SecondsFromCivil({year + 1, 1, 1, 0, 0}) - SecondsFromCivil({year, 1, 1, 0, 0})) / 3600.0;
+}
 
 YearFrame FrameOf(const HarmonicStation& station, double utcSeconds) {
     YearFrame frame;
@@ -32,19 +39,57 @@ YearFrame FrameOf(const HarmonicStation& station, double utcSeconds) {
     }
     frame.yearIndex = static_cast<std::size_t>(index);
     frame.hoursIntoYear = (utcSeconds - SecondsFromCivil({year, 1, 1, 0, 0})) / 3600.0;
+    frame.hoursInYear = HoursInYear(year);
+    frame.hoursInPreviousYear = HoursInYear(year - 1);
+    frame.hoursInNextYear = HoursInYear(year + 1);
     frame.valid = true;
     return frame;
 }
 
-double ArgumentRad(const Constituent& c, const YearFrame& frame) {
-    return (c.speedDegPerHour * frame.hoursIntoYear + c.equilibriumDeg[frame.yearIndex] - c.greenwichPhaseDeg) *
-           kDegToRad;
+double Wrapped180(double degrees) {
+    return degrees - 360.0 * std::round(degrees / 360.0);
+}
+
+// The tables give V0 + u at the start of each year but u and f for the
+// middle of the year. Both drift with the moon's node (an 18.6-year cycle),
+// so they are interpolated between the middles of neighbouring years; the
+// change of u follows from the start-of-year arguments, V0 advancing at the
+// constituent's own speed.
+struct Nodal {
+    double factor = 1;
+    double argumentDeg = 0;
+};
+
+Nodal NodalAt(const Constituent& c, const YearFrame& frame) {
+    const std::size_t year = frame.yearIndex;
+    const double fromMiddle = frame.hoursIntoYear - frame.hoursInYear / 2;
+    Nodal nodal{c.nodeFactor[year], c.equilibriumDeg[year]};
+    const bool towardNext = fromMiddle >= 0;
+    if (towardNext ? year + 1 >= c.nodeFactor.size() : year == 0) {
+        return nodal;
+    }
+    const std::size_t other = towardNext ? year + 1 : year - 1;
+    const double uChange =
+        towardNext ? Wrapped180(c.equilibriumDeg[other] - c.equilibriumDeg[year] - c.speedDegPerHour * frame.hoursInYear)
+                   : Wrapped180(c.equilibriumDeg[other] - c.equilibriumDeg[year] +
+                                c.speedDegPerHour * frame.hoursInPreviousYear);
+    const double middleToMiddle =
+        0.5 * (frame.hoursInYear + (towardNext ? frame.hoursInNextYear : frame.hoursInPreviousYear));
+    const double share = std::fabs(fromMiddle) / middleToMiddle;
+    nodal.factor += share * (c.nodeFactor[other] - c.nodeFactor[year]);
+    nodal.argumentDeg += share * uChange;
+    return nodal;
+}
+
+double ArgumentRad(const Constituent& c, const Nodal& nodal, const YearFrame& frame) {
+    return (c.speedDegPerHour * frame.hoursIntoYear + nodal.argumentDeg - c.greenwichPhaseDeg) * kDegToRad;
 }
 
 double RawSum(const HarmonicStation& station, const YearFrame& frame) {
     double sum = 0;
     for (const Constituent& c : station.constituents) {
-        sum += c.nodeFactor[frame.yearIndex] * c.amplitude * std::cos(ArgumentRad(c, frame));
+        const Nodal nodal = NodalAt(c, frame);
+        sum += nodal.factor * c.amplitude * std::cos(ArgumentRad(c, nodal, frame));
     }
     return sum;
 }
@@ -76,7 +121,8 @@ double LevelSlopeAt(const HarmonicStation& station, double utcSeconds) {
     }
     double slope = 0;
     for (const Constituent& c : station.constituents) {
-        slope -= c.nodeFactor[frame.yearIndex] * c.amplitude * c.speedDegPerHour * std::sin(ArgumentRad(c, frame));
+        const Nodal nodal = NodalAt(c, frame);
+        slope -= nodal.factor * c.amplitude * c.speedDegPerHour * std::sin(ArgumentRad(c, nodal, frame));
     }
     return slope;
 }

@@ -6,7 +6,9 @@ namespace corvane::tide {
 
 // The level (metres) or current speed (knots) at an instant, given in
 // seconds since 1970-01-01 00:00 UTC. The node factors and equilibrium
-// arguments are those the station carries for the instant's year.
+// arguments are those the station carries for the instant's year, with
+// the node factor and nodal angle interpolated between the middles of
+// neighbouring years.
 double LevelAt(const HarmonicStation& station, double utcSeconds);
 
 // A value whose sign is the sign of the level's rate of change (for a

@@ -34,7 +34,6 @@ std::vector<CatalogueEntry> OnePerPlace(const std::vector<CatalogueEntry>& catal
             chosen.push_back(c);
             continue;
         }
-        if (c.subordinate) continue;
         const auto [place, inserted] = currentPlaces.try_emplace(WithoutDepth(c.entry.name), chosen.size());
         if (inserted) {
             chosen.push_back(c);
@@ -88,11 +87,6 @@ std::string WithoutDepth(const std::string& name) {
 
 std::string StationListText(const std::vector<CatalogueEntry>& catalogue) {
     std::vector<CatalogueEntry> stations = OnePerPlace(catalogue);
-    if (stations.size() > kMostListedStations) {
-        std::stable_partition(stations.begin(), stations.end(),
-                              [](const CatalogueEntry& c) { return c.kind == StationKind::Tide; });
-        stations.resize(kMostListedStations);
-    }
     std::stable_sort(stations.begin(), stations.end(), [](const CatalogueEntry& a, const CatalogueEntry& b) {
         return FoldCase(a.entry.name) < FoldCase(b.entry.name);
     });

@@ -9,9 +9,6 @@
 
 namespace corvane::tide {
 
-// The Location window lists at most this many places.
-inline constexpr std::size_t kMostListedStations = 3500;
-
 // One line of the station list in its fixed columns (counted from 1):
 // 1-8 longitude in degrees without sign, 10 "W" or "E", 13-19 latitude
 // without sign, 21 "S" or "N", 29 onward the name (ISO-8859-1).
@@ -26,12 +23,10 @@ bool ListsStation(const StationEntry& station);
 std::optional<double> DepthFeet(const std::string& name);
 std::string WithoutDepth(const std::string& name);
 
-// The list for the Location window, sorted by name, CR LF line ends. To fit
-// the window's limit, one entry stands for each place: a subordinate copy
-// "X (sub)" is left out when X has its own constants, a current measured at
-// several depths is listed once (the shallowest), and currents predicted
-// only from offsets are left out. Should a database still hold more, tide
-// stations come before currents. Every station stays available by name.
+// The list for the Location window, sorted by name, CR LF line ends: every
+// station, with one entry for each place: a subordinate copy "X (sub)" is
+// left out when X has its own constants, and a current measured at several
+// depths is listed once (the shallowest).
 std::string StationListText(const std::vector<CatalogueEntry>& catalogue);
 
 }  // namespace corvane::tide

@@ -1,25 +1,32 @@
 #include <exception>
 #include <iostream>
+#include <vector>
 
 #include "tide/StationList.h"
 #include "tide/TideDatabase.h"
 #include "tide/TideFile.h"
 
-// corvane-station-list DATABASE OUTPUT: writes the Location window's list of
-// tide stations from the harmonic database.
+// corvane-station-list DATABASE... OUTPUT: writes the Location window's list
+// of tide stations from the harmonic databases.
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: corvane-station-list DATABASE OUTPUT\n";
+    if (argc < 3) {
+        std::cerr << "usage: corvane-station-list DATABASE... OUTPUT\n";
         return 2;
     }
     try {
-        const auto opened = corvane::tide::TideDatabase::Open(argv[1]);
-        if (!opened.database) {
-            std::cerr << "corvane-station-list: " << opened.error << '\n';
-            return 1;
+        std::vector<corvane::tide::CatalogueEntry> catalogue;
+        // libtcd holds one open database at a time.
+        for (int i = 1; i < argc - 1; ++i) {
+            const auto opened = corvane::tide::TideDatabase::Open(argv[i]);
+            if (!opened.database) {
+                std::cerr << "corvane-station-list: " << opened.error << '\n';
+                return 1;
+            }
+            const auto stations = opened.database->Catalogue();
+            catalogue.insert(catalogue.end(), stations.begin(), stations.end());
         }
         const std::string error =
-            corvane::tide::WriteWholeFile(argv[2], corvane::tide::StationListText(opened.database->Catalogue()));
+            corvane::tide::WriteWholeFile(argv[argc - 1], corvane::tide::StationListText(catalogue));
         if (!error.empty()) {
             std::cerr << "corvane-station-list: " << error << '\n';
             return 1;

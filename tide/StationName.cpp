@@ -76,14 +76,13 @@ std::string LooseKey(const std::string& latin1) {
     return result;
 }
 
-std::string Printable(const std::string& latin1) {
-    constexpr std::size_t kLongest = 120;
+std::string Printable(const std::string& latin1, std::size_t longest) {
     std::string result;
-    for (char c : latin1.substr(0, kLongest)) {
+    for (char c : latin1.substr(0, longest)) {
         const auto byte = static_cast<unsigned char>(c);
         result += byte < 0x20 || byte == 0x7F || (byte >= 0x80 && byte < 0xA0) ? ' ' : c;
     }
-    if (latin1.size() > kLongest) {
+    if (latin1.size() > longest) {
         result += "...";
     }
     return result;

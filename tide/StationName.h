@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace corvane::tide {
@@ -18,7 +19,7 @@ std::string FoldCase(const std::string& latin1);
 std::string LooseKey(const std::string& latin1);
 
 // A name safe to echo on one line: control characters become blanks and a
-// very long name is cut.
-std::string Printable(const std::string& latin1);
+// name longer than `longest` is cut.
+std::string Printable(const std::string& latin1, std::size_t longest = 120);
 
 }  // namespace corvane::tide

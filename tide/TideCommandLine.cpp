@@ -1,7 +1,10 @@
 #include "tide/TideCommandLine.h"
 
 #include <cctype>
+#include <optional>
 #include <string_view>
+
+#include "core/CivilTime.h"
 
 namespace corvane::tide {
 
@@ -34,7 +37,7 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     return parts;
 }
 
-std::optional<CivilDateTime> StartOf(std::string_view text) {
+std::optional<DateTime> StartOf(std::string_view text) {
     const auto parts = Split(text, ':');
     if (parts.size() != 5) {
         return std::nullopt;
@@ -44,29 +47,11 @@ std::optional<CivilDateTime> StartOf(std::string_view text) {
     const auto day = Number(parts[2], 1, 2);
     const auto hour = Number(parts[3], 1, 2);
     const auto minute = Number(parts[4], 1, 2);
-    if (!year || !month || !day || !hour || !minute || *month < 1 || *month > 12 || *day < 1 ||
-        *day > DaysInMonth(*year, *month) || *hour > 23 || *minute > 59) {
+    if (!year || !month || !day || !hour || !minute || !LocalDate{*year, *month, *day}.IsValid() || *hour > 23 ||
+        *minute > 59) {
         return std::nullopt;
     }
-    return CivilDateTime{*year, *month, *day, *hour, *minute};
-}
-
-std::optional<int> ZoneOf(std::string_view text) {
-    int sign = 1;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        sign = text.front() == '-' ? -1 : 1;
-        text.remove_prefix(1);
-    }
-    const auto parts = Split(text, ':');
-    if (parts.size() > 2) {
-        return std::nullopt;
-    }
-    const auto hours = Number(parts[0], 1, 2);
-    const auto minutes = parts.size() == 2 ? Number(parts[1], 2, 2) : std::optional<int>(0);
-    if (!hours || !minutes || *hours > 14 || *minutes > 59) {
-        return std::nullopt;
-    }
-    return sign * (*hours * 60 + *minutes);
+    return DateTime{*year, *month, *day, *hour, *minute, 0};
 }
 
 bool TakesValue(std::string_view option) {
@@ -81,9 +66,10 @@ ParsedTideCommandLine ParseTideCommandLine(const std::vector<std::string>& argum
     TideRequest request;
     bool haveStart = false;
     bool haveLocation = false;
+    std::string error;
     auto fail = [&](std::string message) {
-        if (parsed.error.empty()) {
-            parsed.error = std::move(message);
+        if (error.empty()) {
+            error = std::move(message);
         }
     };
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -113,8 +99,8 @@ ParsedTideCommandLine ParseTideCommandLine(const std::vector<std::string>& argum
                 fail("the start time must read YYYY:MM:DD:HH:MM");
             }
         } else if (option == "-tz") {
-            if (const auto zone = ZoneOf(value)) {
-                request.zoneMinutesEast = *zone;
+            if (const Result<UtcOffset> zone = ParseZone(value, kTideZone)) {
+                request.zoneMinutesEast = zone->MinutesEast;
             } else {
                 fail("the time zone must read +HH:MM or -HH:MM");
             }
@@ -142,9 +128,11 @@ ParsedTideCommandLine ParseTideCommandLine(const std::vector<std::string>& argum
     if (!haveStart) {
         fail("no start time was given (-gstart)");
     }
-    if (parsed.error.empty()) {
+    if (error.empty()) {
         request.textFile = parsed.textFile;
         parsed.request = request;
+    } else {
+        parsed.request = Fail(ErrorCode::BadSyntax, error);
     }
     return parsed;
 }

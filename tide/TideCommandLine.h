@@ -1,9 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/Result.h"
 #include "tide/CivilTime.h"
 
 namespace corvane::tide {
@@ -12,7 +12,7 @@ namespace corvane::tide {
 //   -nowarn -gstart YYYY:MM:DD:HH:MM -tz +HH:MM -location "NAME"
 //   -units m -text 1 -csv -textfile "PATH"
 struct TideRequest {
-    CivilDateTime start;        // clock time in the requested zone
+    DateTime start;             // clock time in the requested zone
     int zoneMinutesEast = 0;    // -tz, daylight saving already included
     std::string location;       // as given
     bool heightsInFeet = false; // -units ft
@@ -20,12 +20,11 @@ struct TideRequest {
     std::string textFile;
 };
 
-// The request, or an error text for the user. The text file is reported even
-// when something else is wrong, so the error can be written into it.
+// The request, or why not. The text file is reported even when something
+// else is wrong, so the error can be written into it.
 struct ParsedTideCommandLine {
-    std::optional<TideRequest> request;
+    Result<TideRequest> request{Error{}};
     std::string textFile;
-    std::string error;
 };
 
 ParsedTideCommandLine ParseTideCommandLine(const std::vector<std::string>& arguments);

@@ -1,11 +1,15 @@
 #include "tide/TideDatabase.h"
 
+#include <fcntl.h>
 #include <tcd.h>
+#include <unistd.h>
 
-#include <cstdio>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 
+#include "tide/DatabaseCheck.h"
 #include "tide/StationName.h"
 
 namespace corvane::tide {
@@ -35,6 +39,39 @@ Units UnitsOf(int levelUnits) {
     if (name == "knots") return {StationKind::Current, false, 1.0, true};
     if (name == "knots^2") return {StationKind::Current, true, 1.0, true};
     return {StationKind::Tide, false, 1.0, false};
+}
+
+std::string Trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return "";
+    return std::string(text.substr(first, text.find_last_not_of(' ') + 1 - first));
+}
+
+// A place name's parts: the text before its first comma and after its last.
+std::string FirstPart(const std::string& name) {
+    return Trimmed(std::string_view(name).substr(0, name.find(',')));
+}
+
+std::string LastPart(const std::string& name) {
+    const std::size_t comma = name.rfind(',');
+    return comma == std::string::npos ? "" : Trimmed(std::string_view(name).substr(comma + 1));
+}
+
+// The "locality:" line of a record's extra fields.
+std::string LocalityOf(const TIDE_RECORD& record) {
+    constexpr std::string_view kKey = "locality:";
+    const std::string_view fields(record.xfields);
+    const std::size_t at = fields.find(kKey);
+    if (at == std::string_view::npos || (at > 0 && fields[at - 1] != '\n')) return "";
+    const std::string_view rest = fields.substr(at + kKey.size());
+    return std::string(rest.substr(0, rest.find('\n')));
+}
+
+bool BeginsWithWord(const std::string& foldedName, const std::string& foldedPlace) {
+    if (!foldedName.starts_with(foldedPlace)) return false;
+    if (foldedName.size() == foldedPlace.size()) return true;
+    const auto next = static_cast<unsigned char>(foldedName[foldedPlace.size()]);
+    return LooseKey(std::string(1, static_cast<char>(next))).empty();
 }
 
 StationEntry EntryOf(const TIDE_STATION_HEADER& header) {
@@ -90,21 +127,31 @@ SubordinateOffsets OffsetsOf(const TIDE_RECORD& record, const Units& units) {
 }  // namespace
 
 TideDatabase::Opened TideDatabase::Open(const std::filesystem::path& file) {
-    // libtcd reports problems on the console and may end the process on a
-    // file that is not a database at all, so the file is checked first.
-    std::FILE* probe = std::fopen(file.c_str(), "rb");
-    if (probe == nullptr) {
-        return {nullptr, "the tide database " + file.string() + " cannot be read"};
+    // Without O_NONBLOCK, opening a pipe would wait for a writer forever.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return {nullptr, "the tide database " + file.string() + " cannot be read: " + std::strerror(errno)};
     }
-    char magic[16] = {};
-    const std::size_t read = std::fread(magic, 1, sizeof magic, probe);
-    std::fclose(probe);
-    if (read < sizeof magic || std::string_view(magic, 8) != "[VERSION") {
+    // libtcd is given the checked file itself, even if the name is meanwhile
+    // made to point elsewhere.
+    const std::string checkedPath = "/proc/self/fd/" + std::to_string(fd);
+    std::string path = ::access(checkedPath.c_str(), R_OK) == 0 ? checkedPath : file.string();
+    DatabaseCheck check = CheckDatabaseFile(fd);
+    if (check.verdict == DatabaseVerdict::Usable) {
+        check = TryDatabaseRecords(path);
+    }
+    if (check.verdict == DatabaseVerdict::Usable && !open_tide_db(path.data())) {
+        check = {DatabaseVerdict::Damaged, "it cannot be opened"};
+    }
+    ::close(fd);
+    if (check.verdict == DatabaseVerdict::Unreadable) {
+        return {nullptr, "the tide database " + file.string() + " cannot be read: " + check.reason};
+    }
+    if (check.verdict == DatabaseVerdict::NotADatabase) {
         return {nullptr, "the file " + file.string() + " is not a tide database"};
     }
-    std::string path = file.string();
-    if (!open_tide_db(path.data())) {
-        return {nullptr, "the tide database " + file.string() + " cannot be opened"};
+    if (check.verdict == DatabaseVerdict::Damaged) {
+        return {nullptr, "the tide database " + file.string() + " is damaged: " + check.reason};
     }
     std::unique_ptr<TideDatabase> database(new TideDatabase);
     database->records_ = static_cast<int>(get_tide_db_header().number_of_records);
@@ -162,6 +209,35 @@ std::optional<StationEntry> TideDatabase::FindStation(const std::string& latin1N
         }
     }
     return std::nullopt;
+}
+
+std::optional<StationEntry> TideDatabase::FindByPlace(const std::string& latin1Name) const {
+    const std::string place = FoldCase(FirstPart(latin1Name));
+    const std::string country = LooseKey(LastPart(latin1Name));
+    if (place.empty() || country.empty()) {
+        return std::nullopt;
+    }
+    std::optional<StationEntry> subordinate;
+    TIDE_RECORD record;
+    for (int i = 0; i < records_; ++i) {
+        if (read_tide_record(i, &record) < 0) {
+            continue;
+        }
+        const char* recordCountry = get_country(record.country);
+        if (recordCountry == nullptr || LooseKey(recordCountry) != country) {
+            continue;
+        }
+        if (!BeginsWithWord(FoldCase(record.header.name), place) && FoldCase(LocalityOf(record)) != place) {
+            continue;
+        }
+        if (record.header.record_type != SUBORDINATE_STATION) {
+            return EntryOf(record.header);
+        }
+        if (!subordinate) {
+            subordinate = EntryOf(record.header);
+        }
+    }
+    return subordinate;
 }
 
 TideDatabase::Loaded TideDatabase::Load(const StationEntry& entry) const {

@@ -1,10 +1,7 @@
 #include "tide/TideFile.h"
 
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 
 #include "tide/CivilTime.h"
 #include "tide/StationName.h"
@@ -28,11 +25,11 @@ std::string Heading(StationKind kind, bool heightsInFeet) {
 
 std::string EventLine(const TideEvent& event, StationKind kind, int zoneMinutesEast, bool heightsInFeet) {
     const double localSeconds = event.utcSeconds + zoneMinutesEast * 60.0;
-    const CivilDateTime at = CivilFromSeconds(std::round(localSeconds / 60.0) * 60.0);
+    const DateTime at = CivilFromSeconds(std::round(localSeconds / 60.0) * 60.0);
     const double value = kind == StationKind::Tide && heightsInFeet ? event.level / kMetresPerFoot : event.level;
     // Never print "-0.00".
     const double shown = std::fabs(value) < 0.005 ? 0.0 : value;
-    return Format("%04d,%02d,%02d,%02d,%02d,%.2f,", at.year, at.month, at.day, at.hour, at.minute, shown) +
+    return Format("%04d,%02d,%02d,%02d,%02d,%.2f,", at.Year, at.Month, at.Day, at.Hour, at.Minute, shown) +
            EventCode(event.type) + "\r\n";
 }
 
@@ -49,28 +46,9 @@ std::string FormatTideFile(const StationEntry& station, StationKind kind, const 
 }
 
 std::string FormatErrorFile(const std::string& message) {
-    return "ERROR: " + Printable(message) + "\r\n";
-}
-
-std::string WriteWholeFile(const std::filesystem::path& file, const std::string& content) {
-    const std::filesystem::path temporary = file.string() + ".part" + std::to_string(::getpid());
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(content.data(), static_cast<std::streamsize>(content.size()));
-        out.close();
-        if (!out) {
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return "cannot write " + temporary.string();
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, file, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        return "cannot replace " + file.string();
-    }
-    return "";
+    // Not cut: the message must keep the file's name and the reason, and
+    // any station name in it has been cut already.
+    return "ERROR: " + Printable(message, std::string::npos) + "\r\n";
 }
 
 }  // namespace corvane::tide

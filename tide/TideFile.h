@@ -22,8 +22,10 @@ std::string FormatTideFile(const StationEntry& station, StationKind kind, const 
 // A file whose only line is "ERROR: " and the message.
 std::string FormatErrorFile(const std::string& message);
 
-// Writes the content beside the file and renames it into place, so a reader
-// sees the old file or the whole new one. Returns an error text, or "".
+// Writes the content into a new file beside the target, flushes it to disk
+// and renames it into place, so a reader sees the old file or the whole new
+// one. Refuses a target that is not a regular file (a device, a link, a
+// folder). Returns an error text naming the file and the reason, or "".
 std::string WriteWholeFile(const std::filesystem::path& file, const std::string& content);
 
 }  // namespace corvane::tide

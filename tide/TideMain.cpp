@@ -1,18 +1,46 @@
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 
+#include "core/CompanionPrograms.h"
+#include "core/ProgramInformation.h"
 #include "tide/DatabaseLocation.h"
 #include "tide/TideProgram.h"
+
+namespace {
+
+// Two dashes: the tide program's own options all have one.
+constexpr const char* kUsage =
+    "usage: corvane-tide -gstart YYYY:MM:DD:HH:MM -tz +HH:MM -location NAME -textfile FILE\n"
+    "                    [-units m|ft] [-text DAYS] [-nowarn] [-csv]\n"
+    "       corvane-tide --help | --version\n"
+    "\n"
+    "Writes the high and low waters (or the maximum flood, ebb and slack water)\n"
+    "of the named tide station from the start time on into FILE.\n"
+    "CORVANE_TIDE_DATABASE names another harmonic database file.\n";
+
+}  // namespace
 
 // corvane-tide: tide and current events from harmonic constants, answering
 // the tide program's command line.
 int main(int argc, char** argv) {
     try {
         const std::vector<std::string> arguments(argv + 1, argv + argc);
+        if (const auto answered = corvane::AnswerInformationOption(arguments, "corvane-tide", kUsage, std::cout)) {
+            return *answered;
+        }
         const char* database = std::getenv(corvane::tide::kTideDatabaseVariable);
+        const char* levels = std::getenv(corvane::kTideLevelsVariable);
+        std::error_code error;
+        const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
+        corvane::tide::TideProgramExtras extras;
+        extras.worldDatabase = corvane::tide::LocateWorldTideDatabase(
+                                   error ? std::filesystem::path(argv[0]).parent_path() : executable.parent_path())
+                                   .value_or(std::filesystem::path());
+        extras.levelsFile = levels ? levels : "";
         return corvane::tide::RunTideProgram(arguments, database ? database : "", corvane::tide::kSystemTideFolder,
-                                             std::cerr);
+                                             std::cerr, extras);
     } catch (const std::exception& error) {
         std::cerr << "corvane-tide: " << error.what() << '\n';
         return corvane::tide::kTideCannotPredict;

@@ -1,6 +1,7 @@
 #include "tide/TideProgram.h"
 
 #include "tide/CivilTime.h"
+#include "tide/DayLevels.h"
 #include "tide/DatabaseLocation.h"
 #include "tide/StationName.h"
 #include "tide/TideCommandLine.h"
@@ -24,50 +25,87 @@ int Report(const std::string& textFile, const std::string& message, int status, 
     return status;
 }
 
+struct Search {
+    std::optional<PredictionStation> station;
+    std::string error;
+    int status = kTideSuccess;
+};
+
+// Station names in every database first, then place names. libtcd holds one
+// open database at a time, so each is closed before the next is opened.
+Search SearchDatabases(const std::vector<std::filesystem::path>& databases, const std::string& name) {
+    std::string openError;
+    for (const bool byPlace : {false, true}) {
+        for (const std::filesystem::path& file : databases) {
+            const TideDatabase::Opened database = TideDatabase::Open(file);
+            if (!database.database) {
+                openError = database.error;
+                continue;
+            }
+            const auto entry = byPlace ? database.database->FindByPlace(name) : database.database->FindStation(name);
+            if (!entry) {
+                continue;
+            }
+            TideDatabase::Loaded loaded = database.database->Load(*entry);
+            if (!loaded.station) {
+                return {std::nullopt, loaded.error, kTideCannotPredict};
+            }
+            return {std::move(loaded.station), "", kTideSuccess};
+        }
+    }
+    // The station may be in the database that could not be read.
+    if (!openError.empty()) {
+        return {std::nullopt, openError, kTideNoDatabase};
+    }
+    return {std::nullopt, "no tide station is named \"" + Printable(name) + "\"", kTideUnknownStation};
+}
+
 }  // namespace
 
 int RunTideProgram(const std::vector<std::string>& arguments, const std::string& databaseVariable,
-                   const std::filesystem::path& systemFolder, std::ostream& diagnostics) {
+                   const std::filesystem::path& systemFolder, std::ostream& diagnostics,
+                   const TideProgramExtras& extras) {
     const ParsedTideCommandLine parsed = ParseTideCommandLine(arguments);
     if (!parsed.request) {
-        return Report(parsed.textFile, parsed.error, kTideBadArguments, diagnostics);
+        return Report(parsed.textFile, parsed.request.error().message, kTideBadArguments, diagnostics);
     }
     const TideRequest& request = *parsed.request;
 
-    const auto databaseFile = LocateTideDatabase(databaseVariable, systemFolder);
-    if (!databaseFile) {
+    std::vector<std::filesystem::path> databases;
+    if (const auto databaseFile = LocateTideDatabase(databaseVariable, systemFolder)) {
+        databases.push_back(*databaseFile);
+    }
+    std::error_code error;
+    if (!extras.worldDatabase.empty() && std::filesystem::is_regular_file(extras.worldDatabase, error)) {
+        databases.push_back(extras.worldDatabase);
+    }
+    if (databases.empty()) {
         return Report(request.textFile, "no tide database is installed (install the xtide-data package)",
                       kTideNoDatabase, diagnostics);
     }
-    const TideDatabase::Opened opened = TideDatabase::Open(*databaseFile);
-    if (!opened.database) {
-        return Report(request.textFile, opened.error, kTideNoDatabase, diagnostics);
+    const Search search = SearchDatabases(databases, Latin1FromArgument(request.location));
+    if (!search.station) {
+        return Report(request.textFile, search.error, search.status, diagnostics);
     }
-
-    const std::string name = Latin1FromArgument(request.location);
-    const auto entry = opened.database->FindStation(name);
-    if (!entry) {
-        return Report(request.textFile, "no tide station is named \"" + Printable(name) + "\"", kTideUnknownStation,
-                      diagnostics);
-    }
-    const TideDatabase::Loaded loaded = opened.database->Load(*entry);
-    if (!loaded.station) {
-        return Report(request.textFile, loaded.error, kTideCannotPredict, diagnostics);
-    }
+    const PredictionStation& station = *search.station;
 
     const double fromUtc = SecondsFromCivil(request.start) - request.zoneMinutesEast * 60.0;
     const double toUtc = fromUtc + request.days * 86400.0;
-    if (!CoversSpan(*loaded.station, fromUtc, toUtc)) {
+    if (!CoversSpan(station, fromUtc, toUtc)) {
         return Report(request.textFile, "the tide database has no predictions for that date", kTideCannotPredict,
                       diagnostics);
     }
-    const auto events = PredictEvents(*loaded.station, fromUtc, toUtc);
-    const std::string text = FormatTideFile(loaded.station->entry, loaded.station->reference.kind, events,
+    const auto events = PredictEvents(station, fromUtc, toUtc);
+    const std::string text = FormatTideFile(station.entry, station.reference.kind, events,
                                             request.zoneMinutesEast, request.heightsInFeet);
     const std::string writeError = WriteWholeFile(request.textFile, text);
     if (!writeError.empty()) {
         diagnostics << "corvane-tide: " << writeError << '\n';
         return kTideCannotWrite;
+    }
+    if (!extras.levelsFile.empty()) {
+        const std::string levelsError = WriteWholeFile(extras.levelsFile, FormatDayLevels(station, request));
+        if (!levelsError.empty()) diagnostics << "corvane-tide: " << levelsError << '\n';
     }
     return kTideSuccess;
 }

@@ -21,7 +21,16 @@ enum TideExitStatus : int {
 // the events or an "ERROR" line into the -textfile file and returns the exit
 // status. databaseVariable is the value of the database environment
 // variable ("" when unset); diagnostics receives the same error in words.
+// Files beside the main database and the answer, both optional.
+struct TideProgramExtras {
+    // Searched after the main database, when the file exists.
+    std::filesystem::path worldDatabase;
+    // The day's levels at 10-minute steps (tide/DayLevels.h); failing to
+    // write them does not fail the run.
+    std::filesystem::path levelsFile;
+};
 int RunTideProgram(const std::vector<std::string>& arguments, const std::string& databaseVariable,
-                   const std::filesystem::path& systemFolder, std::ostream& diagnostics);
+                   const std::filesystem::path& systemFolder, std::ostream& diagnostics,
+                   const TideProgramExtras& extras = {});
 
 }  // namespace corvane::tide

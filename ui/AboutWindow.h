@@ -1,18 +1,21 @@
 #pragma once
 
 #include <QDialog>
+#include <filesystem>
 
 namespace corvane::ui {
 
-// The program's name, what it does, its edition and version. Any click or
-// key closes it.
+// The program's name, what it does, its edition and version, and below them
+// the data credits and the licence as installed in the data folder. A click
+// on the upper part or any key closes it, except inside the credits and
+// licence texts, which scroll and select as text does.
 class AboutWindow final : public QDialog {
     Q_OBJECT
 public:
-    static constexpr const char* kVersion = "3.1.0";
     static constexpr const char* kEdition = "2006";
 
-    explicit AboutWindow(QWidget* parent = nullptr);
+    // dataFolder holds CREDITS and LICENSE.
+    explicit AboutWindow(const std::filesystem::path& dataFolder, QWidget* parent = nullptr);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -1,6 +1,7 @@
 #include "ui/CategoryColors.h"
 
 #include "core/SettingKeys.h"
+#include "core/SwatchColors.h"
 #include "ui/StoredColor.h"
 
 namespace corvane::ui {
@@ -18,12 +19,10 @@ CategoryColors FirstRunColors() {
 }
 
 void LoadStoredColors(const SettingsStore& store, CategoryColors& colors) {
-    for (std::size_t i = 0; i < colors.size(); ++i) {
-        const std::string text = settings::Read(store, settings::kCategoryColor[i], ColorToSetting(colors[i]));
-        const std::optional<QColor> color = ColorFromSetting(text);
-        if (!color) return;
-        colors[i] = *color;
-    }
+    SwatchColorValues values{};
+    for (std::size_t i = 0; i < colors.size(); ++i) values[i] = StoredFromColor(colors[i]);
+    values = LoadSwatchColorValues(store, values);
+    for (std::size_t i = 0; i < colors.size(); ++i) colors[i] = ColorFromStored(values[i]);
 }
 
 void StoreColor(SettingsStore& store, int category, const QColor& color) {

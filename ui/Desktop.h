@@ -6,12 +6,14 @@
 #include <QUrl>
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 namespace corvane::ui {
 
 // Everything a window asks of the user or the desktop beyond its own
-// widgets: message boxes, the colour dialog, opening pages, the clock.
+// widgets: message boxes, the colour, file and printer dialogs, opening
+// pages, the clock.
 // Windows take it by reference so that tests script the answers.
 class Desktop {
 public:
@@ -33,9 +35,26 @@ public:
         (void)program;
         return false;
     }
+    // The file dialogs: the chosen file, or empty when the user cancels.
+    // `filter` is in QFileDialog's form; `preset` is a path or a file name.
+    virtual QString ChooseSaveFile(QWidget* parent, const QString& title, const QString& preset,
+                                   const QString& filter) {
+        (void)parent, (void)title, (void)preset, (void)filter;
+        return {};
+    }
+    virtual QString ChooseOpenFile(QWidget* parent, const QString& title, const QString& filter) {
+        (void)parent, (void)title, (void)filter;
+        return {};
+    }
+    // The printer dialog, which sets up `printer`; false when the user cancels.
+    virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer) {
+        (void)parent, (void)printer;
+        return false;
+    }
 };
 
-// The real desktop: QMessageBox, QColorDialog, QDesktopServices, the clock.
+// The real desktop: QMessageBox, QColorDialog, QFileDialog, QPrintDialog,
+// QDesktopServices, the clock.
 class QtDesktop final : public Desktop {
 public:
     Answer ShowMessage(QWidget* parent, const QString& title, const QString& text, Icon icon,
@@ -44,6 +63,10 @@ public:
     bool OpenUrl(const QUrl& url) override;
     QDateTime Now() const override;
     bool StartProgram(const QString& program) override;
+    QString ChooseSaveFile(QWidget* parent, const QString& title, const QString& preset,
+                           const QString& filter) override;
+    QString ChooseOpenFile(QWidget* parent, const QString& title, const QString& filter) override;
+    bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
 };
 
 }  // namespace corvane::ui

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
@@ -47,7 +48,10 @@ public:
     explicit SelectAllFilter(QWidget& editor) : QObject(&editor) { editor.installEventFilter(this); }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn) {
+        // The focus coming back from the completer's list is no new visit:
+        // selecting then would let the next key replace what was typed.
+        if (event->type() == QEvent::FocusIn &&
+            static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
             // After the focus change settles, or a mouse press would undo it.
             QTimer::singleShot(0, watched, [watched] {
                 if (auto* line = qobject_cast<QLineEdit*>(watched)) line->selectAll();

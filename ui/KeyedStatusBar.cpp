@@ -1,10 +1,33 @@
 #include "ui/KeyedStatusBar.h"
 
 #include <QLabel>
+#include <QPainter>
 
 #include "ui/HoverClickFilter.h"
 
 namespace corvane::ui {
+
+namespace {
+
+// A panel that cuts a long text short with an ellipsis instead of widening
+// the window it is in.
+class ElidingLabel final : public QLabel {
+public:
+    using QLabel::QLabel;
+    QSize sizeHint() const override { return {0, QLabel::sizeHint().height()}; }
+    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(palette().color(foregroundRole()));
+        const QRect area = contentsRect();
+        painter.drawText(area, static_cast<int>(alignment()),
+                         fontMetrics().elidedText(text(), Qt::ElideRight, area.width()));
+    }
+};
+
+}  // namespace
 
 KeyedStatusBar::KeyedStatusBar(QWidget* parent) : QStatusBar(parent), clicks_(new HoverClickFilter(this)) {
     setSizeGripEnabled(false);
@@ -16,11 +39,13 @@ KeyedStatusBar::KeyedStatusBar(QWidget* parent) : QStatusBar(parent), clicks_(ne
 }
 
 void KeyedStatusBar::AddPanel(const QString& key, const QString& tooltip) {
-    auto* label = new QLabel(this);
+    auto* label = panels_.empty() ? new ElidingLabel(this) : new QLabel(this);
     label->setToolTip(tooltip);
     label->setObjectName(key.isEmpty() ? QStringLiteral("StatusPanel1") : QStringLiteral("StatusPanel") + key);
     label->setContentsMargins(6, 0, 6, 0);
     if (panels_.empty()) {
+        // A long hint is cut at the window's edge rather than widening the window.
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         addWidget(label, 1);
     } else {
         label->setCursor(Qt::PointingHandCursor);

@@ -12,11 +12,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStringDecoder>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
-#include <variant>
 
 #include "core/SettingKeys.h"
 #include "files/LocationCsv.h"
@@ -73,7 +73,7 @@ QPushButton* DirectionButton(const QString& name, const QString& caption, QWidge
 
 LocationWindow::LocationWindow(SettingsStore& store, SharedState& state, Desktop& desktop,
                                std::filesystem::path dataFolder, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       store_(store),
       state_(state),
       desktop_(desktop),
@@ -197,6 +197,7 @@ void LocationWindow::BuildWidgets() {
             [this, flip] { flip(lonSetDirCmd_, QStringLiteral("E"), QStringLiteral("W")); });
     connect(okCommand_, &QPushButton::clicked, this, &LocationWindow::OKCommand_Click);
     connect(cancelCommand, &QPushButton::clicked, this, &LocationWindow::hide);
+    new QShortcut(QKeySequence::Cancel, this, cancelCommand, &QPushButton::click);
 }
 
 // The window activates when it is shown and when the user comes back to it
@@ -294,9 +295,7 @@ void LocationWindow::SelectLocation_Click(int index) {
     longitudeTxt_->setText(Q(place.longitudeText));
     locLonDir_->setText(Q(place.longitudeDirection));
     // The picked zone is in the shared state at once; OK stores it.
-    state_.TimeZoneSgn = place.zone.sign;
-    state_.TimeZoneHrs = place.zone.hours;
-    state_.TimeZoneMin = place.zone.minutes;
+    state_.Zone.MinutesEast = place.zone.MinutesEast;
     timeZnTxt_->setText(Q(place.zoneText));
     Command1_Click();
 }
@@ -324,14 +323,15 @@ void LocationWindow::OKCommand_Click() {
     const auto checked = files::CheckLocationEntry(locationName_->text().toStdString(),
                                                    latitudeSetting_->text().toStdString(),
                                                    longitudeSetting_->text().toStdString());
-    if (const auto* refusal = std::get_if<files::EntryRefusal>(&checked)) {
-        QWidget* focus = refusal->field == files::EntryField::Name        ? static_cast<QWidget*>(selectLocation_)
-                         : refusal->field == files::EntryField::Longitude ? longitudeSetting_
-                                                                          : latitudeSetting_;
-        Refuse(Q(refusal->message), focus);
+    if (!checked) {
+        const std::string& field = checked.error().subject;
+        QWidget* focus = field == files::kNameField        ? static_cast<QWidget*>(selectLocation_)
+                         : field == files::kLongitudeField ? longitudeSetting_
+                                                           : latitudeSetting_;
+        Refuse(Q(checked.error().message), focus);
         return;
     }
-    const auto& entry = std::get<files::CheckedEntry>(checked);
+    const files::CheckedEntry& entry = *checked;
     const bool north = latSetDirCmd_->text() == QLatin1String("N");
     const bool east = lonSetDirCmd_->text() == QLatin1String("E");
     state_.Latitude = north ? entry.latitude : -entry.latitude;
@@ -345,23 +345,16 @@ void LocationWindow::OKCommand_Click() {
     Write(store_, kLatitude, RealToSetting(state_.Latitude));
     Write(store_, kLocationDesc, state_.LocationDesc);
     Write(store_, kLocationAbbrev, state_.LocationAbbrev);
-    SaveWindowPosition(*this, store_, kPositionName);
 
     // A place comes with its standard time: daylight saving is off until set again.
-    state_.DayLightSaving = 0;
-    Write(store_, kDayLightSaving, "0");
-    ComputeZoneOffset(state_);
-    DescribeTimeZone(state_);
-    Write(store_, kTimeZoneHrs, IntToSetting(state_.TimeZoneHrs));
-    Write(store_, kTimeZoneMin, IntToSetting(state_.TimeZoneMin));
-    Write(store_, kTimeZoneSgn, state_.TimeZoneSgn);
+    state_.Zone.DaylightSaving = false;
+    SaveZone(state_.Zone, store_);
     Write(store_, kLocationWxtide, wxtideLocations_->isChecked() ? "1" : "0");
 
-    state_.Hemisphere = north ? "N" : "S";
-    state_.HemisphereName = HemisphereNameOf(state_.Hemisphere);
+    state_.Hemisphere = north ? Hemisphere::North : Hemisphere::South;
     state_.LatitudeText = entry.latitudeText + " " + latSetDirCmd_->text().toStdString();
     state_.LongitudeText = entry.longitudeText + " " + lonSetDirCmd_->text().toStdString();
-    Write(store_, kHemisphere, state_.Hemisphere);
+    Write(store_, kHemisphere, HemisphereLetter(state_.Hemisphere));
 
     emit sunMoonRefreshRequested();
     emit redrawRequested();

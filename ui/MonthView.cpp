@@ -13,16 +13,16 @@ QColor BarColorOf(const std::string& mark, const CategoryColors& colors) {
     return colors[3];
 }
 
-MoonPicture PictureOf(const std::string& letter, std::string_view hemisphere) {
-    const bool north = hemisphere == "N";
+}  // namespace
+
+MoonPicture PictureOfPhase(std::string_view letter, Hemisphere hemisphere) {
+    const bool north = hemisphere == Hemisphere::North;
     if (letter == "N") return MoonPicture::New;
     if (letter == "M") return MoonPicture::Full;
     if (letter == "L") return north ? MoonPicture::HalfLitLeft : MoonPicture::HalfLitRight;
     if (letter == "F") return north ? MoonPicture::HalfLitRight : MoonPicture::HalfLitLeft;
     return MoonPicture::None;
 }
-
-}  // namespace
 
 CalendarGrid::Cells DayCellsOf(const MonthPrediction& month, int todayDay, const CategoryColors& colors,
                                bool fixedCategoryType) {
@@ -42,7 +42,7 @@ CalendarGrid::Cells DayCellsOf(const MonthPrediction& month, int todayDay, const
     return cells;
 }
 
-PhaseStrip::Slots PhaseSlotsOf(const PhaseSlots& phaseSlots, int todayDay, std::string_view hemisphere) {
+PhaseStrip::Slots PhaseSlotsOf(const PhaseSlots& phaseSlots, int todayDay, Hemisphere hemisphere) {
     PhaseStrip::Slots views;
     for (std::size_t j = 1; j < views.size(); ++j) {
         const PhaseSlot& slot = phaseSlots[j - 1];
@@ -52,7 +52,7 @@ PhaseStrip::Slots PhaseSlotsOf(const PhaseSlots& phaseSlots, int todayDay, std::
         view.timeText = QString::fromStdString(slot.TimeText);
         view.timingMark = QString::fromStdString(slot.TimingMark);
         view.phaseName = QString::fromStdString(slot.PhaseName);
-        view.picture = PictureOf(slot.Letter, hemisphere);
+        view.picture = PictureOfPhase(slot.Letter, hemisphere);
         view.afterMonth = slot.PhaseName.ends_with(kAfterMonth);
         view.today = !view.afterMonth && slot.Day == todayDay;
     }

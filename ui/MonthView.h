@@ -19,8 +19,12 @@ inline const QColor kUnratedBar(0xc0, 0xff, 0xc0);
 CalendarGrid::Cells DayCellsOf(const MonthPrediction& month, int todayDay, const CategoryColors& colors,
                                bool fixedCategoryType);
 
-// The pictures follow the hemisphere: the northern first quarter is lit on
-// the right, the southern on the left.
-PhaseStrip::Slots PhaseSlotsOf(const PhaseSlots& phaseSlots, int todayDay, std::string_view hemisphere);
+// The picture of the phase with the letter "M", "L", "N" or "F". The quarters
+// follow the hemisphere: the northern first quarter is lit on the right, the
+// southern on the left.
+MoonPicture PictureOfPhase(std::string_view letter, Hemisphere hemisphere);
+
+// The phase slots as the strip shows them, with pictures by PictureOfPhase.
+PhaseStrip::Slots PhaseSlotsOf(const PhaseSlots& phaseSlots, int todayDay, Hemisphere hemisphere);
 
 }  // namespace corvane::ui

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 
 namespace corvane::ui {
 
@@ -13,6 +14,12 @@ const QColor kTodayFill(0x2f, 0x6f, 0xde);
 const QColor kPanelFill(0xe9, 0xec, 0xf1);
 const QColor kTimeText(0x4a, 0x52, 0x60);
 const QColor kMarkText(0xb4, 0x53, 0x09);
+
+// Proportions of the font height.
+constexpr double kTopRow = 0.2;
+constexpr double kMoonSide = 1.45;
+constexpr double kTimeGap = 0.15;
+constexpr double kTimeHeight = 1.1;
 
 }  // namespace
 
@@ -31,7 +38,8 @@ void PhaseStrip::ShowTimeOf(int j) {
 
 QSize PhaseStrip::sizeHint() const {
     const int unit = fontMetrics().height();
-    return {kSlots * unit * 4, unit * 5 / 2};
+    // Tall enough for the time under the pictures.
+    return {kSlots * unit * 4, static_cast<int>(std::ceil(TimeRect(1).bottom() + unit * kTopRow))};
 }
 
 QSize PhaseStrip::minimumSizeHint() const { return sizeHint(); }
@@ -39,6 +47,12 @@ QSize PhaseStrip::minimumSizeHint() const { return sizeHint(); }
 QRectF PhaseStrip::SlotRect(int j) const {
     const double slotWidth = width() / static_cast<double>(kSlots);
     return QRectF((j - 1) * slotWidth, 0, slotWidth, height());
+}
+
+QRectF PhaseStrip::TimeRect(int j) const {
+    const double unit = fontMetrics().height();
+    const double slotWidth = width() / static_cast<double>(kSlots);
+    return QRectF((j - 1) * slotWidth, unit * (kTopRow + kMoonSide + kTimeGap), slotWidth, unit * kTimeHeight);
 }
 
 int PhaseStrip::SlotAt(const QPointF& point) const {
@@ -52,9 +66,8 @@ void PhaseStrip::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const double unit = fontMetrics().height();
-    const double moonSide = unit * 1.45;
-    const double topRow = unit * 0.2;
-
+    const double moonSide = unit * kMoonSide;
+    const double topRow = unit * kTopRow;
 
     for (int j = 1; j <= kSlots; ++j) {
         const PhaseSlotView& view = slots_[static_cast<std::size_t>(j)];
@@ -73,15 +86,14 @@ void PhaseStrip::paintEvent(QPaintEvent*) {
         painter.setPen(view.afterMonth ? kAfterMonthText : (view.today ? QColor(Qt::white) : kDayText));
         painter.drawText(panel, Qt::AlignCenter, view.dayText);
 
-        const QRectF below(slot.left(), topRow + moonSide + unit * 0.15, slot.width(), unit * 1.1);
-            if (!view.timingMark.isEmpty()) {
+        if (!view.timingMark.isEmpty()) {
             painter.setPen(kMarkText);
             painter.drawText(QRectF(panel.right() + 1, panel.top(), unit * 0.8, panel.height()),
                              Qt::AlignLeft | Qt::AlignVCenter, view.timingMark);
         }
         if (shownTime_ == j) {
             painter.setPen(kTimeText);
-            painter.drawText(below, Qt::AlignCenter, view.timeText);
+            painter.drawText(TimeRect(j), Qt::AlignCenter, view.timeText);
         }
     }
 }

@@ -34,6 +34,8 @@ public:
     // Shows slot j's time and hides the others (0: none shown).
     void ShowTimeOf(int j);
     int ShownTime() const { return shownTime_; }
+    // Where slot j's time is written, under its picture.
+    QRectF TimeRect(int j) const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -76,4 +76,14 @@ QIcon ReportIcon() {
     });
 }
 
+QIcon NextIcon() {
+    return DrawnIcon([](QPainter& p, const QRectF& r) {
+        p.setPen(QPen(QColor(0x30, 0x50, 0x80), 1.5));
+        p.setBrush(QColor(0x9c, 0xc3, 0xe6));
+        const QPointF c = r.center();
+        const double w = r.width() * 0.32;
+        p.drawPolygon(QPolygonF({c + QPointF(-w, -w), c + QPointF(w, 0), c + QPointF(-w, w)}));
+    });
+}
+
 }  // namespace corvane::ui

@@ -17,5 +17,7 @@ QToolButton* PictureButton(const QString& name, const QString& text, const QIcon
 QIcon ClockIcon();
 QIcon EffectIcon();
 QIcon ReportIcon();
+// The Solunar Effect window's next-rows button.
+QIcon NextIcon();
 
 }  // namespace corvane::ui

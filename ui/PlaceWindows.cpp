@@ -3,19 +3,10 @@
 #include "ui/Desktop.h"
 #include "ui/LocationWindow.h"
 #include "ui/Vantor.h"
+#include "ui/WindowPlacement.h"
 #include "ui/ZoneWindow.h"
 
 namespace corvane::ui {
-
-namespace {
-
-void BringUp(QWidget& window) {
-    window.show();
-    window.raise();
-    window.activateWindow();
-}
-
-}  // namespace
 
 PlaceWindows::PlaceWindows(Vantor& main, SettingsStore& store, Desktop& desktop, std::filesystem::path dataFolder)
     : QObject(&main), main_(main), store_(store), desktop_(desktop), dataFolder_(std::move(dataFolder)) {

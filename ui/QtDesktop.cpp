@@ -1,5 +1,8 @@
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QMessageBox>
 #include <QProcess>
 
@@ -54,5 +57,20 @@ bool QtDesktop::OpenUrl(const QUrl& url) { return QDesktopServices::openUrl(url)
 QDateTime QtDesktop::Now() const { return QDateTime::currentDateTime(); }
 
 bool QtDesktop::StartProgram(const QString& program) { return QProcess::startDetached(program, {}); }
+
+QString QtDesktop::ChooseSaveFile(QWidget* parent, const QString& title, const QString& preset,
+                                  const QString& filter) {
+    return QFileDialog::getSaveFileName(parent, title, preset, filter);
+}
+
+QString QtDesktop::ChooseOpenFile(QWidget* parent, const QString& title, const QString& filter) {
+    return QFileDialog::getOpenFileName(parent, title, {}, filter);
+}
+
+bool QtDesktop::ChoosePrinter(QWidget* parent, QPrinter& printer) {
+    QPrintDialog dialog(&printer, parent);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    return dialog.exec() == QDialog::Accepted;
+}
 
 }  // namespace corvane::ui

@@ -30,7 +30,7 @@ QToolButton* Arrow(Qt::ArrowType direction, const QString& name, const QString& 
 }  // namespace
 
 SolunarTimeWindow::SolunarTimeWindow(SettingsStore& store, const Desktop& desktop, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       store_(store),
       desktop_(desktop) {
     setObjectName(QStringLiteral("SolunarTime"));
@@ -103,7 +103,6 @@ void SolunarTimeWindow::MinScroll_Change(solunar::Step step) {
 }
 
 void SolunarTimeWindow::OkCmd_Click() {
-    SaveWindowPosition(*this, store_, kPositionName);
     close();
 }
 

@@ -1,8 +1,7 @@
 #include "ui/StoredColor.h"
 
-#include <charconv>
-
 #include "core/SettingsStore.h"
+#include "core/SwatchColors.h"
 
 namespace corvane::ui {
 
@@ -17,13 +16,9 @@ int StoredFromColor(const QColor& color) {
 std::string ColorToSetting(const QColor& color) { return IntToSetting(StoredFromColor(color)); }
 
 std::optional<QColor> ColorFromSetting(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    if (value < 0 || value > 0xFFFFFF) return std::nullopt;
-    return ColorFromStored(value);
+    const std::optional<int> value = ColorValueOfSetting(text);
+    if (!value) return std::nullopt;
+    return ColorFromStored(*value);
 }
 
 }  // namespace corvane::ui

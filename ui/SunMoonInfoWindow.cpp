@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QMetaMethod>
 #include <QPushButton>
-#include <QStringList>
+#include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -35,16 +35,6 @@ constexpr int kHintPanel = 1;
 constexpr int kLegendPanel = 2;
 constexpr int kPictureSide = 72;
 
-// "March 15 2006", as the calendar writes it; an invalid date when the text is
-// empty or not of that form.
-QDate ParseSelectedDate(const std::string& text) {
-    const QStringList parts = Q(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (parts.size() != 3) return {};
-    const std::optional<int> monthIndex = MonthProcess(parts[0].toStdString());
-    if (!monthIndex) return {};
-    return QDate(parts[2].toInt(), *monthIndex + 1, parts[1].toInt());
-}
-
 bool StartsWithCode(const QString& text) {
     return text.startsWith(QLatin1Char('-')) || text.startsWith(QLatin1Char('_')) || text.startsWith(QLatin1Char('*'));
 }
@@ -53,7 +43,7 @@ bool StartsWithCode(const QString& text) {
 
 SunMoonInfoWindow::SunMoonInfoWindow(SettingsStore& store, const SharedState& state, const PhaseTable& table,
                                      const Desktop& desktop, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       store_(store),
       state_(state),
       table_(table),
@@ -214,14 +204,15 @@ void SunMoonInfoWindow::BuildWidgets() {
     twlightInfo_->setWordWrap(true);
     twlightInfo_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     twlightInfo_->setFrameStyle(QFrame::StyledPanel);
-    twlightInfo_->setMinimumHeight(twlightInfo_->fontMetrics().lineSpacing() * 3 + 8);
     labelLegend_ = new QLabel(tr("**** Always above - - - -  No Rise or Set ____  Always below"), this);
     labelLegend_->setObjectName(QStringLiteral("LabelLegend"));
     labelLegend_->setAlignment(Qt::AlignCenter);
+    labelLegend_->setWordWrap(true);
+    // Both lie over the picture buttons while they show, so that the window
+    // keeps no empty band for them.
     for (QLabel* label : {twlightInfo_, labelLegend_}) {
-        QSizePolicy policy = label->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        label->setSizePolicy(policy);
+        label->setAutoFillBackground(true);
+        label->setMargin(4);
         label->hide();
     }
 
@@ -240,6 +231,7 @@ void SunMoonInfoWindow::BuildWidgets() {
     connect(effectButton_, &QToolButton::clicked, this, &SunMoonInfoWindow::EffectButton_Click);
     connect(generateReport_, &QToolButton::clicked, this, &SunMoonInfoWindow::GenerateReport_Click);
     connect(commandClose_, &QPushButton::clicked, this, &SunMoonInfoWindow::CommandClose_Click);
+    new QShortcut(QKeySequence::Cancel, this, commandClose_, &QPushButton::click);
 
     statusBar_ = new KeyedStatusBar(this);
     statusBar_->setObjectName(QStringLiteral("StatusBar"));
@@ -253,8 +245,6 @@ void SunMoonInfoWindow::BuildWidgets() {
     layout->addLayout(top);
     layout->addWidget(frame2);
     layout->addWidget(moonFrame);
-    layout->addWidget(labelLegend_);
-    layout->addWidget(twlightInfo_);
     layout->addLayout(buttons);
     layout->addWidget(statusBar_);
     layout->setContentsMargins(8, 8, 8, 0);
@@ -279,13 +269,13 @@ void SunMoonInfoWindow::AddHints() {
             tr("Is the angle, in degrees, measured (clockwise) along the horizon, between true north and the point "
                "on the horizon directly beneath the Sun."));
     AddHint(sunAziDirTxt_, tr("Direction"), tr("Compass direction of Sun Azimuth."));
-    AddHint(named("Label17"), tr("Civil Twlilight  (Sun is 6° below horizon)"),
+    AddHint(named("Label17"), tr("Civil Twilight  (Sun is 6° below horizon)"),
             tr("The time after which city streetlights are lit, automobiles begin using headlights, in general, the "
                "time after which we use artificial light."));
-    AddHint(named("Label20"), tr("Nautical Twlilight  (Sun is 12° below horizon)"),
+    AddHint(named("Label20"), tr("Nautical Twilight  (Sun is 12° below horizon)"),
             tr("The best time for a sailor to use a sextant to take a star sight – the horizon is still visible, "
                "and many navigational stars are also visible."));
-    AddHint(named("Label23"), tr("Astronomical Twlilight  (Sun is 18° below horizon)"),
+    AddHint(named("Label23"), tr("Astronomical Twilight  (Sun is 18° below horizon)"),
             tr("After this time, the sky is dark enough for astronomers to make productive use of powerful "
                "telescopes. Only the faintest glow is visible near the sun."));
     AddHint(named("Label4"), tr("Moonrise"),
@@ -316,15 +306,23 @@ void SunMoonInfoWindow::AddHints() {
     AddHint(commandClose_, tr("Close Solunar Information"));
 }
 
+LocalDate SunMoonInfoWindow::SelectedDate() const {
+    const QDate today = desktop_.Now().date();
+    return state_.SelectedDate.value_or(LocalDate{today.year(), today.month(), today.day()});
+}
+
+UtcOffset SunMoonInfoWindow::ZoneInForce() const {
+    // Daylight saving is read again for every computation.
+    return {state_.Zone.MinutesEast, LoadUserSettings(store_).settings.Zone.DaylightSaving};
+}
+
 solunar::SunMoonRequest SunMoonInfoWindow::BaseRequest() const {
     solunar::SunMoonRequest r;
-    QDate date = ParseSelectedDate(state_.SelectedDateText);
-    if (!date.isValid()) date = desktop_.Now().date();
-    r.Year = date.year();
-    r.Month = date.month();
-    r.Day = date.day();
-    const int dayLightSaving = SettingToInt(settings::Read(store_, settings::kDayLightSaving)) != 0 ? 1 : 0;
-    r.Place = astro::Place{state_.Latitude, state_.Longitude, ZoneHours(state_), dayLightSaving};
+    const LocalDate date = SelectedDate();
+    r.Year = date.Year;
+    r.Month = date.Month;
+    r.Day = date.Day;
+    r.Place = astro::Place{state_.Latitude, state_.Longitude, ZoneInForce()};
     r.Hemisphere = state_.Hemisphere;
     if (timeWindow_ && timeWindow_->isVisible()) {
         r.Hour = timeWindow_->Clock().Hrs;
@@ -349,8 +347,9 @@ void SunMoonInfoWindow::ShowSunMoonInformation() {
     if (inTable) {
         const MonthPrediction prediction = PredictMonth(table_, gradient_, month);
         r.Slots = prediction.Slots;
-        r.SelectedMoonAge = ParseSelectedDate(state_.SelectedDateText).isValid() ? state_.SelectedMoonAge
-                                                                                  : MoonAgeOfDay(prediction, r.Day);
+        // From the month as the settings give it now, not as it was when the
+        // day was clicked: a change of zone or place can move the age.
+        r.SelectedMoonAge = MoonAgeOfDay(prediction, r.Day);
     } else {
         r.SelectedMoonAge = state_.SelectedMoonAge;
     }
@@ -453,7 +452,6 @@ void SunMoonInfoWindow::ArrowTimer_Timer() {
 }
 
 void SunMoonInfoWindow::CommandClose_Click() {
-    SaveWindowPosition(*this, store_, kPositionName);
     settings::Write(store_, settings::kSetupDayLightSaving, "0");
     emit closing();
     if (timeWindow_) timeWindow_->close();
@@ -463,13 +461,28 @@ void SunMoonInfoWindow::CommandClose_Click() {
 
 void SunMoonInfoWindow::StatusBar_PanelClick(const QString& key) {
     if (key != QLatin1String("L")) return;
-    labelLegend_->setVisible(labelLegend_->isHidden());
+    if (labelLegend_->isHidden()) {
+        ShowNote(*labelLegend_);
+    } else {
+        labelLegend_->hide();
+    }
     statusBar_->SetPanelText(kLegendPanel, labelLegend_->isHidden() ? QStringLiteral("LG OFF") : QStringLiteral("LG ON"));
 }
 
 void SunMoonInfoWindow::ClearDescription() {
     twlightInfo_->clear();
     generateReport_->show();
+}
+
+void SunMoonInfoWindow::ShowNote(QLabel& note) {
+    // From the left of the picture buttons to the Close button, rising over
+    // the moon's box when the text needs more lines than the buttons' height.
+    const QRect buttons = timeButton_->geometry();
+    const int width = commandClose_->x() - buttons.left() - layout()->spacing();
+    const int height = std::max(buttons.height(), note.heightForWidth(width));
+    note.setGeometry(buttons.left(), buttons.bottom() + 1 - height, width, height);
+    note.show();
+    note.raise();
 }
 
 void SunMoonInfoWindow::ShowDescription(const QString& description) {
@@ -479,7 +492,7 @@ void SunMoonInfoWindow::ShowDescription(const QString& description) {
         return;
     }
     twlightInfo_->setText(description);
-    twlightInfo_->show();
+    ShowNote(*twlightInfo_);
     generateReport_->hide();
 }
 
@@ -487,7 +500,7 @@ void SunMoonInfoWindow::HoverWidget(QWidget* widget) {
     if (std::find(timeFields_.begin(), timeFields_.end(), widget) != timeFields_.end()) {
         if (StartsWithCode(static_cast<QLabel*>(widget)->text())) {
             statusBar_->SetPanelText(kHintPanel, {});
-            labelLegend_->show();
+            ShowNote(*labelLegend_);
             generateReport_->hide();
             arrowTimer_.start();
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -32,6 +33,11 @@ class MoonPictureWidget;
 class SunMoonInfoWindow final : public QWidget {
     Q_OBJECT
 public:
+    // The day on show: the one picked in the calendar, or today before any pick.
+    LocalDate SelectedDate() const;
+    // The zone the computations use: the one in force, with the stored
+    // daylight saving.
+    UtcOffset ZoneInForce() const;
     static constexpr int kSunInfoUpdateMs = 1000;
     static constexpr int kArrowTimerMs = 500;
 
@@ -80,6 +86,7 @@ private:
     void AddHint(QWidget* widget, const QString& panel, const QString& description = {});
     void HoverWidget(QWidget* widget);
     void ShowDescription(const QString& description);
+    void ShowNote(QLabel& note);
     void ArrowTimer_Timer();
     solunar::SunMoonRequest BaseRequest() const;
     void ShowLiveFields(const solunar::SunMoonLiveFields& live);

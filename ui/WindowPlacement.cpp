@@ -1,9 +1,14 @@
 #include "ui/WindowPlacement.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QMargins>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "core/SettingKeys.h"
 
@@ -14,6 +19,77 @@ namespace {
 // Enough of the title strip to grab the window by.
 constexpr int kGrabHeight = 24;
 constexpr int kGrabWidth = 64;
+constexpr int kGap = 8;
+
+std::optional<QPoint> StoredPosition(const SettingsStore& store, std::string_view name) {
+    const WindowPosition keys = WindowPositionKeys(name);
+    const std::string top = store.ReadSetting(settings::kWindowPositions, keys.top, "");
+    const std::string left = store.ReadSetting(settings::kWindowPositions, keys.left, "");
+    if (top.empty() || left.empty()) return std::nullopt;
+    return QPoint(PixelsOf(Twips{SettingToReal(left)}), PixelsOf(Twips{SettingToReal(top)}));
+}
+
+void StorePosition(SettingsStore& store, std::string_view name, QPoint frame) {
+    const WindowPosition keys = WindowPositionKeys(name);
+    store.WriteSetting(settings::kWindowPositions, keys.top, RealToSetting(TwipsOf(frame.y()).value));
+    store.WriteSetting(settings::kWindowPositions, keys.left, RealToSetting(TwipsOf(frame.x()).value));
+}
+
+QList<QRect> AvailableScreens() {
+    QList<QRect> screens;
+    if (QScreen* primary = QGuiApplication::primaryScreen()) screens << primary->availableGeometry();
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen != QGuiApplication::primaryScreen()) screens << screen->availableGeometry();
+    }
+    return screens;
+}
+
+// The frame the window manager puts round a window, as far as it is known
+// before the window is shown: that of the owner, which has the same kind.
+QMargins FrameMargins(const QWidget* shown) {
+    if (shown == nullptr || !shown->isVisible()) return {};
+    const QRect frame = shown->frameGeometry();
+    const QRect client = shown->geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+            frame.bottom() - client.bottom()};
+}
+
+// Keeps the frame where it was put and stores its position on every hide.
+// A window resized before the window manager has framed it is placed by its
+// client area, so the first exposure moves the frame back where it belongs.
+class PositionKeeper final : public QObject {
+public:
+    PositionKeeper(QWidget& window, SettingsStore& store, std::string_view name, QPoint frame)
+        : QObject(&window), window_(window), store_(store), name_(name), frame_(frame) {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &window_ && event->type() == QEvent::Show && !platformWindow_ && window_.windowHandle()) {
+            platformWindow_ = window_.windowHandle();
+            platformWindow_->installEventFilter(this);
+        }
+        if (watched == platformWindow_ && event->type() == QEvent::Expose && platformWindow_->isExposed() &&
+            !settled_) {
+            settled_ = true;
+            if (window_.frameGeometry().topLeft() != frame_) window_.move(frame_);
+        }
+        if (watched == &window_ && event->type() == QEvent::Hide) {
+            // Until it is framed, the window is where it was put.
+            if (settled_) frame_ = window_.frameGeometry().topLeft();
+            StorePosition(store_, name_, frame_);
+        }
+        return false;
+    }
+
+private:
+    QWidget& window_;
+    SettingsStore& store_;
+    std::string name_;
+    QPoint frame_;
+    QWindow* platformWindow_ = nullptr;
+    bool settled_ = false;
+};
 
 }  // namespace
 
@@ -32,24 +108,52 @@ QPoint KeepOnScreen(const QRect& frame, const QList<QRect>& screens) {
     return {x, y};
 }
 
-void RestoreWindowPosition(QWidget& window, const SettingsStore& store, std::string_view name) {
-    const settings::WindowPosition keys = settings::WindowPositionKeys(name);
-    const Twips top{SettingToReal(store.ReadSetting(settings::kWindowPositions, keys.top, keys.fallback))};
-    const Twips left{SettingToReal(store.ReadSetting(settings::kWindowPositions, keys.left, keys.fallback))};
-    QList<QRect> screens;
-    if (QScreen* primary = QGuiApplication::primaryScreen()) screens << primary->availableGeometry();
-    for (QScreen* screen : QGuiApplication::screens()) {
-        if (screen != QGuiApplication::primaryScreen()) screens << screen->availableGeometry();
+WindowPosition WindowPositionKeys(std::string_view windowName) {
+    const std::string name(windowName);
+    return {name + " Top", name + " Left"};
+}
+
+QPoint BesideOwner(const QRect& owner, const QSize& size, const QRect& screen) {
+    const int top = std::clamp(owner.top(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - size.height()));
+    if (owner.right() + kGap + size.width() <= screen.right() + 1) return {owner.right() + 1 + kGap, top};
+    if (owner.left() - kGap - size.width() >= screen.left()) return {owner.left() - kGap - size.width(), top};
+    return owner.center() - QPoint(size.width() / 2, size.height() / 2);
+}
+
+void RestoreWindowPosition(QWidget& window, SettingsStore& store, std::string_view name) {
+    window.adjustSize();
+    const QWidget* owner = window.parentWidget() ? window.parentWidget()->window() : nullptr;
+    const QMargins margins = FrameMargins(owner);
+    const QSize frameSize = window.size().grownBy(margins);
+    const QList<QRect> screens = AvailableScreens();
+    const QRect screen = screens.isEmpty() ? QRect(QPoint(0, 0), frameSize) : screens.front();
+
+    QPoint frame;
+    if (const std::optional<QPoint> stored = StoredPosition(store, name)) {
+        frame = KeepOnScreen(QRect(*stored, frameSize), screens);
+    } else if (owner != nullptr && owner->isVisible()) {
+        frame = KeepOnScreen(QRect(BesideOwner(owner->frameGeometry(), frameSize, screen), frameSize), screens);
+    } else {
+        frame = screen.center() - QPoint(frameSize.width() / 2, frameSize.height() / 2);
     }
-    const QRect frame(QPoint(PixelsOf(left), PixelsOf(top)), window.frameGeometry().size());
-    window.move(KeepOnScreen(frame, screens));
+    if (margins.isNull()) {
+        // Unknown frame: the window manager puts the frame's corner there.
+        window.move(frame);
+    } else {
+        // By the client area, which a resize before the window is framed keeps.
+        window.setGeometry(QRect(frame + QPoint(margins.left(), margins.top()), window.size()));
+    }
+    new PositionKeeper(window, store, name, frame);
 }
 
 void SaveWindowPosition(const QWidget& window, SettingsStore& store, std::string_view name) {
-    const settings::WindowPosition keys = settings::WindowPositionKeys(name);
-    const QPoint corner = window.pos();
-    store.WriteSetting(settings::kWindowPositions, keys.top, RealToSetting(TwipsOf(corner.y()).value));
-    store.WriteSetting(settings::kWindowPositions, keys.left, RealToSetting(TwipsOf(corner.x()).value));
+    StorePosition(store, name, window.frameGeometry().topLeft());
+}
+
+void BringUp(QWidget& window) {
+    window.show();
+    window.raise();
+    window.activateWindow();
 }
 
 }  // namespace corvane::ui

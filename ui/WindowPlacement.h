@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPoint>
 #include <QRect>
+#include <string>
 #include <string_view>
 
 #include "core/SettingsStore.h"
@@ -19,14 +20,33 @@ inline constexpr double kTwipsPerPixel = 15.0;
 inline int PixelsOf(Twips twips) { return static_cast<int>(twips.value / kTwipsPerPixel + 0.5); }
 inline Twips TwipsOf(int pixels) { return {pixels * kTwipsPerPixel}; }
 
+// A window's top-left corner in twips under "Window Positions": "<Name> Top"
+// and "<Name> Left".
+struct WindowPosition {
+    std::string top;
+    std::string left;
+};
+WindowPosition WindowPositionKeys(std::string_view windowName);
+
 // Where a window whose frame is `frame` should go so that the user can reach
 // it: unchanged when its title strip shows on one of `screens` (available
 // areas), else moved inside the first screen.
 QPoint KeepOnScreen(const QRect& frame, const QList<QRect>& screens);
 
-// Reads "<name> Top" and "<name> Left" under "Window Positions" and moves the
-// window there, brought back on screen if needed.
-void RestoreWindowPosition(QWidget& window, const SettingsStore& store, std::string_view name);
+// Where a window of frame size `size` opens the first time: beside its
+// owner's frame `owner` (right, else left) when it fits on `screen`, else
+// centred over the owner.
+QPoint BesideOwner(const QRect& owner, const QSize& size, const QRect& screen);
+
+// Places `window` before it is first shown: its frame goes to the position
+// stored as "<name> Top" and "<name> Left" under "Window Positions", brought
+// back on screen if needed; with none stored, beside the window that owns
+// it, or centred on the screen. From then on every hide stores the frame's
+// position, so the window reopens where it was left.
+void RestoreWindowPosition(QWidget& window, SettingsStore& store, std::string_view name);
 void SaveWindowPosition(const QWidget& window, SettingsStore& store, std::string_view name);
+
+// Shows a window, raised and active.
+void BringUp(QWidget& window);
 
 }  // namespace corvane::ui

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTimeZone>
 #include <QVBoxLayout>
 #include <cmath>
@@ -56,7 +57,7 @@ ZoneWindow::SystemZone ZoneWindow::SystemZoneAt(const QDateTime& when) {
 }
 
 ZoneWindow::ZoneWindow(SettingsStore& store, SharedState& state, SystemZone system, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       store_(store),
       state_(state),
       system_(std::move(system)) {
@@ -161,20 +162,17 @@ void ZoneWindow::BuildWidgets() {
     connect(applyCommand_, &QPushButton::clicked, this, &ZoneWindow::ApplyCommand_Click);
     connect(commandOK_, &QPushButton::clicked, this, &ZoneWindow::CommandOK_Click);
     connect(commandCancel, &QPushButton::clicked, this, &ZoneWindow::close);
+    new QShortcut(QKeySequence::Cancel, this, commandCancel, &QPushButton::click);
 }
 
 void ZoneWindow::Refresh() {
     using namespace settings;
     formLoading_ = true;
-    state_.TimeZoneHrs = SettingToInt(Read(store_, kTimeZoneHrs));
-    state_.TimeZoneMin = SettingToInt(Read(store_, kTimeZoneMin));
-    state_.TimeZoneSgn = Read(store_, kTimeZoneSgn);
-    dayLightSaving_->setChecked(SettingToInt(Read(store_, kDayLightSaving)) != 0);
-    state_.DayLightSaving = dayLightSaving_->isChecked() ? 1 : 0;
-
-    ShowHours(state_.TimeZoneHrs);
-    ShowMinutes(state_.TimeZoneMin);
-    PressSign(state_.TimeZoneSgn == "+" ? QStringLiteral("+") : QStringLiteral("-"));
+    state_.Zone = LoadUserSettings(store_).settings.Zone;
+    dayLightSaving_->setChecked(state_.Zone.DaylightSaving);
+    ShowHours(state_.Zone.Hours());
+    ShowMinutes(state_.Zone.Minutes());
+    PressSign(state_.Zone.West() ? QStringLiteral("-") : QStringLiteral("+"));
 
     const int bias = system_.biasMinutes;
     currentTimeZoneBiasSign_ = bias <= 0 ? QStringLiteral("+") : QStringLiteral("-");
@@ -256,12 +254,7 @@ void ZoneWindow::ZoneDefault_Click() {
 }
 
 void ZoneWindow::TakeFieldsIntoState() {
-    state_.TimeZoneHrs = Hours();
-    state_.TimeZoneMin = Minutes();
-    state_.DayLightSaving = dayLightSaving_->isChecked() ? 1 : 0;
-    state_.TimeZoneSgn = Sign().toStdString();
-    DescribeTimeZone(state_);
-    ComputeZoneOffset(state_);
+    state_.Zone = UtcOffset::FromFields(Hours(), Minutes(), Sign() == QLatin1String("-"), dayLightSaving_->isChecked());
 }
 
 void ZoneWindow::ApplyCommand_Click() {
@@ -277,11 +270,7 @@ void ZoneWindow::CommandOK_Click() {
     using namespace settings;
     TakeFieldsIntoState();
     emit redrawRequested();
-    Write(store_, kTimeZoneHrs, IntToSetting(state_.TimeZoneHrs));
-    Write(store_, kTimeZoneMin, IntToSetting(state_.TimeZoneMin));
-    Write(store_, kTimeZoneSgn, state_.TimeZoneSgn);
-    Write(store_, kDayLightSaving, IntToSetting(state_.DayLightSaving));
-    SaveWindowPosition(*this, store_, kPositionName);
+    SaveZone(state_.Zone, store_);
     close();
 }
 
@@ -294,12 +283,7 @@ void ZoneWindow::closeEvent(QCloseEvent* event) {
 
 void ZoneWindow::RestoreStoredZone() {
     using namespace settings;
-    state_.TimeZoneHrs = SettingToInt(Read(store_, kTimeZoneHrs));
-    state_.TimeZoneMin = SettingToInt(Read(store_, kTimeZoneMin));
-    state_.TimeZoneSgn = Read(store_, kTimeZoneSgn);
-    state_.DayLightSaving = SettingToInt(Read(store_, kDayLightSaving));
-    ComputeZoneOffset(state_);
-    DescribeTimeZone(state_);
+    state_.Zone = LoadUserSettings(store_).settings.Zone;
     emit redrawRequested();
 }
 

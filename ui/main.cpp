@@ -1,17 +1,48 @@
 #include <QApplication>
 #include <QStandardPaths>
+#include <iostream>
+
+#include <cstdio>
 
 #include "core/CompanionPrograms.h"
 #include "core/InstallFolders.h"
+#include "core/ProgramInformation.h"
+#include "core/Version.h"
 #include "core/qt/QSettingsStore.h"
 #include "ui/Desktop.h"
-#include "ui/PlaceWindows.h"
+#include "ui/DisplayCheck.h"
 #include "ui/Vantor.h"
+#include "ui/WindowCoordinator.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: corvane [--help | --version] [Qt options such as -platform NAME]\n"
+    "\n"
+    "Opens Corvane's month window: how favourable each day is for fishing or\n"
+    "another outdoor activity, with sun and moon times, solunar periods and\n"
+    "tides. corvane-cli gives the same results without a window.\n";
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
+    // Answered before any window system is needed.
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (const auto answered = corvane::AnswerInformationOption(arguments, "corvane", kUsage, std::cout)) {
+        return *answered;
+    }
+    // Qt aborts when it finds no display; say so in words instead.
+    if (!corvane::ui::DisplayNamedFor(argc, argv)) {
+        std::fprintf(stderr, "%s\n", corvane::ui::kNoDisplayMessage);
+        return 1;
+    }
+    corvane::ui::StartupMessageGuard startupMessages;
     QApplication app(argc, argv);
+    startupMessages.Release();
     QApplication::setApplicationName(QStringLiteral("Corvane"));
-    QApplication::setApplicationVersion(QStringLiteral("3.1.0"));
+    QApplication::setApplicationVersion(QString::fromLatin1(corvane::kVersion));
+    // Lets the desktop match the windows to the installed entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.corvane.Corvane"));
 
     const std::filesystem::path executableFolder = QApplication::applicationDirPath().toStdString();
     const corvane::InstallFolders folders = corvane::ResolveInstallFolders(
@@ -30,7 +61,7 @@ int main(int argc, char* argv[]) {
     corvane::QSettingsStore store;
     corvane::ui::QtDesktop desktop;
     corvane::ui::Vantor window(store, desktop, environment);
-    new corvane::ui::PlaceWindows(window, store, desktop, folders.dataFolder);  // owned by the window
+    new corvane::ui::WindowCoordinator(window, store, desktop, folders);  // owned by the window
     window.show();
     return app.exec();
 }

@@ -9,7 +9,7 @@
 namespace corvane {
 namespace {
 
-constexpr astro::Place kSydney{-33.8667, 151.2167, 10, 0};
+constexpr astro::Place kSydney{-33.8667, 151.2167, {600, false}};
 
 solunar::SunMoonRequest Request(int year, int month, int day) {
     solunar::SunMoonRequest r;
@@ -58,12 +58,12 @@ void MoonTransitSearch(benchmark::State& state) {
 BENCHMARK(MoonTransitSearch)->Unit(benchmark::kMicrosecond);
 
 void SunRiseSetAllFour(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(astro::SunRiseSetTimes(15, 3, 2006, kSydney));
+    for (auto _ : state) benchmark::DoNotOptimize(astro::SunRiseSetTimes(2006, 3, 15, kSydney));
 }
 BENCHMARK(SunRiseSetAllFour)->Unit(benchmark::kMicrosecond);
 
 void MoonRiseSetOnce(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(astro::MoonRiseSet(15, 3, 2006, kSydney));
+    for (auto _ : state) benchmark::DoNotOptimize(astro::MoonRiseSet(2006, 3, 15, kSydney));
 }
 BENCHMARK(MoonRiseSetOnce)->Unit(benchmark::kMicrosecond);
 

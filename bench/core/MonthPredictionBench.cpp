@@ -10,11 +10,10 @@ MonthRequest Request(int year, int month) {
     MonthRequest request;
     request.Year = year;
     request.Month = month;
-    request.ZoneOffsetSeconds = 36000;
-    request.PhaseTimingFlag = "Y";
+    request.Zone = {600, false};
+    request.Timing = PhaseTiming::On;
     request.Settings = {"1223344", "4433221", "1223344", "4433221"};
     request.FixedCategoryType = true;
-    request.MoonAgeZoneHours = 10;
     return request;
 }
 

@@ -13,8 +13,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// One day at one station as the program runs it: open the database, find
-// the station, predict, write the file.
+// One day at one station as the program runs it: open the databases, find
+// the station (the US database first, then the worldwide one), predict,
+// write the file.
 void BM_OneDayIncludingOpeningTheDatabase(benchmark::State& state, const char* location) {
     const fs::path output = fs::temp_directory_path() / ("corvane-tide-bench-" + std::to_string(::getpid()) + ".inf");
     const std::vector<std::string> arguments = {"-nowarn", "-gstart", "2026:03:15:01:00", "-tz", "-05:00",
@@ -23,7 +24,7 @@ void BM_OneDayIncludingOpeningTheDatabase(benchmark::State& state, const char* l
     std::ostringstream diagnostics;
     for (auto _ : state) {
         const int status = corvane::tide::RunTideProgram(arguments, CORVANE_BENCH_TIDE_DATABASE, "/nonexistent",
-                                                          diagnostics);
+                                                          diagnostics, {.worldDatabase = CORVANE_BENCH_WORLD_TIDE_DATABASE});
         if (status != corvane::tide::kTideSuccess) {
             state.SkipWithError("the tide program failed");
             break;
@@ -38,6 +39,11 @@ BENCHMARK_CAPTURE(BM_OneDayIncludingOpeningTheDatabase, subordinate_tide,
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OneDayIncludingOpeningTheDatabase, hydraulic_current,
                   "Hell Gate (off Mill Rock), New York Current")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OneDayIncludingOpeningTheDatabase, worldwide_by_name, "Brest, France")
+    ->Unit(benchmark::kMillisecond);
+// A place name is looked for only after every station name missed.
+BENCHMARK_CAPTURE(BM_OneDayIncludingOpeningTheDatabase, worldwide_by_place, "Sydney, Australia")
     ->Unit(benchmark::kMillisecond);
 
 void BM_StationList(benchmark::State& state) {

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 
+#include "bench/ui/OffscreenApplication.h"
 #include "core/SettingKeys.h"
 #include "tests/ui/ScriptedDesktop.h"
 #include "ui/Vantor.h"
@@ -12,15 +13,6 @@
 // repaint, and start-up to the first drawn month against an empty window.
 namespace corvane::ui {
 namespace {
-
-QApplication& Application() {
-    static int argc = 1;
-    static char name[] = "ui_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
 
 MemorySettingsStore QuietStore() {
     MemorySettingsStore store;
@@ -36,7 +28,7 @@ void Settle() {
 }
 
 void BM_MonthRedraw(benchmark::State& state) {
-    Application();
+    OffscreenApplication();
     MemorySettingsStore store = QuietStore();
     testing::ScriptedDesktop desktop;
     Vantor window(store, desktop, {});
@@ -50,7 +42,7 @@ void BM_MonthRedraw(benchmark::State& state) {
 BENCHMARK(BM_MonthRedraw)->Unit(benchmark::kMillisecond);
 
 void BM_StartUpEmptyWindow(benchmark::State& state) {
-    Application();
+    OffscreenApplication();
     for (auto _ : state) {
         auto window = std::make_unique<QMainWindow>();
         window->setWindowTitle(QStringLiteral("Corvane - Fishing"));
@@ -66,7 +58,7 @@ void BM_StartUpEmptyWindow(benchmark::State& state) {
 BENCHMARK(BM_StartUpEmptyWindow)->Unit(benchmark::kMillisecond);
 
 void BM_StartUpToFirstDrawnMonth(benchmark::State& state) {
-    Application();
+    OffscreenApplication();
     MemorySettingsStore store = QuietStore();
     testing::ScriptedDesktop desktop;
     for (auto _ : state) {

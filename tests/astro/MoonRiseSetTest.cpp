@@ -25,17 +25,17 @@ TEST(MoonRiseSet, PublishedExamples) {
         {"40 N", test::kForty, 2006, 7, 4, "13:17", "- - - -"},
     };
     for (const auto& c : cases) {
-        const MoonRiseSetTexts t = MoonRiseSet(c.day, c.month, c.year, c.place);
+        const MoonRiseSetTexts t = MoonRiseSet(c.year, c.month, c.day, c.place);
         EXPECT_EQ(t.MoonRiseText, c.rise) << c.name;
         EXPECT_EQ(t.MoonSetText, c.set) << c.name;
     }
 }
 
 TEST(MoonRiseSet, AlwaysUpAndAlwaysDown) {
-    const MoonRiseSetTexts up = MoonRiseSet(9, 1, 2006, test::kNorthCape);
+    const MoonRiseSetTexts up = MoonRiseSet(2006, 1, 9, test::kNorthCape);
     EXPECT_EQ(up.MoonRiseText, "****");
     EXPECT_EQ(up.MoonSetText, "****");
-    const MoonRiseSetTexts down = MoonRiseSet(1, 1, 2006, test::kNorthCape);
+    const MoonRiseSetTexts down = MoonRiseSet(2006, 1, 1, test::kNorthCape);
     EXPECT_EQ(down.MoonRiseText, "____");
     EXPECT_EQ(down.MoonSetText, "____");
 }
@@ -43,10 +43,10 @@ TEST(MoonRiseSet, AlwaysUpAndAlwaysDown) {
 TEST(MoonRiseSet, MidnightCrossingReads2359) {
     // Sydney, 22 June 2007: the moon sets within half a minute of the end of the day.
     const HorizonCrossings raw = HorizonCrossingSearch(HorizonObject::Moon, std::sin((8.0 / 60) * kRiseSetDegree),
-                                                       22, 6, 2007, 10, 0, 151.2167, -33.8667);
+                                                       2007, 6, 22, test::kSydney);
     ASSERT_TRUE(raw.SetFound);
     ASSERT_GT(raw.SetHours, 23.9917);  // formats as 24:00
-    EXPECT_EQ(MoonRiseSet(22, 6, 2007, test::kSydney).MoonSetText, "23:59");
+    EXPECT_EQ(MoonRiseSet(2007, 6, 22, test::kSydney).MoonSetText, "23:59");
 }
 
 }  // namespace

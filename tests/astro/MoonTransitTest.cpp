@@ -10,7 +10,7 @@ namespace {
 
 // The window's order: the day's rise and set first, then the transit with the window check on.
 TransitState StateForDay(const Place& place, int year, int month, int day) {
-    const MoonRiseSetTexts riseSet = MoonRiseSet(day, month, year, place);
+    const MoonRiseSetTexts riseSet = MoonRiseSet(year, month, day, place);
     TransitState state;
     state.MoonRiseText = riseSet.MoonRiseText;
     state.MoonSetText = riseSet.MoonSetText;
@@ -81,6 +81,7 @@ TEST(TransitAccepted, RiseToSetWindow) {
         {"18:23", "05:48", "19:00", true},    // set before rise: up after the rise
         {"18:23", "05:48", "04:10", true},    // ... and before the set
         {"18:23", "05:48", "12:15", false},
+        {"18:23", "05:48", "18:40", false},   // ... but not in the rise hour itself
         {"00:00", "10:00", "05:00", true},    // a rise at 00:00 counts as 24: up before the set
         {"00:00", "10:00", "11:00", false},
         {"10:00", "00:00", "15:00", true},    // a set at 00:00 counts as 24

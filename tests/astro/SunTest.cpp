@@ -37,16 +37,16 @@ TEST(SunPosition, PoleIsComputedAt89Point8) {
 
 TEST(SunPosition, SunAtTheZenithFacesTheEquatorSide) {
     // Places and seconds where the sun passes within 0.002 degrees of the zenith.
-    EXPECT_EQ(SunAzimuth(Place{23.441, 0, 0, 0}, 2006, 6, 21, 0, 0, 43305), 180);
-    EXPECT_EQ(SunAzimuth(Place{-23.440, 0, 0, 0}, 2006, 12, 21, 0, 0, 43083), 0);
+    EXPECT_EQ(SunAzimuth(Place{23.441, 0, {0, false}}, 2006, 6, 21, 0, 0, 43305), 180);
+    EXPECT_EQ(SunAzimuth(Place{-23.440, 0, {0, false}}, 2006, 12, 21, 0, 0, 43083), 0);
 }
 
 TEST(SolarNoon, LocalTimeOfTransit) {
     EXPECT_EQ(SolarNoonText(kSydney, 2006, 3, 15), "12:04");
     EXPECT_EQ(SolarNoonText(kSydneySummerTime, 2006, 3, 15), "13:04");
     // Longitudes far from their zone's meridian: no wrap into the day.
-    EXPECT_EQ(SolarNoonText(Place{0, 0, 12, 0}, 2006, 3, 15), "24:08");
-    EXPECT_EQ(SolarNoonText(Place{0, 180, -12, 0}, 2006, 3, 15), "-12:09");
+    EXPECT_EQ(SolarNoonText(Place{0, 0, {720, false}}, 2006, 3, 15), "24:08");
+    EXPECT_EQ(SolarNoonText(Place{0, 180, {-720, false}}, 2006, 3, 15), "-12:09");
 }
 
 struct RiseSetCase {
@@ -62,7 +62,7 @@ class SunRiseSetExamples : public testing::TestWithParam<RiseSetCase> {};
 
 TEST_P(SunRiseSetExamples, AllFourPairs) {
     const RiseSetCase& c = GetParam();
-    const SunRiseSetTexts t = SunRiseSetTimes(c.day, c.month, c.year, c.place);
+    const SunRiseSetTexts t = SunRiseSetTimes(c.year, c.month, c.day, c.place);
     EXPECT_EQ(t.SunRiseText, c.expected.SunRiseText);
     EXPECT_EQ(t.SunSetText, c.expected.SunSetText);
     EXPECT_EQ(t.CivilRiseText, c.expected.CivilRiseText);
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<RiseSetCase>& param) { return std::string(param.param.name); });
 
 TEST(SunRiseSet, PolarNightKeepsItsTwilights) {
-    const SunRiseSetTexts t = SunRiseSetTimes(21, 12, 2006, kNorthCape);
+    const SunRiseSetTexts t = SunRiseSetTimes(2006, 12, 21, kNorthCape);
     EXPECT_EQ(t.SunRiseText, " ____");
     EXPECT_EQ(t.SunSetText, " ____");
     for (const std::string& text : {t.CivilRiseText, t.CivilSetText, t.NauticalRiseText, t.NauticalSetText,
@@ -96,21 +96,21 @@ TEST(SunRiseSet, PolarNightKeepsItsTwilights) {
 
 TEST(SunRiseSet, TwoCrossingsInOneSpan) {
     // The sun dips below -18 degrees for less than an hour after midnight.
-    const SunRiseSetTexts t = SunRiseSetTimes(21, 6, 2006, kBavaria);
+    const SunRiseSetTexts t = SunRiseSetTimes(2006, 6, 21, kBavaria);
     EXPECT_EQ(t.AstroSetText, "01:09");
     EXPECT_EQ(t.AstroRiseText, "01:35");
 }
 
 TEST(SunRiseSet, OneCrossingOnlyReadsDashes) {
     // The end of the midnight sun: the sun sets late in the evening without having risen that day.
-    const SunRiseSetTexts t = SunRiseSetTimes(27, 7, 2006, kNorthCape);
+    const SunRiseSetTexts t = SunRiseSetTimes(2006, 7, 27, kNorthCape);
     EXPECT_EQ(t.SunRiseText, "----");
     EXPECT_EQ(t.SunSetText, "23:24");
 }
 
 TEST(SunRiseSet, SetAtMidnightReads2400) {
     // Local clocks six hours ahead of the meridian put sunset at midnight; no 23:59 for the sun.
-    EXPECT_EQ(SunRiseSetTimes(9, 5, 2006, Place{0, 0, 6, 0}).SunSetText, "24:00");
+    EXPECT_EQ(SunRiseSetTimes(2006, 5, 9, Place{0, 0, {360, false}}).SunSetText, "24:00");
 }
 
 }  // namespace

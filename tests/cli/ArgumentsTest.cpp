@@ -1,41 +1,33 @@
 #include <gtest/gtest.h>
 
 #include "cli/Arguments.h"
+#include "core/MonthPrediction.h"
 
+using namespace corvane;
 using namespace corvane::cli;
 
 TEST(ParseArguments, ValuesSwitchesAndErrors) {
     constexpr KnownOption options[] = {{"--zone", true}, {"--json", false}};
     const std::vector<std::string> good{"2006-03", "--zone", "+10:00", "--json"};
-    const ParsedArguments parsed = ParseArguments(good, options);
-    EXPECT_EQ(parsed.error, "");
-    EXPECT_EQ(parsed.positionals, std::vector<std::string>{"2006-03"});
-    EXPECT_EQ(parsed.Value("--zone"), "+10:00");
-    EXPECT_TRUE(parsed.Has("--json"));
-    EXPECT_EQ(ParseArguments(std::vector<std::string>{"--zone=-05:30"}, options).Value("--zone"), "-05:30");
+    const Result<ParsedArguments> parsed = ParseArguments(good, options);
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed->positionals, std::vector<std::string>{"2006-03"});
+    EXPECT_EQ(parsed->Value("--zone"), "+10:00");
+    EXPECT_TRUE(parsed->Has("--json"));
+    EXPECT_EQ(ParseArguments(std::vector<std::string>{"--zone=-05:30"}, options)->Value("--zone"), "-05:30");
 
     const std::vector<std::vector<std::string>> bad{
         {"--color"}, {"--zone"}, {"--json=1"}, {"--json", "--json"}, {"--zone", "a", "--zone", "b"}};
-    for (const auto& args : bad) EXPECT_NE(ParseArguments(args, options).error, "") << args.front();
+    for (const auto& args : bad) EXPECT_NE(ParseArguments(args, options).error().message, "") << args.front();
 }
 
 TEST(ParseArguments, ValuesOfTheMonthCommand) {
-    std::string error;
-    const auto month = ParseYearMonth("2100-12", error);
+    const auto month = ParseYearMonth("2100-12");
     ASSERT_TRUE(month);
-    EXPECT_EQ(month->year, 2100);
-    EXPECT_EQ(month->month, 12);
+    EXPECT_EQ(month->Year, 2100);
+    EXPECT_EQ(month->Month, 12);
     for (const char* text : {"2000-12", "2101-01", "2006-13", "2006-00", "2006-3", "06-03", "2006/03", "", "2006-03x"}) {
-        EXPECT_FALSE(ParseYearMonth(text, error)) << text;
-    }
-
-    const auto zone = ParseZone("-05:30", error);
-    ASSERT_TRUE(zone);
-    EXPECT_EQ(zone->hours, 5);
-    EXPECT_EQ(zone->minutes, 30);
-    EXPECT_EQ(zone->sign, "-");
-    for (const char* text : {"+13:00", "+10:60", "10:00", "+1:00", "+10-00", "+aa:00"}) {
-        EXPECT_FALSE(ParseZone(text, error)) << text;
+        EXPECT_FALSE(ParseYearMonth(text)) << text;
     }
 
     EXPECT_TRUE(IsValidPhaseSetting("1223344"));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <fstream>
 #include <sstream>
 
 #include "cli/Cli.h"
@@ -121,6 +122,8 @@ TEST(CorvaneCli, BadArgumentsAreOneLineAndExitTwo) {
         {"month", "2006-03", "--first", "122334"},
         {"month", "2006-03", "--colour", "red"},
         {"month", "2006-03", "--json=yes"},
+        {"month", "2006-03", "--type", "Fish\x1b[2J\ring"},
+        {"month", "2006-03", "--type", "Fishing\n"},
         {"table", "extra"},
         {"table", "--json"},
     };
@@ -131,11 +134,55 @@ TEST(CorvaneCli, BadArgumentsAreOneLineAndExitTwo) {
         ASSERT_FALSE(run.err.empty()) << args.back();
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
     }
+}
+
+// A hand-edited value that cannot be used gives the same answer as no value
+// at all, and one line on the error stream says which key and why.
+TEST(CorvaneCli, UnusableStoredSettingsFallBackAndAreReportedOnce) {
+    const struct {
+        settings::Key key;
+        const char* stored;
+        std::vector<std::string> args;
+    } cases[] = {
+        {settings::kTimeZoneHrs, "999", {"month", "2006-03"}},
+        {settings::kTimeZoneHrs, "999", {"day", "2006-03-15", "--time", "12:00"}},
+        {settings::kFullSetting, "abc", {"month", "2006-03", "--json"}},
+        {settings::kLatitude, "95", {"day", "2006-03-15", "--time", "12:00"}},
+        {settings::kLatitude, "abc", {"day", "2006-03-15", "--time", "12:00", "--json"}},
+        {settings::kLongitude, "400", {"day", "2006-03-15", "--time", "12:00"}},
+        {settings::kCategoryType, "Fish\x1b[2Jing", {"month", "2006-03"}},
+    };
+    for (const auto& c : cases) {
+        MemorySettingsStore store;
+        settings::Write(store, c.key, c.stored);
+        const CliRun run = RunWith(store, c.args);
+        const std::string where = std::string(c.key.key) + " " + c.args[0];
+        EXPECT_EQ(run.status, 0) << where;
+        EXPECT_EQ(run.out, RunWith(c.args).out) << where;
+        EXPECT_TRUE(run.err.starts_with("corvane-cli: stored settings that cannot be used: " +
+                                        std::string(c.key.section) + "/" + std::string(c.key.key) + ": "))
+            << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    }
 
     MemorySettingsStore store;
-    settings::Write(store, settings::kTimeZoneHrs, "99");
-    EXPECT_EQ(RunWith(store, {"month", "2006-03"}).status, 2);
-    EXPECT_EQ(RunWith(store, {"month", "2006-03", "--zone", "+01:00"}).status, 0);
+    settings::Write(store, settings::kTimeZoneHrs, "999");
+    settings::Write(store, settings::kLatitude, "95");
+    EXPECT_EQ(RunWith(store, {"day", "2006-03-15", "--time", "12:00"}).err,
+              "corvane-cli: stored settings that cannot be used: Moon Phase/TimeZoneHrs: \"999\" is outside 0..12; "
+              "using \"10\"; Location Setting/Latitude: \"95\" is outside -90..90; using \"-33.8667\"\n");
+    EXPECT_EQ(RunWith(store, {"table"}).err, "");
+}
+
+// A full disk must not pass for success, whichever command wrote.
+TEST(CorvaneCli, AFailedWriteToTheOutputIsAnError) {
+    for (const auto& args : {std::vector<std::string>{"table"}, {"month", "2006-03"}, {"--help"}}) {
+        std::ofstream full("/dev/full");
+        std::ostringstream err;
+        MemorySettingsStore store;
+        EXPECT_EQ(cli::RunCli(args, store, full, err), 1) << args[0];
+        EXPECT_EQ(err.str(), "corvane-cli: cannot write the output: No space left on device\n");
+    }
 }
 
 TEST(CorvaneCli, UsageForNoArgumentsAndHelp) {

@@ -39,7 +39,7 @@ TEST(DayCommand, JsonOfTheWorkedExample) {
               R"("moon":{"rise":"18:23","set":"05:48","transit":"- - - -","altitude":"-58.62","azimuth":"184.55",)"
               R"("direction":"S","age":"Age 15 days","phase":"Full","distance":"404,692 kms","picture":14},)"
               R"("solunar":{"major1":"11:15 - 13:15","major2":"No Moon","minor1":"05:18 - 06:18",)"
-              R"("minor2":"17:53 - 18:53"}})"
+              R"("minor2":"17:53 - 18:53"},"tidal_range":{"text":"Maximum Tidal Range","gauge":7}})"
               "\n");
     EXPECT_TRUE(run.err.empty());
 }
@@ -81,6 +81,11 @@ TEST(DayCommand, BadArgumentsGiveOneLineAndStatus2) {
         {"2006-03-15", "--lat", "91"},
         {"2006-03-15", "--lat", "north"},
         {"2006-03-15", "--lon", "-180.5"},
+        {"2006-03-15", "--lat", "nan"},
+        {"2006-03-15", "--lat", "-NaN"},
+        {"2006-03-15", "--lon", "inf"},
+        {"2006-03-15", "--lon", "-infinity"},
+        {"2006-03-15", "--lat", "1e999"},
         {"2006-03-15", "--zone", "10"},
         {"2006-03-15", "--dst", "2"},
         {"2006-03-15", "--hemisphere", "E"},
@@ -114,14 +119,16 @@ TEST(DayCommand, SolunarPeriodLengthsAndShift) {
     // moonset 06:28, moonrise 18:49.
     const std::vector<std::string> london{"2006-03-15", "--lat", "51.5", "--lon", "0", "--zone", "+00:00",
                                           "--dst", "0", "--time", "12:00", "--json"};
-    const auto solunarOf = [](const DayRun& run) { return run.out.substr(run.out.find(R"("solunar")")); };
+    const auto solunarOf = [](const DayRun& run) {
+        const std::size_t begin = run.out.find(R"("solunar")");
+        return run.out.substr(begin, run.out.find(R"(,"tidal_range")") - begin);
+    };
 
     MemorySettingsStore store;
     DayRun run = Day(store, london);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(solunarOf(run), R"("solunar":{"major1":"23:15 < 01:15","major2":"11:31 - 13:31",)"
-                              R"("minor1":"05:58 - 06:58","minor2":"18:19 - 19:19"}})"
-                              "\n");
+                              R"("minor1":"05:58 - 06:58","minor2":"18:19 - 19:19"})");
 
     // Lengths and shift come from the Solunar Effect window's settings when not given.
     settings::Write(store, settings::kActivityMajorPeriod, "9");
@@ -129,8 +136,7 @@ TEST(DayCommand, SolunarPeriodLengthsAndShift) {
     settings::Write(store, settings::kActivityTimeAdjustment, "-1");
     run = Day(store, london);
     const std::string expected = R"("solunar":{"major1":"10:53 - 13:09","major2":"22:37 > 00:52",)"
-                                 R"("minor1":"05:20 - 06:36","minor2":"17:41 - 18:57"}})"
-                                 "\n";
+                                 R"("minor1":"05:20 - 06:36","minor2":"17:41 - 18:57"})";
     EXPECT_EQ(solunarOf(run), expected);
     std::vector<std::string> given = london;
     given.insert(given.end(), {"--major", "9", "--minor", "5", "--shift", "-1"});
@@ -153,6 +159,8 @@ TEST(DayCommand, SolunarOptionsOutOfRange) {
         {"--minor", "25", "--minor must be a whole number from 4 to 24, not \"25\""},
         {"--shift", "11", "--shift must be a whole number from -10 to 10, not \"11\""},
         {"--shift", "1.5", "--shift must be a whole number from -10 to 10, not \"1.5\""},
+        {"--shift", "+-1", "--shift must be a whole number from -10 to 10, not \"+-1\""},
+        {"--shift", "++1", "--shift must be a whole number from -10 to 10, not \"++1\""},
         {"--major", "", "--major must be a whole number from 8 to 24, not \"\""},
     };
     for (const auto& c : cases) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "core/MonthPrediction.h"
@@ -53,6 +54,22 @@ TEST(BuildMonthPhaseList, ConvertsToLocalTimeAndAppendsTheEventAfterTheMonth) {
         const MonthPhaseList list = BuildMonthPhaseList(Table(), c.month, c.year, c.offset);
         EXPECT_EQ(Entries(list), c.slots) << c.what;
         EXPECT_EQ(list.NextMonthAvailable, c.nextAvailable) << c.what;
+    }
+}
+
+TEST(BuildMonthPhaseList, TheMonthBeforeTheLastYearStillGetsItsNextPhase) {
+    EXPECT_TRUE(BuildMonthPhaseList(Table(), 12, 2049, 0, 2050).NextMonthAvailable);
+    for (int month = 1; month <= 11; ++month) {
+        const MonthPhaseList list = BuildMonthPhaseList(Table(), month, 2100, 0, 2100);
+        EXPECT_TRUE(list.NextMonthAvailable) << month;
+        const auto ofMonth = [&](int m) {
+            return std::count_if(list.Slots.begin(), list.Slots.end(), [&](const MonthPhaseEntry& entry) {
+                return !entry.empty() && EntryInstant(entry).Month == m;
+            });
+        };
+        if (ofMonth(month) < 5) {
+            EXPECT_EQ(ofMonth(month + 1), 1) << month;
+        }
     }
 }
 

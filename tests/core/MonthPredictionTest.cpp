@@ -16,11 +16,10 @@ MonthRequest March2006(bool fixedType) {
     MonthRequest request;
     request.Year = 2006;
     request.Month = 3;
-    request.ZoneOffsetSeconds = 36000;
-    request.PhaseTimingFlag = "N";
-    request.Settings = ReadPhaseSettings(MemorySettingsStore{});
+    request.Zone = {600, false};
+    request.Timing = PhaseTiming::Off;
+    request.Settings = LoadUserSettings(MemorySettingsStore{}).settings.Phases;
     request.FixedCategoryType = fixedType;
-    request.MoonAgeZoneHours = 10;
     return request;
 }
 
@@ -95,13 +94,13 @@ TEST(PredictMonth, FebruaryAndWeekdays) {
 
 TEST(PhaseSettingsAndTypes, ReadFromTheStoreAndRecogniseFixedTypes) {
     MemorySettingsStore store;
-    const PhaseSettings defaults = ReadPhaseSettings(store);
+    const PhaseSettings defaults = LoadUserSettings(store).settings.Phases;
     EXPECT_EQ(defaults.Full, "1223344");
     EXPECT_EQ(defaults.Last, "4433221");
     EXPECT_EQ(defaults.New, "1223344");
     EXPECT_EQ(defaults.First, "4433221");
     settings::Write(store, settings::kNewSetting, "1111111");
-    EXPECT_EQ(SettingOfPhase(ReadPhaseSettings(store), 'N'), "1111111");
+    EXPECT_EQ(SettingOfPhase(LoadUserSettings(store).settings.Phases, 'N'), "1111111");
 
     for (const char* type : {"ILLUMINATION", "astronomy", "  Photography ", "PHOTOGRAPHY\t"}) {
         EXPECT_TRUE(IsFixedCategoryType(type)) << type;

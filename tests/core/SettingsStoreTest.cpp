@@ -53,10 +53,3 @@ TEST(QSettingsStore, DefaultLocationFollowsTheUsersConfigFolder) {
     EXPECT_TRUE(store.fileName().startsWith(qEnvironmentVariable("XDG_CONFIG_HOME")))
         << store.fileName().toStdString();
 }
-
-TEST(SettingKeys, WindowPositionFallbacks) {
-    EXPECT_EQ(settings::WindowPositionKeys("Vantor").top, "Vantor Top");
-    EXPECT_EQ(settings::WindowPositionKeys("Zone").left, "Zone Left");
-    EXPECT_EQ(settings::WindowPositionKeys("Zone").fallback, "50");
-    EXPECT_EQ(settings::WindowPositionKeys("Tips").fallback, "0");
-}

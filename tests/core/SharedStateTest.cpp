@@ -15,13 +15,13 @@ TEST(SharedState, FirstRunWithAnEmptyStore) {
     EXPECT_EQ(state.LocationAbbrev, "Sydney");
     EXPECT_EQ(state.LatitudeText, "33.8667 S");
     EXPECT_EQ(state.LongitudeText, "151.2167 E");
-    EXPECT_EQ(state.TimeZoneStatus, "gmt+10:00");
-    EXPECT_EQ(state.TimeZoneDesc, "[GMT +10:00] ");
-    EXPECT_DOUBLE_EQ(state.ZoneOffsetSeconds, 36000);
-    EXPECT_EQ(state.Hemisphere, "S");
-    EXPECT_EQ(state.HemisphereName, "Southern");
-    EXPECT_EQ(state.PhaseTimingFlag, "N");
-    EXPECT_EQ(state.ShowSetupAtStart, "Y");
+    EXPECT_EQ(DescribeTimeZone(state.Zone).TimeZoneStatus, "gmt+10:00");
+    EXPECT_EQ(DescribeTimeZone(state.Zone).TimeZoneDesc, "[GMT +10:00] ");
+    EXPECT_DOUBLE_EQ(ComputeZoneOffset(state.Zone), 36000);
+    EXPECT_EQ(state.Hemisphere, Hemisphere::South);
+    EXPECT_EQ(HemisphereName(state.Hemisphere), "Southern");
+    EXPECT_EQ(state.PhaseTiming, PhaseTiming::Off);
+    EXPECT_TRUE(state.ShowSetupAtStart);
     EXPECT_EQ(state.WxtideExecutable, "");
 }
 
@@ -42,15 +42,10 @@ TEST(SharedState, ZoneOffsetAndTexts) {
     };
     for (const auto& c : cases) {
         SharedState state;
-        state.TimeZoneHrs = c.hours;
-        state.TimeZoneMin = c.minutes;
-        state.TimeZoneSgn = c.sign;
-        state.DayLightSaving = c.dst;
-        ComputeZoneOffset(state);
-        DescribeTimeZone(state);
-        EXPECT_DOUBLE_EQ(state.ZoneOffsetSeconds, c.offset) << c.status;
-        EXPECT_EQ(state.TimeZoneStatus, c.status);
-        EXPECT_EQ(state.TimeZoneDesc, c.desc);
+        state.Zone = UtcOffset::FromFields(c.hours, c.minutes, std::string_view(c.sign) == "-", c.dst != 0);
+        EXPECT_DOUBLE_EQ(ComputeZoneOffset(state.Zone), c.offset) << c.status;
+        EXPECT_EQ(DescribeTimeZone(state.Zone).TimeZoneStatus, c.status);
+        EXPECT_EQ(DescribeTimeZone(state.Zone).TimeZoneDesc, c.desc);
     }
 }
 
@@ -63,10 +58,11 @@ TEST(SharedState, StoredValuesAndOddPhaseTiming) {
     Write(store, kLongitude, "-0.1167");
     Write(store, kTimeZoneHrs, "not a number");
     const SharedState state = DeriveSharedState(store, "");
-    EXPECT_EQ(state.PhaseTimingFlag, "Y");
-    EXPECT_EQ(state.HemisphereName, "Northern");
+    EXPECT_EQ(state.PhaseTiming, PhaseTiming::On);
+    EXPECT_EQ(HemisphereName(state.Hemisphere), "Northern");
     EXPECT_EQ(state.LatitudeText, "51.5 N");
     EXPECT_EQ(state.LongitudeText, "0.1167 W");
-    EXPECT_EQ(state.TimeZoneHrs, 0);
-    EXPECT_EQ(state.TimeZoneStatus, "gmt+00:00");
+    // An unreadable value falls back to its default.
+    EXPECT_EQ(state.Zone.Hours(), 10);
+    EXPECT_EQ(DescribeTimeZone(state.Zone).TimeZoneStatus, "gmt+10:00");
 }

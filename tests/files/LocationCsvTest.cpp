@@ -108,7 +108,7 @@ TEST(LocationCsv, ShippedListReadsCompletelyAndHoldsSydney) {
     for (const auto& place : places) {
         EXPECT_LE(std::abs(place.latitude), 90.0f) << place.name;
         EXPECT_LE(std::abs(place.longitude), 180.0f) << place.name;
-        EXPECT_LE(ZoneBiasFromText(place.zone).hours, 14) << place.name;
+        EXPECT_LE(ZoneBiasFromText(place.zone).Hours(), 14) << place.name;
     }
     const auto sydney = std::find_if(places.begin(), places.end(),
                                      [](const PlaceEntry& p) { return p.name == "Sydney, Australia"; });

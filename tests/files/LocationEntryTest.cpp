@@ -17,10 +17,10 @@ TEST(LocationEntry, ZoneFromTheListsHours) {
         {"1e999", "+", 1, 0},  // only the leading number counts
     };
     for (const auto& c : cases) {
-        const ZoneBias bias = ZoneBiasFromText(c.text);
-        EXPECT_EQ(bias.sign, c.sign) << c.text;
-        EXPECT_EQ(bias.hours, c.hours) << c.text;
-        EXPECT_EQ(bias.minutes, c.minutes) << c.text;
+        const corvane::UtcOffset bias = ZoneBiasFromText(c.text);
+        EXPECT_EQ(bias.West() ? "-" : "+", std::string(c.sign)) << c.text;
+        EXPECT_EQ(bias.Hours(), c.hours) << c.text;
+        EXPECT_EQ(bias.Minutes(), c.minutes) << c.text;
     }
 }
 
@@ -87,33 +87,32 @@ TEST(LocationEntry, ChecksRefuseInTheirOrder) {
         const char* name;
         const char* latitude;
         const char* longitude;
-        EntryField field;
+        std::string_view field;
         const char* message;
     };
     const Case cases[] = {
-        {"   ", "abc", "abc", EntryField::Name, " Select or Enter a location"},
-        {"Here", "abc", "east", EntryField::Longitude, "Longitude must be numeric"},
-        {"Here", "91", "", EntryField::Longitude, "Longitude must be numeric"},
-        {"Here", "91", "180.5", EntryField::Longitude, "Not a valid Longitude"},
-        {"Here", "91", "-181", EntryField::Longitude, "Not a valid Longitude"},
-        {"Here", "north", "180", EntryField::Latitude, "Latitude must be numeric"},
-        {"Here", "91", "180", EntryField::Latitude, "Not a valid Latitude"},
-        {"Here", "90:30", "10", EntryField::Latitude, "Not a valid Latitude"},
-        {"Here", "inf", "10", EntryField::Latitude, "Latitude must be numeric"},
+        {"   ", "abc", "abc", kNameField, " Select or Enter a location"},
+        {"Here", "abc", "east", kLongitudeField, "Longitude must be numeric"},
+        {"Here", "91", "", kLongitudeField, "Longitude must be numeric"},
+        {"Here", "91", "180.5", kLongitudeField, "Not a valid Longitude"},
+        {"Here", "91", "-181", kLongitudeField, "Not a valid Longitude"},
+        {"Here", "north", "180", kLatitudeField, "Latitude must be numeric"},
+        {"Here", "91", "180", kLatitudeField, "Not a valid Latitude"},
+        {"Here", "90:30", "10", kLatitudeField, "Not a valid Latitude"},
+        {"Here", "inf", "10", kLatitudeField, "Latitude must be numeric"},
     };
     for (const auto& c : cases) {
         const auto result = CheckLocationEntry(c.name, c.latitude, c.longitude);
-        ASSERT_TRUE(std::holds_alternative<EntryRefusal>(result)) << c.message;
-        const auto& refusal = std::get<EntryRefusal>(result);
-        EXPECT_EQ(refusal.field, c.field) << c.latitude << " " << c.longitude;
-        EXPECT_EQ(refusal.message, c.message) << c.latitude << " " << c.longitude;
+        ASSERT_FALSE(result) << c.message;
+        EXPECT_EQ(result.error().subject, c.field) << c.latitude << " " << c.longitude;
+        EXPECT_EQ(result.error().message, c.message) << c.latitude << " " << c.longitude;
     }
 }
 
 TEST(LocationEntry, AcceptedEntryCarriesTheConvertedFields) {
     const auto result = CheckLocationEntry("Sydney", "33:52:30", "-90");
-    ASSERT_TRUE(std::holds_alternative<CheckedEntry>(result));
-    const auto& entry = std::get<CheckedEntry>(result);
+    ASSERT_TRUE(result);
+    const CheckedEntry& entry = *result;
     EXPECT_EQ(entry.latitudeText, "33.875");
     EXPECT_DOUBLE_EQ(entry.latitude, 33.875);
     EXPECT_EQ(entry.longitudeText, "-90");

@@ -68,12 +68,12 @@ TEST(WxtideStationList, AnUnreadableLineEndsTheListKeepingWhatWasRead) {
     }
 }
 
-TEST(WxtideStationList, KeepsTheFirst3500Stations) {
+TEST(WxtideStationList, ReadsEveryStationBeyondThePlaceListsLimit) {
     std::string text;
-    for (int i = 1; i <= 3501; ++i) text += "  1.0000 E   1.0000 N       Station " + std::to_string(i) + "\n";
+    for (int i = 1; i <= 9000; ++i) text += "  1.0000 E   1.0000 N       Station " + std::to_string(i) + "\n";
     const PlaceList stations = ParseWxtideStations(text);
-    ASSERT_EQ(stations.size(), kMaxPlaces);
-    EXPECT_EQ(stations.back().name, "Station 3500");
+    ASSERT_EQ(stations.size(), 9000u);
+    EXPECT_EQ(stations.back().name, "Station 9000");
 }
 
 // The list the tide module generates from the harmonic database at build time.
@@ -82,7 +82,7 @@ TEST(WxtideStationList, GeneratedListReadsCompletely) {
     if (!text) GTEST_SKIP() << "no station list generated in this build";
     const PlaceList stations = ParseWxtideStations(*text);
     EXPECT_EQ(stations.size(), static_cast<std::size_t>(std::count(text->begin(), text->end(), '\n')));
-    EXPECT_LE(stations.size(), kMaxPlaces);
+    EXPECT_GT(stations.size(), kMaxPlaces);
     for (const auto& station : stations) {
         EXPECT_FALSE(station.name.empty());
         EXPECT_LE(std::abs(station.latitude), 90.0f) << station.name;

@@ -150,7 +150,7 @@ TEST(CalculateSolunarPeriods, SydneyFullMoonHasOneCrossing) {
     // at 12:15 is searched without the window check, the transit caption
     // "- - - -" forbids a second search.
     astro::TransitState left;
-    const SolunarPeriods p = PeriodsOf(2006, 3, 15, {-33.8667, 151.2167, 10, 0}, kDefaults, &left);
+    const SolunarPeriods p = PeriodsOf(2006, 3, 15, {-33.8667, 151.2167, {600, false}}, kDefaults, &left);
     EXPECT_EQ(p.MajorTime1, "11:15 - 13:15");
     EXPECT_EQ(p.MajorTime2, "No Moon");
     EXPECT_EQ(p.MinorTime1, "05:18 - 06:18");
@@ -164,7 +164,7 @@ TEST(CalculateSolunarPeriods, SydneyFullMoonHasOneCrossing) {
 TEST(CalculateSolunarPeriods, LondonMajorRunsInFromTheEveningBefore) {
     // Transit 00:15 from the south crossing; the north crossing is found by
     // the second search, more than four hours away from it.
-    const SolunarPeriods p = PeriodsOf(2006, 3, 15, {51.5, 0, 0, 0}, kDefaults);
+    const SolunarPeriods p = PeriodsOf(2006, 3, 15, {51.5, 0, {0, false}}, kDefaults);
     EXPECT_EQ(p.MajorTime1, "23:15 < 01:15");
     EXPECT_EQ(p.MajorTime2, "11:31 - 13:31");
     EXPECT_EQ(p.MinorTime1, "05:58 - 06:58");
@@ -172,7 +172,7 @@ TEST(CalculateSolunarPeriods, LondonMajorRunsInFromTheEveningBefore) {
 }
 
 TEST(CalculateSolunarPeriods, LengthsAndShiftApplyToEveryPeriod) {
-    const SolunarPeriods p = PeriodsOf(2006, 3, 15, {-33.8667, 151.2167, 10, 0}, {16, 8, 2});
+    const SolunarPeriods p = PeriodsOf(2006, 3, 15, {-33.8667, 151.2167, {600, false}}, {16, 8, 2});
     EXPECT_EQ(p.MajorTime1, "11:15 - 15:15");  // centre 12:15 + 1 h, 4 hours long
     EXPECT_EQ(p.MinorTime1, "05:48 - 07:48");
     EXPECT_EQ(p.MinorTime2, "18:23 - 20:23");

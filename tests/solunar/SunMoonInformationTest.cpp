@@ -5,7 +5,7 @@
 namespace corvane::solunar {
 namespace {
 
-constexpr astro::Place kSydney{-33.8667, 151.2167, 10, 0};
+constexpr astro::Place kSydney{-33.8667, 151.2167, {600, false}};
 
 // March 2006 at Sydney as the calendar shows it: first quarter on the 7th,
 // full moon on the 15th, last quarter on the 23rd, new moon on the 29th.
@@ -25,7 +25,7 @@ SunMoonRequest SydneyRequest(int day, int age) {
     r.Month = 3;
     r.Day = day;
     r.Place = kSydney;
-    r.Hemisphere = "S";
+    r.Hemisphere = Hemisphere::South;
     r.Hour = 12;
     r.SelectedMoonAge = age;
     r.Slots = March2006();
@@ -101,7 +101,7 @@ TEST(ShowSunMoonInformation, PictureFromAgeAndHemisphere) {
     };
     for (const auto& c : cases) {
         SunMoonRequest r = SydneyRequest(c.day, c.age);
-        r.Hemisphere = c.hemisphere;
+        r.Hemisphere = std::string_view(c.hemisphere) == "N" ? Hemisphere::North : Hemisphere::South;
         EXPECT_EQ(ShowSunMoonInformation(r).MoonPhasePicture, c.picture)
             << "day " << c.day << " age " << c.age << " " << c.hemisphere;
     }
@@ -144,7 +144,7 @@ TEST(ShowSunMoonInformation, AnEntryNamingNextEndsTheRefinement) {
 TEST(ShowSunMoonInformation, NoRiseNoSetMeansNoTransitSearch) {
     SunMoonRequest r = SydneyRequest(9, 9);
     r.Month = 1;
-    r.Place = astro::Place{70, 20, 1, 0};
+    r.Place = astro::Place{70, 20, {60, false}};
     r.Slots = {};
     const SunMoonInformation info = ShowSunMoonInformation(r);
     EXPECT_EQ(info.MoonRiseTxt, "****");
@@ -155,7 +155,7 @@ TEST(ShowSunMoonInformation, NoRiseNoSetMeansNoTransitSearch) {
 TEST(ShowSunMoonInformation, SunTransitNeedsASunriseTime) {
     SunMoonRequest r = SydneyRequest(21, 20);
     r.Month = 6;
-    r.Place = astro::Place{70, 20, 1, 0};
+    r.Place = astro::Place{70, 20, {60, false}};
     r.Slots = {};
     const SunMoonInformation info = ShowSunMoonInformation(r);
     EXPECT_EQ(info.SunRiseTxt, " ****");

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "tests/tide/InstalledDatabase.h"
 #include "tide/CivilTime.h"
 #include "tide/HarmonicSynthesis.h"
 #include "tide/TideDatabase.h"
@@ -13,47 +14,33 @@ namespace {
 constexpr double kHour = 3600;
 constexpr double kDay = 86400;
 
-// Predictions from the installed harmonic database; skipped when the build
-// found none.
-class DatabasePrediction : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        if (*CORVANE_TEST_TIDE_DATABASE != '\0') {
-            database_ = TideDatabase::Open(CORVANE_TEST_TIDE_DATABASE).database.release();
-        }
-    }
-    static void TearDownTestSuite() {
-        delete database_;
-        database_ = nullptr;
-    }
-    void SetUp() override {
-        if (database_ == nullptr) GTEST_SKIP() << "no harmonic database installed";
-    }
-
-    static PredictionStation Station(const std::string& name) {
-        const auto entry = database_->FindStation(name);
-        if (!entry) throw std::runtime_error("missing station " + name);
-        auto loaded = database_->Load(*entry);
-        if (!loaded.station) throw std::runtime_error(loaded.error);
-        return *loaded.station;
-    }
-
-    static TideDatabase* database_;
-};
-
-TideDatabase* DatabasePrediction::database_ = nullptr;
+// Predictions from the installed harmonic database.
+class DatabasePrediction : public InstalledDatabaseTest {};
 
 // Worked by hand from the database's own numbers: the sum over the
-// station's constituents of f A cos(speed t + (V0 + u) - epoch), t in hours
-// from 1 January 2026 00:00 in the station's zone, plus the datum. For
-// Seattle (zone 0, feet): 6.64 ft + 3.52 ft x 0.9674 cos(28.9841042 x 3828 +
-// 66.36 - 10.6) + ... = 5.0150 ft = 1.5286 m. For the St. Johns River
-// entrance (zone -05:00, knots) t is 3823 hours and the sum -1.7081 knots.
+// station's constituents of f A cos(speed t + (V0 + u) - G), G the epoch
+// referred to UTC, t in hours from 1 January 2026 00:00 UTC, plus the
+// datum. At the middle of the year (2 July 12:00, t = 4380) the tables'
+// node factors and nodal angles apply as they stand. For Seattle (zone 0,
+// feet): 6.64 ft + 3.52 ft x 0.9674 cos(28.9841042 x 4380 + 66.36 - 10.6)
+// + ... = 8.9289 ft = 2.7215 m. For the St. Johns River entrance (zone
+// -05:00, knots) the sum is 0.5184 knots.
 TEST_F(DatabasePrediction, SynthesisMatchesAValueWorkedByHand) {
-    const double instant = SecondsFromCivil({2026, 6, 10, 12, 0});
-    EXPECT_NEAR(LevelAt(Station("Seattle, Puget Sound, Washington").reference, instant), 1.5286, 0.0005);
+    const double instant = SecondsFromCivil({2026, 7, 2, 12, 0});
+    EXPECT_NEAR(LevelAt(Station("Seattle, Puget Sound, Washington").reference, instant), 2.7215, 0.0005);
     const PredictionStation stJohns = Station("St. Johns River entrance (between jetties), Florida Current (16d)");
-    EXPECT_NEAR(LevelAt(stJohns.reference, instant), -1.7081, 0.0005);
+    EXPECT_NEAR(LevelAt(stJohns.reference, instant), 0.5184, 0.0005);
+}
+
+// The tables change from year to year; between the middles of two years the
+// node factors and nodal angles are interpolated, so the level does not
+// jump at new year.
+TEST_F(DatabasePrediction, LevelIsContinuousAtNewYear) {
+    const double newYear = SecondsFromCivil({2027, 1, 1, 0, 0});
+    for (const char* name : {"Seattle, Puget Sound, Washington", "Anchorage, Knik Arm, Cook Inlet, Alaska"}) {
+        const HarmonicStation station = Station(name).reference;
+        EXPECT_NEAR(LevelAt(station, newYear - 0.01), LevelAt(station, newYear + 0.01), 1e-4) << name;
+    }
 }
 
 TEST_F(DatabasePrediction, StationsAreFoundByNameIgnoringCaseAndPunctuation) {

@@ -46,6 +46,20 @@ std::vector<double> DenseExtrema(const LevelSeries& series, double from, double 
     return times;
 }
 
+TEST(EventFinder, TurningPointExactlyOnASampleIsFoundOnce) {
+    // The search samples every two minutes from two minutes before the span.
+    const double from = 7200;
+    const double onSample = from - 120 + 5 * 120;
+    for (const double sign : {1.0, -1.0}) {
+        const LevelSeries series{[=](double t) { return 1 - sign * (t - onSample) * (t - onSample) / 2; },
+                                 [=](double t) { return sign * (onSample - t); }};
+        const auto events = FindEvents(series, StationKind::Tide, from, from + 3600);
+        ASSERT_EQ(events.size(), 1u) << sign;
+        EXPECT_NEAR(events[0].utcSeconds, onSample, 1.0);
+        EXPECT_EQ(events[0].type, sign > 0 ? TideEventType::HighWater : TideEventType::LowWater);
+    }
+}
+
 TEST(EventFinder, PureCosineGivesHighsAtCrestsAndLowsBetween) {
     const auto events = FindEvents(SeriesOf({{1.0, kM2Seconds, 0}}, 2.0), StationKind::Tide, 1000, 1000 + 2 * kDay);
     ASSERT_EQ(events.size(), 7u);  // highs at 1..3 M2 periods, lows at 0.5..3.5

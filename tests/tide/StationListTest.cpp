@@ -51,14 +51,15 @@ TEST(StationList, OneEntryForEachPlace) {
         Current("Narrows (Depth 30.2ft), Washington Current"),
         Current("Narrows (Depth 8.7ft), Washington Current"),  // the shallowest is kept
         Current("Narrows (Depth 12ft), Washington Current"),
-        Current("Pass, Alaska Current", true),              // offsets only
+        Current("Pass, Alaska Current", true),              // offsets only, still a station
         Current("Gate, New York Current"),
     });
     EXPECT_EQ(text,
               " 20.0000 E  10.0000 N       Creek, Maine (sub)\r\n"
               " 80.0000 W  30.0000 N       Gate, New York Current\r\n"
               " 20.0000 E  10.0000 N       Harbor, Maine\r\n"
-              " 80.0000 W  30.0000 N       Narrows (Depth 8.7ft), Washington Current\r\n");
+              " 80.0000 W  30.0000 N       Narrows (Depth 8.7ft), Washington Current\r\n"
+              " 80.0000 W  30.0000 N       Pass, Alaska Current\r\n");
 }
 
 TEST(StationList, DepthInAName) {
@@ -69,13 +70,13 @@ TEST(StationList, DepthInAName) {
     EXPECT_EQ(WithoutDepth("Broken (Depth 3"), "Broken (Depth 3");
 }
 
-TEST(StationList, KeepsToTheWindowsLimitTidesFirst) {
+TEST(StationList, HoldsEveryStationBeyondThePlaceListsLimit) {
     std::vector<CatalogueEntry> catalogue;
-    for (std::size_t i = 0; i < kMostListedStations; ++i) catalogue.push_back(Tide("T" + std::to_string(i)));
-    catalogue.insert(catalogue.begin(), Current("A Current"));
+    for (int i = 0; i < 9000; ++i) catalogue.push_back(Tide("T" + std::to_string(i)));
+    catalogue.push_back(Current("A Current"));
     const std::string text = StationListText(catalogue);
-    EXPECT_EQ(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')), kMostListedStations);
-    EXPECT_EQ(text.find("A Current"), std::string::npos);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 9001);
+    EXPECT_NE(text.find("A Current"), std::string::npos);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const auto parsed = corvane::tide::ParseTideCommandLine(arguments);
     if (!parsed.request) {
-        (void)corvane::tide::FormatErrorFile(parsed.error);
+        (void)corvane::tide::FormatErrorFile(parsed.request.error().message);
         return 0;
     }
     const std::string name = corvane::tide::Latin1FromArgument(parsed.request->location);

@@ -13,13 +13,13 @@ std::vector<std::string> Arguments(const std::string& location, const std::strin
 
 TEST(TideCommandLine, ReadsTheFullCommandLine) {
     const auto parsed = ParseTideCommandLine(Arguments("Boston, Boston Harbor, Massachusetts"));
-    ASSERT_TRUE(parsed.request) << parsed.error;
+    ASSERT_TRUE(parsed.request) << parsed.request.error().message;
     const TideRequest& r = *parsed.request;
-    EXPECT_EQ(r.start.year, 2006);
-    EXPECT_EQ(r.start.month, 3);
-    EXPECT_EQ(r.start.day, 15);
-    EXPECT_EQ(r.start.hour, 1);
-    EXPECT_EQ(r.start.minute, 0);
+    EXPECT_EQ(r.start.Year, 2006);
+    EXPECT_EQ(r.start.Month, 3);
+    EXPECT_EQ(r.start.Day, 15);
+    EXPECT_EQ(r.start.Hour, 1);
+    EXPECT_EQ(r.start.Minute, 0);
     EXPECT_EQ(r.zoneMinutesEast, 600);
     EXPECT_EQ(r.location, "Boston, Boston Harbor, Massachusetts");
     EXPECT_FALSE(r.heightsInFeet);
@@ -69,7 +69,7 @@ TEST(TideCommandLine, MalformedArgumentsAreRefusedWithAReason) {
     for (const Case& c : cases) {
         const auto parsed = ParseTideCommandLine(c.arguments);
         EXPECT_FALSE(parsed.request);
-        EXPECT_NE(parsed.error.find(c.error), std::string::npos) << parsed.error;
+        EXPECT_NE(parsed.request.error().message.find(c.error), std::string::npos) << parsed.request.error().message;
     }
 }
 
@@ -82,10 +82,10 @@ TEST(TideCommandLine, TheOutputFileIsKnownEvenWhenSomethingElseIsWrong) {
 TEST(TideCommandLine, FeetAndSeveralDays) {
     const auto parsed = ParseTideCommandLine(
         {"-gstart", "2026:1:5:7:5", "-location", "x", "-textfile", "f", "-units", "ft", "-text", "3"});
-    ASSERT_TRUE(parsed.request) << parsed.error;
+    ASSERT_TRUE(parsed.request) << parsed.request.error().message;
     EXPECT_TRUE(parsed.request->heightsInFeet);
     EXPECT_EQ(parsed.request->days, 3);
-    EXPECT_EQ(parsed.request->start.minute, 5);
+    EXPECT_EQ(parsed.request->start.Minute, 5);
 }
 
 }  // namespace

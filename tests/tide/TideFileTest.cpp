@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -38,6 +39,22 @@ TEST(TideFile, TideLayoutLineByLine) {
               "2026,03,15,01,03,2.95,H\r\n"
               "2026,03,15,07,21,0.00,L\r\n"
               "2026,03,15,20,00,0.10,L\r\n");
+}
+
+TEST(TideFile, SmallLevelsArePrintedAsThemselves) {
+    const StationEntry station{0, "Somewhere", 0, 0};
+    std::vector<TideEvent> events;
+    for (const double level : {0.006, 0.02, -0.03, 0.049, 0.004, -0.004}) {
+        events.push_back({Utc(2026, 3, 15, 6, 0), level, TideEventType::LowWater});
+    }
+    const std::string text = FormatTideFile(station, StationKind::Tide, events, 0, false);
+    EXPECT_EQ(text.substr(text.find("L\r\n") - 22),
+              "2026,03,15,06,00,0.01,L\r\n"
+              "2026,03,15,06,00,0.02,L\r\n"
+              "2026,03,15,06,00,-0.03,L\r\n"
+              "2026,03,15,06,00,0.05,L\r\n"
+              "2026,03,15,06,00,0.00,L\r\n"
+              "2026,03,15,06,00,0.00,L\r\n");
 }
 
 TEST(TideFile, ZoneEastCrossesMidnightAndFeetConvert) {
@@ -91,10 +108,63 @@ TEST_F(TideFileWriting, ReplacesTheFileWholeAndLeavesNothingBeside) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
 }
 
-TEST_F(TideFileWriting, AMissingFolderIsAnErrorAndWritesNothing) {
-    const fs::path file = folder_ / "missing" / "WXTIDE32.INF";
-    EXPECT_NE(WriteWholeFile(file, "x"), "");
+// The old writer used "<file>.part<pid>" opened with truncation: a link
+// planted there redirected the write into the linked file.
+TEST_F(TideFileWriting, APlantedLinkAtAPredictableNameIsNeverFollowed) {
+    const fs::path file = folder_ / "WXTIDE32.INF";
+    const fs::path victim = folder_ / "victim";
+    std::ofstream(victim) << "precious";
+    fs::create_symlink(victim, file.string() + ".part" + std::to_string(::getpid()));
+    fs::create_symlink(victim, folder_ / ".WXTIDE32.INF.part");
+    EXPECT_EQ(WriteWholeFile(file, "new\r\n"), "");
+    EXPECT_EQ(Slurp(file), "new\r\n");
+    EXPECT_EQ(Slurp(victim), "precious");
+}
+
+// Whatever is at the target and is not a regular file is left as it was, and
+// the message names the file and why.
+TEST_F(TideFileWriting, RefusesATargetThatIsNotARegularFile) {
+    const fs::path victim = folder_ / "victim";
+    std::ofstream(victim) << "precious";
+    const fs::path link = folder_ / "link";
+    fs::create_symlink(victim, link);
+    const fs::path directory = folder_ / "directory";
+    fs::create_directory(directory);
+    const fs::path pipe = folder_ / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    struct Case {
+        fs::path target;
+        fs::file_type type;
+    };
+    const std::vector<Case> cases = {
+        {"/dev/null", fs::file_type::character},  {"/dev/full", fs::file_type::character},
+        {link, fs::file_type::symlink},           {directory, fs::file_type::directory},
+        {pipe, fs::file_type::fifo},
+    };
+    for (const Case& c : cases) {
+        const std::string error = WriteWholeFile(c.target, "x");
+        EXPECT_EQ(error, "cannot write " + c.target.string() + ": it exists and is not a regular file");
+        EXPECT_EQ(fs::symlink_status(c.target).type(), c.type) << c.target;
+    }
+    EXPECT_EQ(Slurp(victim), "precious");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 4);
+    EXPECT_TRUE(fs::is_empty(directory));
+}
+
+TEST_F(TideFileWriting, FailuresNameTheFileAndTheReasonAndLeaveNothing) {
+    const fs::path missing = folder_ / "missing" / "WXTIDE32.INF";
+    EXPECT_EQ(WriteWholeFile(missing, "x"), "cannot write " + missing.string() + ": No such file or directory");
     EXPECT_FALSE(fs::exists(folder_ / "missing"));
+
+    const fs::path readOnly = folder_ / "read-only";
+    fs::create_directory(readOnly);
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec);
+    if (::geteuid() != 0) {
+        EXPECT_EQ(WriteWholeFile(readOnly / "out", "x"),
+                  "cannot write " + (readOnly / "out").string() + ": Permission denied");
+    }
+    fs::permissions(readOnly, fs::perms::owner_all);
+    EXPECT_TRUE(fs::is_empty(readOnly));
 }
 
 }  // namespace

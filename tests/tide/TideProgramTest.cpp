@@ -88,6 +88,8 @@ TEST_F(TideProgram, FailuresWriteAnErrorLineAndAStatus) {
     if (!HaveDatabase()) GTEST_SKIP() << "no harmonic database installed";
     const fs::path notADatabase = folder_ / "bogus.tcd";
     std::ofstream(notADatabase) << "this is not a harmonic database\n";
+    const fs::path damaged = folder_ / "damaged.tcd";
+    std::ofstream(damaged) << "[VERSION] = PFM ";
     struct Case {
         std::vector<std::string> arguments;
         std::string database;
@@ -104,9 +106,11 @@ TEST_F(TideProgram, FailuresWriteAnErrorLineAndAStatus) {
         {Arguments("Boston, Boston Harbor, Massachusetts", "2101:01:01:01:00"), database_, kTideCannotPredict,
          "ERROR: the tide database has no predictions for that date"},
         {Arguments("Boston, Boston Harbor, Massachusetts"), (folder_ / "missing.tcd").string(), kTideNoDatabase,
-         "ERROR: the tide database " + (folder_ / "missing.tcd").string() + " cannot be read"},
+         "ERROR: the tide database " + (folder_ / "missing.tcd").string() + " cannot be read: No such file or directory"},
         {Arguments("Boston, Boston Harbor, Massachusetts"), notADatabase.string(), kTideNoDatabase,
          "ERROR: the file " + notADatabase.string() + " is not a tide database"},
+        {Arguments("Boston, Boston Harbor, Massachusetts"), damaged.string(), kTideNoDatabase,
+         "ERROR: the tide database " + damaged.string() + " is damaged: its header is incomplete"},
         {Arguments("Boston, Boston Harbor, Massachusetts"), "", kTideNoDatabase,
          "ERROR: no tide database is installed (install the xtide-data package)"},
     };

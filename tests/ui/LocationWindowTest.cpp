@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -90,7 +92,7 @@ TEST_F(LocationWindowTest, MissingPlaceFileGivesAnEmptyList) {
 }
 
 TEST_F(LocationWindowTest, PickingSydneyFillsEverything) {
-    state.TimeZoneHrs = 3;
+    state.Zone.MinutesEast = 180;
     Open();
     window->SelectLocation_Click(kSydney);
     EXPECT_EQ(Text("LatitudeTxt"), "33.8667");
@@ -103,7 +105,7 @@ TEST_F(LocationWindowTest, PickingSydneyFillsEverything) {
     EXPECT_EQ(Text<QPushButton>("LatSetDirCmd"), "S");
     EXPECT_EQ(Text<QLineEdit>("LocationName"), "Sydney, Australia");
     EXPECT_EQ(Text<QLineEdit>("LocationAbbrev"), "Sydney");
-    EXPECT_EQ(state.TimeZoneHrs, 10);
+    EXPECT_EQ(state.Zone.Hours(), 10);
     EXPECT_TRUE(Button("OKCommand")->hasFocus());
 }
 
@@ -120,16 +122,16 @@ TEST_F(LocationWindowTest, EquatorCountsAsSouthWhenPickedButNorthWhenShown) {
 TEST_F(LocationWindowTest, HalfHourZoneWestOfGreenwich) {
     Open();
     window->SelectLocation_Click(kStJohns);
-    EXPECT_EQ(state.TimeZoneSgn, "-");
-    EXPECT_EQ(state.TimeZoneHrs, 3);
-    EXPECT_EQ(state.TimeZoneMin, 30);
+    EXPECT_TRUE(state.Zone.West());
+    EXPECT_EQ(state.Zone.Hours(), 3);
+    EXPECT_EQ(state.Zone.Minutes(), 30);
     EXPECT_EQ(Text("TimeZnTxt"), "gmt -03:30");
 }
 
 TEST_F(LocationWindowTest, OkStoresThePickedPlaceAndTurnsDaylightSavingOff) {
     Write(store, kDayLightSaving, "1");
     Open();
-    ASSERT_EQ(state.DayLightSaving, 1);
+    ASSERT_TRUE(state.Zone.DaylightSaving);
     window->SelectLocation_Click(kStJohns);
     PressOk();
     EXPECT_TRUE(window.isNull());
@@ -144,10 +146,10 @@ TEST_F(LocationWindowTest, OkStoresThePickedPlaceAndTurnsDaylightSavingOff) {
     EXPECT_EQ(Read(store, kTimeZoneSgn), "-");
     EXPECT_EQ(Read(store, kHemisphere), "N");
     EXPECT_EQ(Read(store, kLocationWxtide), "0");
-    EXPECT_EQ(state.DayLightSaving, 0);
-    EXPECT_DOUBLE_EQ(state.ZoneOffsetSeconds, -12600);
-    EXPECT_EQ(state.TimeZoneStatus, "gmt-03:30");
-    EXPECT_EQ(state.HemisphereName, "Northern");
+    EXPECT_FALSE(state.Zone.DaylightSaving);
+    EXPECT_DOUBLE_EQ(ComputeZoneOffset(state.Zone), -12600);
+    EXPECT_EQ(DescribeTimeZone(state.Zone).TimeZoneStatus, "gmt-03:30");
+    EXPECT_EQ(HemisphereName(state.Hemisphere), "Northern");
     EXPECT_EQ(state.LatitudeText, "47.5649 N");
     EXPECT_EQ(state.LongitudeText, "52.7093 W");
     EXPECT_EQ(redraws, 1);
@@ -213,7 +215,7 @@ TEST_F(LocationWindowTest, CancelOnlyHidesAndStoresNothing) {
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(List()->count(), 5);
     EXPECT_EQ(Read(store, kLocationDesc, "unset"), "unset");
-    EXPECT_EQ(state.TimeZoneHrs, 3);  // the picked zone stays in the shared state
+    EXPECT_EQ(state.Zone.Hours(), 3);  // the picked zone stays in the shared state
 }
 
 TEST_F(LocationWindowTest, StationListPickAndOkAsksForTheTimeZone) {
@@ -256,4 +258,18 @@ TEST_F(LocationWindowTest, StoredStationChoiceIsIgnoredWithoutTheTideProgram) {
     Open(false);
     EXPECT_FALSE(window->findChild<QCheckBox*>("WXTIDE_Locations")->isChecked());
     EXPECT_EQ(List()->itemText(1).toStdString(), "Adelaide");
+}
+
+TEST_F(LocationWindowTest, TypingANameNotInTheListKeepsEveryCharacter) {
+    Open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    List()->setFocus();
+    List()->lineEdit()->clear();
+    QTest::keyClicks(List()->lineEdit(), QStringLiteral("Sydney"));
+    // The completer's list closes once nothing matches and hands the focus back.
+    QFocusEvent back(QEvent::FocusIn, Qt::PopupFocusReason);
+    QApplication::sendEvent(List(), &back);
+    QCoreApplication::processEvents();
+    QTest::keyClicks(List()->lineEdit(), QStringLiteral(" Harbour"));
+    EXPECT_EQ(List()->currentText(), "Sydney Harbour");
 }

@@ -97,11 +97,11 @@ TEST_F(PlaceWindowsTest, ExitClosesBothWindowsAndForgetsAnUnstoredApply) {
     ZoneWindow& zone = *places->TimeZoneWindow();
     zone.findChild<QScrollBar*>("ZoneHrScroll")->triggerAction(QAbstractSlider::SliderSingleStepAdd);  // down
     zone.findChild<QPushButton*>("ApplyCommand")->click();
-    ASSERT_EQ(main->State().TimeZoneHrs, 9);
+    ASSERT_EQ(main->State().Zone.Hours(), 9);
     main->ExitProgram();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(places->TimeZoneWindow(), nullptr);
     EXPECT_EQ(places->Location(), nullptr);
-    EXPECT_EQ(main->State().TimeZoneHrs, 10);
+    EXPECT_EQ(main->State().Zone.Hours(), 10);
     main.reset();
 }

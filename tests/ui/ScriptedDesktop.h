@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <deque>
+#include <functional>
 
 #include "ui/Desktop.h"
 
@@ -15,12 +16,16 @@ public:
     std::deque<Answer> answers;                      // next answers to message boxes
     std::deque<std::optional<QColor>> colorChoices;  // next colour dialog results
     QDateTime now{QDate(2006, 3, 15), QTime(12, 0)};
+    std::deque<QString> fileChoices;                    // next file dialog results; empty cancels
+    std::deque<std::function<bool(QPrinter&)>> printerChoices;  // set up the printer; false cancels
 
     QStringList messages;
     QStringList titles;
     QList<QUrl> openedUrls;
     QStringList startedPrograms;
     int colorDialogs = 0;
+    QStringList fileDialogs;  // "title|preset|filter" of each file dialog shown
+    int printerDialogs = 0;
 
     Answer ShowMessage(QWidget*, const QString& title, const QString& text, Icon, Buttons buttons) override {
         messages << text;
@@ -47,7 +52,29 @@ public:
         return true;
     }
 
+    QString ChooseSaveFile(QWidget*, const QString& title, const QString& preset, const QString& filter) override {
+        fileDialogs << title + QLatin1Char('|') + preset + QLatin1Char('|') + filter;
+        return NextFile();
+    }
+    QString ChooseOpenFile(QWidget*, const QString& title, const QString& filter) override {
+        fileDialogs << title + QStringLiteral("||") + filter;
+        return NextFile();
+    }
+    bool ChoosePrinter(QWidget*, QPrinter& printer) override {
+        ++printerDialogs;
+        if (printerChoices.empty()) return false;
+        auto choice = printerChoices.front();
+        printerChoices.pop_front();
+        return choice(printer);
+    }
+
 private:
+    QString NextFile() {
+        if (fileChoices.empty()) return {};
+        QString choice = fileChoices.front();
+        fileChoices.pop_front();
+        return choice;
+    }
     static Answer Unscripted(Buttons buttons) {
         switch (buttons) {
             case Buttons::OkCancel:

@@ -14,6 +14,9 @@
 #include "ui/KeyedStatusBar.h"
 #include "ui/SolunarTimeWindow.h"
 #include "ui/Vantor.h"
+#include "ui/WindowCoordinator.h"
+#include "ui/PlaceWindows.h"
+#include "ui/ZoneWindow.h"
 
 namespace corvane::ui {
 namespace {
@@ -32,8 +35,8 @@ protected:
         desktop.now = QDateTime(QDate(2006, 3, 15), QTime(12, 0, 0));
     }
 
-    SunMoonInfoWindow& Open(const char* selectedDate = "March 15 2006", int age = 15) {
-        state.SelectedDateText = selectedDate;
+    SunMoonInfoWindow& Open(std::optional<LocalDate> selectedDate = LocalDate{2006, 3, 15}, int age = 15) {
+        state.SelectedDate = selectedDate;
         state.SelectedMoonAge = age;
         window = new SunMoonInfoWindow(store, state, table, desktop);
         window->show();
@@ -85,7 +88,7 @@ TEST_F(SunMoonInfoWindowTest, ShowsEveryFieldOfTheSelectedDay) {
 
 TEST_F(SunMoonInfoWindowTest, ShowsTodayBeforeAnyDayWasSelected) {
     desktop.now = QDateTime(QDate(2006, 3, 20), QTime(9, 30, 15));
-    Open("", 0);
+    Open(std::nullopt, 0);
     EXPECT_EQ(Text("SelectTxt"), "20 Mar 2006");
     EXPECT_EQ(Text("MoonTransitTxt"), "03:21");
     EXPECT_EQ(Text("TimeTxt"), "09:30:15");
@@ -100,13 +103,13 @@ TEST_F(SunMoonInfoWindowTest, PictureFollowsTheHemisphere) {
         const QImage image = window->findChild<QWidget*>("CurrentPhase")->grab().toImage();
         return qGray(image.pixel(static_cast<int>(image.width() * fraction), image.height() / 2)) > 160;
     };
-    state.Hemisphere = "N";
-    Open("March 10 2006", 10);
+    state.Hemisphere = Hemisphere::North;
+    Open(LocalDate{2006, 3, 10}, 10);
     EXPECT_EQ(window->Information().MoonPhasePicture, 10);
     EXPECT_FALSE(litAt(0.15));
     EXPECT_TRUE(litAt(0.85));
 
-    state.Hemisphere = "S";
+    state.Hemisphere = Hemisphere::South;
     window->ShowSunMoonInformation();
     EXPECT_EQ(window->Information().MoonPhasePicture, 19);
     EXPECT_TRUE(litAt(0.15));
@@ -163,7 +166,7 @@ TEST_F(SunMoonInfoWindowTest, SolunarTimeWindowSetsTheTimeUntilItCloses) {
 TEST_F(SunMoonInfoWindowTest, HintsAndDescriptions) {
     Open();
     Hover(Label("Label17"));
-    EXPECT_EQ(Hint(), QStringLiteral("Civil Twlilight  (Sun is 6° below horizon)"));
+    EXPECT_EQ(Hint(), QStringLiteral("Civil Twilight  (Sun is 6° below horizon)"));
     EXPECT_TRUE(Label("TwlightInfo").isVisible());
     EXPECT_TRUE(Text("TwlightInfo").startsWith("The time after which city streetlights are lit"));
     EXPECT_FALSE(Button("GenerateReport").isVisible());
@@ -194,6 +197,8 @@ TEST_F(SunMoonInfoWindowTest, HintsAndDescriptions) {
 
 TEST_F(SunMoonInfoWindowTest, CodesExplainedByTheLegend) {
     Open();
+    // Activation refreshes the window and hides the legend: let it pass first.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     Hover(Label("MoonRiseTxt"));  // a time: nothing to explain
     EXPECT_FALSE(Label("LabelLegend").isVisible());
     Hover(Label("MoonTransitTxt"));  // "- - - -"
@@ -239,23 +244,38 @@ TEST_F(SunMoonInfoWindowTest, CloseStoresItsPlaceAndClearsTheSetupFlag) {
     EXPECT_NE(store.ReadSetting("Window Positions", "SunMoonInfo Left", "none"), "none");
 }
 
-TEST(SunMoonInfoFromCalendar, ADayClickOpensTheWindowOnThatDay) {
+// Settings that keep the offers and the setup guide out of the way.
+MemorySettingsStore QuietStore() {
     MemorySettingsStore store;
     keys::Write(store, keys::kRemindWeather, "N");
     keys::Write(store, keys::kRemindWxtide, "N");
     keys::Write(store, keys::kTips, "N");
-    ScriptedDesktop desktop;
-    desktop.now = QDateTime(QDate(2006, 3, 15), QTime(12, 0, 0));
-    Vantor vantor(store, desktop, {});
-    vantor.show();
-    QTest::qWait(400);
+    return store;
+}
+
+// The main window with its coordinator, on 15 March 2006 in Sydney.
+class SunMoonInfoFromCalendar : public ::testing::Test {
+protected:
+    void SetUp() override {
+        windows = new WindowCoordinator(vantor, store, desktop, {});
+        vantor.show();
+        QTest::qWait(400);
+    }
+
+    MemorySettingsStore store = QuietStore();
+    ScriptedDesktop desktop;  // 15 March 2006, noon
+    Vantor vantor{store, desktop, {}};
+    WindowCoordinator* windows = nullptr;
+};
+
+TEST_F(SunMoonInfoFromCalendar, ADayClickOpensTheWindowOnThatDay) {
 
     // March 2006 starts on a Wednesday (cell 4): the 20th is cell 23.
     vantor.DayofMonth_Click(23);
     auto* info = vantor.findChild<SunMoonInfoWindow*>();
     ASSERT_NE(info, nullptr);
     EXPECT_TRUE(info->isVisible());
-    EXPECT_EQ(vantor.State().SelectedDateText, "March 20 2006");
+    EXPECT_EQ(SelectedDateText(vantor.State()), "March 20 2006");
     EXPECT_EQ(info->findChild<QLabel*>("SelectTxt")->text(), "20 Mar 2006");
     EXPECT_EQ(info->findChild<QLabel*>("MoonTransitTxt")->text(), "03:21");
 
@@ -264,6 +284,44 @@ TEST(SunMoonInfoFromCalendar, ADayClickOpensTheWindowOnThatDay) {
     EXPECT_EQ(vantor.findChildren<SunMoonInfoWindow*>().size(), 1);
     EXPECT_EQ(info->findChild<QLabel*>("SelectTxt")->text(), "15 Mar 2006");
     EXPECT_EQ(info->findChild<QLabel*>("MoonDescTxt")->text(), "Full");
+}
+
+TEST_F(SunMoonInfoFromCalendar, AChangeOfZoneLeavesAHiddenWindowHiddenAndRefreshesEveryField) {
+
+    // A day of March 2006 whose moon age is not the same at 10 hours west.
+    const auto ages = [&](int zoneHours) {
+        SharedState state = vantor.State();
+        state.Zone = UtcOffset{zoneHours * 60, false};
+        return PredictMonth(vantor.Table(), InitializePhaseGradientArray(),
+                            CalendarMonthRequest(state, store, 2006, 3));
+    };
+    const MonthPrediction east = ages(10);
+    const MonthPrediction west = ages(-10);
+    int day = 1;
+    while (day <= 31 && MoonAgeOfDay(east, day) == MoonAgeOfDay(west, day)) ++day;
+    ASSERT_LE(day, 31);
+
+    vantor.DayofMonth_Click(east.FirstWeekday + day - 1);
+    SunMoonInfoWindow* info = windows->SunMoon();
+    ASSERT_NE(info, nullptr);
+    const auto ageText = [](int age) {
+        return QStringLiteral("Age %1 %2").arg(age).arg(age < 2 ? QStringLiteral("day") : QStringLiteral("days"));
+    };
+    EXPECT_EQ(info->findChild<QLabel*>("MoonAgeTxt")->text(), ageText(MoonAgeOfDay(east, day)));
+
+    vantor.StatusBar_PanelClick(QStringLiteral("T"));
+    EXPECT_FALSE(info->isVisible());
+    ZoneWindow* zone = windows->Places().TimeZoneWindow();
+    ASSERT_NE(zone, nullptr);
+    zone->findChild<QPushButton*>("BiasMinus")->click();
+    zone->findChild<QPushButton*>("ApplyCommand")->click();
+    EXPECT_FALSE(info->isVisible()) << "Apply refreshes only a window on show";
+    zone->findChild<QPushButton*>("CommandOK")->click();
+    EXPECT_FALSE(info->isVisible()) << "and so does OK";
+
+    info->show();
+    info->ShowSunMoonInformation();
+    EXPECT_EQ(info->findChild<QLabel*>("MoonAgeTxt")->text(), ageText(MoonAgeOfDay(west, day)));
 }
 
 }  // namespace

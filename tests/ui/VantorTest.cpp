@@ -1,12 +1,15 @@
 #include "ui/Vantor.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QApplication>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -15,7 +18,10 @@
 #include "tests/ui/ScriptedDesktop.h"
 #include "ui/AboutWindow.h"
 #include "ui/CalendarGrid.h"
+#include "ui/CategoryPanel.h"
 #include "ui/DownloadPages.h"
+#include "ui/InstallOffers.h"
+#include "ui/MonthNavigation.h"
 #include "ui/PhaseStrip.h"
 
 namespace corvane::ui {
@@ -103,6 +109,47 @@ TEST_F(VantorTest, FirstRunShowsTheDefaultsAndDrawsTheCurrentMonth) {
     EXPECT_EQ(keys::Read(empty, keys::kRemindWeather), "N");
 }
 
+// A hand-edited value that cannot be used draws as the default would, and the
+// status bar says which key once, in place of the welcome.
+TEST_F(VantorTest, UnusableStoredSettingsFallBackAndTheStatusBarSaysWhich) {
+    const auto startWith = [](MemorySettingsStore& stored, ScriptedDesktop& answers) {
+        keys::Write(stored, keys::kRemindWeather, "N");
+        keys::Write(stored, keys::kRemindWxtide, "N");
+        auto vantor = std::make_unique<Vantor>(stored, answers, VantorEnvironment{});
+        vantor->show();
+        return vantor;
+    };
+    MemorySettingsStore plain;
+    ScriptedDesktop plainAnswers;
+    const auto reference = startWith(plain, plainAnswers);
+    QTest::qWait(kRedrawWaitMs);
+
+    const struct {
+        keys::Key key;
+        const char* stored;
+    } cases[] = {
+        {keys::kTimeZoneHrs, "999"}, {keys::kLatitude, "95"},  {keys::kLongitude, "400"},
+        {keys::kLatitude, "abc"},    {keys::kFullSetting, "abc"}, {keys::kCategoryType, "Fish\x1b[2Jing"},
+    };
+    for (const auto& c : cases) {
+        MemorySettingsStore stored;
+        ScriptedDesktop answers;
+        keys::Write(stored, c.key, c.stored);
+        const auto vantor = startWith(stored, answers);
+        QTest::qWait(kRedrawWaitMs);
+        const QString where = QString::fromLatin1(c.key.key.data(), static_cast<int>(c.key.key.size()));
+        EXPECT_EQ(vantor->StatusText(1), "Reset: " + where)
+            << vantor->StatusText(1).toStdString();
+        EXPECT_EQ(vantor->StatusText(5), "gmt+10:00");
+        EXPECT_EQ(vantor->windowTitle(), "Corvane - Fishing");
+        EXPECT_EQ(vantor->width(), reference->width()) << "a long hint must not widen the window";
+        EXPECT_EQ(vantor->State().Latitude, reference->State().Latitude) << c.key.key;
+        EXPECT_EQ(vantor->State().Longitude, reference->State().Longitude) << c.key.key;
+        EXPECT_EQ(vantor->State().ZoneOffsetSeconds, reference->State().ZoneOffsetSeconds) << c.key.key;
+        EXPECT_EQ(vantor->Prediction().Marks, reference->Prediction().Marks) << c.key.key;
+    }
+}
+
 TEST_F(VantorTest, BarsTakeTheColourOfEachDaysCategory) {
     StartAndDraw();
     const MonthPrediction& month = window->Prediction();
@@ -163,6 +210,38 @@ TEST_F(VantorTest, NavigationStopsAtBothEndsAndWrapsBetweenYears) {
     EXPECT_EQ(Text("MonthDesc"), "December");
     EXPECT_EQ(window->Prediction().Year, 2100);
     EXPECT_EQ(window->Prediction().Month, 12);
+}
+
+TEST_F(VantorTest, MonthBarKeysStepLaterAndEarlierAndJumpWithinTheYear) {
+    struct Case {
+        QDate today;
+        Qt::Key key;
+        const char* month;
+        const char* year;
+    };
+    const std::vector<Case> cases{
+        {QDate(2006, 3, 15), Qt::Key_Right, "April", "2006"},
+        {QDate(2006, 3, 15), Qt::Key_Down, "April", "2006"},
+        {QDate(2006, 3, 15), Qt::Key_PageDown, "April", "2006"},
+        {QDate(2006, 3, 15), Qt::Key_Left, "February", "2006"},
+        {QDate(2006, 3, 15), Qt::Key_Up, "February", "2006"},
+        {QDate(2006, 3, 15), Qt::Key_PageUp, "February", "2006"},
+        {QDate(2006, 3, 15), Qt::Key_Home, "January", "2006"},
+        {QDate(2006, 3, 15), Qt::Key_End, "December", "2006"},
+        {QDate(2006, 12, 5), Qt::Key_Right, "January", "2007"},
+        {QDate(2006, 1, 5), Qt::Key_Left, "December", "2005"},
+        {QDate(2100, 12, 5), Qt::Key_Right, "December", "2100"},
+        {QDate(2001, 1, 5), Qt::Key_Home, "January", "2001"},
+    };
+    for (const Case& c : cases) {
+        desktop.now = QDateTime(c.today, QTime(9, 0));
+        StartAndDraw();
+        QTest::keyClick(&MonthScroll(), c.key);
+        EXPECT_EQ(Text("MonthDesc"), c.month) << c.today.toString().toStdString() << " key " << c.key;
+        EXPECT_EQ(Text("YearDesc"), c.year) << c.today.toString().toStdString() << " key " << c.key;
+        QTest::qWait(kRedrawWaitMs);
+        EXPECT_EQ(window->Prediction().Month, MonthProcess(c.month).value() + 1);
+    }
 }
 
 TEST_F(VantorTest, ScrollingQuicklyRedrawsOnceAfterTheLastStep) {
@@ -228,12 +307,39 @@ TEST_F(VantorTest, PhaseStripShowsEachSlotsDayPictureAndTimeOnHover) {
     EXPECT_EQ(Strip().ShownTime(), 0);
 }
 
+TEST_F(VantorTest, PhaseStripIsTallEnoughForTheTimeItShows) {
+    StartAndDraw();
+    for (int j = 1; j <= PhaseStrip::kSlots; ++j) {
+        const QRectF time = Strip().TimeRect(j);
+        EXPECT_TRUE(QRectF(Strip().rect()).contains(time)) << j;
+        EXPECT_GE(time.height(), Strip().fontMetrics().height()) << j;
+    }
+}
+
+TEST_F(VantorTest, ALongHintIsCutShortInsteadOfWideningTheWindow) {
+    StartAndDraw();  // compact: the narrowest window
+    const int width = window->width();
+    QWidget zoneWindow;
+    window->AttachWindow(Vantor::OtherWindow::TimeZone, &zoneWindow);
+    zoneWindow.show();
+    emit Calendar().dayHovered(CellOfDay(20));
+    QTest::qWait(50);
+    EXPECT_EQ(window->StatusText(1), "Set Time Zone / Location");
+    EXPECT_EQ(window->width(), width);
+
+    const QString longHint(300, QLatin1Char('W'));
+    window->findChild<QLabel*>(QStringLiteral("StatusPanel1"))->setText(longHint);
+    QTest::qWait(50);
+    EXPECT_EQ(window->width(), width);
+    EXPECT_EQ(window->StatusText(1), longHint) << "the panel keeps the whole text";
+}
+
 TEST_F(VantorTest, ADayClickSelectsTheDayForTheSunAndMoonWindow) {
     StartAndDraw();
     QSignalSpy selected(window.get(), &Vantor::daySelected);
     const int cell = CellOfDay(20);
     window->DayofMonth_Click(cell);
-    EXPECT_EQ(window->State().SelectedDateText, "March 20 2006");
+    EXPECT_EQ(SelectedDateText(window->State()), "March 20 2006");
     EXPECT_EQ(window->State().SelectedMoonAge, window->Prediction().Cells.DayMoonAge[static_cast<std::size_t>(cell)]);
     EXPECT_TRUE(Calendar().Cell(cell).sunken);
     EXPECT_FALSE(Calendar().Cell(CellOfDay(15)).sunken);
@@ -248,7 +354,7 @@ TEST_F(VantorTest, ADayClickWhileAPlaceWindowIsOpenChangesNothing) {
     zoneWindow.show();
     QSignalSpy selected(window.get(), &Vantor::daySelected);
     window->DayofMonth_Click(CellOfDay(20));
-    EXPECT_EQ(window->State().SelectedDateText, "");
+    EXPECT_EQ(SelectedDateText(window->State()), "");
     EXPECT_EQ(selected.count(), 0);
     emit Calendar().dayHovered(CellOfDay(20));
     EXPECT_EQ(window->StatusText(1), "Set Time Zone / Location");
@@ -257,7 +363,7 @@ TEST_F(VantorTest, ADayClickWhileAPlaceWindowIsOpenChangesNothing) {
     emit Calendar().dayHovered(CellOfDay(21));
     EXPECT_EQ(window->StatusText(1), "");
     window->DayofMonth_Click(CellOfDay(20));
-    EXPECT_EQ(window->State().SelectedDateText, "March 20 2006");
+    EXPECT_EQ(SelectedDateText(window->State()), "March 20 2006");
 }
 
 TEST_F(VantorTest, AColourInUseIsRefusedUntilTheUserCancels) {
@@ -265,7 +371,7 @@ TEST_F(VantorTest, AColourInUseIsRefusedUntilTheUserCancels) {
     const CategoryColors before = window->SwatchColors();
     desktop.colorChoices = {before[1]};  // category 2's own colour
     desktop.answers = {Answer::Cancel};
-    window->Swatch_Click(1);
+    window->Categories().Swatch_Click(1);
     EXPECT_EQ(desktop.messages, QStringList{"This Color is already in use, please select another"});
     EXPECT_EQ(desktop.titles.back(), "Phase Category Color");
     EXPECT_EQ(window->SwatchColors(), before);
@@ -277,7 +383,7 @@ TEST_F(VantorTest, AfterARefusalOkReopensTheDialogAndAFreeColourIsStoredAndDrawn
     const QColor red(255, 0, 0);
     desktop.colorChoices = {window->SwatchColors()[0], red};
     desktop.answers = {Answer::Ok};
-    window->Swatch_Click(1);
+    window->Categories().Swatch_Click(1);
     EXPECT_EQ(desktop.colorDialogs, 2);
     EXPECT_EQ(window->SwatchColors()[1], red);
     EXPECT_EQ(store.ReadSetting(keys::kPhaseCategory, "Good Color"), "255");
@@ -290,7 +396,7 @@ TEST_F(VantorTest, AfterARefusalOkReopensTheDialogAndAFreeColourIsStoredAndDrawn
 TEST_F(VantorTest, ClosingTheDialogKeepsTheLastColourAndTestsIt) {
     StartAndDraw();
     desktop.colorChoices = {std::nullopt};  // black, category 1's colour
-    EXPECT_FALSE(window->SelectColor());
+    EXPECT_FALSE(window->Categories().SelectColor());
     EXPECT_EQ(desktop.messages.size(), 1);
 }
 
@@ -322,7 +428,7 @@ TEST_F(VantorTest, AFixedTypeColoursGreysAndRefusesColourChanges) {
         ASSERT_TRUE(grey.has_value()) << day;
         EXPECT_EQ(Calendar().Cell(CellOfDay(day)).bar, QColor(*grey, *grey, *grey)) << day;
     }
-    window->Swatch_Click(2);
+    window->Categories().Swatch_Click(2);
     window->PredictedDay_Click(CellOfDay(3));
     EXPECT_EQ(window->StatusText(1), "Illumination Color is fixed");
     EXPECT_EQ(desktop.colorDialogs, 0);
@@ -330,7 +436,7 @@ TEST_F(VantorTest, AFixedTypeColoursGreysAndRefusesColourChanges) {
 }
 
 TEST_F(VantorTest, HemispherePanelTogglesStoresAndRedraws) {
-    keys::Write(store, keys::kHemisphere, "X");
+    keys::Write(store, keys::kHemisphere, "N");
     StartAndDraw();
     window->StatusBar_PanelClick(QStringLiteral("H"));
     EXPECT_EQ(window->StatusText(4), "S");
@@ -338,7 +444,7 @@ TEST_F(VantorTest, HemispherePanelTogglesStoresAndRedraws) {
     window->StatusBar_PanelClick(QStringLiteral("H"));
     EXPECT_EQ(window->StatusText(4), "N");
     EXPECT_EQ(keys::Read(store, keys::kHemisphere), "N");
-    EXPECT_EQ(window->State().HemisphereName, "Northern");
+    EXPECT_EQ(HemisphereName(window->State().Hemisphere), "Northern");
     QTest::qWait(kRedrawWaitMs);
     for (int j = 1; j <= PhaseStrip::kSlots; ++j) {
         const std::string& letter = window->Prediction().Slots[static_cast<std::size_t>(j - 1)].Letter;
@@ -410,7 +516,7 @@ TEST_F(VantorTest, InstallOffersFollowTheAnswers) {
         user.answers = c.answers;
         Vantor vantor(fresh, user, {});
         vantor.show();
-        QTest::qWait(Vantor::kDownloadTimerMs + 300);
+        QTest::qWait(InstallOffers::kDownloadTimerMs + 300);
         ASSERT_EQ(user.messages.size(), c.questions);
         EXPECT_EQ(user.messages[0], "Nimbra is not installed, would you like to download?");
         if (c.questions == 2) { EXPECT_EQ(user.messages[1], "WXTIDE32 is not installed, would you like to download?"); }
@@ -545,6 +651,29 @@ TEST_F(VantorTest, AboutShowsTheVersionAndAnyKeyClosesIt) {
     QPointer<AboutWindow> second = window->findChildren<AboutWindow*>().last();
     QTest::mouseClick(second->findChild<QLabel*>(QStringLiteral("Version")), Qt::LeftButton);
     EXPECT_TRUE(!second || !second->isVisible());
+}
+
+TEST_F(VantorTest, AboutShowsTheInstalledCreditsAndLicenceWhichScrollWithoutClosingIt) {
+    QTemporaryDir data;
+    QFile credits(data.filePath(QStringLiteral("CREDITS")));
+    ASSERT_TRUE(credits.open(QIODevice::WriteOnly));
+    credits.write("Tide data: NOAA\nNOT FOR NAVIGATION\n");
+    credits.close();
+    StartAndDraw({data.path().toStdString(), {}, {}});
+    window->findChild<QAction*>(QStringLiteral("HelpAbout"))->trigger();
+    auto* about = window->findChild<AboutWindow*>();
+    ASSERT_NE(about, nullptr);
+
+    auto* shown = about->findChild<QPlainTextEdit*>(QStringLiteral("Credits"));
+    EXPECT_EQ(shown->toPlainText(), "Tide data: NOAA\nNOT FOR NAVIGATION\n");
+    // A missing file is named, never an empty page.
+    EXPECT_TRUE(about->findChild<QPlainTextEdit*>(QStringLiteral("Licence"))->toPlainText().contains("LICENSE is missing"));
+
+    QTest::mouseClick(shown->viewport(), Qt::LeftButton);
+    QTest::keyClick(shown, Qt::Key_PageDown);
+    EXPECT_TRUE(about->isVisible());
+    QTest::keyClick(shown, Qt::Key_Escape);
+    EXPECT_FALSE(about->isVisible());
 }
 
 }  // namespace

@@ -134,10 +134,10 @@ TEST_F(ZoneWindowTest, ApplyPutsTheZoneInForceAndCancelUndoesIt) {
     Step("ZoneHrScroll", false);
     Button("BiasMinus")->click();
     Button("ApplyCommand")->click();
-    EXPECT_EQ(state.TimeZoneHrs, 9);
-    EXPECT_EQ(state.TimeZoneSgn, "-");
-    EXPECT_EQ(state.TimeZoneStatus, "gmt-09:00");
-    EXPECT_DOUBLE_EQ(state.ZoneOffsetSeconds, -32400);
+    EXPECT_EQ(state.Zone.Hours(), 9);
+    EXPECT_TRUE(state.Zone.West());
+    EXPECT_EQ(DescribeTimeZone(state.Zone).TimeZoneStatus, "gmt-09:00");
+    EXPECT_DOUBLE_EQ(ComputeZoneOffset(state.Zone), -32400);
     EXPECT_FALSE(Button("ApplyCommand")->isEnabled());
     EXPECT_EQ(redraws, 1);
     EXPECT_EQ(settings::Read(store, settings::kTimeZoneHrs), "10");  // nothing stored
@@ -145,10 +145,10 @@ TEST_F(ZoneWindowTest, ApplyPutsTheZoneInForceAndCancelUndoesIt) {
     Button("CommandCancel")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
-    EXPECT_EQ(state.TimeZoneHrs, 10);
-    EXPECT_EQ(state.TimeZoneSgn, "+");
-    EXPECT_EQ(state.TimeZoneStatus, "gmt+10:00");
-    EXPECT_DOUBLE_EQ(state.ZoneOffsetSeconds, 36000);
+    EXPECT_EQ(state.Zone.Hours(), 10);
+    EXPECT_FALSE(state.Zone.West());
+    EXPECT_EQ(DescribeTimeZone(state.Zone).TimeZoneStatus, "gmt+10:00");
+    EXPECT_DOUBLE_EQ(ComputeZoneOffset(state.Zone), 36000);
     EXPECT_EQ(redraws, 2);
 }
 
@@ -165,8 +165,8 @@ TEST_F(ZoneWindowTest, OkStoresTheZoneWithDaylightSaving) {
     EXPECT_EQ(Read(store, kTimeZoneMin), "1");
     EXPECT_EQ(Read(store, kTimeZoneSgn), "+");
     EXPECT_EQ(Read(store, kDayLightSaving), "1");
-    EXPECT_EQ(state.TimeZoneStatus, "gmtd+10:01");
-    EXPECT_DOUBLE_EQ(state.ZoneOffsetSeconds, 36060 + 3600);
+    EXPECT_EQ(DescribeTimeZone(state.Zone).TimeZoneStatus, "gmtd+10:01");
+    EXPECT_DOUBLE_EQ(ComputeZoneOffset(state.Zone), 36060 + 3600);
     EXPECT_NE(store.ReadSetting(kWindowPositions, "Zone Top"), "");
 }
 
@@ -174,12 +174,12 @@ TEST_F(ZoneWindowTest, ShowingAgainShowsTheStoredValues) {
     Open();
     Step("ZoneHrScroll", true);
     Button("ApplyCommand")->click();
-    EXPECT_EQ(state.TimeZoneHrs, 11);
+    EXPECT_EQ(state.Zone.Hours(), 11);
     window->hide();
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     QCoreApplication::processEvents();
     EXPECT_EQ(Text("ZoneHrs"), "10");
-    EXPECT_EQ(state.TimeZoneHrs, 10);
+    EXPECT_EQ(state.Zone.Hours(), 10);
     EXPECT_TRUE(Button("ApplyCommand")->isEnabled());
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Starts the real program on a fresh virtual display with an empty settings
-# folder and waits for its main window to appear.
+# Starts the real program on a fresh virtual display, under a window manager,
+# with an empty settings folder; waits for its main window to appear with
+# its title bar on the screen.
 # Usage: smoke_test.sh PROGRAM WINDOW-TITLE
 set -euo pipefail
 program=$1
@@ -33,16 +34,39 @@ for _ in $(seq 1 100); do
   sleep 0.1
 done
 
-"$program" >"$work/program.log" 2>&1 &
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 1 300); do
-  if xwininfo -root -tree 2>/dev/null | grep -qF "\"$title\""; then
-    echo "window \"$title\" appeared"
-    exit 0
-  fi
-  kill -0 "${pids[1]}" 2>/dev/null || { echo "the program exited before its window appeared"; cat "$work/program.log"; exit 1; }
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+  sleep 0.1
+done
+
+"$program" >"$work/program.log" 2>&1 &
+program_pid=$!
+pids+=($program_pid)
+window=
+for _ in $(seq 1 300); do
+  window=$(xwininfo -root -tree 2>/dev/null | grep -F "\"$title\"" | awk '{print $1; exit}' || true)
+  [[ -n "$window" ]] && break
+  kill -0 "$program_pid" 2>/dev/null || { echo "the program exited before its window appeared"; cat "$work/program.log"; exit 1; }
   sleep 0.2
 done
-echo "no window \"$title\" within 60 seconds"
-cat "$work/program.log"
+[[ -n "$window" ]] || { echo "no window \"$title\" within 60 seconds"; cat "$work/program.log"; exit 1; }
+echo "window \"$title\" appeared"
+
+# The frame's top edge, client top minus the title bar, must be on the screen.
+for _ in $(seq 1 300); do
+  extents=$(xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' || true)
+  top=$(xwininfo -id "$window" 2>/dev/null | awk '/Absolute upper-left Y/ {print $4}' || true)
+  if [[ -n "$extents" && -n "$top" ]]; then
+    title_bar=$(echo "$extents" | cut -d, -f3 | tr -d ' ')
+    if (( top - title_bar >= 0 )); then
+      echo "title bar on screen (frame top $((top - title_bar)))"
+      exit 0
+    fi
+  fi
+  sleep 0.1
+done
+echo "the title bar is off the screen (client top ${top:-?}, frame extents ${extents:-none})"
+cat "$work/openbox.log" "$work/program.log"
 exit 1

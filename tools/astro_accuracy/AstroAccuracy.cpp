@@ -46,13 +46,13 @@ int main(int argc, char** argv) {
     std::puts("place,year,month,day,lat,lon,zone,rise,set,civil_rise,civil_set,nautical_rise,nautical_set,"
               "astro_rise,astro_set,moon_rise,moon_set");
     for (const SamplePlace& p : kPlaces) {
-        const corvane::astro::Place place{p.latitude, p.longitude, p.zoneHours, 0};
+        const corvane::astro::Place place{p.latitude, p.longitude, {static_cast<int>(p.zoneHours * 60), false}};
         for (int i = 0; i < daysPerPlace; ++i) {
             const int year = 2001 + static_cast<int>(random() % 100);
             const int month = 1 + static_cast<int>(random() % 12);
             const int day = 1 + static_cast<int>(random() % static_cast<unsigned>(DaysIn(year, month)));
-            const auto sun = corvane::astro::SunRiseSetTimes(day, month, year, place);
-            const auto moon = corvane::astro::MoonRiseSet(day, month, year, place);
+            const auto sun = corvane::astro::SunRiseSetTimes(year, month, day, place);
+            const auto moon = corvane::astro::MoonRiseSet(year, month, day, place);
             std::printf("%s,%d,%d,%d,%.4f,%.4f,%.2f,%s,%s,%s,%s,%s,%s,%s,%s,%s,%s\n", p.name, year, month, day,
                         p.latitude, p.longitude, p.zoneHours, sun.SunRiseText.c_str(), sun.SunSetText.c_str(),
                         sun.CivilRiseText.c_str(), sun.CivilSetText.c_str(), sun.NauticalRiseText.c_str(),

@@ -1,0 +1,52 @@
+#include <QEventLoop>
+#include <benchmark/benchmark.h>
+#include <filesystem>
+
+#include "bench/ui/OffscreenApplication.h"
+#include "core/PhaseTable.h"
+#include "core/SettingKeys.h"
+#include "tests/ui/ScriptedDesktop.h"
+#include "ui/LunarInfoWindow.h"
+#include "ui/SunMoonInfoWindow.h"
+
+// A Solunar Effect refresh for a day with tides, end to end: the built-in
+// tide program started and finished, its answer read, the table, bar and
+// curve drawn. Each run asks for another day, so the program always runs.
+namespace corvane::ui {
+namespace {
+
+void BM_SolunarEffectRefreshWithTides(benchmark::State& run) {
+    OffscreenApplication();
+    MemorySettingsStore store;
+    SharedState state = DeriveSharedState(store, "");
+    state.LocationDesc = "Seattle, Puget Sound, Washington";
+    state.Latitude = 47.6026;
+    state.Longitude = -122.3393;
+    state.Zone = UtcOffset{-8 * 60, false};
+    state.WxtideExecutable = "\"" CORVANE_TIDE_PROGRAM "\"";
+    state.SelectedDate = LocalDate{2006, 3, 15};
+    const PhaseTable table = LoadPhaseTable();
+    testing::ScriptedDesktop desktop;
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "corvane-solunar-effect-bench";
+    SunMoonInfoWindow sunMoon(store, state, table, desktop);
+    LunarInfoWindow effect(store, state, sunMoon, desktop, folder);
+    sunMoon.show();
+    effect.show();
+
+    int day = 1;
+    for (auto _ : run) {
+        state.SelectedDate = LocalDate{2006, 3, day};
+        day = day % 28 + 1;
+        QEventLoop loop;
+        QObject::connect(&effect, &LunarInfoWindow::tidesShown, &loop, &QEventLoop::quit);
+        sunMoon.ShowSunMoonInformation();
+        effect.Activate();
+        loop.exec();
+        effect.repaint();
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_SolunarEffectRefreshWithTides)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace corvane::ui

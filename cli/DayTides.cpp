@@ -1,0 +1,92 @@
+#include "cli/DayTides.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+#include <vector>
+
+#include "core/CompanionPrograms.h"
+#include "solunar/TideRun.h"
+
+extern char** environ;
+
+namespace corvane::cli {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr auto kPollInterval = std::chrono::milliseconds(5);
+
+// Starts the program with its arguments as a list, its standard streams on
+// /dev/null, and waits up to the timeout; false when it could not start or
+// was ended for taking too long.
+bool RunToEnd(const std::string& program, const std::vector<std::string>& arguments) {
+    std::vector<char*> argv;
+    std::string name = program;
+    argv.push_back(name.data());
+    std::vector<std::string> copies(arguments);
+    for (std::string& argument : copies) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    for (int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        posix_spawn_file_actions_addopen(&actions, stream, "/dev/null", stream == STDIN_FILENO ? O_RDONLY : O_WRONLY,
+                                         0);
+    }
+    pid_t pid = 0;
+    const int started = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (started != 0) return false;
+
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(solunar::kTideTimeoutMs);
+    int status = 0;
+    while (true) {
+        const pid_t done = waitpid(pid, &status, WNOHANG);
+        if (done == pid) return true;
+        if (done < 0) return false;
+        if (std::chrono::steady_clock::now() >= deadline) break;
+        std::this_thread::sleep_for(kPollInterval);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    return false;
+}
+
+fs::path ExecutableFolder() {
+    std::error_code error;
+    const fs::path self = fs::read_symlink("/proc/self/exe", error);
+    return error ? fs::path() : self.parent_path();
+}
+
+}  // namespace
+
+std::string FindTideProgram() {
+    const char* variable = std::getenv(kTideProgramVariable);
+    return ResolveWxtideExecutable(kThisPlatform, ExecutableFolder(), variable ? variable : "", '/');
+}
+
+solunar::TideTable RunDayTides(const solunar::TideQuery& query, const std::string& wxtideExecutable) {
+    if (std::string status = solunar::TideStatusWithoutRun(wxtideExecutable, query.Date.Year); !status.empty()) {
+        return solunar::TideTable{std::move(status), {}, {}, false};
+    }
+    std::error_code error;
+    const fs::path temporary = fs::temp_directory_path(error);
+    std::string folder = ((error ? fs::path("/tmp") : temporary) / "corvane-tides-XXXXXX").string();
+    if (mkdtemp(folder.data()) == nullptr) return solunar::NoTideInformation();
+    const solunar::TideRunFiles files = solunar::TideRunFilesIn(folder);
+    const bool ran = RunToEnd(TideProgramPath(wxtideExecutable), solunar::TideProgramArguments(query, files.textFile));
+    solunar::TideTable table = ran ? solunar::ReadTideAnswer(files).table : solunar::NoTideInformation();
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+    return table;
+}
+
+}  // namespace corvane::cli

@@ -1,0 +1,25 @@
+#pragma once
+
+// The tides of `corvane-cli day --tides`: the tide program run as the Solunar
+// Effect window runs it, but waited for.
+
+#include <filesystem>
+#include <string>
+
+#include "solunar/TideQuery.h"
+#include "solunar/TideTable.h"
+
+namespace corvane::cli {
+
+// The tide program as the window finds it: CORVANE_TIDE_PROGRAM, else the
+// built-in one beside this executable; "" when there is none.
+std::string FindTideProgram();
+
+// The day's table as the window would show it once the run has ended: a
+// status text in WxtideDesc when the program is missing, the year is too
+// late, or the program cannot run, fails or does not finish in time. The
+// program answers in a private folder that is removed afterwards, so that
+// runs side by side do not read each other's answers.
+solunar::TideTable RunDayTides(const solunar::TideQuery& query, const std::string& wxtideExecutable);
+
+}  // namespace corvane::cli

@@ -1,0 +1,36 @@
+#include "cli/Arguments.h"
+#include "cli/Commands.h"
+#include "files/PredictionReport.h"
+#include "files/qt/SaveFile.h"
+
+namespace corvane::cli {
+
+namespace {
+
+constexpr KnownOption kOptions[] = {{"--out", true}, {"--help", false}};
+
+constexpr const char* kUsage =
+    "usage: corvane-cli log YYYY-MM [--out FILE]\n"
+    "The month's prediction/log file, as File/Save writes it, from the user's\n"
+    "settings: to standard output, or to FILE with --out.\n";
+
+}  // namespace
+
+int RunLogCommand(std::span<const std::string> args, SettingsStore& store, std::ostream& out, std::ostream& err) {
+    const MonthCommandStart start = StartMonthCommand(args, kOptions, "log", kUsage, out, err);
+    if (start.exitStatus) return *start.exitStatus;
+    const LocalDate& month = start.month;
+
+    const std::string text = files::FormatPredictionLog(files::StoredMonthReport(store, month.Year, month.Month));
+    if (const auto file = start.parsed.Value("--out")) {
+        if (const std::string error = files::SaveFileAtomically(*file, text); !error.empty()) {
+            err << "corvane-cli log: " << Quoted(*file) << " could not be written: " << Quoted(error) << '\n';
+            return kExitFailure;
+        }
+        return kExitOk;
+    }
+    out << text;
+    return kExitOk;
+}
+
+}  // namespace corvane::cli

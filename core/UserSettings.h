@@ -1,0 +1,122 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/CivilTime.h"
+#include "core/Result.h"
+#include "core/SettingKeys.h"
+#include "core/SettingsStore.h"
+
+// Everything the settings store holds, as typed values: loaded from any
+// SettingsStore in one place, checked against each key's rule (core/
+// SettingKeys.h), and saved back in one place. Window positions are the
+// windows' own (ui/WindowPlacement).
+
+namespace corvane {
+
+enum class Hemisphere { North, South };
+
+// The four seven-digit ratings, as stored under "Moon Phase".
+struct PhaseSettings {
+    std::string Full, Last, New, First;
+    friend bool operator==(const PhaseSettings&, const PhaseSettings&) = default;
+};
+enum class PhaseTiming { Off, On };
+
+struct UserSettings {
+    // "Moon Phase" (the zone's bias) with "Location Setting"/"DayLightSaving".
+    UtcOffset Zone{600, false};
+    corvane::Hemisphere Hemisphere = corvane::Hemisphere::South;
+    std::string CategoryType = "Fishing";
+    std::array<std::string, 4> CategoryNames{"Highest", "Good", "Poor", "Lowest"};
+    PhaseSettings Phases{"1223344", "4433221", "1223344", "4433221"};
+
+    // "Location Setting"
+    double Longitude = 151.2167;  // east positive
+    double Latitude = -33.8667;   // north positive
+    std::string LocationDesc = "Sydney, Australia";
+    std::string LocationAbbrev = "Sydney";
+    bool WxtideLocations = false;
+
+    // "Setup"
+    bool MoonAgeDayLightSaving = false;
+    bool ShowSetupAtStart = true;
+
+    // "Tidal Attributes"
+    corvane::PhaseTiming PhaseTiming = corvane::PhaseTiming::Off;
+    std::array<int, 3> Sensitivity{15, 29, 38};
+
+    // "Phase Category": none until the user picks one (readers then use the swatch colour).
+    std::array<std::optional<int>, 4> CategoryColors{};
+
+    // "Report"
+    std::array<std::string, 6> ReportHeadings{"", "Location", "Specific Conditions", "Start", "Finish",
+                                              "Results / Comments"};
+
+    // "SolunarEffect": period lengths in quarter hours, the shift in half hours.
+    int ActivityMajorPeriod = 8;
+    int ActivityMinorPeriod = 4;
+    int ActivityTimeAdjustment = 0;
+    int LunitidalAdjustment = 0;
+
+    // "Install Reminder"
+    bool RemindWeather = true;
+    bool RemindWxtide = true;
+
+    // "Display"
+    std::optional<int> DisplayColor;
+    int VantorWidth = 4590;
+
+    friend bool operator==(const UserSettings&, const UserSettings&) = default;
+};
+
+// A stored value that could not be used as it stands.
+struct SettingProblem {
+    std::string section;
+    std::string key;
+    std::string stored;  // the text as found
+    std::string why;     // for example "outside 0..12"
+    std::string used;    // the text used instead: the default, or the nearest end of the range
+};
+using SettingsLoadReport = std::vector<SettingProblem>;
+
+struct LoadedSettings {
+    UserSettings settings;
+    SettingsLoadReport report;  // empty when every stored value was usable
+};
+
+// Whether the report holds `key`.
+bool FellBack(const SettingsLoadReport& report, const settings::Key& key);
+
+// Whether `text` is a usable value of `key` (why not, when not).
+Result<void> CheckSetting(const settings::Key& key, std::string_view text);
+
+// The settings as stored; a missing key gives its default, and a stored text
+// that breaks its key's rule gives the default (or, for a slider's value, the
+// nearest end of its range) and an entry in the report.
+LoadedSettings LoadUserSettings(const SettingsStore& store);
+
+// Writes every value (a category colour or display colour only when set).
+void SaveUserSettings(const UserSettings& settings, SettingsStore& store);
+
+// The part of the settings the zone fields of the store hold.
+void SaveZone(const UtcOffset& zone, SettingsStore& store);
+
+// "N" or "S"; "Y" or "N".
+std::string_view HemisphereLetter(Hemisphere hemisphere);
+std::string_view PhaseTimingLetter(PhaseTiming timing);
+// "Northern" or "Southern".
+std::string_view HemisphereName(Hemisphere hemisphere);
+
+// The report as lines for a person, one per problem:
+// "Moon Phase/TimeZoneHrs: "99" is outside 0..12; using "10"".
+std::string DescribeProblem(const SettingProblem& problem);
+
+// The whole report on one line, the problems apart by "; ".
+std::string DescribeReport(const SettingsLoadReport& report);
+
+}  // namespace corvane

@@ -1,0 +1,180 @@
+#include "files/PredictionReport.h"
+
+#include "core/CalendarDate.h"
+#include "core/SettingKeys.h"
+#include "core/ShortText.h"
+#include "files/TextEncoding.h"
+
+namespace corvane::files {
+
+namespace {
+
+constexpr std::array<std::string_view, 7> kWeekdays{"SUN", "MON", "TUE", "WED", "THU", "FRI", "SAT"};
+constexpr int kSaturday = 7;
+constexpr std::size_t kLogWidth = 119;
+constexpr std::array<std::size_t, 5> kHeadingWidths{24, 41, 8, 8, 33};
+constexpr std::array<std::string_view, 5> kHeadingGaps{"", " ", " ", " ", "  "};
+
+std::string SheetTitle(const PredictionReport& report, std::string_view gap) {
+    return "C O R V A N E  -  " + UpperCase(report.MonthName) + ", " + std::to_string(report.Year) +
+           std::string(gap) + report.TimeZoneDesc;
+}
+
+std::string JoinedItems(const PredictionReport& report, std::size_t first, std::size_t last) {
+    std::string joined;
+    for (std::size_t k = first; k <= last; ++k) joined += (k == first ? "" : "  ") + report.PhaseItems[k - 1];
+    return joined;
+}
+
+// 0 best .. 3 poor; any other mark is poor.
+std::size_t CategoryOf(const std::string& mark) {
+    if (mark == "B") return 0;
+    if (mark == "G") return 1;
+    if (mark == "F") return 2;
+    return 3;
+}
+
+std::string CategoryText(const PredictionReport& report, int day) {
+    if (report.SpecialCategoryType) return {};
+    return UpperCase(report.CategoryNames[CategoryOf(report.Marks[static_cast<std::size_t>(day)])]);
+}
+
+std::string DayLabel(int weekday, int day) { return std::string(kWeekdays[static_cast<std::size_t>(weekday - 1)]) + " " + TwoDigits(day); }
+
+int NextWeekday(int weekday) { return weekday == kSaturday ? 1 : weekday + 1; }
+
+// "2006_03_MAR": the number is empty for a name that is not a month's.
+std::string MonthStamp(const std::string& monthName, int year) {
+    const std::string letters = UpperCase(monthName.substr(0, 3));
+    std::string number;
+    for (std::size_t m = 0; m < kMonthNames.size(); ++m) {
+        if (UpperCase(kMonthNames[m].substr(0, 3)) == letters) number = TwoDigits(static_cast<int>(m + 1));
+    }
+    return std::to_string(year) + "_" + number + "_" + letters;
+}
+
+// A location name may hold a slash, which would put the preset in another folder.
+std::string FileNamePart(std::string text) {
+    for (char& c : text) {
+        if (c == '/') c = '-';
+    }
+    return text;
+}
+
+}  // namespace
+
+PredictionReport CollectPredictionReport(const SettingsStore& store, const SharedState& state,
+                                         const MonthPrediction& month) {
+    using namespace settings;
+    PredictionReport report;
+    report.MonthName = std::string(kMonthNames[static_cast<std::size_t>(month.Month - 1)]);
+    report.Year = month.Year;
+    report.DaysInMonth = month.DaysInMonth;
+    report.FirstWeekday = month.FirstWeekday;
+    for (std::size_t k = 0; k < report.PhaseItems.size(); ++k) {
+        const PhaseSlot& slot = month.Slots[k];
+        const std::string day = slot.PhaseName.empty() ? "" : TwoDigits(slot.Day);
+        report.PhaseItems[k] = slot.PhaseName + " " + day + slot.TimingMark;
+    }
+    report.Marks = month.Marks;
+    for (std::size_t k = 0; k < 4; ++k) report.CategoryNames[k] = Read(store, kCategoryName[k]);
+    report.SpecialCategoryType = state.SpecialCategoryType;
+    report.TimeZoneDesc = DescribeTimeZone(state.Zone).TimeZoneDesc;
+
+    const std::string title = Read(store, kReportHeading[0]);
+    report.TitleLine = title.empty() ? Read(store, kLocationDesc, "Sydney")
+                                     : title + " - " + Read(store, kLocationDesc, "NO TITLE SETUP");
+    for (std::size_t i = 0; i < 5; ++i) {
+        report.Headings[i] = i == 4 ? Read(store, kReportHeading[5], kPrintedHeading5Fallback)
+                                    : Read(store, kReportHeading[i + 1]);
+    }
+    return report;
+}
+
+PredictionReport StoredMonthReport(const SettingsStore& store, int year, int month) {
+    SharedState state = DeriveSharedState(store, "");
+    state.SpecialCategoryType = IsFixedCategoryType(settings::Read(store, settings::kCategoryType));
+    const MonthPrediction prediction = PredictMonth(LoadPhaseTable(), InitializePhaseGradientArray(),
+                                                    CalendarMonthRequest(state, store, year, month));
+    return CollectPredictionReport(store, state, prediction);
+}
+
+std::string FormatPredictionLog(const PredictionReport& report) {
+    std::string text;
+    const auto line = [&text](const std::string& content) { text += content + "\r\n"; };
+    const std::string underscores(kLogWidth, '_');
+
+    line(SheetTitle(report, "  "));
+    if (!report.TitleLine.empty()) {
+        line("");
+        line(report.TitleLine);
+    }
+    line("");
+    line(JoinedItems(report, 1, 5));
+    line("");
+    line(underscores);
+
+    std::string headings;
+    std::string rules;
+    for (std::size_t i = 0; i < kHeadingWidths.size(); ++i) {
+        headings += std::string(kHeadingGaps[i]) + FitToWidth(report.Headings[i], kHeadingWidths[i]);
+        rules += std::string(kHeadingGaps[i]) + std::string(kHeadingWidths[i], '-');
+    }
+    int weekday = report.FirstWeekday;
+    for (int day = 1; day <= report.DaysInMonth; ++day) {
+        line(DayLabel(weekday, day) + std::string(19, ' ') + CategoryText(report, day));
+        line("");
+        line(headings);
+        line(rules);
+        line("");
+        line("");
+        line("");
+        line(weekday == kSaturday ? std::string(kLogWidth - 2, '_') : underscores);
+        weekday = NextWeekday(weekday);
+    }
+    return text;
+}
+
+std::vector<std::string> PrintedSheetLines(const PredictionReport& report) {
+    std::vector<std::string> lines{"", "", "", SheetTitle(report, " ")};
+    if (!report.TitleLine.empty()) {
+        lines.emplace_back();
+        lines.push_back(report.TitleLine);
+    }
+    lines.emplace_back();
+    lines.push_back(JoinedItems(report, 1, 3));
+    lines.push_back(JoinedItems(report, 4, 5));
+    lines.emplace_back();
+    lines.push_back(std::string(49, '_') + "C O M M E N T S");
+
+    int weekday = report.FirstWeekday;
+    for (int day = 1; day <= report.DaysInMonth; ++day) {
+        std::string dayLine = DayLabel(weekday, day) + std::string(8, ' ');
+        if (!report.SpecialCategoryType) {
+            const std::size_t category = CategoryOf(report.Marks[static_cast<std::size_t>(day)]);
+            dayLine += std::string(6 * category, ' ') + CategoryText(report, day);
+        }
+        lines.push_back(dayLine);
+        if (weekday == kSaturday) {
+            lines.emplace_back();
+            lines.emplace_back();
+        } else {
+            lines.push_back(std::string(64, '_'));
+        }
+        weekday = NextWeekday(weekday);
+    }
+    return lines;
+}
+
+std::string LogFilePresetName(const SettingsStore& store, const SharedState& state, const std::string& monthName,
+                              int year) {
+    return FileNamePart(MonthStamp(monthName, year) + "." + settings::Read(store, settings::kCategoryType, "Astronomy") +
+                        "." + state.LocationDesc) +
+           ".txt";
+}
+
+std::string SettingsFilePresetName(const SettingsStore& store, const SharedState& state) {
+    return FileNamePart(settings::Read(store, settings::kCategoryType) + "." + state.LocationDesc) + ".prd";
+}
+
+}  // namespace corvane::files

@@ -1,0 +1,329 @@
+#include "files/PredictionSettingsFile.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "core/MonthPrediction.h"
+#include "core/UserSettings.h"
+#include "core/SettingKeys.h"
+#include "core/ShortText.h"
+#include "files/TextEncoding.h"
+#include "files/TextLines.h"
+
+namespace corvane::files {
+
+namespace {
+
+constexpr std::array<std::size_t, 6> kFieldsPerLine{9, 6, 3, 6, 5, 4};
+
+// ---- Writing
+
+std::string TextField(std::string_view text) {
+    std::string field = "\"";
+    for (const char c : text) {
+        // The format has no escape for a quote, and a line end would split the line.
+        field += c == '"' ? '\'' : (c == '\r' || c == '\n') ? ' ' : c;
+    }
+    return field + "\"";
+}
+
+// Plain decimal without an exponent, shortest form that reads back the same.
+std::string NumberField(double value) {
+    char buffer[400];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    return error == std::errc{} ? std::string(buffer, end) : std::string("0");
+}
+
+std::string ColorField(int color) { return " " + IntToSetting(color); }
+
+// ---- Reading
+
+struct Field {
+    std::string text;
+    bool quoted = false;
+};
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Splits one line into fields; a problem message when the line is not well formed.
+std::vector<Field> SplitFields(std::string_view line, std::string& problem) {
+    std::vector<Field> fields;
+    std::size_t at = 0;
+    for (;;) {
+        while (at < line.size() && IsBlank(line[at])) ++at;
+        Field field;
+        if (at < line.size() && line[at] == '"') {
+            const std::size_t close = line.find('"', at + 1);
+            if (close == std::string_view::npos) {
+                problem = "a quoted text is not closed";
+                return {};
+            }
+            field.text = std::string(line.substr(at + 1, close - at - 1));
+            field.quoted = true;
+            at = close + 1;
+            while (at < line.size() && IsBlank(line[at])) ++at;
+            if (at < line.size() && line[at] != ',') {
+                problem = "field " + std::to_string(fields.size() + 1) + " goes on after its closing quote";
+                return {};
+            }
+        } else {
+            const std::size_t comma = std::min(line.find(',', at), line.size());
+            field.text = std::string(TrimBlanks(line.substr(at, comma - at)));
+            if (field.text.find('"') != std::string::npos) {
+                problem = "field " + std::to_string(fields.size() + 1) + " holds a stray quote";
+                return {};
+            }
+            at = comma;
+        }
+        fields.push_back(std::move(field));
+        if (at >= line.size()) return fields;
+        ++at;  // the comma
+    }
+}
+
+std::vector<std::string_view> SplitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n') continue;
+        lines.push_back(text.substr(start, i - start));
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < text.size()) lines.push_back(text.substr(start));
+    // Blank lines after the last one are harmless.
+    while (!lines.empty() && TrimBlanks(lines.back()).empty()) lines.pop_back();
+    return lines;
+}
+
+std::optional<long long> WholeNumber(std::string_view text) {
+    text = TrimBlanks(text);
+    if (text.starts_with('+')) text.remove_prefix(1);
+    long long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::string Shown(std::string_view text) {
+    std::string shown = "\"";
+    for (const char c : text) shown += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+    return shown + "\"";
+}
+
+// How a field is checked: by the store's rule for the key it fills, and by
+// what the file format asks beyond that.
+struct FieldSpec {
+    std::string_view name;
+    const settings::Key* key = nullptr;  // the store's rule, if any
+    bool mayBeEmpty = true;              // empty keeps the stored value or reads as the default
+    bool wholeNumber = false;
+    bool phaseTiming = false;            // "Y" or "N" as its first character
+};
+
+// Why a field cannot be used, empty when it can.
+std::string Problem(const FieldSpec& spec, std::string_view text) {
+    const auto problem = [&](std::string_view why) { return std::string(spec.name) + " " + Shown(text) + " " + std::string(why); };
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) < 0x20 && c != '\t') return problem("holds a control character");
+    }
+    if (text.empty()) return spec.mayBeEmpty ? std::string() : problem("is empty");
+    if (spec.wholeNumber && !WholeNumber(text)) return problem("is not a whole number");
+    if (spec.phaseTiming && text.front() != 'Y' && text.front() != 'N') return problem("is not Y or N");
+    if (spec.key != nullptr) {
+        if (const Result<void> checked = CheckSetting(*spec.key, TrimBlanks(text)); !checked) {
+            return problem(checked.error().message);
+        }
+    }
+    return {};
+}
+
+const std::array<std::vector<FieldSpec>, 6>& FieldSpecs() {
+    using namespace settings;
+    const auto text = [](std::string_view name) { return FieldSpec{name}; };
+    const auto whole = [](std::string_view name, const Key& key) { return FieldSpec{name, &key, false, true}; };
+    const auto optional = [](std::string_view name, const Key& key) { return FieldSpec{name, &key, true}; };
+    static const std::array<std::vector<FieldSpec>, 6> specs{{
+        {text("the category type"), text("the best category name"), whole("the best colour", kCategoryColor[0]),
+         text("the good category name"), whole("the good colour", kCategoryColor[1]),
+         text("the fair category name"), whole("the fair colour", kCategoryColor[2]),
+         text("the poor category name"), whole("the poor colour", kCategoryColor[3])},
+        {optional("the Full Moon setting", kFullSetting), optional("the Last Quarter setting", kLastSetting),
+         optional("the New Moon setting", kNewSetting), optional("the First Quarter setting", kFirstSetting),
+         optional("the hemisphere", kHemisphere), FieldSpec{"the phase timing", nullptr, true, false, true}},
+        {whole("the time zone hours", kTimeZoneHrs), whole("the time zone minutes", kTimeZoneMin),
+         FieldSpec{"the time zone sign", &kTimeZoneSgn, false}},
+        {text("the report title"), text("heading 1"), text("heading 2"), text("heading 3"), text("heading 4"),
+         text("heading 5")},
+        {whole("the daylight saving", kDayLightSaving), FieldSpec{"the longitude", &kLongitude, false},
+         FieldSpec{"the latitude", &kLatitude, false}, text("the location name"), text("the location short name")},
+        {whole("the major period", kActivityMajorPeriod), whole("the minor period", kActivityMinorPeriod),
+         whole("the activity time adjustment", kActivityTimeAdjustment),
+         whole("the lunitidal adjustment", kLunitidalAdjustment)},
+    }};
+    return specs;
+}
+
+ParsedPredictionSettings Refuse(int line, std::string message) { return {std::nullopt, {line, std::move(message)}}; }
+
+PredictionSettings FromFields(const std::array<std::vector<Field>, 6>& lines) {
+    const auto text = [&](std::size_t line, std::size_t field) -> const std::string& {
+        return lines[line - 1][field - 1].text;
+    };
+    PredictionSettings s;
+    s.CategoryType = text(1, 1);
+    for (std::size_t k = 0; k < 4; ++k) {
+        s.CategoryNames[k] = text(1, 2 + 2 * k);
+        s.ColorTexts[k] = text(1, 3 + 2 * k);
+        s.PhaseSettings[k] = text(2, 1 + k);
+        s.Solunar[k] = text(6, 1 + k);
+    }
+    s.Hemisphere = text(2, 5).empty() ? "N" : text(2, 5);
+    s.PhaseTiming = text(2, 6).empty() ? "N" : text(2, 6).substr(0, 1);
+    s.TimeZoneHrs = text(3, 1);
+    s.TimeZoneMin = text(3, 2);
+    s.TimeZoneSgn = text(3, 3);
+    for (std::size_t i = 0; i < 6; ++i) s.Headings[i] = text(4, 1 + i);
+    s.DayLightSaving = static_cast<int>(*WholeNumber(text(5, 1)));
+    s.Longitude = *ParseNumber(text(5, 2));
+    s.Latitude = *ParseNumber(text(5, 3));
+    s.LocationDesc = text(5, 4);
+    s.LocationAbbrev = text(5, 5);
+    return s;
+}
+
+}  // namespace
+
+PredictionSettings CollectPredictionSettings(const SettingsStore& store, const SharedState& state,
+                                             const std::array<int, 4>& swatchColors) {
+    using namespace settings;
+    // The writer's own fallbacks, which differ from the main window's.
+    constexpr std::array<std::string_view, 4> kNameFallbacks{"Highest", "Good", "Poor", "Lowest"};
+    const std::array<Key, 4> phaseKeys{kFullSetting, kLastSetting, kNewSetting, kFirstSetting};
+    const std::array<Key, 4> solunarKeys{kActivityMajorPeriod, kActivityMinorPeriod, kActivityTimeAdjustment,
+                                         kLunitidalAdjustment};
+    PredictionSettings s;
+    s.CategoryType = Read(store, kCategoryType, "Astronomy");
+    for (std::size_t k = 0; k < 4; ++k) {
+        s.CategoryNames[k] = Read(store, kCategoryName[k], kNameFallbacks[k]);
+        s.ColorTexts[k] = ColorField(swatchColors[k]);
+        s.PhaseSettings[k] = Read(store, phaseKeys[k], "");
+        s.Solunar[k] = Read(store, solunarKeys[k]);
+    }
+    s.Hemisphere = Read(store, kHemisphere, "N");
+    s.PhaseTiming = Read(store, kPhaseTiming, "N");
+    s.TimeZoneHrs = Read(store, kTimeZoneHrs, "0");
+    s.TimeZoneMin = Read(store, kTimeZoneMin, "0");
+    s.TimeZoneSgn = Read(store, kTimeZoneSgn, "+");
+    for (std::size_t i = 0; i < 6; ++i) s.Headings[i] = Read(store, kReportHeading[i], "");
+    s.DayLightSaving = state.Zone.DaylightSaving ? 1 : 0;
+    s.Longitude = state.Longitude;
+    s.Latitude = state.Latitude;
+    s.LocationDesc = state.LocationDesc;
+    s.LocationAbbrev = state.LocationAbbrev;
+    return s;
+}
+
+std::string FormatPredictionSettings(const PredictionSettings& s) {
+    std::array<std::vector<std::string>, 6> lines;
+    lines[0].push_back(TextField(s.CategoryType));
+    for (std::size_t k = 0; k < 4; ++k) {
+        lines[0].push_back(TextField(s.CategoryNames[k]));
+        lines[0].push_back(TextField(s.ColorTexts[k]));
+        lines[1].push_back(TextField(s.PhaseSettings[k]));
+        lines[5].push_back(TextField(s.Solunar[k]));
+    }
+    lines[1].push_back(TextField(s.Hemisphere));
+    lines[1].push_back(TextField(s.PhaseTiming));
+    lines[2] = {TextField(s.TimeZoneHrs), TextField(s.TimeZoneMin), TextField(s.TimeZoneSgn)};
+    for (const std::string& heading : s.Headings) lines[3].push_back(TextField(heading));
+    lines[4] = {IntToSetting(s.DayLightSaving), NumberField(s.Longitude), NumberField(s.Latitude),
+                TextField(s.LocationDesc), TextField(s.LocationAbbrev)};
+
+    std::string text;
+    for (const auto& fields : lines) {
+        for (std::size_t i = 0; i < fields.size(); ++i) text += (i == 0 ? "" : ",") + fields[i];
+        text += "\r\n";
+    }
+    return text;
+}
+
+ParsedPredictionSettings ParsePredictionSettings(std::string_view bytes) {
+    const std::string text = DecodeUserText(bytes);
+    const std::vector<std::string_view> lines = SplitLines(text);
+    if (lines.size() != kFieldsPerLine.size()) {
+        return Refuse(0, "the file has " + std::to_string(lines.size()) + " lines; a prediction setting file has 6");
+    }
+    std::array<std::vector<Field>, 6> fields;
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+        const int lineNumber = static_cast<int>(l + 1);
+        std::string problem;
+        fields[l] = SplitFields(lines[l], problem);
+        if (!problem.empty()) return Refuse(lineNumber, problem);
+        if (fields[l].size() != kFieldsPerLine[l]) {
+            return Refuse(lineNumber, "the line has " + std::to_string(fields[l].size()) + " fields; it needs " +
+                                          std::to_string(kFieldsPerLine[l]));
+        }
+        const std::vector<FieldSpec>& specs = FieldSpecs()[l];
+        for (std::size_t f = 0; f < specs.size(); ++f) {
+            if (std::string message = Problem(specs[f], fields[l][f].text); !message.empty()) {
+                return Refuse(lineNumber, message);
+            }
+        }
+    }
+    return {FromFields(fields), {}};
+}
+
+void ApplyPredictionSettings(const PredictionSettings& s, SettingsStore& store, SharedState& state) {
+    using namespace settings;
+    const std::array<Key, 4> phaseKeys{kFullSetting, kLastSetting, kNewSetting, kFirstSetting};
+    const std::array<Key, 4> solunarKeys{kActivityMajorPeriod, kActivityMinorPeriod, kActivityTimeAdjustment,
+                                         kLunitidalAdjustment};
+    for (std::size_t k = 0; k < 4; ++k) {
+        Write(store, kCategoryName[k], s.CategoryNames[k]);
+        Write(store, kCategoryColor[k], s.ColorTexts[k]);
+        if (!s.PhaseSettings[k].empty()) Write(store, phaseKeys[k], s.PhaseSettings[k]);
+        Write(store, solunarKeys[k], s.Solunar[k]);
+    }
+    Write(store, kCategoryType, s.CategoryType);
+    state.SpecialCategoryType = IsFixedCategoryType(s.CategoryType);
+
+    state.Hemisphere = s.Hemisphere == "N" ? Hemisphere::North : Hemisphere::South;
+    Write(store, kHemisphere, s.Hemisphere);
+    state.PhaseTiming = s.PhaseTiming == "N" ? PhaseTiming::Off : PhaseTiming::On;
+    Write(store, kPhaseTiming, s.PhaseTiming);
+
+    Write(store, kTimeZoneHrs, s.TimeZoneHrs);
+    Write(store, kTimeZoneMin, s.TimeZoneMin);
+    Write(store, kTimeZoneSgn, s.TimeZoneSgn);
+
+    for (std::size_t i = 0; i < 6; ++i) Write(store, kReportHeading[i], s.Headings[i]);
+
+    state.Zone = UtcOffset::FromFields(SettingToInt(s.TimeZoneHrs), SettingToInt(s.TimeZoneMin), s.TimeZoneSgn == "-",
+                                       s.DayLightSaving != 0);
+    state.Longitude = s.Longitude;
+    state.Latitude = s.Latitude;
+    state.LocationDesc = s.LocationDesc;
+    state.LocationAbbrev = s.LocationAbbrev;
+    Write(store, kDayLightSaving, IntToSetting(s.DayLightSaving));
+    Write(store, kLongitude, RealToSetting(s.Longitude));
+    Write(store, kLatitude, RealToSetting(s.Latitude));
+    Write(store, kLocationDesc, s.LocationDesc);
+    Write(store, kLocationAbbrev, s.LocationAbbrev);
+    DescribeLocation(state);
+}
+
+bool HasPredictionSettingsExtension(std::string_view fileName) {
+    if (fileName.size() < 3) return false;
+    const std::string_view last = fileName.substr(fileName.size() - 3);
+    constexpr std::string_view kPrd = "PRD";
+    for (std::size_t i = 0; i < 3; ++i) {
+        const char c = last[i] >= 'a' && last[i] <= 'z' ? static_cast<char>(last[i] - 'a' + 'A') : last[i];
+        if (c != kPrd[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace corvane::files

@@ -1,0 +1,71 @@
+#include "files/qt/PrintedSheet.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+namespace corvane::files {
+
+namespace {
+
+constexpr int kSheetPointSize = 8;
+
+}  // namespace
+
+QFont SheetFont() {
+    QFont font(QStringLiteral("Courier New"), kSheetPointSize);
+    font.setItalic(false);
+    font.setBold(false);
+    if (QFontInfo(font).family().compare(QStringLiteral("Courier New"), Qt::CaseInsensitive) == 0) return font;
+    font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSize(kSheetPointSize);
+    font.setItalic(false);
+    font.setBold(false);
+    return font;
+}
+
+void DrawPrintedSheet(QPainter& painter, QPagedPaintDevice& device, const std::vector<std::string>& lines) {
+    painter.setFont(SheetFont());
+    const QFontMetrics metrics = painter.fontMetrics();
+    const int pageHeight = device.height();
+    int y = 0;
+    for (const std::string& line : lines) {
+        if (y > 0 && y + metrics.height() > pageHeight) {
+            device.newPage();
+            y = 0;
+        }
+        painter.drawText(0, y + metrics.ascent(), QString::fromStdString(line));
+        y += metrics.lineSpacing();
+    }
+}
+
+std::string WriteSheetPdf(const std::filesystem::path& file, const std::vector<std::string>& lines,
+                          const QPageLayout& layout, int copies) {
+    QSaveFile out(QString::fromStdString(file.string()));
+    if (!out.open(QIODevice::WriteOnly)) return out.errorString().toStdString();
+    {
+        QPdfWriter writer(&out);
+        writer.setPageLayout(layout);
+        writer.setCreator(QStringLiteral("Corvane"));
+        QPainter painter;
+        if (!painter.begin(&writer)) return "the PDF could not be started";
+        for (int copy = 0; copy < copies; ++copy) {
+            if (copy > 0) writer.newPage();
+            DrawPrintedSheet(painter, writer, lines);
+        }
+        painter.end();
+    }
+    if (!out.commit()) return out.errorString().toStdString();
+    return {};
+}
+
+QPageLayout DefaultSheetLayout() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+                       QPageLayout::Millimeter);
+}
+
+}  // namespace corvane::files

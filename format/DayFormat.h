@@ -1,0 +1,46 @@
+#pragma once
+
+// A day's sun, moon and solunar results written for people and programs:
+// one writer per form, shared by the command line and (later) printing,
+// reports and export.
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "core/CivilTime.h"
+#include "core/UserSettings.h"
+#include "solunar/SolunarPeriods.h"
+#include "solunar/SunMoonInformation.h"
+#include "solunar/TideRange.h"
+#include "solunar/TideTable.h"
+
+namespace corvane::format {
+
+// Everything a day's forms show.
+struct DayResult {
+    LocalDate Date;
+    double Latitude = 0;
+    double Longitude = 0;
+    UtcOffset Zone;
+    corvane::Hemisphere Hemisphere = corvane::Hemisphere::South;
+    solunar::SolunarLengths Lengths;
+    solunar::SunMoonInformation Info;
+    solunar::SolunarPeriods Periods;
+    solunar::TideRange TidalRange;
+    // The Solunar Effect window's tide table, when it was asked for.
+    std::optional<solunar::TideTable> Tide;
+    std::string LocationDesc;
+};
+
+// "YYYY-MM-DD".
+std::string IsoDate(const LocalDate& date);
+
+// One line of JSON: the date, the sun's and moon's fields, the four periods,
+// the tidal range and, when there is one, the tide table.
+void WriteDayJson(const DayResult& day, std::ostream& out);
+
+// The Solunar Information window's fields and the periods as a page of text.
+void WriteDayText(const DayResult& day, std::ostream& out);
+
+}  // namespace corvane::format

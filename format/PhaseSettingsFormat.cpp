@@ -1,0 +1,30 @@
+#include "format/PhaseSettingsFormat.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/TideCalculator.h"
+
+namespace corvane::format {
+
+namespace {
+
+constexpr std::array<const char*, kCalculatorPhases> kJsonNames{"full", "last", "new", "first"};
+constexpr std::size_t kNameWidth = 15;  // "First Quarter" and two blanks
+
+}  // namespace
+
+void WritePhaseSettingsJson(const PhaseSettings& phaseSettings, std::ostream& out) {
+    nlohmann::ordered_json document;
+    for (std::size_t p = 0; p < kJsonNames.size(); ++p) document[kJsonNames[p]] = phaseSettings.*kPhaseSettingOf[p];
+    out << document.dump() << '\n';
+}
+
+void WritePhaseSettingsText(const PhaseSettings& phaseSettings, std::ostream& out) {
+    for (std::size_t p = 0; p < kCalculatorPhaseNames.size(); ++p) {
+        std::string name(kCalculatorPhaseNames[p]);
+        name.resize(kNameWidth, ' ');
+        out << name << phaseSettings.*kPhaseSettingOf[p] << '\n';
+    }
+}
+
+}  // namespace corvane::format

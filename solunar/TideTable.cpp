@@ -1,0 +1,167 @@
+#include "solunar/TideTable.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+#include "core/ShortText.h"
+#include "solunar/DisplayFormats.h"
+#include "solunar/TideQuery.h"
+
+namespace corvane::solunar {
+
+namespace {
+
+constexpr double kFeetPerMetre = 39.370079 / 12;
+// Larger numbers are not heights, speeds or clock parts; refusing them keeps
+// the formatting arithmetic finite.
+constexpr double kLargestNumber = 1e6;
+constexpr std::size_t kRecordFields = 7;
+
+bool IsValidUtf8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const std::size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        if (length == 0 || i + length > text.size()) return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+std::string Utf8Of(std::string_view text) {
+    if (IsValidUtf8(text)) return std::string(text);
+    std::string utf8;
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x80) {
+            utf8 += ch;
+        } else {
+            utf8 += static_cast<char>(0xC0 | (c >> 6));
+            utf8 += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return utf8;
+}
+
+std::vector<std::string_view> Lines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lines.push_back(line);
+        if (end == std::string_view::npos) break;
+        text.remove_prefix(end + 1);
+    }
+    return lines;
+}
+
+// Comma-separated fields; blanks around a field are dropped and a field in
+// double quotes may hold commas.
+std::vector<std::string_view> Fields(std::string_view line) {
+    std::vector<std::string_view> fields;
+    std::size_t i = 0;
+    while (true) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+        std::string_view field;
+        if (i < line.size() && line[i] == '"') {
+            const std::size_t close = line.find('"', i + 1);
+            const std::size_t end = close == std::string_view::npos ? line.size() : close;
+            field = line.substr(i + 1, end - i - 1);
+            i = end == line.size() ? end : end + 1;
+            const std::size_t comma = line.find(',', i);
+            i = comma == std::string_view::npos ? line.size() : comma;
+        } else {
+            const std::size_t comma = line.find(',', i);
+            const std::size_t end = comma == std::string_view::npos ? line.size() : comma;
+            field = TrimBlanks(line.substr(i, end - i));
+            i = end;
+        }
+        fields.push_back(field);
+        if (i >= line.size()) break;
+        ++i;  // past the comma
+    }
+    return fields;
+}
+
+std::optional<double> Number(std::string_view text) {
+    text = TrimBlanks(text);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
+        std::fabs(value) >= kLargestNumber) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// A number as the program wrote it back: 1.50 reads as 1.5.
+std::string NumberText(double value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.15g", value == 0 ? 0.0 : value);
+    return buffer;
+}
+
+std::string HeightText(double metres) {
+    return NumberText(metres) + "m / " + FormatDecimal(metres * kFeetPerMetre, 1, 2) + "ft";
+}
+
+}  // namespace
+
+TideTable NoTideInformation() { return TideTable{kNoInformation, {}, {}, false}; }
+
+TideTable ReadTideTable(std::string_view fileText) {
+    const std::string text = Utf8Of(fileText);
+    const std::vector<std::string_view> lines = Lines(text);
+    if (lines.empty()) return NoTideInformation();
+    const std::string_view first = lines.front();
+    std::string upper(first.substr(0, 5));
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (upper == "ERROR") return TideTable{std::string(first), {}, {}, false};
+    const std::size_t comma = first.find(',');
+    if (comma == std::string_view::npos) return NoTideInformation();
+
+    TideTable table;
+    table.WxtideDesc = std::string(first.substr(0, comma));
+    for (std::size_t l = 2; l < lines.size(); ++l) {
+        if (TrimBlanks(lines[l]).empty()) continue;
+        if (table.rows.size() == kTideTableRows) break;  // the first eight are shown
+        const std::vector<std::string_view> fields = Fields(lines[l]);
+        if (fields.size() < kRecordFields) break;
+        const std::optional<double> hour = Number(fields[3]);
+        const std::optional<double> minute = Number(fields[4]);
+        const std::optional<double> value = Number(fields[5]);
+        if (!hour || !minute || !value) break;
+
+        TideRow row;
+        row.TimeLabel = FormatDecimal(*hour, 2, 0) + ":" + FormatDecimal(*minute, 2, 0);
+        row.TypeLabel = std::string(fields[6]);
+        const std::string_view type = TrimBlanks(fields[6]);
+        if (type == "H" || type == "L") {
+            table.HeightORCurrent = "Height";
+            row.HeightLabel = HeightText(*value);
+            row.White = type == "H";
+        } else {
+            if (table.rows.size() >= kTideRowsShown) table.CurrentNext = true;
+            table.HeightORCurrent = "Current";
+            row.HeightLabel = NumberText(*value) + " knots";
+            row.White = type == "S";
+        }
+        table.rows.push_back(std::move(row));
+    }
+    return table;
+}
+
+std::string TideStatusWithoutRun(const std::string& wxtideExecutable, int year) {
+    if (wxtideExecutable.empty()) return kWxtideNotInstalled;
+    if (year > kLastTideYear) return kInformationUntil2037;
+    return {};
+}
+
+}  // namespace corvane::solunar

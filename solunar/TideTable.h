@@ -1,0 +1,54 @@
+#pragma once
+
+// The Solunar Effect window's tide table as read from the tide program's
+// output file, and the status texts shown under it. The window and the
+// command line both show these texts as they are.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace corvane::solunar {
+
+inline constexpr const char* kGettingInformation = "Getting information...";
+inline constexpr const char* kNoInformation = "No information available";
+inline constexpr const char* kInformationUntil2037 = "Information until 2037";
+inline constexpr const char* kWxtideNotInstalled = "WXTIDE32 Not Installed";
+
+inline constexpr std::size_t kTideTableRows = 8;  // two groups of four on the window
+inline constexpr std::size_t kTideRowsShown = 4;
+
+struct TideRow {
+    std::string TimeLabel;    // "06:12"
+    std::string HeightLabel;  // "1.5m / 4.92ft" or "2.1 knots"
+    std::string TypeLabel;    // "H", "L", "S", or another current event
+    // High water and slack show white, the other events light blue.
+    bool White = true;
+};
+
+struct TideTable {
+    std::string WxtideDesc;       // station name, status text or the program's ERROR line
+    std::string HeightORCurrent;  // "Height", "Current", or empty when no row was read
+    std::vector<TideRow> rows;    // in file order, at most eight
+    bool CurrentNext = false;     // a current event beyond the first four
+};
+
+// Reads the output file's text. A first line starting with "ERROR" is shown
+// as it is; otherwise the station name is the text before its first comma,
+// the second line is a heading, and every further line one event of seven
+// fields (hour and minute fourth and fifth, height or speed sixth, type
+// seventh). A first line without a comma gives kNoInformation; reading stops
+// at an unreadable record or after eight, keeping the rows read. Latin-1
+// text is turned into UTF-8; UTF-8 passes as it is.
+TideTable ReadTideTable(std::string_view fileText);
+
+// The table for a run that answered nothing (did not start, failed without
+// a file, or did not finish in time).
+TideTable NoTideInformation();
+
+// The table that stands when the program is not run: kWxtideNotInstalled
+// without a program, kInformationUntil2037 after that year; empty when the
+// program is to run.
+std::string TideStatusWithoutRun(const std::string& wxtideExecutable, int year);
+
+}  // namespace corvane::solunar

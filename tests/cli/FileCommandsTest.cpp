@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "cli/Cli.h"
+#include "core/SettingKeys.h"
+#include "files/PredictionReport.h"
+
+using namespace corvane;
+
+namespace {
+
+struct CliRun {
+    int status;
+    std::string out, err;
+};
+
+CliRun RunCli(SettingsStore& store, std::vector<std::string> args) {
+    std::ostringstream out, err;
+    const int status = cli::RunCli(args, store, out, err);
+    return {status, out.str(), err.str()};
+}
+
+class FileCommands : public testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("corvane-cli-files-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
+    void Write(const std::string& name, const std::string& bytes) const {
+        std::ofstream(folder_ / name, std::ios::binary) << bytes;
+    }
+    std::string Contents(const std::string& name) const {
+        std::ifstream in(folder_ / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    std::filesystem::path folder_;
+};
+
+const std::string kFile =
+    "\"Hunting\",\"Best\",\" 255\",\"Good\",\" 65280\",\"Fair\",\" 16711680\",\"Poor\",\" 8421504\"\r\n"
+    "\"1111111\",\"\",\"2222222\",\"3333333\",\"N\",\"Y\"\r\n"
+    "\"5\",\"30\",\"-\"\r\n"
+    "\"Deer Log\",\"Stand\",\"Weather\",\"Up\",\"Down\",\"Seen\"\r\n"
+    "1,-70.25,42.5,\"Cape Cod, MA\",\"Cape Cod\"\r\n"
+    "\"12\",\"6\",\"-3\",\"15\"\r\n";
+
+}  // namespace
+
+TEST_F(FileCommands, SettingsOpenFillsTheStoreThatMonthAndSaveRead) {
+    Write("cape.PRD", kFile);
+    MemorySettingsStore store;
+    const CliRun open = RunCli(store, {"settings", "open", PathOf("cape.PRD")});
+    ASSERT_EQ(open.status, 0) << open.err;
+    EXPECT_EQ(settings::Read(store, settings::kLocationDesc), "Cape Cod, MA");
+    EXPECT_EQ(settings::Read(store, settings::kCategoryColor[0]), " 255");
+
+    const CliRun month = RunCli(store, {"month", "2006-03"});
+    ASSERT_EQ(month.status, 0) << month.err;
+    EXPECT_NE(month.out.find("gmtd-05:30, phase timing Y, Hunting"), std::string::npos) << month.out;
+
+    const CliRun save = RunCli(store, {"settings", "save", PathOf("again.prd")});
+    ASSERT_EQ(save.status, 0) << save.err;
+    EXPECT_EQ(Contents("again.prd"), kFile);
+}
+
+TEST_F(FileCommands, RefusedFilesChangeNothing) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* message;
+    };
+    std::string badZone = kFile;
+    badZone.replace(badZone.find("\"5\",\"30\""), 8, "\"5\",\"75\"");
+    const Case cases[] = {
+        {"cape.txt", kFile, "This is not a valid Prediction Setting File"},
+        {"zone.prd", badZone, "line 3: the time zone minutes \"75\" is outside 0..59"},
+        {"short.prd", kFile.substr(0, kFile.find("1,-70")), "the file has 4 lines"},
+    };
+    for (const Case& c : cases) {
+        Write(c.name, c.bytes);
+        MemorySettingsStore store;
+        settings::Write(store, settings::kLocationDesc, "Home");
+        const CliRun run = RunCli(store, {"settings", "open", PathOf(c.name)});
+        EXPECT_EQ(run.status, 2) << c.name;
+        EXPECT_NE(run.err.find(c.name), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_EQ(settings::Read(store, settings::kLocationDesc), "Home") << c.name;
+        EXPECT_EQ(settings::Read(store, settings::kCategoryType, "unset"), "unset") << c.name;
+    }
+    MemorySettingsStore store;
+    EXPECT_EQ(RunCli(store, {"settings", "open", PathOf("missing.prd")}).status, 2);
+    EXPECT_EQ(RunCli(store, {"settings", "open"}).status, 2);
+    EXPECT_EQ(RunCli(store, {"settings", "copy", "x.prd"}).status, 2);
+}
+
+TEST_F(FileCommands, LogToStandardOutputOrAFile) {
+    MemorySettingsStore store;
+    settings::Write(store, settings::kCategoryType, "Fishing");
+    const CliRun toOut = RunCli(store, {"log", "2011-01"});
+    ASSERT_EQ(toOut.status, 0) << toOut.err;
+    EXPECT_EQ(toOut.out, files::FormatPredictionLog(files::StoredMonthReport(store, 2011, 1)));
+    EXPECT_EQ(toOut.out.substr(0, 48), "C O R V A N E  -  JANUARY, 2011  [GMT +10:00] \r\n");
+
+    const CliRun toFile = RunCli(store, {"log", "2011-01", "--out", PathOf("jan.txt")});
+    ASSERT_EQ(toFile.status, 0) << toFile.err;
+    EXPECT_TRUE(toFile.out.empty());
+    EXPECT_EQ(Contents("jan.txt"), toOut.out);
+
+    EXPECT_EQ(RunCli(store, {"log", "2011-13"}).status, 2);
+    EXPECT_EQ(RunCli(store, {"log", "2011-01", "--out", PathOf("no-such-folder/x.txt")}).status, 1);
+}
+
+TEST_F(FileCommands, PrintWritesTheSheetAsPdf) {
+    MemorySettingsStore store;
+    settings::Write(store, settings::kReportHeading[0], "Trout Log");
+    settings::Write(store, settings::kLocationDesc, "Lake Taupo");
+    EXPECT_EQ(RunCli(store, {"print", "2006-03"}).status, 2) << "--pdf is required";
+    const CliRun run = RunCli(store, {"print", "2006-03", "--pdf", PathOf("march.pdf")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(Contents("march.pdf").substr(0, 5), "%PDF-");
+
+    const std::string command = "pdftotext -layout '" + PathOf("march.pdf") + "' - 2>/dev/null";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string text;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+    if (::pclose(pipe) != 0) GTEST_SKIP() << "pdftotext is not installed";
+    for (const char* line : {"C O R V A N E - MARCH, 2006 [GMT +10:00]", "Trout Log - Lake Taupo",
+                             "First Quarter 07 Full Moon 15 Last Quarter 23", "New Moon 29 First Quarter > Month 05",
+                             "C O M M E N T S", "WED 01", "MON 13", "HIGHEST", "FRI 31"}) {
+        std::string squeezed;
+        for (const char c : text) {
+            if (!(c == ' ' && !squeezed.empty() && squeezed.back() == ' ')) squeezed += c;
+        }
+        EXPECT_NE(squeezed.find(line), std::string::npos) << line << "\n" << text;
+    }
+}

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "core/CivilTime.h"
+
+using namespace corvane;
+using namespace std::chrono_literals;
+
+TEST(CivilTime, ZoneTextsOfBothSyntaxes) {
+    const struct {
+        const char* text;
+        ZoneSyntax syntax;
+        std::optional<int> minutesEast;
+    } cases[] = {
+        {"+10:00", kCalendarZone, 600},  {"-05:30", kCalendarZone, -330}, {"+12:00", kCalendarZone, 720},
+        {"+13:00", kCalendarZone, {}},   {"+10:60", kCalendarZone, {}},   {"10:00", kCalendarZone, {}},
+        {"+1:00", kCalendarZone, {}},    {"+10-00", kCalendarZone, {}},   {"+aa:00", kCalendarZone, {}},
+        {"", kCalendarZone, {}},         {"+14:00", kTideZone, 840},      {"-8", kTideZone, -480},
+        {"9:30", kTideZone, 570},        {"-0:45", kTideZone, -45},       {"+15:00", kTideZone, {}},
+        {"+1:5", kTideZone, {}},         {"+1:00:00", kTideZone, {}},     {"+", kTideZone, {}},
+        {"+123", kTideZone, {}},         {"10:", kTideZone, {}},
+    };
+    for (const auto& c : cases) {
+        const Result<UtcOffset> zone = ParseZone(c.text, c.syntax);
+        ASSERT_EQ(zone.ok(), c.minutesEast.has_value()) << c.text;
+        if (zone) {
+            EXPECT_EQ(zone->MinutesEast, *c.minutesEast) << c.text;
+            EXPECT_FALSE(zone->DaylightSaving);
+        }
+    }
+    EXPECT_EQ(ParseZone("+13:00", kCalendarZone).error().message,
+              "zone must be +HH:MM or -HH:MM with hours 00..12 and minutes 00..59, not \"+13:00\"");
+    EXPECT_EQ(ParseZone("x", kTideZone).error().code, ErrorCode::BadSyntax);
+}
+
+TEST(CivilTime, LocalTimeAcrossMidnightMonthsAndYears) {
+    const struct {
+        DateTime universal;
+        UtcOffset zone;
+        DateTime local;
+    } cases[] = {
+        {{2049, 12, 31, 23, 30, 0}, {60, true}, {2050, 1, 1, 1, 30, 0}},
+        {{2001, 1, 1, 2, 15, 59}, {-720, false}, {2000, 12, 31, 14, 15, 59}},
+        {{2024, 2, 28, 20, 0, 0}, {330, false}, {2024, 2, 29, 1, 30, 0}},
+        {{2100, 3, 1, 0, 10, 0}, {-30, true}, {2100, 3, 1, 0, 40, 0}},  // DST moves west clocks on too
+        {{2100, 3, 1, 0, 10, 0}, {-60, false}, {2100, 2, 28, 23, 10, 0}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ToLocal(InstantOf(c.universal), c.zone), c.local);
+        EXPECT_EQ(DateTimeOf(ToUniversal(c.local, c.zone)), c.universal);
+    }
+    EXPECT_EQ(Shifted({2006, 3, 31, 23, 59, 0}, 61s), (DateTime{2006, 4, 1, 0, 0, 1}));
+    EXPECT_EQ((LocalDate{2100, 2, 28}.PlusDays(1)), (LocalDate{2100, 3, 1}));
+    EXPECT_FALSE((LocalDate{2100, 2, 29}.IsValid()));
+    EXPECT_TRUE((LocalDate{2000, 2, 29}.IsValid()));
+}
+
+TEST(CivilTime, OffsetFieldsAndText) {
+    const UtcOffset west = UtcOffset::FromFields(5, 30, true, true);
+    EXPECT_EQ(west.MinutesEast, -330);
+    EXPECT_EQ(west.Total(), -270min);
+    EXPECT_EQ(west.Hours(), 5);
+    EXPECT_EQ(west.Minutes(), 30);
+    EXPECT_DOUBLE_EQ(west.ZoneHours(), -5.5);
+    EXPECT_EQ(BiasText(west), "-05:30");
+    EXPECT_EQ(BiasText(UtcOffset{0, true}), "+00:00");
+}

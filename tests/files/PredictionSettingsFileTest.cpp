@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/SettingKeys.h"
+#include "core/SharedState.h"
+#include "files/PredictionSettingsFile.h"
+
+#include "tests/files/CrLfLines.h"
+
+using namespace corvane;
+using namespace corvane::files;
+
+namespace {
+
+constexpr std::array<int, 4> kFirstRunColors{0, 6250335, 13619151, 16777215};
+
+std::string Save(const SettingsStore& store, const std::array<int, 4>& colors = kFirstRunColors) {
+    return FormatPredictionSettings(CollectPredictionSettings(store, DeriveSharedState(store, "/"), colors));
+}
+
+const std::string kGoodFile =
+    "\"Fishing\",\"Best\",\" 255\",\"Good\",\" 65280\",\"Fair\",\" 16711680\",\"Poor\",\" 8421504\"\r\n"
+    "\"1111111\",\"\",\"2222222\",\"3333333\",\"S\",\"Y\"\r\n"
+    "\"5\",\"30\",\"-\"\r\n"
+    "\"My Log\",\"Where\",\"What\",\"From\",\"To\",\"Caught\"\r\n"
+    "1,-70.25,42.5,\"Cape Cod, MA\",\"Cape Cod\"\r\n"
+    "\"12\",\"6\",\"-3\",\"15\"\r\n";
+
+std::string WithLine(std::size_t index, const std::string& replacement) {
+    std::vector<std::string> lines = CrLfLines(kGoodFile);
+    lines[index] = replacement;
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    return text;
+}
+
+}  // namespace
+
+TEST(PredictionSettingsFile, WriterOnAnEmptyStoreUsesItsOwnDefaults) {
+    MemorySettingsStore store;
+    EXPECT_EQ(CrLfLines(Save(store)),
+              (std::vector<std::string>{
+                  "\"Astronomy\",\"Highest\",\" 0\",\"Good\",\" 6250335\",\"Poor\",\" 13619151\",\"Lowest\",\" 16777215\"",
+                  "\"\",\"\",\"\",\"\",\"N\",\"N\"",
+                  "\"0\",\"0\",\"+\"",
+                  "\"\",\"\",\"\",\"\",\"\",\"\"",
+                  "0,151.2167,-33.8667,\"Sydney, Australia\",\"Sydney\"",
+                  "\"8\",\"4\",\"0\",\"0\"",
+              }));
+}
+
+TEST(PredictionSettingsFile, WriterQuotesTextAndWritesPlainNumbers) {
+    MemorySettingsStore store;
+    settings::Write(store, settings::kLocationDesc, "The \"Gap\"\nBay");
+    settings::Write(store, settings::kLongitude, "0.00001");
+    settings::Write(store, settings::kLatitude, "-0.5");
+    const std::vector<std::string> lines = CrLfLines(Save(store));
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[4], "0,0.00001,-0.5,\"The 'Gap' Bay\",\"Sydney\"");
+}
+
+TEST(PredictionSettingsFile, RoundTripRestoresEveryStoredValue) {
+    MemorySettingsStore original;
+    using namespace settings;
+    const std::vector<std::pair<Key, std::string>> values{
+        {kCategoryType, "Hunting"},     {kCategoryName[0], "Top"},    {kCategoryName[1], "Fine"},
+        {kCategoryName[2], "So-so"},    {kCategoryName[3], "Bad"},    {kFullSetting, "1234123"},
+        {kLastSetting, "4321432"},      {kNewSetting, "1111222"},     {kFirstSetting, "3333444"},
+        {kHemisphere, "S"},             {kPhaseTiming, "Y"},          {kTimeZoneHrs, "9"},
+        {kTimeZoneMin, "30"},           {kTimeZoneSgn, "-"},          {kReportHeading[0], "Trip"},
+        {kReportHeading[1], "Spot"},    {kReportHeading[2], "Sky"},   {kReportHeading[3], "In"},
+        {kReportHeading[4], "Out"},     {kReportHeading[5], "Fish"},  {kDayLightSaving, "1"},
+        {kLongitude, "-123.45"},        {kLatitude, "48.5"},          {kLocationDesc, "Victoria, BC"},
+        {kLocationAbbrev, "Victoria"},  {kActivityMajorPeriod, "10"}, {kActivityMinorPeriod, "5"},
+        {kActivityTimeAdjustment, "-2"}, {kLunitidalAdjustment, "7"},
+    };
+    for (const auto& [key, text] : values) Write(original, key, text);
+    const std::string file = Save(original, {255, 65280, 16711680, 8421504});
+
+    MemorySettingsStore restored;
+    SharedState state = DeriveSharedState(restored, "/");
+    const ParsedPredictionSettings parsed = ParsePredictionSettings(file);
+    ASSERT_TRUE(parsed.settings) << parsed.problem.message;
+    ApplyPredictionSettings(*parsed.settings, restored, state);
+
+    for (const auto& [key, text] : values) EXPECT_EQ(Read(restored, key), text) << key.key;
+    // The colours come from the swatches and keep the file's leading space.
+    EXPECT_EQ(Read(restored, kCategoryColor[0]), " 255");
+    EXPECT_EQ(Read(restored, kCategoryColor[3]), " 8421504");
+    EXPECT_EQ(state.LocationDesc, "Victoria, BC");
+    EXPECT_EQ(ComputeZoneOffset(state.Zone), -9.5 * 3600 + 3600);
+    EXPECT_EQ(DescribeTimeZone(state.Zone).TimeZoneStatus, "gmtd-09:30");
+    EXPECT_EQ(state.Hemisphere, Hemisphere::South);
+    EXPECT_FALSE(state.SpecialCategoryType);
+    // A file written again from the restored store is the same file.
+    EXPECT_EQ(Save(restored, {255, 65280, 16711680, 8421504}), file);
+}
+
+TEST(PredictionSettingsFile, EmptyPhaseSettingsLeaveTheStoredOnesAndEmptyFlagsReadAsN) {
+    MemorySettingsStore store;
+    settings::Write(store, settings::kLastSetting, "4444444");
+    SharedState state;
+    const auto parsed = ParsePredictionSettings(WithLine(1, "\"1111111\",\"\",\"\",\"\",\"\",\"\""));
+    ASSERT_TRUE(parsed.settings) << parsed.problem.message;
+    ApplyPredictionSettings(*parsed.settings, store, state);
+    EXPECT_EQ(settings::Read(store, settings::kFullSetting), "1111111");
+    EXPECT_EQ(settings::Read(store, settings::kLastSetting), "4444444");
+    EXPECT_EQ(settings::Read(store, settings::kHemisphere), "N");
+    EXPECT_EQ(state.PhaseTiming, PhaseTiming::Off);
+}
+
+TEST(PredictionSettingsFile, ReaderTakesTheFormsOtherWritersUse) {
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    std::string lfOnly = kGoodFile;
+    for (std::size_t at; (at = lfOnly.find("\r\n")) != std::string::npos;) lfOnly.erase(at, 1);
+    const Case cases[] = {
+        {"line feeds alone", lfOnly},
+        {"blank lines after the last", kGoodFile + "\r\n  \r\n"},
+        {"spaces outside quotes and unquoted text", WithLine(2, " 5 , \"30\" ,- ")},
+        {"quoted numbers and a number without a zero", WithLine(4, "\"1\",-70.25,.5,Cape Cod,\"Cape Cod\"")},
+        {"a phase timing word", WithLine(1, "\"1111111\",\"\",\"2222222\",\"3333333\",\"S\",\"Yes\"")},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = ParsePredictionSettings(c.text);
+        EXPECT_TRUE(parsed.settings) << c.what << ": " << parsed.problem.message;
+    }
+    EXPECT_EQ(ParsePredictionSettings(cases[4].text).settings->PhaseTiming, "Y");
+}
+
+TEST(PredictionSettingsFile, OldSingleByteFilesOpen) {
+    const auto parsed = ParsePredictionSettings(WithLine(4, "0,2.35,48.85,\"Caf\xE9 du Port\",\"Caf\xE9\""));
+    ASSERT_TRUE(parsed.settings) << parsed.problem.message;
+    EXPECT_EQ(parsed.settings->LocationDesc, "Caf\xC3\xA9 du Port");
+}
+
+TEST(PredictionSettingsFile, CheckerRefusesTheWholeFileAndNamesTheLine) {
+    struct Case {
+        const char* what;
+        std::string text;
+        int line;
+    };
+    const Case cases[] = {
+        {"five lines", kGoodFile.substr(0, kGoodFile.rfind("\"12\"")), 0},
+        {"seven lines", kGoodFile + "\"extra\"\r\n", 0},
+        {"empty file", "", 0},
+        {"a missing field", WithLine(0, "\"Fishing\",\"Best\",\" 255\",\"Good\",\" 65280\",\"Fair\",\" 1\",\"Poor\""), 1},
+        {"an extra field", WithLine(2, "\"5\",\"30\",\"-\",\"x\""), 3},
+        {"an unclosed quote", WithLine(3, "\"My Log,\"Where\",\"What\",\"From\",\"To\",\"Caught"), 4},
+        {"text after a quote", WithLine(3, "\"My\" Log,\"Where\",\"What\",\"From\",\"To\",\"Caught\""), 4},
+        {"colour not a number", WithLine(0, "\"F\",\"B\",\" red\",\"G\",\" 1\",\"F\",\" 2\",\"P\",\" 3\""), 1},
+        {"colour too large", WithLine(0, "\"F\",\"B\",\" 16777216\",\"G\",\" 1\",\"F\",\" 2\",\"P\",\" 3\""), 1},
+        {"colour negative", WithLine(0, "\"F\",\"B\",\" 1\",\"G\",\" 1\",\"F\",\" 2\",\"P\",\" -3\""), 1},
+        {"phase setting digit 5", WithLine(1, "\"1111115\",\"\",\"\",\"\",\"S\",\"Y\""), 2},
+        {"phase setting too short", WithLine(1, "\"\",\"111\",\"\",\"\",\"S\",\"Y\""), 2},
+        {"hemisphere", WithLine(1, "\"\",\"\",\"\",\"\",\"E\",\"Y\""), 2},
+        {"phase timing", WithLine(1, "\"\",\"\",\"\",\"\",\"N\",\"X\""), 2},
+        {"zone hours 15", WithLine(2, "\"15\",\"0\",\"+\""), 3},
+        {"zone hours 13", WithLine(2, "\"13\",\"0\",\"+\""), 3},
+        {"zone minutes 60", WithLine(2, "\"5\",\"60\",\"+\""), 3},
+        {"zone hours not whole", WithLine(2, "\"5.5\",\"0\",\"+\""), 3},
+        {"zone sign", WithLine(2, "\"5\",\"0\",\"E\""), 3},
+        {"daylight saving 2", WithLine(4, "2,-70.25,42.5,\"Cape Cod\",\"CC\""), 5},
+        {"longitude 180.5", WithLine(4, "0,180.5,42.5,\"Cape Cod\",\"CC\""), 5},
+        {"latitude -90.01", WithLine(4, "0,-70,-90.01,\"Cape Cod\",\"CC\""), 5},
+        {"latitude not a number", WithLine(4, "0,-70,north,\"Cape Cod\",\"CC\""), 5},
+        {"latitude infinite", WithLine(4, "0,-70,inf,\"Cape Cod\",\"CC\""), 5},
+        {"longitude empty", WithLine(4, "0,,42.5,\"Cape Cod\",\"CC\""), 5},
+        {"colour empty", WithLine(0, "\"F\",\"B\",\"\",\"G\",\" 1\",\"F\",\" 2\",\"P\",\" 3\""), 1},
+        {"colour not whole", WithLine(0, "\"F\",\"B\",\" 1.5\",\"G\",\" 1\",\"F\",\" 2\",\"P\",\" 3\""), 1},
+        {"major period 7", WithLine(5, "\"7\",\"6\",\"0\",\"0\""), 6},
+        {"minor period 25", WithLine(5, "\"8\",\"25\",\"0\",\"0\""), 6},
+        {"activity adjustment 11", WithLine(5, "\"8\",\"4\",\"11\",\"0\""), 6},
+        {"lunitidal adjustment not whole", WithLine(5, "\"8\",\"4\",\"0\",\"1.5\""), 6},
+        {"control character in a name", WithLine(3, "\"My\x01Log\",\"Where\",\"What\",\"From\",\"To\",\"Caught\""), 4},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = ParsePredictionSettings(c.text);
+        EXPECT_FALSE(parsed.settings) << c.what;
+        EXPECT_EQ(parsed.problem.line, c.line) << c.what << ": " << parsed.problem.message;
+        EXPECT_FALSE(parsed.problem.message.empty()) << c.what;
+    }
+}
+
+TEST(PredictionSettingsFile, OnlyPrdNamesAreOpened) {
+    EXPECT_TRUE(HasPredictionSettingsExtension("/home/a/Fishing.Sydney.prd"));
+    EXPECT_TRUE(HasPredictionSettingsExtension("LAKE.PRD"));
+    EXPECT_TRUE(HasPredictionSettingsExtension("x.Prd"));
+    EXPECT_FALSE(HasPredictionSettingsExtension("log.txt"));
+    EXPECT_FALSE(HasPredictionSettingsExtension("rd"));
+}
+
+TEST(PredictionSettingsFile, FixedCategoryTypeFollowsTheFile) {
+    MemorySettingsStore store;
+    SharedState state;
+    const std::string astronomy =
+        WithLine(0, "\"Astronomy\",\"Best\",\" 255\",\"Good\",\" 65280\",\"Fair\",\" 16711680\",\"Poor\",\" 8421504\"");
+    ApplyPredictionSettings(*ParsePredictionSettings(astronomy).settings, store, state);
+    EXPECT_TRUE(state.SpecialCategoryType);
+    ApplyPredictionSettings(*ParsePredictionSettings(kGoodFile).settings, store, state);
+    EXPECT_FALSE(state.SpecialCategoryType);
+}

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and runs the installed programs
+# from there as a user without a build tree would: another folder, a fresh
+# home, a bare environment. Checks that every installed file is present, and
+# validates the desktop entry and the AppStream metainfo.
+# Usage: install_check.sh BUILD-FOLDER VERSION
+set -euo pipefail
+build=$(cd "$1" && pwd)
+version=$2
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" >/dev/null
+mkdir -p "$work/home"
+cd "$work/home"
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+installed() {
+  env -i HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \
+    PATH=/usr/bin:/bin "$@"
+}
+
+# The build tree must not be what the installed programs lean on.
+programs=(corvane-cli corvane-tide)
+[ -x "$build/bin/corvane" ] && programs+=(corvane)
+for program in "${programs[@]}"; do
+  binary=$prefix/bin/$program
+  [ -x "$binary" ] || { fail "$program is not installed"; continue; }
+  if readelf -d "$binary" | grep -E 'R(UN)?PATH' | grep -qF "$build"; then
+    fail "$program looks for libraries in the build tree"
+  fi
+  answer=$(installed "$binary" --version) || fail "$program --version failed"
+  [ "$answer" = "$program $version" ] || fail "$program --version said \"$answer\""
+  installed "$binary" --help | grep -q "usage: $program" || fail "$program --help gave no usage"
+  [ -s "$prefix/share/man/man1/$program.1.gz" ] || fail "no manual page for $program"
+done
+
+data=$prefix/share/corvane
+for file in location.csv WXTIDE32.DAT CREDITS LICENSE; do
+  [ -s "$data/$file" ] || fail "share/corvane/$file is missing"
+done
+for file in CREDITS LICENSE; do
+  [ -s "$prefix/share/doc/corvane/$file" ] || fail "share/doc/corvane/$file is missing"
+done
+
+# The command line from the installed tree.
+installed "$prefix/bin/corvane-cli" month 2006-03 --zone +10:00 --dst 0 --json >"$work/month.json" ||
+  fail "corvane-cli month failed"
+grep -q '"days"' "$work/month.json" || fail "corvane-cli month gave no days"
+
+# A station from the installed station list, predicted by the installed tide
+# program from the system's harmonic database.
+station=$(grep -m1 'Boston, Boston Harbor' "$data/WXTIDE32.DAT" | cut -c29- | tr -d '\r' || true)
+if compgen -G "/usr/share/xtide/*.tcd" >/dev/null && [ -n "$station" ]; then
+  installed "$prefix/bin/corvane-tide" -nowarn -gstart 2031:07:04:01:00 -tz -04:00 -location "$station" \
+    -units m -text 1 -csv -textfile "$work/tides.txt" || fail "corvane-tide failed for \"$station\""
+  grep -qF "$station" "$work/tides.txt" || fail "corvane-tide wrote no events for \"$station\""
+else
+  echo "no harmonic database or no Boston station: the tide program's run is skipped"
+fi
+
+# Desktop integration.
+desktop=$prefix/share/applications/org.corvane.Corvane.desktop
+metainfo=$prefix/share/metainfo/org.corvane.Corvane.metainfo.xml
+desktop-file-validate "$desktop" || fail "the desktop entry is not valid"
+appstreamcli validate --no-net --explain "$metainfo" >"$work/metainfo.log" 2>&1 ||
+  { cat "$work/metainfo.log"; fail "the metainfo is not valid"; }
+icons=$prefix/share/icons/hicolor
+[ -s "$icons/scalable/apps/org.corvane.Corvane.svg" ] || fail "no scalable icon"
+for size in 48 128 256; do
+  png=$icons/${size}x${size}/apps/org.corvane.Corvane.png
+  # A PNG's width and height are the big-endian words at bytes 16 and 20.
+  read -r width height < <(od -An -tu1 -j16 -N8 "$png" 2>/dev/null |
+    awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}') || true
+  [ "${width:-}" = "$size" ] && [ "${height:-}" = "$size" ] || fail "the ${size}px icon is ${width:-missing}x${height:-}"
+done
+
+[ $failures -eq 0 ] && echo "installed programs, data and desktop files are in order"
+exit $((failures > 0))

@@ -1,0 +1,121 @@
+#include "solunar/TideTable.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "solunar/TideLevels.h"
+#include "solunar/TideRun.h"
+
+namespace corvane::solunar {
+namespace {
+
+constexpr const char* kHeading = "Year,Month,Day,Hour,Minute,Height (m),Type\r\n";
+
+TEST(ReadTideTable, StationNameHeightsInMetresAndFeet) {
+    const TideTable t = ReadTideTable(std::string("Sydney, NSW, Australia,-33.85,151.23\r\n") + kHeading +
+                                      "2006,03,15,6,12,1.50,H\r\n"
+                                      "2006,03,15,12,30,-0.23,L\r\n"
+                                      "2006,03,15,18,40,2,\"H\"\r\n");
+    EXPECT_EQ(t.WxtideDesc, "Sydney");
+    EXPECT_EQ(t.HeightORCurrent, "Height");
+    ASSERT_EQ(t.rows.size(), 3u);
+    EXPECT_EQ(t.rows[0].TimeLabel, "06:12");
+    EXPECT_EQ(t.rows[0].HeightLabel, "1.5m / 4.92ft");
+    EXPECT_EQ(t.rows[0].TypeLabel, "H");
+    EXPECT_TRUE(t.rows[0].White);
+    EXPECT_EQ(t.rows[1].HeightLabel, "-0.23m / -0.75ft");
+    EXPECT_FALSE(t.rows[1].White);
+    EXPECT_EQ(t.rows[2].HeightLabel, "2m / 6.56ft");
+    EXPECT_FALSE(t.CurrentNext);
+}
+
+TEST(ReadTideTable, SixCurrentsOfferTheNextGroupButFiveTidesDoNot) {
+    const TideTable currents = ReadTideTable(std::string("The Race,41.2,-72.0\r\n") + kHeading +
+                                             "2006,3,15,1,5,0.00,S\r\n2006,3,15,4,10,3.1,F\r\n"
+                                             "2006,3,15,7,20,0,S\r\n2006,3,15,10,40,-2.9,E\r\n"
+                                             "2006,3,15,13,30,0,S\r\n2006,3,15,16,45,3.3,F\r\n");
+    EXPECT_EQ(currents.HeightORCurrent, "Current");
+    ASSERT_EQ(currents.rows.size(), 6u);
+    EXPECT_EQ(currents.rows[1].HeightLabel, "3.1 knots");
+    EXPECT_TRUE(currents.rows[0].White);
+    EXPECT_FALSE(currents.rows[1].White);
+    EXPECT_TRUE(currents.CurrentNext);
+
+    const TideTable tides = ReadTideTable(std::string("Eden,1,2\r\n") + kHeading +
+                                          "2006,3,15,1,0,1,H\r\n2006,3,15,7,0,0,L\r\n2006,3,15,13,0,1,H\r\n"
+                                          "2006,3,15,19,0,0,L\r\n2006,3,16,0,50,1.1,H\r\n");
+    EXPECT_EQ(tides.rows.size(), 5u);
+    EXPECT_FALSE(tides.CurrentNext);
+}
+
+TEST(ReadTideTable, ErrorsAndDamagedFiles) {
+    struct Case {
+        const char* text;
+        const char* desc;
+        std::size_t rows;
+    };
+    const Case cases[] = {
+        {"error: no tide station is named \"X\"\r\n", "error: no tide station is named \"X\"", 0},
+        {"No comma on this line\r\n2006,3,15,6,12,1.5,H\r\n", kNoInformation, 0},
+        {"", kNoInformation, 0},
+        // A short record ends the reading; the rows before it stay.
+        {"Eden,1,2\nheading\n2006,3,15,6,12,1.5,H\n2006,3,15,7\n2006,3,15,8,0,1,H\n", "Eden", 1},
+        {"Eden,1,2\nheading\n2006,3,15,six,12,1.5,H\n", "Eden", 0},
+        {"Eden,1,2\nheading\n2006,3,15,6,12,1e300,H\n", "Eden", 0},
+        // Nine records: the first eight are shown.
+        {"Eden,1,2\nh\n1,1,1,1,1,1,H\n1,1,1,2,1,1,L\n1,1,1,3,1,1,H\n1,1,1,4,1,1,L\n1,1,1,5,1,1,H\n"
+         "1,1,1,6,1,1,L\n1,1,1,7,1,1,H\n1,1,1,8,1,1,L\n1,1,1,9,1,1,H\n",
+         "Eden", 8},
+    };
+    for (const Case& c : cases) {
+        const TideTable t = ReadTideTable(c.text);
+        EXPECT_EQ(t.WxtideDesc, c.desc) << c.text;
+        EXPECT_EQ(t.rows.size(), c.rows) << c.text;
+    }
+    EXPECT_EQ(ReadTideTable("Eden,1,2\nheading\n").HeightORCurrent, "");
+}
+
+TEST(ReadTideTable, Latin1NamesBecomeUtf8) {
+    EXPECT_EQ(ReadTideTable("Bah\xED" "a Blanca,1,2\r\n").WxtideDesc, "Bah\xC3\xAD" "a Blanca");
+    EXPECT_EQ(ReadTideTable("Bah\xC3\xAD" "a,1,2\r\n").WxtideDesc, "Bah\xC3\xAD" "a");
+}
+
+TEST(TideStatusWithoutRun, NotInstalledComesBeforeTheLastYear) {
+    EXPECT_EQ(TideStatusWithoutRun("", 2006), kWxtideNotInstalled);
+    EXPECT_EQ(TideStatusWithoutRun("", 2040), kWxtideNotInstalled);
+    EXPECT_EQ(TideStatusWithoutRun("\"/bin/tide\"", 2038), kInformationUntil2037);
+    EXPECT_EQ(TideStatusWithoutRun("\"/bin/tide\"", 2037), "");
+}
+
+TEST(ReadTideLevels, KeepsOnlyLevelsWithinTheDayInOrder) {
+    const TideCurve c =
+        ReadTideLevels("Minutes,Speed (knots)\r\n0,1.5\r\n10,x\r\n20,2\r\n15,9\r\n30,-0.5\r\n2000,1\r\n");
+    EXPECT_TRUE(c.Current);
+    ASSERT_EQ(c.levels.size(), 3u);
+    EXPECT_EQ(c.levels[1].Minutes, 20);
+    EXPECT_EQ(c.levels[2].Minutes, 30);
+    EXPECT_DOUBLE_EQ(c.levels[2].Value, -0.5);
+    EXPECT_TRUE(ReadTideLevels("Eden,1,2\r\n0,1\r\n").levels.empty());
+}
+
+// The answer of an earlier run must never be read as this run's.
+TEST(TideRunFiles, AStaleAnswerIsRemovedBeforeTheStart) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "corvane-tide-run-test";
+    std::filesystem::create_directories(folder);
+    const TideRunFiles files = TideRunFilesIn(folder);
+    std::ofstream(files.textFile) << "Old Station,1,2\r\nh\r\n2006,3,15,6,12,1.5,H\r\n";
+    std::ofstream(files.levelsFile) << "Minutes,Height (m)\r\n0,1\r\n";
+    ASSERT_EQ(ReadTideAnswer(files).table.WxtideDesc, "Old Station");
+
+    ASSERT_TRUE(RemoveTideOutput(files));
+    const TideAnswer answer = ReadTideAnswer(files);
+    EXPECT_EQ(answer.table.WxtideDesc, kNoInformation);
+    EXPECT_TRUE(answer.table.rows.empty());
+    EXPECT_TRUE(answer.curve.levels.empty());
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace corvane::solunar

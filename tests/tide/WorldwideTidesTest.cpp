@@ -1,0 +1,130 @@
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "tide/CivilTime.h"
+#include "tide/HarmonicSynthesis.h"
+#include "tide/TideDatabase.h"
+#include "tide/TideProgram.h"
+
+namespace corvane::tide {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kWorld = CORVANE_TEST_WORLD_TIDE_DATABASE;
+
+// The four largest constituents of Sydney Fort Denison as the worldwide
+// database holds them (amplitude and Greenwich phase from the source; speed,
+// V0 + u on 1 January 2026, and node factor for 2026 from the file's table),
+// and the level they give at the middle of 2026 (2 July 12:00 UTC, 4380
+// hours into the year, where the tables apply as they stand), worked by hand:
+//   M2  0.9674 * 0.5118 * cos(28.9841042 * 4380 + 66.36 - 308.07) = 0.4855
+//   S2  1.0000 * 0.1262 * cos(30.0000000 * 4380 +  0.00 - 322.14) = 0.0997
+//   K1  1.1031 * 0.1490 * cos(15.0410686 * 4380 + 14.26 - 329.43) = 0.1168
+//   O1  1.1668 * 0.0968 * cos(13.9430356 * 4380 + 50.65 - 300.58) = 0.1065
+// Mean sea level is 0.999 m above the station datum and the chart datum
+// (LAT) 0.071 m: 0.928 + the sum = 1.7365 m above chart datum.
+TEST(WorldwideTides, SynthesisMatchesTheFilesOwnNumbers) {
+    const auto opened = TideDatabase::Open(kWorld);
+    ASSERT_TRUE(opened.database) << opened.error;
+    const auto entry = opened.database->FindStation("Sydney Fort Denison, Australia");
+    ASSERT_TRUE(entry);
+    const auto loaded = opened.database->Load(*entry);
+    ASSERT_TRUE(loaded.station) << loaded.error;
+    HarmonicStation station = loaded.station->reference;
+    EXPECT_NEAR(station.datum, 0.928, 0.0005);
+
+    const double speeds[] = {28.9841042, 30.0, 15.0410686, 13.9430356};
+    std::erase_if(station.constituents, [&](const Constituent& c) {
+        return std::none_of(std::begin(speeds), std::end(speeds),
+                            [&](double speed) { return std::fabs(c.speedDegPerHour - speed) < 1e-6; });
+    });
+    ASSERT_EQ(station.constituents.size(), 4u);
+    EXPECT_NEAR(LevelAt(station, SecondsFromCivil({2026, 7, 2, 12, 0})), 1.7365, 0.001);
+}
+
+class WorldwideLookup : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() / ("corvane-worldwide-" + std::to_string(::getpid()) + "-" +
+                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    // The status and the output file's first line for a location.
+    std::pair<int, std::string> Ask(const std::string& location, const std::string& usDatabase) {
+        const fs::path output = folder_ / "WXTIDE32.INF";
+        std::ostringstream diagnostics;
+        const int status = RunTideProgram({"-nowarn", "-gstart", "2026:03:15:01:00", "-tz", "+10:00", "-location",
+                                           location, "-units", "m", "-text", "1", "-csv", "-textfile",
+                                           output.string()},
+                                          usDatabase, folder_ / "no-system-databases", diagnostics, {.worldDatabase = kWorld});
+        std::ifstream in(output);
+        std::string first;
+        std::getline(in, first);
+        return {status, first};
+    }
+
+    fs::path folder_;
+};
+
+TEST_F(WorldwideLookup, NamesAndPlacesFindTheirStation) {
+    const struct {
+        const char* location;
+        const char* answers;  // the start of the file's first line
+    } cases[] = {
+        {"Brest, France", "Brest, France,"},
+        {"BREST  france", "Brest, France,"},                               // forgiving
+        {"Sydney, Australia", "Sydney Fort Denison, Australia,"},          // the place begins a station's name
+        {"Kirribilli, Australia", "Sydney Fort Denison, Australia,"},      // the station's locality
+        {"Christmas Island, Kiribati", "Christmas Island, Kiribati,"},     // reference in the US held apart
+        {"Syd, Australia", "ERROR"},                                       // whole words only
+        {"Sydney, Canada", "ERROR"},                                       // the country must be the station's
+        {"Aigio, Greece", "ERROR"},                                        // non-commercial licence: left out
+        {"Nowhere, Atlantis", "ERROR"},
+    };
+    for (const auto& c : cases) {
+        const auto [status, first] = Ask(c.location, "");
+        EXPECT_EQ(first.rfind(c.answers, 0), 0u) << c.location << ": " << first;
+        EXPECT_EQ(status, first.starts_with("ERROR") ? kTideUnknownStation : kTideSuccess) << c.location;
+    }
+}
+
+TEST_F(WorldwideLookup, TheUsDatabaseIsSearchedFirst) {
+    const std::string us = CORVANE_TEST_TIDE_DATABASE;
+    if (us.empty()) GTEST_SKIP() << "no US harmonic database installed";
+    EXPECT_EQ(Ask("Seattle, Puget Sound, Washington", us).second.rfind("Seattle, Puget Sound, Washington,", 0), 0u);
+    EXPECT_EQ(Ask("Sydney, Australia", us).second.rfind("Sydney Fort Denison, Australia,", 0), 0u);
+}
+
+TEST(WorldwideStationList, ListsEveryStationOfBothDatabases) {
+    std::ifstream in(fs::path(CORVANE_STAGED_DATA) / "WXTIDE32.DAT", std::ios::binary);
+    ASSERT_TRUE(in) << "the station list is generated at build time";
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    const auto has = [&](const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line + "\r") != lines.end();
+    };
+    // Beyond the place list's 3500, with the worldwide stations in it.
+    EXPECT_GT(lines.size(), 3500u);
+    EXPECT_TRUE(has("151.2258 E  33.8547 S       Sydney Fort Denison, Australia"));
+    EXPECT_TRUE(has("  4.5000 W  48.3830 N       Brest, France"));
+    const auto named = [&](const std::string& name) {
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(name) != std::string::npos; });
+    };
+    EXPECT_FALSE(named("Aigio, Greece"));            // non-commercial licence
+    EXPECT_FALSE(named("Honolulu, United States"));  // held only as a reference
+    if (!std::string(CORVANE_TEST_TIDE_DATABASE).empty()) {
+        EXPECT_TRUE(named("Seattle, Puget Sound, Washington"));
+    }
+}
+
+}  // namespace
+}  // namespace corvane::tide

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "tide/TideCommandLine.h"
+#include "tide/TideDatabase.h"
+
+namespace corvane::tide {
+
+// The levels (or current speeds) of the local day holding the request's
+// start, every 10 minutes from its midnight to the next:
+//   Minutes,Height (m)        (or Minutes,Speed (knots))
+//   0,1.23
+//   ...
+//   1440,0.87
+// A reference station's levels come from its constants; a subordinate
+// station has only its moved and scaled events, so its curve is a cosine
+// between them. Empty when the database does not cover the day.
+std::string FormatDayLevels(const PredictionStation& station, const TideRequest& request);
+
+}  // namespace corvane::tide

@@ -1,0 +1,198 @@
+#include <tcd.h>
+
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ConstituentMapping.h"
+#include "HarmonicSource.h"
+
+// corvane-harmonic-writer SOURCE CONSTITUENT_DATABASE OUTPUT: writes the
+// stations of a generator source (see HarmonicSource.h) as a harmonic
+// database, with the constituent set (speeds, equilibrium arguments, node
+// factors) of an existing database. Prints what it mapped and left out.
+
+namespace {
+
+using namespace corvane::tide::worldwide;
+
+ConstituentSet ReadConstituentSet(const std::string& file) {
+    ConstituentSet set;
+    std::string path = file;
+    if (!open_tide_db(path.data())) return set;
+    const DB_HEADER_PUBLIC header = get_tide_db_header();
+    set.firstYear = header.start_year;
+    for (int i = 0; i < static_cast<int>(header.constituents); ++i) {
+        set.names.emplace_back(get_constituent(i));
+        set.speedsDegPerHour.push_back(get_speed(i));
+        const float* equilibrium = get_equilibriums(i);
+        const float* nodeFactor = get_node_factors(i);
+        set.equilibriumDeg.emplace_back(equilibrium, equilibrium + header.number_of_years);
+        set.nodeFactors.emplace_back(nodeFactor, nodeFactor + header.number_of_years);
+    }
+    close_tide_db();
+    return set;
+}
+
+void Copy(char* field, std::size_t size, const std::string& text) {
+    std::strncpy(field, text.c_str(), size - 1);
+    field[size - 1] = '\0';
+}
+
+// Offsets are stored as hours * 100 + minutes with the sign of the whole.
+int HoursMinutes(double minutes) {
+    const int whole = static_cast<int>(std::lround(std::fabs(minutes)));
+    const int stored = (whole / 60) * 100 + whole % 60;
+    return minutes < 0 ? -stored : stored;
+}
+
+char* Text(std::string& text) {
+    return text.data();
+}
+
+TIDE_RECORD CommonRecord(const SourceStation& station, DB_HEADER_PUBLIC& header) {
+    TIDE_RECORD record;
+    std::memset(&record, 0, sizeof record);
+    record.header.latitude = station.latitudeDeg;
+    record.header.longitude = station.longitudeDeg;
+    record.header.reference_station = -1;
+    std::string zone = ":UTC";
+    record.header.tzfile = static_cast<NV_INT16>(find_or_add_tzfile(Text(zone), &header));
+    Copy(record.header.name, sizeof record.header.name, station.name);
+    std::string country = station.country;
+    record.country = static_cast<NV_INT16>(find_or_add_country(Text(country), &header));
+    Copy(record.source, sizeof record.source, station.source);
+    std::string licence = station.licence;
+    record.restriction = static_cast<NV_U_BYTE>(find_or_add_restriction(Text(licence), &header));
+    if (!station.locality.empty()) Copy(record.xfields, sizeof record.xfields, "locality:" + station.locality + "\n");
+    std::string metres = "meters";
+    record.level_units = static_cast<NV_U_BYTE>(find_level_units(Text(metres)));
+    record.min_direction = 361;
+    record.max_direction = 361;
+    return record;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::cerr << "usage: corvane-harmonic-writer SOURCE CONSTITUENT_DATABASE OUTPUT\n";
+        return 2;
+    }
+    ConstituentSet set = ReadConstituentSet(argv[2]);
+    if (set.names.empty()) {
+        std::cerr << "corvane-harmonic-writer: no constituents in " << argv[2] << '\n';
+        return 1;
+    }
+    const std::size_t standardCount = set.names.size();
+    AddComposedConstituents(set);
+
+    std::ifstream input(argv[1], std::ios::binary);
+    if (!input) {
+        std::cerr << "corvane-harmonic-writer: cannot read " << argv[1] << '\n';
+        return 1;
+    }
+    std::vector<SourceStation> stations;
+    std::string line;
+    for (int number = 1; std::getline(input, line); ++number) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line.front() == '#') continue;
+        ParsedSourceLine parsed = ParseSourceLine(line);
+        if (!parsed.station) {
+            std::cerr << argv[1] << ':' << number << ": " << parsed.error << '\n';
+            return 1;
+        }
+        stations.push_back(std::move(*parsed.station));
+    }
+
+    std::vector<char*> names;
+    std::vector<float*> equilibrium;
+    std::vector<float*> nodeFactors;
+    for (std::size_t i = 0; i < set.names.size(); ++i) {
+        names.push_back(set.names[i].data());
+        equilibrium.push_back(set.equilibriumDeg[i].data());
+        nodeFactors.push_back(set.nodeFactors[i].data());
+    }
+    const auto years = static_cast<NV_U_INT32>(set.equilibriumDeg.front().size());
+    if (!create_tide_db(argv[3], static_cast<NV_U_INT32>(names.size()), names.data(), set.speedsDegPerHour.data(),
+                        set.firstYear, years, equilibrium.data(), nodeFactors.data())) {
+        std::cerr << "corvane-harmonic-writer: cannot create " << argv[3] << '\n';
+        return 1;
+    }
+    DB_HEADER_PUBLIC header = get_tide_db_header();
+
+    // References first, so that each subordinate can name its reference's record.
+    std::map<std::string, int> referenceRecords;
+    std::map<std::string, int> mappedCounts;
+    std::map<std::string, int> leftOutCounts;
+    int references = 0;
+    int subordinates = 0;
+    for (const SourceStation& station : stations) {
+        if (station.offsets) continue;
+        TIDE_RECORD record = CommonRecord(station, header);
+        record.header.record_type = REFERENCE_STATION;
+        const StationDatum datum = DatumOf(station);
+        std::string datumName = datum.name;
+        record.datum = static_cast<NV_INT16>(find_or_add_datum(Text(datumName), &header));
+        record.datum_offset = static_cast<float>(datum.meanSeaLevelAboveDatumM);
+        record.zone_offset = 0;  // the source's phases are referred to Greenwich
+        const MappedTerms mapped = MapTerms(set, station.terms);
+        for (std::size_t i = 0; i < set.names.size(); ++i) {
+            record.amplitude[i] = mapped.amplitude[i];
+            record.epoch[i] = mapped.phaseDeg[i];
+        }
+        for (const SourceTerm& term : station.terms) ++mappedCounts[term.name];
+        for (const std::string& name : mapped.leftOut) {
+            ++leftOutCounts[name];
+            --mappedCounts[name];
+        }
+        if (!add_tide_record(&record, &header)) {
+            std::cerr << "corvane-harmonic-writer: libtcd refused " << station.name << '\n';
+            return 1;
+        }
+        referenceRecords[station.name] = references++;
+    }
+    for (const SourceStation& station : stations) {
+        if (!station.offsets) continue;
+        const auto reference = referenceRecords.find(station.offsets->referenceName);
+        if (reference == referenceRecords.end()) {
+            std::cerr << "corvane-harmonic-writer: the reference of " << station.name << " is missing\n";
+            return 1;
+        }
+        TIDE_RECORD record = CommonRecord(station, header);
+        record.header.record_type = SUBORDINATE_STATION;
+        record.header.reference_station = reference->second;
+        record.max_time_add = HoursMinutes(station.offsets->highMinutes);
+        record.min_time_add = HoursMinutes(station.offsets->lowMinutes);
+        if (station.offsets->ratio) {
+            record.max_level_multiply = static_cast<float>(station.offsets->high);
+            record.min_level_multiply = static_cast<float>(station.offsets->low);
+        } else {
+            record.max_level_add = static_cast<float>(station.offsets->high);
+            record.min_level_add = static_cast<float>(station.offsets->low);
+        }
+        record.flood_begins = NULLSLACKOFFSET;
+        record.ebb_begins = NULLSLACKOFFSET;
+        if (!add_tide_record(&record, &header)) {
+            std::cerr << "corvane-harmonic-writer: libtcd refused " << station.name << '\n';
+            return 1;
+        }
+        ++subordinates;
+    }
+    close_tide_db();
+
+    std::cout << "stations written: " << references << " reference, " << subordinates << " subordinate\n"
+              << "constituents: " << standardCount << " of the set, " << set.names.size() - standardCount
+              << " composed from them\n";
+    int mappedNames = 0;
+    for (const auto& [name, count] : mappedCounts) mappedNames += count > 0;
+    std::cout << "source constituent names mapped: " << mappedNames << '\n';
+    for (const auto& [name, count] : leftOutCounts) {
+        std::cout << "  left out: " << name << " at " << count << " stations\n";
+    }
+    return 0;
+}

@@ -1,0 +1,174 @@
+#include "ui/CategoryPanel.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "ui/Desktop.h"
+#include "ui/HoverClickFilter.h"
+#include "ui/MoonPictureWidget.h"
+
+namespace corvane::ui {
+
+namespace {
+
+const QString kColorTitle = QStringLiteral("Phase Category Color");
+
+template <typename Widgets>
+bool Holds(const Widgets& widgets, const QWidget* widget) {
+    return std::find(widgets.begin(), widgets.end(), widget) != widgets.end();
+}
+
+}  // namespace
+
+CategoryPanel::CategoryPanel(SettingsStore& store, Desktop& desktop, QWidget* parent)
+    : QWidget(parent), store_(store), desktop_(desktop), colors_(FirstRunColors()) {
+    setObjectName(QStringLiteral("RightColumn"));
+    hints_ = new HoverClickFilter(this);
+    connect(hints_, &HoverClickFilter::hovered, this, &CategoryPanel::HoverWidget);
+    connect(hints_, &HoverClickFilter::clicked, this, &CategoryPanel::ClickWidget);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+
+    typeLabel_ = new QLabel(this);
+    typeLabel_->setObjectName(QStringLiteral("CatType"));
+    QFont typeFont = typeLabel_->font();
+    typeFont.setBold(true);
+    typeLabel_->setFont(typeFont);
+    typeLabel_->setCursor(Qt::PointingHandCursor);
+    hints_->Watch(typeLabel_);
+    layout->addWidget(typeLabel_);
+
+    static constexpr std::array<const char*, 4> kSwatchNames{"HighColor", "MediumColor", "LowColor", "PoorColor"};
+    auto* categories = new QGridLayout;
+    categories->setHorizontalSpacing(8);
+    categories->setVerticalSpacing(6);
+    for (std::size_t i = 0; i < swatches_.size(); ++i) {
+        auto* swatch = new QFrame(this);
+        swatch->setObjectName(QString::fromLatin1(kSwatchNames[i]));
+        swatch->setFrameShape(QFrame::Box);
+        swatch->setFixedSize(34, 18);
+        swatch->setAutoFillBackground(true);
+        swatch->setCursor(Qt::PointingHandCursor);
+        hints_->Watch(swatch);
+        swatches_[i] = swatch;
+
+        auto* name = new QLabel(this);
+        name->setObjectName(QStringLiteral("CatName%1").arg(i));
+        name->setCursor(Qt::PointingHandCursor);
+        hints_->Watch(name);
+        names_[i] = name;
+
+        categories->addWidget(swatch, static_cast<int>(i), 0);
+        categories->addWidget(name, static_cast<int>(i), 1);
+    }
+    layout->addLayout(categories);
+    layout->addSpacing(8);
+
+    openFile_ = new QPushButton(tr("&Open"), this);
+    openFile_->setObjectName(QStringLiteral("OpenFile"));
+    printCmd_ = new QPushButton(tr("&Print"), this);
+    printCmd_->setObjectName(QStringLiteral("PrintCmd"));
+    exit_ = new QPushButton(tr("E&xit"), this);
+    exit_->setObjectName(QStringLiteral("Exit"));
+    for (QPushButton* button : {openFile_, printCmd_, exit_}) {
+        hints_->Watch(button);
+        layout->addWidget(button);
+    }
+    connect(openFile_, &QPushButton::clicked, this, &CategoryPanel::openRequested);
+    connect(printCmd_, &QPushButton::clicked, this, &CategoryPanel::printRequested);
+    connect(exit_, &QPushButton::clicked, this, &CategoryPanel::exitRequested);
+
+    layout->addStretch(1);
+    auto* pictures = new QHBoxLayout;
+    pictures->setSpacing(4);
+    for (MoonPicture picture :
+         {MoonPicture::Full, MoonPicture::HalfLitRight, MoonPicture::New, MoonPicture::HalfLitLeft}) {
+        auto* image = new MoonPictureWidget(this, 18);
+        image->SetPicture(picture);
+        pictures->addWidget(image);
+    }
+    layout->addLayout(pictures);
+    SetColors(colors_);
+}
+
+void CategoryPanel::SetCategoryType(const QString& type, bool fixed) {
+    typeLabel_->setText(type);
+    fixed_ = fixed;
+    printCmd_->setEnabled(!fixed);
+}
+
+void CategoryPanel::SetName(int category, const QString& name) {
+    names_[static_cast<std::size_t>(category)]->setText(name);
+}
+
+QString CategoryPanel::Name(int category) const { return names_[static_cast<std::size_t>(category)]->text(); }
+
+void CategoryPanel::SetColors(const CategoryColors& colors) {
+    for (std::size_t i = 0; i < colors.size(); ++i) SetSwatch(static_cast<int>(i), colors[i]);
+}
+
+std::optional<int> CategoryPanel::CategoryOf(const QColor& bar) const { return CategoryOfColor(bar, colors_); }
+
+void CategoryPanel::SetSwatch(int category, const QColor& color) {
+    colors_[static_cast<std::size_t>(category)] = color;
+    QFrame* swatch = swatches_[static_cast<std::size_t>(category)];
+    QPalette palette = swatch->palette();
+    palette.setColor(QPalette::Window, color);
+    swatch->setPalette(palette);
+}
+
+void CategoryPanel::Swatch_Click(int category) {
+    if (fixed_) {
+        emit hint(tr("Illumination Color is fixed"));
+        return;
+    }
+    if (!SelectColor()) return;
+    SetSwatch(category, lastChosenColor_);
+    StoreColor(store_, category, lastChosenColor_);
+    emit colorChanged();
+}
+
+bool CategoryPanel::SelectColor() {
+    for (;;) {
+        // Closing the dialog without a choice keeps the last colour, which
+        // is then tested like a choice.
+        if (const std::optional<QColor> chosen = desktop_.ChooseColor(window(), lastChosenColor_)) {
+            lastChosenColor_ = *chosen;
+        }
+        if (!IsColorInUse(lastChosenColor_, colors_)) return true;
+        const Desktop::Answer answer =
+            desktop_.ShowMessage(window(), kColorTitle, tr("This Color is already in use, please select another"),
+                                 Desktop::Icon::Warning, Desktop::Buttons::OkCancel);
+        if (answer == Desktop::Answer::Cancel) return false;
+    }
+}
+
+void CategoryPanel::HoverWidget(QWidget* widget) {
+    if (widget == exit_) {
+        emit hint(tr("Exit Corvane"));
+    } else if (widget == openFile_) {
+        emit hint(tr("Open a saved Prediction/Log File"));
+    } else if (Holds(names_, widget)) {
+        emit hint(tr("Click to Change Category"));
+    } else if (Holds(swatches_, widget) && !fixed_) {
+        emit hint(tr("Click to Change Color"));
+    }
+}
+
+void CategoryPanel::ClickWidget(QWidget* widget) {
+    const auto swatch = std::find(swatches_.begin(), swatches_.end(), widget);
+    if (swatch != swatches_.end()) {
+        Swatch_Click(static_cast<int>(swatch - swatches_.begin()));
+    } else if (widget == typeLabel_ || Holds(names_, widget)) {
+        emit categoriesRequested();
+    }
+}
+
+}  // namespace corvane::ui

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+#include <array>
+#include <optional>
+
+#include "core/SettingsStore.h"
+#include "ui/CategoryColors.h"
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace corvane::ui {
+
+class Desktop;
+class HoverClickFilter;
+
+// The column beside the calendar: the category type, one colour swatch and
+// name per category, the Open, Print and Exit buttons. A swatch click picks
+// a new colour for its category and stores it.
+class CategoryPanel final : public QWidget {
+    Q_OBJECT
+public:
+    CategoryPanel(SettingsStore& store, Desktop& desktop, QWidget* parent = nullptr);
+
+    // A fixed type colours by illumination: its colours and printing are not
+    // the user's to change.
+    void SetCategoryType(const QString& type, bool fixed);
+    void SetName(int category, const QString& name);
+    QString Name(int category) const;
+    void SetColors(const CategoryColors& colors);
+    const CategoryColors& Colors() const { return colors_; }
+    // The category whose colour a day's bar has.
+    std::optional<int> CategoryOf(const QColor& bar) const;
+
+    // category 0 (best) .. 3 (poorest)
+    void Swatch_Click(int category);
+    // Shows the colour dialog until a colour no swatch has is picked (true)
+    // or the user gives up (false); the pick is LastChosenColor().
+    bool SelectColor();
+    QColor LastChosenColor() const { return lastChosenColor_; }
+
+signals:
+    void colorChanged();
+    void hint(const QString& text);
+    void categoriesRequested();
+    void openRequested();
+    void printRequested();
+    void exitRequested();
+
+private:
+    void SetSwatch(int category, const QColor& color);
+    void HoverWidget(QWidget* widget);
+    void ClickWidget(QWidget* widget);
+
+    SettingsStore& store_;
+    Desktop& desktop_;
+    CategoryColors colors_;
+    QColor lastChosenColor_{Qt::black};
+    bool fixed_ = false;
+
+    HoverClickFilter* hints_ = nullptr;
+    QLabel* typeLabel_ = nullptr;
+    std::array<QFrame*, 4> swatches_{};
+    std::array<QLabel*, 4> names_{};
+    QPushButton* openFile_ = nullptr;
+    QPushButton* printCmd_ = nullptr;
+    QPushButton* exit_ = nullptr;
+};
+
+}  // namespace corvane::ui

@@ -1,0 +1,165 @@
+#include "ui/MonthCalendar.h"
+
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "core/CalendarDate.h"
+#include "ui/BusyPointer.h"
+#include "ui/CalendarGrid.h"
+#include "ui/Fonts.h"
+#include "ui/MonthNavigation.h"
+#include "ui/MonthView.h"
+#include "ui/PhaseStrip.h"
+
+namespace corvane::ui {
+
+MonthCalendar::MonthCalendar(SharedState& state, const SettingsStore& store, const PhaseTable& table,
+                             const IlluminationGradient& gradient, QWidget* parent)
+    : QWidget(parent), state_(state), store_(store), table_(table), gradient_(gradient) {
+    monthDesc_ = new QLabel(this);
+    monthDesc_->setObjectName(QStringLiteral("MonthDesc"));
+    yearDesc_ = new QLabel(this);
+    yearDesc_->setObjectName(QStringLiteral("YearDesc"));
+    monthDesc_->setFont(HeaderFont(monthDesc_->font()));
+    yearDesc_->setFont(HeaderFont(yearDesc_->font()));
+    yearDesc_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    monthScroll_ = new QScrollBar(Qt::Horizontal, this);
+    monthScroll_->setObjectName(QStringLiteral("MonthScroll"));
+    monthScroll_->setRange(-1, 12);
+    monthScroll_->setPageStep(1);
+    monthScroll_->setToolTip(tr("Month"));
+    yearScroll_ = new QScrollBar(Qt::Horizontal, this);
+    yearScroll_->setObjectName(QStringLiteral("YearScroll"));
+    yearScroll_->setRange(1, 100);
+    yearScroll_->setPageStep(1);
+    yearScroll_->setToolTip(tr("Year"));
+    connect(monthScroll_, &QScrollBar::valueChanged, this, &MonthCalendar::MonthScroll_Change);
+    connect(yearScroll_, &QScrollBar::valueChanged, this, &MonthCalendar::YearScroll_Change);
+    monthScroll_->installEventFilter(this);
+    setFocusProxy(monthScroll_);
+
+    phaseStrip_ = new PhaseStrip(this);
+    phaseStrip_->setObjectName(QStringLiteral("MoonPhaseDay"));
+    connect(phaseStrip_, &PhaseStrip::slotHovered, this, &MonthCalendar::HoverPhaseSlot);
+    connect(phaseStrip_, &PhaseStrip::backgroundHovered, this, &MonthCalendar::ClearHover);
+
+    calendar_ = new CalendarGrid(this);
+    calendar_->setObjectName(QStringLiteral("DayofMonth"));
+    connect(calendar_, &CalendarGrid::dayClicked, this, &MonthCalendar::dayClicked);
+    connect(calendar_, &CalendarGrid::barClicked, this, &MonthCalendar::barClicked);
+    connect(calendar_, &CalendarGrid::dayHovered, this, &MonthCalendar::dayHovered);
+    connect(calendar_, &CalendarGrid::barHovered, this, &MonthCalendar::barHovered);
+    connect(calendar_, &CalendarGrid::backgroundHovered, this, &MonthCalendar::ClearHover);
+
+    scrollTimer_.setInterval(kScrollTimerMs);
+    scrollTimer_.setSingleShot(true);
+    connect(&scrollTimer_, &QTimer::timeout, this, &MonthCalendar::monthChosen);
+
+    auto* header = new QGridLayout;
+    header->setHorizontalSpacing(16);
+    header->setVerticalSpacing(2);
+    header->addWidget(monthDesc_, 0, 0);
+    header->addWidget(yearDesc_, 0, 1);
+    header->addWidget(monthScroll_, 1, 0);
+    header->addWidget(yearScroll_, 1, 1);
+    header->setColumnStretch(0, 3);
+    header->setColumnStretch(1, 2);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    column->addLayout(header);
+    column->addWidget(phaseStrip_);
+    column->addWidget(calendar_, 1);
+}
+
+void MonthCalendar::ShowMonth(int monthIndex, int year) {
+    monthIndex_ = monthIndex;
+    yearText_ = year;
+    monthText_ = QString::fromLatin1(kMonthNames[static_cast<std::size_t>(monthIndex_)].data());
+    monthDays_ = DaysInMonth(monthIndex_, yearText_);
+    ShowYearAndMonth();
+}
+
+bool MonthCalendar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != monthScroll_ || event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    // Values -1 and 12 step into the neighbouring year.
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+        case Qt::Key_PageDown: monthScroll_->setValue(monthIndex_ + 1); return true;
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+        case Qt::Key_PageUp: monthScroll_->setValue(monthIndex_ - 1); return true;
+        case Qt::Key_Home: monthScroll_->setValue(0); return true;
+        case Qt::Key_End: monthScroll_->setValue(11); return true;
+        default: return QWidget::eventFilter(watched, event);
+    }
+}
+
+void MonthCalendar::ShowYearAndMonth() {
+    const QSignalBlocker blockMonth(monthScroll_);
+    const QSignalBlocker blockYear(yearScroll_);
+    monthScroll_->setValue(monthIndex_);
+    yearScroll_->setValue(ScrollOfYear(yearText_));
+    monthDesc_->setText(monthText_);
+    yearDesc_->setText(QString::number(yearText_));
+}
+
+void MonthCalendar::MonthScroll_Change(int value) {
+    const MonthOnShow shown = StepMonth(value, yearText_, state_.LastYear);
+    ShowMonth(shown.monthIndex, shown.year);
+    scrollTimer_.start();
+}
+
+void MonthCalendar::YearScroll_Change(int value) {
+    ShowMonth(monthScroll_->value(), YearOfScroll(value));
+    scrollTimer_.start();
+}
+
+bool MonthCalendar::Draw(int todayDay, const CategoryColors& colors, bool fixedCategoryType) {
+    const std::optional<int> month = MonthProcess(monthText_.toStdString());
+    if (!month) return false;
+    monthIndex_ = *month;
+    const BusyPointer busy;
+    if (!state_.StartingUp) state_.DisplayYear = yearText_;
+
+    prediction_ = PredictMonth(table_, gradient_,
+                               CalendarMonthRequest(state_, store_, state_.DisplayYear, monthIndex_ + 1));
+    phaseStrip_->SetSlots(PhaseSlotsOf(prediction_.Slots, todayDay, state_.Hemisphere));
+    calendar_->SetCells(DayCellsOf(prediction_, todayDay, colors, fixedCategoryType));
+    return true;
+}
+
+void MonthCalendar::SelectDay(int cell) {
+    const BusyPointer busy;
+    calendar_->SinkOnly(0);
+    const DayCellView& view = calendar_->Cell(cell);
+    if (view.caption.isEmpty()) return;
+    state_.SelectedDate = LocalDate{prediction_.Year, prediction_.Month, cell - prediction_.FirstWeekday + 1};
+    calendar_->SinkOnly(cell);
+    state_.SelectedMoonAge = prediction_.Cells.DayMoonAge[static_cast<std::size_t>(cell)].value_or(0);
+}
+
+std::optional<QColor> MonthCalendar::DayBar(int cell) const {
+    const DayCellView& view = calendar_->Cell(cell);
+    if (view.caption.isEmpty()) return std::nullopt;
+    return view.bar;
+}
+
+void MonthCalendar::HoverPhaseSlot(int slot) {
+    const PhaseSlotView& view = phaseStrip_->Slot(slot);
+    emit hint(view.phaseName);
+    phaseStrip_->ShowTimeOf(view.picture == MoonPicture::None ? 0 : slot);
+}
+
+void MonthCalendar::ClearHover() {
+    emit hint(QString());
+    phaseStrip_->ShowTimeOf(0);
+}
+
+}  // namespace corvane::ui

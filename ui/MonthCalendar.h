@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+#include <optional>
+
+#include "core/MonthPrediction.h"
+#include "core/PhaseTable.h"
+#include "core/SettingsStore.h"
+#include "core/SharedState.h"
+#include "ui/CategoryColors.h"
+
+class QLabel;
+class QScrollBar;
+
+namespace corvane::ui {
+
+class CalendarGrid;
+class PhaseStrip;
+
+// The month on show: its name and year with their scroll bars, the phase
+// strip and the day grid, and the prediction drawn on them.
+class MonthCalendar final : public QWidget {
+    Q_OBJECT
+public:
+    // Steps of the scroll bars within this time are drawn once, after the last.
+    static constexpr int kScrollTimerMs = 250;
+
+    MonthCalendar(SharedState& state, const SettingsStore& store, const PhaseTable& table,
+                  const IlluminationGradient& gradient, QWidget* parent = nullptr);
+
+    // Puts month `monthIndex` (0 = January) of `year` on show, undrawn.
+    void ShowMonth(int monthIndex, int year);
+    // Predicts the month on show and draws it; false when its name is not
+    // an English month name.
+    bool Draw(int todayDay, const CategoryColors& colors, bool fixedCategoryType);
+    // Sinks day cell `cell` and makes it the shared state's selected day.
+    void SelectDay(int cell);
+    // The colour of the bar of cell `cell`, or nothing when it holds no day.
+    std::optional<QColor> DayBar(int cell) const;
+    void ClearHover();
+
+    const MonthPrediction& Prediction() const { return prediction_; }
+    int MonthDays() const { return monthDays_; }
+
+protected:
+    // The month bar's keys: Right, Down and Page Down show a later month,
+    // Left, Up and Page Up an earlier one, Home and End January and December.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+signals:
+    // A scroll bar moved and has been still for the scroll time.
+    void monthChosen();
+    void dayClicked(int cell);
+    void barClicked(int cell);
+    void dayHovered(int cell);
+    void barHovered(int cell);
+    void hint(const QString& text);
+
+private:
+    void ShowYearAndMonth();
+    void MonthScroll_Change(int value);
+    void YearScroll_Change(int value);
+    void HoverPhaseSlot(int slot);
+
+    SharedState& state_;
+    const SettingsStore& store_;
+    const PhaseTable& table_;
+    const IlluminationGradient& gradient_;
+    MonthPrediction prediction_;
+
+    QString monthText_;
+    int monthIndex_ = 0;
+    int yearText_ = 0;
+    int monthDays_ = 0;
+
+    QLabel* monthDesc_ = nullptr;
+    QLabel* yearDesc_ = nullptr;
+    QScrollBar* monthScroll_ = nullptr;
+    QScrollBar* yearScroll_ = nullptr;
+    PhaseStrip* phaseStrip_ = nullptr;
+    CalendarGrid* calendar_ = nullptr;
+    QTimer scrollTimer_;
+};
+
+}  // namespace corvane::ui

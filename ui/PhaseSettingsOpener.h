@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include "core/SettingsStore.h"
+
+namespace corvane::ui {
+
+class Desktop;
+class PhasesWindow;
+class Vantor;
+
+// Opens the Phase Settings window when the main window asks for it (Setup,
+// "Phase S&ettings"), one at a time, with the user's category names over
+// its columns and the swatch colours on its bars; repaints the bars when a
+// category colour changes while it is open.
+class PhaseSettingsOpener final : public QObject {
+    Q_OBJECT
+public:
+    PhaseSettingsOpener(Vantor& main, SettingsStore& store, Desktop& desktop);
+
+    void Show();
+    PhasesWindow* Window() const;
+
+private:
+    void RepaintBars();
+
+    Vantor& main_;
+    SettingsStore& store_;
+    Desktop& desktop_;
+    QPointer<PhasesWindow> window_;
+};
+
+}  // namespace corvane::ui

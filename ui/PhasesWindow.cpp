@@ -1,0 +1,479 @@
+#include "ui/PhasesWindow.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcutEvent>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "core/PhaseSettingDays.h"
+#include "ui/BusyPointer.h"
+#include "ui/Desktop.h"
+#include "ui/MonthView.h"
+#include "ui/MoonPictureWidget.h"
+#include "ui/QtText.h"
+#include "ui/TideEntryGrid.h"
+#include "ui/WindowPlacement.h"
+
+namespace corvane::ui {
+
+namespace {
+
+constexpr std::string_view kPositionName = "Phases";
+
+constexpr std::array<const char*, kCalculatorPhases> kTabCaptions{"Full &Moon", "Last &Quarter", "&New Moon",
+                                                                  "&First Quarter"};
+constexpr std::array<const char*, kCalculatorPhases> kPhaseLetters{"M", "L", "N", "F"};
+constexpr std::array<const char*, 4> kBarNames{"BestPanel", "GoodPanel", "FairPanel", "PoorPanel"};
+
+QPushButton* Button(const QString& caption, const char* name, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    return button;
+}
+
+void Paint(QWidget& widget, const QColor& color) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, color);
+    widget.setPalette(palette);
+}
+
+}  // namespace
+
+PhasesWindow::PhasesWindow(SettingsStore& store, Desktop& desktop, Hemisphere hemisphere, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), store_(store), desktop_(desktop) {
+    setObjectName(QString::fromLatin1(kPositionName.data(), static_cast<int>(kPositionName.size())));
+    setWindowTitle(QStringLiteral("Phase Settings"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    tabPhases_ = new QTabBar(this);
+    tabPhases_->setObjectName(QStringLiteral("TabPhases"));
+    tabPhases_->setExpanding(false);
+    for (const char* caption : kTabCaptions) tabPhases_->addTab(QString::fromLatin1(caption));
+    pages_ = new QStackedWidget(this);
+    pages_->addWidget(BuildGridPage());
+    pages_->addWidget(BuildCalculatorPage(hemisphere));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(14, 12, 14, 12);
+    layout->setSpacing(10);
+    layout->addWidget(tabPhases_);
+    layout->addWidget(pages_);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Kept as read, to be written back to the letter: padded to a wider
+    // field, a setting would fail the settings model's seven-digit check.
+    for (std::size_t p = 0; p < backups_.size(); ++p) backups_[p] = settings::Read(store_, kPhaseSettingKeys[p]);
+
+    const Sensitivities sensitivities = LoadUserSettings(store_).settings.Sensitivity;
+    for (std::size_t i = 0; i < sliders_.size(); ++i) sliders_[i]->setValue(sensitivities[i]);
+
+    TabPhases_Click();
+    connect(tabPhases_, &QTabBar::currentChanged, this, &PhasesWindow::TabPhases_Click);
+    tabPhases_->installEventFilter(this);
+    calculateNext_->installEventFilter(this);
+    RestoreWindowPosition(*this, store_, kPositionName);
+}
+
+QWidget* PhasesWindow::BuildGridPage() {
+    auto* page = new QWidget(pages_);
+    settingFrame_ = new QGroupBox(QStringLiteral("&Phase Setting"), page);
+    settingFrame_->setObjectName(QStringLiteral("SettingFrame"));
+    auto* grid = new QGridLayout(settingFrame_);
+    grid->setHorizontalSpacing(14);
+    grid->setVerticalSpacing(6);
+    for (std::size_t c = 0; c < phaseCatNames_.size(); ++c) {
+        const int column = static_cast<int>(c) + 1;
+        auto* name = new QLabel(Q(std::string(settings::kCategoryEditorNames[c])), settingFrame_);
+        name->setObjectName(QStringLiteral("PhaseCatName%1").arg(c));
+        name->setAlignment(Qt::AlignCenter);
+        phaseCatNames_[c] = name;
+        grid->addWidget(name, 0, column);
+
+        auto* bar = new QLabel(settingFrame_);
+        bar->setObjectName(QString::fromLatin1(kBarNames[c]));
+        bar->setFrameShape(QFrame::Box);
+        bar->setAutoFillBackground(true);
+        bar->setFixedHeight(bar->fontMetrics().height() / 2 + 2);
+        bar->setMinimumWidth(bar->fontMetrics().horizontalAdvance(QStringLiteral("Highest")));
+        Paint(*bar, Qt::white);
+        categoryBars_[c] = bar;
+        grid->addWidget(bar, 8, column);
+        grid->setColumnStretch(column, 1);
+    }
+    for (int d = 1; d <= kTideDays; ++d) {
+        auto* label = new QLabel(QStringLiteral("Day %1").arg(d), settingFrame_);
+        label->setObjectName(QStringLiteral("Label%1").arg(d));
+        grid->addWidget(label, d, 0);
+        for (int c = 1; c <= 4; ++c) {
+            auto* check = new QCheckBox(settingFrame_);
+            check->setObjectName(QStringLiteral("Day%1Check%2").arg(d).arg(c));
+            check->setAccessibleName(QStringLiteral("Day %1, category %2").arg(d).arg(c));
+            connect(check, &QCheckBox::clicked, this, [this, d, c] { DayCheck_Click(d, c); });
+            dayChecks_[static_cast<std::size_t>(d - 1)][static_cast<std::size_t>(c - 1)] = check;
+            grid->addWidget(check, d, c, Qt::AlignCenter);
+        }
+    }
+
+    auto* defaultButton = Button(QStringLiteral("Default"), "Default", page);
+    auto* clear = Button(QStringLiteral("Clear"), "CommandClear", page);
+    auto* mode = Button(QStringLiteral("Calc&ulate"), "Mode", page);
+    mode->setToolTip(QStringLiteral("Calculate all four settings from observed tide levels"));
+    auto* ok = Button(QStringLiteral("OK"), "CommandOK", page);
+    commandCancel_ = Button(QStringLiteral("Cancel"), "CommandCancel", page);
+    applyCommand_ = Button(QStringLiteral("Apply"), "ApplyCommand", page);
+    connect(defaultButton, &QPushButton::clicked, this, &PhasesWindow::Default_Click);
+    connect(clear, &QPushButton::clicked, this, &PhasesWindow::CommandClear_Click);
+    connect(mode, &QPushButton::clicked, this, &PhasesWindow::Mode_Click);
+    connect(ok, &QPushButton::clicked, this, &PhasesWindow::CommandOK_Click);
+    connect(commandCancel_, &QPushButton::clicked, this, &PhasesWindow::CommandCancel_Click);
+    connect(applyCommand_, &QPushButton::clicked, this, &PhasesWindow::ApplyCommand_Click);
+
+    auto* editing = new QHBoxLayout;
+    editing->addWidget(defaultButton);
+    editing->addWidget(clear);
+    editing->addStretch(1);
+    editing->addWidget(mode);
+    auto* closing = new QHBoxLayout;
+    closing->addStretch(1);
+    closing->addWidget(ok);
+    closing->addWidget(commandCancel_);
+    closing->addWidget(applyCommand_);
+
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(settingFrame_, 1);
+    layout->addLayout(editing);
+    layout->addLayout(closing);
+    return page;
+}
+
+QWidget* PhasesWindow::BuildCalculatorPage(Hemisphere hemisphere) {
+    auto* page = new QWidget(pages_);
+
+    auto* pictures = new QGridLayout;
+    pictures->setHorizontalSpacing(18);
+    pictures->setVerticalSpacing(0);
+    for (std::size_t p = 0; p < phaseMarkers_.size(); ++p) {
+        auto* image = new MoonPictureWidget(page, 26);
+        image->setObjectName(QStringLiteral("MoonImage%1").arg(p + 1));
+        image->SetPicture(PictureOfPhase(kPhaseLetters[p], hemisphere));
+        image->setToolTip(Q(std::string(kCalculatorPhaseNames[p])));
+        auto* marker = new QLabel(QStringLiteral("^"), page);
+        marker->setObjectName(QStringLiteral("PhaseInd%1").arg(p + 1));
+        QSizePolicy keepPlace = marker->sizePolicy();
+        keepPlace.setRetainSizeWhenHidden(true);
+        marker->setSizePolicy(keepPlace);
+        phaseMarkers_[p] = marker;
+        pictures->addWidget(image, 0, static_cast<int>(p), Qt::AlignHCenter);
+        pictures->addWidget(marker, 1, static_cast<int>(p), Qt::AlignHCenter);
+    }
+    entryNumber_ = new QLabel(page);
+    entryNumber_->setObjectName(QStringLiteral("EntryNumber"));
+    auto* top = new QHBoxLayout;
+    top->addLayout(pictures);
+    top->addStretch(1);
+    top->addWidget(entryNumber_, 0, Qt::AlignBottom);
+
+    calculateFrame_ = new QGroupBox(QStringLiteral("Calculate Phase Setting"), page);
+    calculateFrame_->setObjectName(QStringLiteral("CalculateFrame"));
+    tideGrid_ = new TideEntryGrid(desktop_, calculateFrame_);
+    auto* hint = new QLabel(QStringLiteral("The tide levels of the seven days after the phase in one month:\n"
+                                           "a high and a low (A), and a second pair (B) if observed.\n"
+                                           "Next stores the entry; Apply rates every phase from the stored ones."),
+                            calculateFrame_);
+    hint->setObjectName(QStringLiteral("CalculateHint"));
+    auto* frameLayout = new QVBoxLayout(calculateFrame_);
+    frameLayout->addWidget(hint);
+    frameLayout->addWidget(tideGrid_);
+
+    auto* sensitivity = new QGroupBox(QStringLiteral("Sensitivity"), page);
+    sensitivity->setObjectName(QStringLiteral("SensitivityFrame"));
+    auto* sliders = new QGridLayout(sensitivity);
+    const std::array<std::pair<const char*, const char*>, 3> kSliders{
+        {{"SliderPoor", "Poor"}, {"SliderFair", "Fair"}, {"SliderGood", "Good"}}};
+    for (std::size_t i = 0; i < kSliders.size(); ++i) {
+        auto* slider = new QSlider(Qt::Vertical, sensitivity);
+        slider->setObjectName(QString::fromLatin1(kSliders[i].first));
+        const settings::Rule& range = settings::kSensitivity[i].rule;
+        slider->setRange(static_cast<int>(range.min), static_cast<int>(range.max));
+        slider->setPageStep(1);
+        slider->setTickPosition(QSlider::TicksRight);
+        slider->setToolTip(QStringLiteral("Higher rates more days %1 or poorer").arg(QString::fromLatin1(kSliders[i].second)));
+        auto* value = new QLabel(sensitivity);
+        value->setAlignment(Qt::AlignCenter);
+        value->setNum(slider->value());
+        connect(slider, &QSlider::valueChanged, value, [value](int v) { value->setNum(v); });
+        const int column = static_cast<int>(i);
+        sliders->addWidget(new QLabel(QString::fromLatin1(kSliders[i].second), sensitivity), 0, column, Qt::AlignHCenter);
+        sliders->addWidget(slider, 1, column, Qt::AlignHCenter);
+        sliders->addWidget(value, 2, column, Qt::AlignHCenter);
+        sliders_[i] = slider;
+    }
+    sliders->setRowStretch(1, 1);
+
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(calculateFrame_);
+    middle->addWidget(sensitivity);
+
+    calculateBack_ = Button(QStringLiteral("<< &Back"), "CalculateBack", page);
+    calculateNext_ = Button(QStringLiteral("&Next >>"), "CalculateNext", page);
+    auto* cancel = Button(QStringLiteral("&Cancel"), "CalculateCancel", page);
+    auto* apply = Button(QStringLiteral("&Apply"), "CalculateApply", page);
+    connect(calculateBack_, &QPushButton::clicked, this, &PhasesWindow::CalculateBack_Click);
+    connect(calculateNext_, &QPushButton::clicked, this, &PhasesWindow::CalculateNext_Click);
+    connect(cancel, &QPushButton::clicked, this, &PhasesWindow::CalculateCancel_Click);
+    connect(apply, &QPushButton::clicked, this, &PhasesWindow::CalculateApply_Click);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(calculateBack_);
+    buttons->addWidget(calculateNext_);
+    buttons->addStretch(1);
+    buttons->addWidget(cancel);
+    buttons->addWidget(apply);
+
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(top);
+    layout->addLayout(middle, 1);
+    layout->addLayout(buttons);
+    DisplayPhaseSettings();
+    return page;
+}
+
+void PhasesWindow::SetCategoryNames(const std::array<QString, 4>& names) {
+    for (std::size_t c = 0; c < names.size(); ++c) phaseCatNames_[c]->setText(names[c]);
+}
+
+void PhasesWindow::SetCategoryColors(const CategoryColors& colors) {
+    for (std::size_t c = 0; c < colors.size(); ++c) Paint(*categoryBars_[c], colors[c]);
+}
+
+int PhasesWindow::SelectedPhase() const { return tabPhases_->currentIndex(); }
+
+bool PhasesWindow::IsCalculating() const { return pages_->currentIndex() == 1; }
+
+TideEntry& PhasesWindow::CurrentEntry() {
+    const auto phase = static_cast<std::size_t>(SelectedPhase());
+    return entries_[phase][static_cast<std::size_t>(phaseIndex_[phase] - 1)];
+}
+
+int& PhasesWindow::PhaseIndex() { return phaseIndex_[static_cast<std::size_t>(SelectedPhase())]; }
+
+void PhasesWindow::TabPhases_Click() {
+    applyCommand_->setEnabled(true);
+    if (!IsCalculating()) {
+        ShowPhaseMarker();
+        ShowStoredSetting();
+        return;
+    }
+    tideGrid_->FocusFirstBox();
+    if (SelectedPhase() == lastTabIndex_) return;
+    // Whatever was typed and not stored by Next or Back gives way to the
+    // other phase's entry.
+    lastTabIndex_ = SelectedPhase();
+    DisplayPhaseSettings();
+    UpdateStepButtons();
+    ShowPhaseMarker();
+}
+
+// Changes on the grid that were not applied give way to the setting in
+// force: the stored one, or the default that the settings model (and so the
+// calendar) uses in place of a stored text that is not seven digits 1..4.
+void PhasesWindow::ShowStoredSetting() {
+    const PhaseSettings inForce = LoadUserSettings(store_).settings.Phases;
+    ShowCategories(CategoriesOfSetting(inForce.*kPhaseSettingOf[static_cast<std::size_t>(SelectedPhase())]));
+}
+
+void PhasesWindow::ShowCategories(const std::array<int, 7>& categories) {
+    CommandClear_Click();
+    for (std::size_t d = 0; d < categories.size(); ++d) {
+        if (categories[d] > 0) dayChecks_[d][static_cast<std::size_t>(categories[d] - 1)]->setChecked(true);
+    }
+}
+
+// One check a day; clicking the checked box empties the day.
+void PhasesWindow::DayCheck_Click(int day, int category) {
+    applyCommand_->setEnabled(true);
+    auto& row = dayChecks_[static_cast<std::size_t>(day - 1)];
+    for (std::size_t c = 0; c < row.size(); ++c) {
+        if (static_cast<int>(c) + 1 != category) row[c]->setChecked(false);
+    }
+}
+
+bool PhasesWindow::ValidateTidalCategories() {
+    currentSetting_.clear();
+    applyCommand_->setEnabled(true);
+    for (std::size_t d = 0; d < dayChecks_.size(); ++d) {
+        const auto& row = dayChecks_[d];
+        const auto checked = std::find_if(row.begin(), row.end(), [](QCheckBox* box) { return box->isChecked(); });
+        if (checked == row.end()) {
+            ShowMessage(QStringLiteral("Select Phase Setting for Day %1").arg(d + 1));
+            return false;
+        }
+        currentSetting_ += static_cast<char>('1' + (checked - row.begin()));
+    }
+    return true;
+}
+
+void PhasesWindow::ApplyCommand_Click() {
+    if (!ValidateTidalCategories()) return;
+    const BusyPointer busy;
+    settings::Write(store_, kPhaseSettingKeys[static_cast<std::size_t>(SelectedPhase())], currentSetting_);
+    applyCommand_->setEnabled(false);
+    emit monthRedrawRequested();
+}
+
+void PhasesWindow::CommandOK_Click() {
+    if (!ValidateTidalCategories()) return;
+    const BusyPointer busy;
+    settings::Write(store_, kPhaseSettingKeys[static_cast<std::size_t>(SelectedPhase())], currentSetting_);
+    SaveWindowPosition(*this, store_, kPositionName);
+    const Sensitivities sensitivities = SliderValues();
+    for (std::size_t i = 0; i < sensitivities.size(); ++i) {
+        settings::Write(store_, settings::kSensitivity[i], IntToSetting(sensitivities[i]));
+    }
+    close();  // the calculator's entries go with the window
+    emit redrawRequested();
+}
+
+void PhasesWindow::CommandCancel_Click() {
+    RestoreBackups();
+    close();
+}
+
+void PhasesWindow::RestoreBackups() {
+    {
+        const BusyPointer busy;
+        for (std::size_t p = 0; p < backups_.size(); ++p) settings::Write(store_, kPhaseSettingKeys[p], backups_[p]);
+    }
+    emit monthRedrawRequested();
+}
+
+// The window has no close button; closed by the desktop it cancels, closed
+// by the program (OK, Cancel, the program's end) it just goes.
+void PhasesWindow::closeEvent(QCloseEvent* event) {
+    if (event->spontaneous()) RestoreBackups();
+    QWidget::closeEvent(event);
+}
+
+void PhasesWindow::Default_Click() {
+    applyCommand_->setEnabled(true);
+    ShowCategories(CategoriesOfSetting(kPhaseSettingKeys[static_cast<std::size_t>(SelectedPhase())].fallback));
+    applyCommand_->setFocus();
+}
+
+void PhasesWindow::CommandClear_Click() {
+    for (auto& row : dayChecks_) {
+        for (QCheckBox* box : row) box->setChecked(false);
+    }
+}
+
+void PhasesWindow::ShowPhaseMarker() {
+    for (std::size_t p = 0; p < phaseMarkers_.size(); ++p) {
+        phaseMarkers_[p]->setVisible(static_cast<int>(p) == SelectedPhase());
+    }
+}
+
+// Next as well as Back follow the phase on show, which has its own entry.
+void PhasesWindow::UpdateStepButtons() {
+    calculateBack_->setEnabled(PhaseIndex() > 1);
+    calculateNext_->setEnabled(PhaseIndex() < kMaxTideEntries);
+}
+
+void PhasesWindow::Mode_Click() {
+    pages_->setCurrentIndex(1);
+    UpdateStepButtons();
+    TabPhases_Click();
+}
+
+void PhasesWindow::DisplayPhaseSettings() {
+    tideGrid_->ShowEntry(CurrentEntry());
+    entryNumber_->setText(QStringLiteral("Entry %1 of %2").arg(PhaseIndex()).arg(kMaxTideEntries));
+}
+
+void PhasesWindow::CalculateNext_Click() {
+    const bool stored = tideGrid_->ValidateAndStore(CurrentEntry());
+    if (!stored && PhaseIndex() == 1) calculateBack_->setEnabled(false);
+    tideGrid_->FocusFirstBox();
+    // A faulty day holds Next back unless the last row check found levels.
+    if (!stored && !tideGrid_->DataToValidate()) return;
+    if (PhaseIndex() < kMaxTideEntries) ++PhaseIndex();
+    calculateBack_->setEnabled(PhaseIndex() > 1);
+    DisplayPhaseSettings();
+    tideGrid_->FocusFirstBox();
+    if (PhaseIndex() < kMaxTideEntries) {
+        tideGrid_->ClearDataToValidate();
+    } else {
+        calculateNext_->setEnabled(false);
+    }
+}
+
+void PhasesWindow::CalculateBack_Click() {
+    const bool stored = tideGrid_->ValidateAndStore(CurrentEntry());
+    if (!stored && PhaseIndex() == 1) calculateBack_->setEnabled(false);
+    tideGrid_->FocusFirstBox();
+    if (PhaseIndex() == 1 && !stored && !tideGrid_->DataToValidate()) return;
+    calculateNext_->setEnabled(true);
+    if (PhaseIndex() > 1) --PhaseIndex();
+    DisplayPhaseSettings();
+    tideGrid_->FocusFirstBox();
+    if (PhaseIndex() == 1) calculateBack_->setEnabled(false);
+}
+
+void PhasesWindow::CalculateApply_Click() {
+    PhaseTideEntries used;
+    for (std::size_t p = 0; p < used.size(); ++p) {
+        used[p].assign(entries_[p].begin(), entries_[p].begin() + phaseIndex_[p]);
+    }
+    const Result<PhaseSettings> result = CalculateAllPhaseValues(used, SliderValues());
+    if (!result) {
+        // The message's line breaks, as a message box shows them.
+        ShowMessage(Q(result.error().message).remove(QLatin1Char('\r')));
+        tideGrid_->FocusFirstBox();
+        return;
+    }
+    {
+        const BusyPointer busy;
+        StorePhaseSettings(store_, *result);
+    }
+    ShowGrid();
+    applyCommand_->setFocus();
+    TabPhases_Click();
+    emit monthRedrawRequested();
+}
+
+void PhasesWindow::CalculateCancel_Click() {
+    ShowGrid();
+    commandCancel_->setFocus();
+}
+
+// "&New Moon" and "&Next >>" share Alt+N. In the calculator it means Next:
+// a tab switch would drop the levels typed and not yet stored.
+bool PhasesWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Shortcut && IsCalculating() &&
+        static_cast<QShortcutEvent*>(event)->key() == calculateNext_->shortcut()) {
+        if (calculateNext_->isEnabled()) calculateNext_->click();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+Sensitivities PhasesWindow::SliderValues() const {
+    return {sliders_[0]->value(), sliders_[1]->value(), sliders_[2]->value()};
+}
+
+void PhasesWindow::ShowGrid() { pages_->setCurrentIndex(0); }
+
+void PhasesWindow::ShowMessage(const QString& text) {
+    desktop_.ShowMessage(this, windowTitle(), text, Desktop::Icon::Question, Desktop::Buttons::Ok);
+}
+
+}  // namespace corvane::ui

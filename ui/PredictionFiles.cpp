@@ -1,0 +1,199 @@
+#include "ui/PredictionFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPainter>
+#include <QPrinter>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include "core/SwatchColors.h"
+#include "files/PredictionReport.h"
+#include "files/PredictionSettingsFile.h"
+#include "files/TextLines.h"
+#include "files/qt/PrintedSheet.h"
+#include "files/qt/SaveFile.h"
+#include "ui/BusyPointer.h"
+#include "ui/Desktop.h"
+#include "ui/QtText.h"
+#include "ui/ReportWindow.h"
+#include "ui/StoredColor.h"
+#include "ui/Vantor.h"
+
+namespace corvane::ui {
+
+namespace {
+
+const QString kSaveSettingsTitle = QStringLiteral("Save Prediction Setting");
+const QString kOpenSettingsTitle = QStringLiteral("Open Prediction Setting");
+// Names are matched by case on this platform, and ".PRD" files are valid.
+const QString kSaveSettingsFilter = QStringLiteral("Prediction Setting (*.prd *.PRD);;All Files (*)");
+const QString kOpenSettingsFilter = QStringLiteral("Open Prediction Setting (*.prd *.PRD)");
+const QString kSaveLogTitle = QStringLiteral("Save Prediction/Log File");
+const QString kOpenLogTitle = QStringLiteral("Open Prediction/Log File");
+const QString kLogFilter = QStringLiteral("Prediction/Log Files (*.txt *.TXT);;All Files (*)");
+const QString kPrintTitle = QStringLiteral("Print");
+
+std::filesystem::path PathOf(const QString& file) { return file.toStdString(); }
+
+void BringUp(QWidget& window) {
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+}  // namespace
+
+PredictionFiles::PredictionFiles(Vantor& main, SettingsStore& store, Desktop& desktop)
+    : QObject(&main),
+      main_(main),
+      store_(store),
+      desktop_(desktop),
+      folder_(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)) {
+    if (!QFileInfo(folder_).isDir()) folder_ = QDir::homePath();
+    connect(&main_, &Vantor::saveSettingsFileRequested, this, &PredictionFiles::SavePredictionSettings);
+    connect(&main_, &Vantor::openSettingsFileRequested, this, &PredictionFiles::OpenSettings);
+    connect(&main_, &Vantor::savePredictionFileRequested, this, &PredictionFiles::SaveLogFile);
+    connect(&main_, &Vantor::openPredictionFileRequested, this, &PredictionFiles::OpenLogFile);
+    connect(&main_, &Vantor::printRequested, this, &PredictionFiles::Print);
+    connect(&main_, &Vantor::reportHeadingsRequested, this, &PredictionFiles::ShowReportHeadings);
+}
+
+ReportWindow* PredictionFiles::Report() const { return report_; }
+
+QString PredictionFiles::PresetPath(const std::string& fileName) const {
+    const QString name = Q(fileName);
+    return folder_.isEmpty() ? name : folder_ + QLatin1Char('/') + name;
+}
+
+void PredictionFiles::Remember(const QString& chosenFile) { folder_ = QFileInfo(chosenFile).absolutePath(); }
+
+bool PredictionFiles::Written(const QString& file, const std::string& error, const QString& title) {
+    if (error.empty()) return true;
+    desktop_.ShowMessage(&main_, title, QStringLiteral("%1 could not be written: %2").arg(file, Q(error)),
+                         Desktop::Icon::Error);
+    return false;
+}
+
+void PredictionFiles::SavePredictionSettings() {
+    const QString file = desktop_.ChooseSaveFile(
+        &main_, kSaveSettingsTitle, PresetPath(files::SettingsFilePresetName(store_, main_.State())),
+        kSaveSettingsFilter);
+    if (file.isEmpty()) return;
+    Remember(file);
+    SwatchColorValues colors{};
+    for (std::size_t i = 0; i < colors.size(); ++i) colors[i] = StoredFromColor(main_.SwatchColors()[i]);
+    const std::string text =
+        files::FormatPredictionSettings(files::CollectPredictionSettings(store_, main_.State(), colors));
+    Written(file, files::SaveFileAtomically(PathOf(file), text), kSaveSettingsTitle);
+}
+
+void PredictionFiles::OpenSettings() {
+    const QString file = desktop_.ChooseOpenFile(&main_, kOpenSettingsTitle, kOpenSettingsFilter);
+    if (file.isEmpty()) return;
+    Remember(file);
+    if (!files::HasPredictionSettingsExtension(file.toStdString())) {
+        desktop_.ShowMessage(&main_, kOpenSettingsTitle, Q(std::string(files::kNotPredictionSettingsFile)),
+                             Desktop::Icon::Error);
+        return;
+    }
+    const std::optional<std::string> bytes = files::ReadTextFile(PathOf(file));
+    if (!bytes || QFileInfo(file).isDir()) {
+        desktop_.ShowMessage(&main_, kOpenSettingsTitle, QStringLiteral("%1 could not be read.").arg(file),
+                             Desktop::Icon::Error);
+        return;
+    }
+    const files::ParsedPredictionSettings parsed = files::ParsePredictionSettings(*bytes);
+    if (!parsed.settings) {
+        const QString where =
+            parsed.problem.line > 0 ? QStringLiteral("%1, line %2").arg(file).arg(parsed.problem.line) : file;
+        desktop_.ShowMessage(&main_, kOpenSettingsTitle,
+                             QStringLiteral("%1: %2.\n\nNothing was changed.").arg(where, Q(parsed.problem.message)),
+                             Desktop::Icon::Error);
+        return;
+    }
+    const BusyPointer busy;
+    files::ApplyPredictionSettings(*parsed.settings, store_, main_.State());
+    CloseOtherWindows();
+    main_.ShowReplacedSettings();
+}
+
+void PredictionFiles::CloseOtherWindows() {
+    // The windows read their settings when they open, so they close now and
+    // show the new settings when next opened.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* child : main_.findChildren<QWidget*>()) {
+        if (child->isWindow() && child->isVisible() && qobject_cast<QMenu*>(child) == nullptr) windows << child;
+    }
+    for (const QPointer<QWidget>& window : windows) {
+        if (window) window->close();
+    }
+}
+
+void PredictionFiles::SaveLogFile() {
+    main_.Display_Click();
+    const MonthPrediction& month = main_.Prediction();
+    const std::string monthName(kMonthNames[static_cast<std::size_t>(month.Month - 1)]);
+    const QString file = desktop_.ChooseSaveFile(
+        &main_, kSaveLogTitle, PresetPath(files::LogFilePresetName(store_, main_.State(), monthName, month.Year)),
+        kLogFilter);
+    if (file.isEmpty()) return;
+    Remember(file);
+    const BusyPointer busy;
+    const std::string text = files::FormatPredictionLog(files::CollectPredictionReport(store_, main_.State(), month));
+    Written(file, files::SaveFileAtomically(PathOf(file), text), kSaveLogTitle);
+}
+
+void PredictionFiles::OpenLogFile() {
+    const QString file = desktop_.ChooseOpenFile(&main_, kOpenLogTitle, kLogFilter);
+    if (file.isEmpty()) return;
+    Remember(file);
+    if (!desktop_.OpenUrl(QUrl::fromLocalFile(file))) {
+        desktop_.ShowMessage(&main_, kOpenLogTitle, QStringLiteral("No program could be started to show %1.").arg(file),
+                             Desktop::Icon::Error);
+    }
+}
+
+void PredictionFiles::Print() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Corvane"));
+    if (!desktop_.ChoosePrinter(&main_, printer)) return;
+    PrintOnPrinter(printer);
+}
+
+void PredictionFiles::PrintOnPrinter(QPrinter& printer) {
+    const BusyPointer busy;
+    main_.Display_Click();
+    const std::vector<std::string> lines =
+        files::PrintedSheetLines(files::CollectPredictionReport(store_, main_.State(), main_.Prediction()));
+    const int copies = std::max(1, printer.copyCount());
+    // The dialog's print to file writes the sheet as a PDF file, replaced in one step.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        const QString file = printer.outputFileName();
+        Written(file, files::WriteSheetPdf(PathOf(file), lines, printer.pageLayout(), copies), kPrintTitle);
+        return;
+    }
+    // Each copy is a print document of its own, so the printer must not repeat it.
+    printer.setCopyCount(1);
+    for (int copy = 0; copy < copies; ++copy) {
+        QPainter painter;
+        if (!painter.begin(&printer)) {
+            desktop_.ShowMessage(&main_, kPrintTitle, QStringLiteral("The printer could not be started."),
+                                 Desktop::Icon::Error);
+            return;
+        }
+        files::DrawPrintedSheet(painter, printer, lines);
+        painter.end();
+    }
+}
+
+void PredictionFiles::ShowReportHeadings() {
+    if (!report_) {
+        report_ = new ReportWindow(store_, desktop_, &main_);
+        connect(&main_, &Vantor::exiting, report_, &QWidget::close);
+    }
+    BringUp(*report_);
+}
+
+}  // namespace corvane::ui

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include "core/SettingsStore.h"
+
+class QPrinter;
+
+namespace corvane::ui {
+
+class Desktop;
+class ReportWindow;
+class Vantor;
+
+// The main window's file commands: prediction setting files (Open and Save
+// Settings), the prediction/log file (Open and Save), printing the month,
+// and the Report Title and Headings window.
+class PredictionFiles final : public QObject {
+    Q_OBJECT
+public:
+    PredictionFiles(Vantor& main, SettingsStore& store, Desktop& desktop);
+
+    // `SavePredictionSettings`, also the setup guide's Save Settings step.
+    void SavePredictionSettings();
+    void OpenSettings();
+    void SaveLogFile();
+    void OpenLogFile();
+    void Print();
+    void ShowReportHeadings();
+    ReportWindow* Report() const;
+
+private:
+    // The folder a save dialog starts in, with the preset file name.
+    QString PresetPath(const std::string& fileName) const;
+    void Remember(const QString& chosenFile);
+    // Shows why a file could not be written; false when it could not.
+    bool Written(const QString& file, const std::string& error, const QString& title);
+    void PrintOnPrinter(QPrinter& printer);
+    void CloseOtherWindows();
+
+    Vantor& main_;
+    SettingsStore& store_;
+    Desktop& desktop_;
+    QString folder_;
+    QPointer<ReportWindow> report_;
+};
+
+}  // namespace corvane::ui

@@ -1,0 +1,133 @@
+#include "ui/ReportWindow.h"
+
+#include <QFocusEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "core/SettingKeys.h"
+#include "ui/Desktop.h"
+#include "ui/QtText.h"
+#include "ui/WindowPlacement.h"
+
+namespace corvane::ui {
+
+namespace {
+
+constexpr std::string_view kPositionName = "Report";
+const std::array<QString, 6> kLabels{QStringLiteral("TITLE"),     QStringLiteral("Heading1 "),
+                                     QStringLiteral("Heading2 "), QStringLiteral("Heading3 "),
+                                     QStringLiteral("Heading4 "), QStringLiteral("Heading5 ")};
+
+// "TIDAL" gives "Tidal Prediction".
+QString DefaultTitle(const QString& categoryType) {
+    return categoryType.left(1).toUpper() + categoryType.mid(1).toLower() + QStringLiteral(" Prediction");
+}
+
+}  // namespace
+
+ReportWindow::ReportWindow(SettingsStore& store, Desktop& desktop, QWidget* mainWindow)
+    : QWidget(mainWindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      store_(store),
+      desktop_(desktop),
+      mainWindow_(mainWindow) {
+    setObjectName(QStringLiteral("Report"));
+    setWindowTitle(QStringLiteral("Report Title and Headings"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    BuildWidgets();
+    Form_Load();
+}
+
+void ReportWindow::BuildWidgets() {
+    auto* fields = new QFormLayout;
+    fields->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (std::size_t i = 0; i < heading_.size(); ++i) {
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(QStringLiteral("Heading%1").arg(i));
+        edit->setMaxLength(kMaxLength[i]);
+        // Wide enough to show the longest heading whole.
+        edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * (kMaxLength[2] + 2));
+        edit->installEventFilter(this);
+        // Enter confirms, as the default button promises.
+        connect(edit, &QLineEdit::returnPressed, this, &ReportWindow::CommandOK_Click);
+        heading_[i] = edit;
+        fields->addRow(kLabels[i], edit);
+    }
+
+    commandOK_ = new QPushButton(QStringLiteral("OK"), this);
+    commandOK_->setObjectName(QStringLiteral("CommandOK"));
+    commandOK_->setDefault(true);
+    auto* commandCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    commandCancel->setObjectName(QStringLiteral("CommandCancel"));
+    auto* defaultButton = new QPushButton(QStringLiteral("Default"), this);
+    defaultButton->setObjectName(QStringLiteral("Default"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(defaultButton);
+    buttons->addStretch();
+    buttons->addWidget(commandOK_);
+    buttons->addWidget(commandCancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 16, 16, 12);
+    layout->setSpacing(14);
+    layout->addLayout(fields);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(commandOK_, &QPushButton::clicked, this, &ReportWindow::CommandOK_Click);
+    connect(commandCancel, &QPushButton::clicked, this, &ReportWindow::CommandCancel_Click);
+    connect(defaultButton, &QPushButton::clicked, this, &ReportWindow::Default_Click);
+}
+
+void ReportWindow::Form_Load() {
+    RestoreWindowPosition(*this, store_, kPositionName);
+    for (std::size_t i = 0; i < heading_.size(); ++i) {
+        heading_[i]->setText(Q(settings::Read(store_, settings::kReportHeading[i])));
+    }
+}
+
+bool ReportWindow::eventFilter(QObject* watched, QEvent* event) {
+    // A click places the cursor after the focus arrives, so select afterwards.
+    if (event->type() == QEvent::FocusIn) {
+        if (auto* edit = qobject_cast<QLineEdit*>(watched)) QTimer::singleShot(0, edit, &QLineEdit::selectAll);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ReportWindow::CommandOK_Click() {
+    for (std::size_t i = 1; i < heading_.size(); ++i) {
+        if (heading_[i]->text().trimmed().isEmpty()) {
+            desktop_.ShowMessage(this, windowTitle(), QStringLiteral("Enter text for Heading%1").arg(i),
+                                 Desktop::Icon::Question, Desktop::Buttons::Ok);
+            heading_[i]->setFocus();
+            return;
+        }
+    }
+    for (std::size_t i = 0; i < heading_.size(); ++i) {
+        settings::Write(store_, settings::kReportHeading[i], heading_[i]->text().toStdString());
+    }
+    SaveWindowPosition(*this, store_, kPositionName);
+    CloseToMainWindow();
+}
+
+void ReportWindow::CommandCancel_Click() { CloseToMainWindow(); }
+
+void ReportWindow::Default_Click() {
+    if (heading_[0]->text().isEmpty()) {
+        heading_[0]->setText(DefaultTitle(Q(settings::Read(store_, settings::kCategoryType))));
+    }
+    for (std::size_t i = 1; i < heading_.size(); ++i) {
+        heading_[i]->setText(Q(std::string(settings::kReportHeading[i].fallback)));
+    }
+    commandOK_->setFocus();
+}
+
+void ReportWindow::CloseToMainWindow() {
+    close();
+    if (mainWindow_ != nullptr) mainWindow_->activateWindow();
+}
+
+}  // namespace corvane::ui

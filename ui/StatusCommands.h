@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <string>
+
+#include "core/SettingsStore.h"
+#include "core/SharedState.h"
+
+class QMainWindow;
+
+namespace corvane::ui {
+
+class Desktop;
+class KeyedStatusBar;
+
+// The main window's status bar, whose panels double as commands: "L" and
+// "T" ask for the Location and Time Zone windows, "H" and "A" toggle the
+// hemisphere and phase timing, "W" starts the weather program.
+class StatusCommands final : public QObject {
+    Q_OBJECT
+public:
+    // Panels, numbered as the hints and clicks refer to them.
+    enum Panel { kHintPanel = 1, kLocationPanel, kTimingPanel, kHemispherePanel, kZonePanel, kWeatherPanel };
+
+    // Puts the status bar on `window`; the weather panel shows only when
+    // `weatherExecutable` is set.
+    StatusCommands(QMainWindow& window, SharedState& state, SettingsStore& store, Desktop& desktop,
+                   std::string weatherExecutable);
+
+    void Run(const QString& key);
+    void ShowHint(const QString& text);
+    // The location panel shows `location`; the others follow the shared state.
+    void ShowSettings(const std::string& location);
+    QString Text(int panel) const;
+    bool IsVisible(int panel) const;
+
+signals:
+    void timeZoneRequested();
+    void locationRequested();
+    // The hemisphere or phase timing changed and is stored.
+    void moonSettingsChanged();
+
+private:
+    void ShowPhaseTiming();
+
+    SharedState& state_;
+    SettingsStore& store_;
+    Desktop& desktop_;
+    std::string weatherExecutable_;
+    KeyedStatusBar* bar_ = nullptr;
+};
+
+}  // namespace corvane::ui

@@ -1,0 +1,89 @@
+#include "ui/TideRunner.h"
+
+#include <QProcess>
+
+#include "core/CompanionPrograms.h"
+#include "ui/QtText.h"
+
+namespace corvane::ui {
+
+namespace {
+
+// A killed program is gone at once; the wait only collects it.
+constexpr int kReapMs = 1000;
+
+}  // namespace
+
+TideRunner::TideRunner(std::filesystem::path writableFolder, QObject* parent, int timeoutMs)
+    : QObject(parent), files_(solunar::TideRunFilesIn(writableFolder)) {
+    timeout_.setSingleShot(true);
+    timeout_.setInterval(timeoutMs);
+    connect(&timeout_, &QTimer::timeout, this, [this] {
+        Stop();
+        Finish(false);
+    });
+}
+
+TideRunner::~TideRunner() { Stop(); }
+
+bool TideRunner::IsRunning() const { return process_ != nullptr; }
+
+void TideRunner::Stop() {
+    timeout_.stop();
+    if (!process_) return;
+    QProcess* process = process_;
+    process_ = nullptr;
+    process->disconnect(this);
+    if (process->state() != QProcess::NotRunning) {
+        process->kill();
+        process->waitForFinished(kReapMs);
+    }
+    process->deleteLater();
+}
+
+void TideRunner::Cancel() {
+    Stop();
+    busy_.reset();
+}
+
+void TideRunner::Start(const std::string& wxtideExecutable, const solunar::TideQuery& query) {
+    Stop();
+    std::error_code ignored;
+    std::filesystem::create_directories(files_.textFile.parent_path(), ignored);
+    if (!solunar::RemoveTideOutput(files_)) {
+        Finish(false);
+        return;
+    }
+    QStringList arguments;
+    for (const std::string& argument : solunar::TideProgramArguments(query, files_.textFile)) arguments << Q(argument);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kTideLevelsVariable), Q(files_.levelsFile.string()));
+
+    auto* process = new QProcess(this);
+    process->setProcessEnvironment(environment);
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    connect(process, &QProcess::finished, this, [this] {
+        Stop();
+        Finish(true);
+    });
+    connect(process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart) return;
+        Stop();
+        Finish(false);
+    });
+    process_ = process;
+    if (!busy_) busy_ = std::make_unique<BusyPointer>();
+    timeout_.start();
+    process->start(Q(TideProgramPath(wxtideExecutable)), arguments);
+}
+
+void TideRunner::Finish(bool ran) {
+    busy_.reset();
+    // Whatever its exit status, the program answers in its file (errors as an
+    // "ERROR" line), so the file is read.
+    emit answered(ran ? solunar::ReadTideAnswer(files_) : solunar::TideAnswer{solunar::NoTideInformation(), {}});
+}
+
+}  // namespace corvane::ui

@@ -1,0 +1,42 @@
+#include "ui/WindowCoordinator.h"
+
+#include "ui/PhaseSettingsOpener.h"
+#include "ui/PlaceWindows.h"
+#include "ui/SolunarWindows.h"
+#include "ui/PredictionFiles.h"
+#include "ui/SunMoonInfoWindow.h"
+#include "ui/Vantor.h"
+#include "ui/WindowPlacement.h"
+
+namespace corvane::ui {
+
+WindowCoordinator::WindowCoordinator(Vantor& main, SettingsStore& store, Desktop& desktop,
+                                     const InstallFolders& folders)
+    : QObject(&main), main_(main), store_(store), desktop_(desktop),
+      places_(new PlaceWindows(main, store, desktop, folders.dataFolder)),
+      solunar_(new SolunarWindows(main, store, desktop, folders.writableFolder)),
+      phaseSettings_(new PhaseSettingsOpener(main, store, desktop)),
+      files_(new PredictionFiles(main, store, desktop)) {
+    connect(&main_, &Vantor::daySelected, this, &WindowCoordinator::ShowSunMoonInfo);
+    // Windows that change what it shows refresh it while it is on screen; a
+    // hidden one shows the new settings when it comes back.
+    connect(&main_, &Vantor::sunMoonRefreshRequested, this, [this] {
+        if (sunMoon_ && sunMoon_->isVisible()) sunMoon_->ShowSunMoonInformation();
+    });
+}
+
+SunMoonInfoWindow* WindowCoordinator::SunMoon() const { return sunMoon_; }
+
+void WindowCoordinator::ShowSunMoonInfo() {
+    if (!sunMoon_) {
+        sunMoon_ = new SunMoonInfoWindow(store_, main_.State(), main_.Table(), desktop_, &main_);
+        main_.AttachWindow(Vantor::OtherWindow::SunMoon, sunMoon_);
+        connect(&main_, &Vantor::exiting, sunMoon_, &QWidget::close);
+    } else {
+        sunMoon_->ShowSunMoonInformation();
+    }
+    BringUp(*sunMoon_);
+    solunar_->SunMoonShown(*sunMoon_);
+}
+
+}  // namespace corvane::ui
