@@ -34,6 +34,10 @@ constexpr std::array kCommands{
             "                [--time HH:MM[:SS]] [--json]\n"
             "                            the day's sun and moon information",
             RunDayCommand, true},
+    Command{"report",
+            "report YYYY-MM-DD --kind info|effect [--template FILE] [--out FILE] [day options]\n"
+            "                            the day's solunar report as an HTML page",
+            RunReportCommand, true},
     Command{"calculate",
             "calculate FILE [--sensitivity P,F,G] [--json] [--apply]\n"
             "                            the four phase settings from observed tide levels",

@@ -20,6 +20,8 @@ int RunSettingsCommand(std::span<const std::string> args, SettingsStore& store, 
 int RunLogCommand(std::span<const std::string> args, SettingsStore& store, std::ostream& out, std::ostream& err);
 int RunPrintCommand(std::span<const std::string> args, SettingsStore& store, std::ostream& out, std::ostream& err);
 int RunDayCommand(std::span<const std::string> args, SettingsStore& store, std::ostream& out, std::ostream& err);
+int RunReportCommand(std::span<const std::string> args, SettingsStore& store, std::ostream& out,
+                     std::ostream& err);
 int RunCalculateCommand(std::span<const std::string> args, SettingsStore& store, std::ostream& out,
                         std::ostream& err);
 

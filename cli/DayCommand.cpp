@@ -3,8 +3,11 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <iterator>
 #include <optional>
+#include <vector>
 
+#include "cli/DayCommand.h"
 #include "cli/Arguments.h"
 #include "cli/DayTides.h"
 #include "cli/Commands.h"
@@ -22,12 +25,7 @@ namespace corvane::cli {
 
 namespace {
 
-constexpr KnownOption kOptions[] = {
-    {"--lat", true},        {"--lon", true},  {"--zone", true}, {"--dst", true},
-    {"--hemisphere", true}, {"--time", true}, {"--json", false}, {"--help", false},
-    {"--major", true},      {"--minor", true}, {"--shift", true},
-    {"--location", true},   {"--tides", false},
-};
+constexpr KnownOption kOwnOptions[] = {{"--json", false}, {"--help", false}, {"--tides", false}};
 
 constexpr const char* kUsage =
     "usage: corvane-cli day YYYY-MM-DD [--lat DEG] [--lon DEG] [--zone +HH:MM] [--dst 0|1]\n"
@@ -49,8 +47,6 @@ struct DayOptions {
     solunar::SunMoonRequest request;
     UserSettings settings;
     solunar::SolunarLengths lengths;
-    bool json = false;
-    bool tides = false;
 };
 
 std::optional<double> ParseReal(std::string_view text) {
@@ -192,8 +188,6 @@ Result<DayOptions> ReadOptions(const ParsedArguments& parsed, const SettingsStor
         settings.LocationDesc = *location;
     }
     options.settings = std::move(settings);
-    options.tides = parsed.Has("--tides");
-    options.json = parsed.Has("--json");
     return options;
 }
 
@@ -219,18 +213,10 @@ solunar::SolunarPeriods PeriodsOf(const solunar::SunMoonInformation& info, const
 
 }  // namespace
 
-int RunDayCommand(std::span<const std::string> args, SettingsStore& store, std::ostream& out, std::ostream& err) {
-    const Result<ParsedArguments> parsed = ParseArguments(args, kOptions);
-    if (parsed && parsed->Has("--help")) {
-        out << kUsage;
-        return kExitOk;
-    }
-    const Result<DayOptions> read = parsed ? ReadOptions(*parsed, store) : Result<DayOptions>(parsed.error());
-    if (!read) {
-        err << "corvane-cli day: " << read.error().message << '\n';
-        return kExitUsage;
-    }
-    DayOptions options = *read;
+Result<ComputedDay> ComputeDay(const ParsedArguments& parsed, const SettingsStore& store, bool tides) {
+    Result<DayOptions> read = ReadOptions(parsed, store);
+    if (!read) return read.error();
+    DayOptions& options = *read;
     TakeFromCalendar(options);
 
     const solunar::SunMoonRequest& r = options.request;
@@ -240,11 +226,28 @@ int RunDayCommand(std::span<const std::string> args, SettingsStore& store, std::
                           settings.LocationDesc};
     day.Periods = PeriodsOf(day.Info, options);
     day.TidalRange = solunar::TidalRangeByPhase(day.Info.MoonDescTxt, r.SelectedMoonAge).value_or(solunar::TideRange{});
-    if (options.tides) day.Tide = RunDayTides({settings.LocationDesc, day.Date, settings.Zone}, FindTideProgram());
-    if (options.json) {
-        format::WriteDayJson(day, out);
+    if (tides) day.Tide = RunDayTides({settings.LocationDesc, day.Date, settings.Zone}, FindTideProgram());
+    return ComputedDay{std::move(day), settings};
+}
+
+int RunDayCommand(std::span<const std::string> args, SettingsStore& store, std::ostream& out, std::ostream& err) {
+    std::vector<KnownOption> allowed(std::begin(kDayOptions), std::end(kDayOptions));
+    allowed.insert(allowed.end(), std::begin(kOwnOptions), std::end(kOwnOptions));
+    const Result<ParsedArguments> parsed = ParseArguments(args, allowed);
+    if (parsed && parsed->Has("--help")) {
+        out << kUsage;
+        return kExitOk;
+    }
+    const Result<ComputedDay> computed =
+        parsed ? ComputeDay(*parsed, store, parsed->Has("--tides")) : Result<ComputedDay>(parsed.error());
+    if (!computed) {
+        err << "corvane-cli day: " << computed.error().message << '\n';
+        return kExitUsage;
+    }
+    if (parsed->Has("--json")) {
+        format::WriteDayJson(computed->day, out);
     } else {
-        format::WriteDayText(day, out);
+        format::WriteDayText(computed->day, out);
     }
     return kExitOk;
 }
