@@ -145,7 +145,7 @@ TEST_F(VantorTest, UnusableStoredSettingsFallBackAndTheStatusBarSaysWhich) {
         EXPECT_EQ(vantor->width(), reference->width()) << "a long hint must not widen the window";
         EXPECT_EQ(vantor->State().Latitude, reference->State().Latitude) << c.key.key;
         EXPECT_EQ(vantor->State().Longitude, reference->State().Longitude) << c.key.key;
-        EXPECT_EQ(vantor->State().ZoneOffsetSeconds, reference->State().ZoneOffsetSeconds) << c.key.key;
+        EXPECT_EQ(vantor->State().Zone, reference->State().Zone) << c.key.key;
         EXPECT_EQ(vantor->Prediction().Marks, reference->Prediction().Marks) << c.key.key;
     }
 }
