@@ -37,7 +37,9 @@ std::vector<std::string> With(std::vector<std::string> head, std::vector<std::st
 class ReportCommand : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() / "corvane-report-command-test";
+        // ctest runs each test as its own process, side by side.
+        folder_ = fs::temp_directory_path() /
+                  ("corvane-report-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(folder_);
         fs::create_directories(folder_);
     }
