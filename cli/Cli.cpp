@@ -38,6 +38,10 @@ constexpr std::array kCommands{
             "days FROM TO [--format text|csv|json|ics] [the day command's options]\n"
             "                            every day of a span: category, sun and moon, periods",
             RunDaysCommand, true},
+    Command{"report",
+            "report YYYY-MM-DD --kind info|effect [--template FILE] [--out FILE] [day options]\n"
+            "                            the day's solunar report as an HTML page",
+            RunReportCommand, true},
     Command{"calculate",
             "calculate FILE [--sensitivity P,F,G] [--json] [--apply]\n"
             "                            the four phase settings from observed tide levels",

@@ -21,6 +21,8 @@ int RunLogCommand(std::span<const std::string> args, SettingsStore& store, std::
 int RunPrintCommand(std::span<const std::string> args, SettingsStore& store, std::ostream& out, std::ostream& err);
 int RunDayCommand(std::span<const std::string> args, SettingsStore& store, std::ostream& out, std::ostream& err);
 int RunDaysCommand(std::span<const std::string> args, SettingsStore& store, std::ostream& out, std::ostream& err);
+int RunReportCommand(std::span<const std::string> args, SettingsStore& store, std::ostream& out,
+                     std::ostream& err);
 int RunCalculateCommand(std::span<const std::string> args, SettingsStore& store, std::ostream& out,
                         std::ostream& err);
 

@@ -60,13 +60,14 @@ bool RunToEnd(const std::string& program, const std::vector<std::string>& argume
     return false;
 }
 
+
+}  // namespace
+
 fs::path ExecutableFolder() {
     std::error_code error;
     const fs::path self = fs::read_symlink("/proc/self/exe", error);
     return error ? fs::path() : self.parent_path();
 }
-
-}  // namespace
 
 std::string FindTideProgram() {
     const char* variable = std::getenv(kTideProgramVariable);

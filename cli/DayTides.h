@@ -11,6 +11,9 @@
 
 namespace corvane::cli {
 
+// The folder of the running program.
+std::filesystem::path ExecutableFolder();
+
 // The tide program as the window finds it: CORVANE_TIDE_PROGRAM, else the
 // built-in one beside this executable; "" when there is none.
 std::string FindTideProgram();

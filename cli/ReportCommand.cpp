@@ -1,0 +1,98 @@
+#include <QStandardPaths>
+#include <QString>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <vector>
+
+#include "cli/Arguments.h"
+#include "cli/Commands.h"
+#include "cli/DayOptions.h"
+#include "core/InstallFolders.h"
+#include "files/qt/SaveFile.h"
+#include "format/DayReport.h"
+#include "solunar/SolunarReport.h"
+#include "ui/ReportPicture.h"
+
+namespace corvane::cli {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kUsageStart = "usage: corvane-cli report YYYY-MM-DD --kind info|effect [--template FILE] [--out FILE]\n        ";
+constexpr const char* kUsageEnd =
+    "\nThe Sun and Moon (info) or Solunar Effect (effect) report of the day as an HTML page,\n"
+    "from the same captions as `day`; effect reports include the tides at --location.\n"
+    "The template defaults to the user's own in the program's data folder, else the\n"
+    "installed one. The page goes to FILE (the moon picture beside it) or to standard output.\n";
+
+// The user's own templates live where the desktop program writes its files.
+fs::path DefaultTemplate(solunar::ReportKind kind) {
+    const QString userData = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const InstallFolders folders =
+        ResolveInstallFolders(ExecutableFolder(), fs::path(userData.toStdString()) / "Corvane");
+    return solunar::FindReportTemplate(kind, folders.dataFolder, folders.writableFolder);
+}
+
+}  // namespace
+
+int RunReportCommand(std::span<const std::string> args, SettingsStore& store, std::ostream& out,
+                     std::ostream& err) {
+    const Result<ParsedArguments> parsed =
+        ParseArguments(args, DayOptionsWith({{"--kind", true}, {"--template", true}, {"--out", true}}));
+    if (parsed && parsed->Has("--help")) {
+        out << kUsageStart << kDayOptionsUsage << kUsageEnd;
+        return kExitOk;
+    }
+    const auto fail = [&err](const std::string& message, int status) {
+        err << "corvane-cli report: " << message << '\n';
+        return status;
+    };
+    if (!parsed) return fail(parsed.error().message, kExitUsage);
+    const std::string kindText = parsed->Value("--kind").value_or("");
+    if (kindText != "info" && kindText != "effect") {
+        return fail("--kind must be info or effect, not " + Quoted(kindText), kExitUsage);
+    }
+    const solunar::ReportKind kind = kindText == "info" ? solunar::ReportKind::Info : solunar::ReportKind::Effect;
+    const std::optional<std::string> outFile = parsed->Value("--out");
+    if (outFile && outFile->empty()) return fail("--out must name a file", kExitUsage);
+
+    if (parsed->positionals.size() != 1) {
+        return fail(parsed->positionals.empty() ? "missing date YYYY-MM-DD"
+                                                : "unexpected argument " + Quoted(parsed->positionals[1]),
+                    kExitUsage);
+    }
+    const Result<LocalDate> date = ReadDate(parsed->positionals[0]);
+    if (!date) return fail(date.error().message, kExitUsage);
+    const Result<format::DaySettings> settings = ReadDaySettings(*parsed, store);
+    if (!settings) return fail(settings.error().message, kExitUsage);
+    format::DayResult day = format::ComputeDay(*settings, *date);
+    if (kind == solunar::ReportKind::Effect) AddTides(day, settings->Settings);
+
+    const fs::path templateFile = parsed->Has("--template") ? fs::path(*parsed->Value("--template")) : DefaultTemplate(kind);
+    std::ifstream input(templateFile, std::ios::binary);
+    std::ostringstream templateText;
+    if (!input || !(templateText << input.rdbuf()) || input.bad()) {
+        return fail("cannot read the template " + Quoted(templateFile.string()), kExitUsage);
+    }
+    const Result<std::string> page =
+        solunar::FillReport(solunar::JoinTemplateLines(templateText.str()), kind,
+                            format::ReportCaptionsOf(day, settings->Settings.CategoryType));
+    if (!page) return fail(page.error().message, kExitFailure);
+    if (!outFile) {
+        out << *page << '\n';
+        return kExitOk;
+    }
+    const fs::path picture = fs::path(*outFile).parent_path() / solunar::kReportPictureFileName;
+    if (const std::string error = ui::SaveReportPicture(picture, day.Info.MoonPhasePicture); !error.empty()) {
+        return fail(error, kExitFailure);
+    }
+    if (const std::string error = files::SaveFileAtomically(*outFile, *page + '\n'); !error.empty()) {
+        return fail(error, kExitFailure);
+    }
+    return kExitOk;
+}
+
+}  // namespace corvane::cli

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "cli/Cli.h"
+
+using namespace corvane;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct CliRun {
+    int status;
+    std::string out, err;
+};
+
+CliRun Cli(std::vector<std::string> args) {
+    MemorySettingsStore store;
+    std::ostringstream out, err;
+    const int status = cli::RunCli(args, store, out, err);
+    return {status, out.str(), err.str()};
+}
+
+const std::vector<std::string> kDay{"2006-03-15", "--lat", "-33.8667", "--lon", "151.2167", "--zone", "+10:00",
+                                    "--time", "12:00", "--location", "Fish & Chips <Bay>"};
+
+std::vector<std::string> With(std::vector<std::string> head, std::vector<std::string> tail = {}) {
+    head.insert(head.end(), kDay.begin(), kDay.end());
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+}
+
+class ReportCommand : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // ctest runs each test as its own process, side by side.
+        folder_ = fs::temp_directory_path() /
+                  ("corvane-report-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+    fs::path Write(const std::string& name, const std::string& text) {
+        std::ofstream(folder_ / name) << text;
+        return folder_ / name;
+    }
+    fs::path folder_;
+};
+
+TEST_F(ReportCommand, FillsACustomTemplateWithTheDaysCaptions) {
+    const fs::path page = folder_ / "page.html";
+    const fs::path custom = Write("mine.template", "#f03#|#t01#|#t10#|\n#f09#|#f11#|#t30#|#t13#,#t15#|#t28#");
+    const CliRun run = Cli(With({"report"}, {"--kind", "effect", "--template", custom.string(), "--out", page.string()}));
+    ASSERT_EQ(run.status, 0) << run.err;
+
+    const CliRun day = Cli(With({"day"}, {"--json", "--tides"}));
+    const auto json = nlohmann::json::parse(day.out);
+    const std::string major1 = json["solunar"]["major1"];
+    const std::string range = json["tidal_range"]["text"];
+    std::ifstream in(page);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(text, "Fish &amp; Chips &lt;Bay&gt;|" + std::string(json["sun"]["rise"]) + '|' +
+                        std::string(json["moon"]["rise"]) + '|' + std::string(json["moon"]["phase"]) + '|' +
+                        range.substr(0, range.find(' ')) + "|N.A.|" + major1.substr(0, 5) + ',' +
+                        major1.substr(major1.size() - 5) + "|#t28#\n");
+    EXPECT_GT(fs::file_size(folder_ / "solunar_report_01.bmp"), 0u);
+}
+
+TEST_F(ReportCommand, InstalledTemplateToStandardOutput) {
+    const CliRun run = Cli(With({"report"}, {"--kind", "info"}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("<title>Solunar Report for 15 March 2006</title>"), std::string::npos);
+    EXPECT_EQ(run.out.find("#f0"), std::string::npos);
+    EXPECT_EQ(run.out.find("#t"), std::string::npos);
+    EXPECT_EQ(run.out.find("<Bay>"), std::string::npos);
+}
+
+TEST_F(ReportCommand, BadRequestsGiveOneLineAndStatusTwo) {
+    const fs::path page = folder_ / "page.html";
+    for (const std::vector<std::string>& tail :
+         {std::vector<std::string>{"--kind", "info", "--template", (folder_ / "missing").string(), "--out",
+                                   page.string()},
+          std::vector<std::string>{"--kind", "both"}}) {
+        const CliRun run = Cli(With({"report"}, tail));
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_TRUE(run.out.empty());
+    }
+    EXPECT_FALSE(fs::exists(page));
+}
+
+}  // namespace
