@@ -9,6 +9,7 @@
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/DayOptions.h"
+#include "cli/DayTides.h"
 #include "core/InstallFolders.h"
 #include "files/qt/SaveFile.h"
 #include "format/DayReport.h"
