@@ -3,7 +3,7 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME corvane)
 set(CPACK_PACKAGE_VENDOR "The Corvane developers")
-set(CPACK_PACKAGE_CONTACT "The Corvane developers <corvane@example.org>")
+set(CPACK_PACKAGE_CONTACT "${CORVANE_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "moon phase predictions for fishing and other outdoor activities")
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
   "Corvane predicts, day by day, how favourable each day of a month is for an\n"

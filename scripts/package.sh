@@ -2,6 +2,8 @@
 # Builds the Debian package corvane_<version>_<arch>.deb with Debian's
 # hardening flags into build-deb/ (or $CORVANE_PACKAGE_BUILD_DIR) and checks
 # it with lintian. Usage: scripts/package.sh [OUTPUT-FOLDER]   (default: .)
+# The package names its builder as maintainer: DEBFULLNAME and DEBEMAIL, or
+# CORVANE_PACKAGE_MAINTAINER="Name <address>".
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${CORVANE_PACKAGE_BUILD_DIR:-$root/build-deb}
@@ -17,6 +19,7 @@ cxxflags="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
 ldflags=$(dpkg-buildflags --get LDFLAGS)
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
   -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" \
+  ${CORVANE_PACKAGE_MAINTAINER:+"-DCORVANE_PACKAGE_MAINTAINER=$CORVANE_PACKAGE_MAINTAINER"} \
   -DCORVANE_DEBIAN_PACKAGE=ON -DCORVANE_BUILD_TESTS=OFF -DCORVANE_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build "$build"
 (cd "$build" && cpack -G DEB -B "$output" >/dev/null)

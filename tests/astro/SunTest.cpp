@@ -29,8 +29,8 @@ TEST(SunPosition, DaylightSavingShiftsTheClockOnly) {
 }
 
 TEST(SunPosition, PoleIsComputedAt89Point8) {
-    const Place pole{90, 0, 0, 0};
-    const Place near{89.8, 0, 0, 0};
+    const Place pole{90, 0, {0, false}};
+    const Place near{89.8, 0, {0, false}};
     EXPECT_DOUBLE_EQ(SunElevation(pole, 2006, 6, 21, 12, 0, 0), SunElevation(near, 2006, 6, 21, 12, 0, 0));
     EXPECT_DOUBLE_EQ(SunAzimuth(pole, 2006, 6, 21, 7, 0, 0), SunAzimuth(near, 2006, 6, 21, 7, 0, 0));
 }

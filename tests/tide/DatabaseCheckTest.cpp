@@ -31,7 +31,8 @@ std::string Header(const std::vector<std::pair<std::string, std::string>>& chang
         {"END OF FILE", "71316"},
     };
     for (const auto& [key, value] : changes) {
-        auto found = std::find_if(lines.begin(), lines.end(), [&](const auto& line) { return line.first == key; });
+        auto found =
+            std::find_if(lines.begin(), lines.end(), [&name = key](const auto& line) { return line.first == name; });
         if (found == lines.end()) {
             lines.emplace_back(key, value);
         } else if (value.empty()) {
