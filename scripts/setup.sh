@@ -11,7 +11,7 @@ packages=(
   xvfb xauth x11-utils openbox
   python3 python3-ephem python3-icalendar
   clang libclang-rt-14-dev
-  librsvg2-bin desktop-file-utils appstream
+  librsvg2-bin desktop-file-utils appstream poppler-utils
 )
 # Callers may need more (scripts/package.sh: the packaging tools).
 packages+=("$@")
