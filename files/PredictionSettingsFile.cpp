@@ -115,7 +115,7 @@ std::string Shown(std::string_view text) {
 
 // How a field is checked: by the store's rule for the key it fills, and by
 // what the file format asks beyond that.
-struct FieldSpec {
+struct FieldRule {
     std::string_view name;
     const settings::Key* key = nullptr;  // the store's rule, if any
     bool mayBeEmpty = true;              // empty keeps the stored value or reads as the default
@@ -124,46 +124,46 @@ struct FieldSpec {
 };
 
 // Why a field cannot be used, empty when it can.
-std::string Problem(const FieldSpec& spec, std::string_view text) {
-    const auto problem = [&](std::string_view why) { return std::string(spec.name) + " " + Shown(text) + " " + std::string(why); };
+std::string Problem(const FieldRule& rule, std::string_view text) {
+    const auto problem = [&](std::string_view why) { return std::string(rule.name) + " " + Shown(text) + " " + std::string(why); };
     for (const char c : text) {
         if (static_cast<unsigned char>(c) < 0x20 && c != '\t') return problem("holds a control character");
     }
-    if (text.empty()) return spec.mayBeEmpty ? std::string() : problem("is empty");
-    if (spec.wholeNumber && !WholeNumber(text)) return problem("is not a whole number");
-    if (spec.phaseTiming && text.front() != 'Y' && text.front() != 'N') return problem("is not Y or N");
-    if (spec.key != nullptr) {
-        if (const Result<void> checked = CheckSetting(*spec.key, TrimBlanks(text)); !checked) {
+    if (text.empty()) return rule.mayBeEmpty ? std::string() : problem("is empty");
+    if (rule.wholeNumber && !WholeNumber(text)) return problem("is not a whole number");
+    if (rule.phaseTiming && text.front() != 'Y' && text.front() != 'N') return problem("is not Y or N");
+    if (rule.key != nullptr) {
+        if (const Result<void> checked = CheckSetting(*rule.key, TrimBlanks(text)); !checked) {
             return problem(checked.error().message);
         }
     }
     return {};
 }
 
-const std::array<std::vector<FieldSpec>, 6>& FieldSpecs() {
+const std::array<std::vector<FieldRule>, 6>& FieldRules() {
     using namespace settings;
-    const auto text = [](std::string_view name) { return FieldSpec{name}; };
-    const auto whole = [](std::string_view name, const Key& key) { return FieldSpec{name, &key, false, true}; };
-    const auto optional = [](std::string_view name, const Key& key) { return FieldSpec{name, &key, true}; };
-    static const std::array<std::vector<FieldSpec>, 6> specs{{
+    const auto text = [](std::string_view name) { return FieldRule{name}; };
+    const auto whole = [](std::string_view name, const Key& key) { return FieldRule{name, &key, false, true}; };
+    const auto optional = [](std::string_view name, const Key& key) { return FieldRule{name, &key, true}; };
+    static const std::array<std::vector<FieldRule>, 6> rules{{
         {text("the category type"), text("the best category name"), whole("the best colour", kCategoryColor[0]),
          text("the good category name"), whole("the good colour", kCategoryColor[1]),
          text("the fair category name"), whole("the fair colour", kCategoryColor[2]),
          text("the poor category name"), whole("the poor colour", kCategoryColor[3])},
         {optional("the Full Moon setting", kFullSetting), optional("the Last Quarter setting", kLastSetting),
          optional("the New Moon setting", kNewSetting), optional("the First Quarter setting", kFirstSetting),
-         optional("the hemisphere", kHemisphere), FieldSpec{"the phase timing", nullptr, true, false, true}},
+         optional("the hemisphere", kHemisphere), FieldRule{"the phase timing", nullptr, true, false, true}},
         {whole("the time zone hours", kTimeZoneHrs), whole("the time zone minutes", kTimeZoneMin),
-         FieldSpec{"the time zone sign", &kTimeZoneSgn, false}},
+         FieldRule{"the time zone sign", &kTimeZoneSgn, false}},
         {text("the report title"), text("heading 1"), text("heading 2"), text("heading 3"), text("heading 4"),
          text("heading 5")},
-        {whole("the daylight saving", kDayLightSaving), FieldSpec{"the longitude", &kLongitude, false},
-         FieldSpec{"the latitude", &kLatitude, false}, text("the location name"), text("the location short name")},
+        {whole("the daylight saving", kDayLightSaving), FieldRule{"the longitude", &kLongitude, false},
+         FieldRule{"the latitude", &kLatitude, false}, text("the location name"), text("the location short name")},
         {whole("the major period", kActivityMajorPeriod), whole("the minor period", kActivityMinorPeriod),
          whole("the activity time adjustment", kActivityTimeAdjustment),
          whole("the lunitidal adjustment", kLunitidalAdjustment)},
     }};
-    return specs;
+    return rules;
 }
 
 ParsedPredictionSettings Refuse(int line, std::string message) { return {std::nullopt, {line, std::move(message)}}; }
@@ -266,9 +266,9 @@ ParsedPredictionSettings ParsePredictionSettings(std::string_view bytes) {
             return Refuse(lineNumber, "the line has " + std::to_string(fields[l].size()) + " fields; it needs " +
                                           std::to_string(kFieldsPerLine[l]));
         }
-        const std::vector<FieldSpec>& specs = FieldSpecs()[l];
-        for (std::size_t f = 0; f < specs.size(); ++f) {
-            if (std::string message = Problem(specs[f], fields[l][f].text); !message.empty()) {
+        const std::vector<FieldRule>& rules = FieldRules()[l];
+        for (std::size_t f = 0; f < rules.size(); ++f) {
+            if (std::string message = Problem(rules[f], fields[l][f].text); !message.empty()) {
                 return Refuse(lineNumber, message);
             }
         }
