@@ -153,9 +153,7 @@ Result<DayOptions> ReadOptions(const ParsedArguments& parsed, const SettingsStor
     solunar::SunMoonRequest& request = options.request;
     const Result<LocalDate> date = ReadDate(parsed.positionals[0]);
     if (!date) return date.error();
-    request.Year = date->Year;
-    request.Month = date->Month;
-    request.Day = date->Day;
+    request.Date = *date;
 
     UserSettings settings = LoadUserSettings(store).settings;
     if (auto done = ApplyZoneOptions(parsed, settings.Zone); !done) return done.error();
@@ -201,9 +199,9 @@ Result<DayOptions> ReadOptions(const ParsedArguments& parsed, const SettingsStor
 // day was picked from computes them.
 void TakeFromCalendar(DayOptions& options) {
     solunar::SunMoonRequest& request = options.request;
-    const MonthRequest month = CalendarMonthRequest(options.settings, request.Year, request.Month);
+    const MonthRequest month = CalendarMonthRequest(options.settings, request.Date.Year, request.Date.Month);
     const MonthPrediction prediction = PredictMonth(LoadPhaseTable(), InitializePhaseGradientArray(), month);
-    request.SelectedMoonAge = MoonAgeOfDay(prediction, request.Day);
+    request.SelectedMoonAge = MoonAgeOfDay(prediction, request.Date.Day);
     request.Slots = prediction.Slots;
 }
 
@@ -213,7 +211,7 @@ solunar::SolunarPeriods PeriodsOf(const solunar::SunMoonInformation& info, const
     const solunar::SunMoonRequest& r = options.request;
     astro::TransitState transit = info.Transit;
     return solunar::CalculateSolunarPeriods(
-        {r.Year, r.Month, r.Day, r.Place, options.lengths, info.MoonRiseTxt, info.MoonSetTxt, info.MoonTransitTxt},
+        {r.Date, r.Place, options.lengths, info.MoonRiseTxt, info.MoonSetTxt, info.MoonTransitTxt},
         transit);
 }
 
@@ -235,7 +233,7 @@ int RunDayCommand(std::span<const std::string> args, SettingsStore& store, std::
 
     const solunar::SunMoonRequest& r = options.request;
     const UserSettings& settings = options.settings;
-    format::DayResult day{{r.Year, r.Month, r.Day}, settings.Latitude, settings.Longitude, settings.Zone,
+    format::DayResult day{r.Date, settings.Latitude, settings.Longitude, settings.Zone,
                           settings.Hemisphere, options.lengths, solunar::ShowSunMoonInformation(r), {}, {}, {},
                           settings.LocationDesc};
     day.Periods = PeriodsOf(day.Info, options);

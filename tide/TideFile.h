@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CivilTime.h"
 #include "tide/HarmonicStation.h"
 #include "tide/TideDatabase.h"
 #include "tide/TideEvent.h"
@@ -17,7 +18,7 @@ namespace corvane::tide {
 //   then one event a line: year, month, day, hour, minute (local to the
 //   requested zone, to the nearest minute), height or speed, event code.
 std::string FormatTideFile(const StationEntry& station, StationKind kind, const std::vector<TideEvent>& events,
-                           int zoneMinutesEast, bool heightsInFeet);
+                           UtcOffset zone, bool heightsInFeet);
 
 // A file whose only line is "ERROR: " and the message.
 std::string FormatErrorFile(const std::string& message);

@@ -89,7 +89,7 @@ int RunTideProgram(const std::vector<std::string>& arguments, const std::string&
     }
     const PredictionStation& station = *search.station;
 
-    const double fromUtc = SecondsFromCivil(request.start) - request.zoneMinutesEast * 60.0;
+    const double fromUtc = SecondsFromCivil(request.start) - SecondsEast(request.zone);
     const double toUtc = fromUtc + request.days * 86400.0;
     if (!CoversSpan(station, fromUtc, toUtc)) {
         return Report(request.textFile, "the tide database has no predictions for that date", kTideCannotPredict,
@@ -97,7 +97,7 @@ int RunTideProgram(const std::vector<std::string>& arguments, const std::string&
     }
     const auto events = PredictEvents(station, fromUtc, toUtc);
     const std::string text = FormatTideFile(station.entry, station.reference.kind, events,
-                                            request.zoneMinutesEast, request.heightsInFeet);
+                                            request.zone, request.heightsInFeet);
     const std::string writeError = WriteWholeFile(request.textFile, text);
     if (!writeError.empty()) {
         diagnostics << "corvane-tide: " << writeError << '\n';
