@@ -103,7 +103,7 @@ protected:
 TEST_F(TideFileWriting, ReplacesTheFileWholeAndLeavesNothingBeside) {
     const fs::path file = folder_ / "WXTIDE32.INF";
     std::ofstream(file) << "an older and much longer prediction\r\nwith several lines\r\n";
-    EXPECT_EQ(WriteWholeFile(file, "new\r\n"), "");
+    EXPECT_TRUE(WriteWholeFile(file, "new\r\n").ok());
     EXPECT_EQ(Slurp(file), "new\r\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
 }
@@ -116,7 +116,7 @@ TEST_F(TideFileWriting, APlantedLinkAtAPredictableNameIsNeverFollowed) {
     std::ofstream(victim) << "precious";
     fs::create_symlink(victim, file.string() + ".part" + std::to_string(::getpid()));
     fs::create_symlink(victim, folder_ / ".WXTIDE32.INF.part");
-    EXPECT_EQ(WriteWholeFile(file, "new\r\n"), "");
+    EXPECT_TRUE(WriteWholeFile(file, "new\r\n").ok());
     EXPECT_EQ(Slurp(file), "new\r\n");
     EXPECT_EQ(Slurp(victim), "precious");
 }
@@ -142,7 +142,7 @@ TEST_F(TideFileWriting, RefusesATargetThatIsNotARegularFile) {
         {pipe, fs::file_type::fifo},
     };
     for (const Case& c : cases) {
-        const std::string error = WriteWholeFile(c.target, "x");
+        const std::string error = WriteWholeFile(c.target, "x").error().message;
         EXPECT_EQ(error, "cannot write " + c.target.string() + ": it exists and is not a regular file");
         EXPECT_EQ(fs::symlink_status(c.target).type(), c.type) << c.target;
     }
@@ -153,14 +153,14 @@ TEST_F(TideFileWriting, RefusesATargetThatIsNotARegularFile) {
 
 TEST_F(TideFileWriting, FailuresNameTheFileAndTheReasonAndLeaveNothing) {
     const fs::path missing = folder_ / "missing" / "WXTIDE32.INF";
-    EXPECT_EQ(WriteWholeFile(missing, "x"), "cannot write " + missing.string() + ": No such file or directory");
+    EXPECT_EQ(WriteWholeFile(missing, "x").error().message, "cannot write " + missing.string() + ": No such file or directory");
     EXPECT_FALSE(fs::exists(folder_ / "missing"));
 
     const fs::path readOnly = folder_ / "read-only";
     fs::create_directory(readOnly);
     fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec);
     if (::geteuid() != 0) {
-        EXPECT_EQ(WriteWholeFile(readOnly / "out", "x"),
+        EXPECT_EQ(WriteWholeFile(readOnly / "out", "x").error().message,
                   "cannot write " + (readOnly / "out").string() + ": Permission denied");
     }
     fs::permissions(readOnly, fs::perms::owner_all);
