@@ -17,6 +17,15 @@ std::string Quoted(const std::string& path) {
     return "\"" + path + "\"";
 }
 
+// The executable the environment names, else `installedName` in the
+// executable folder; "" when neither is an executable file.
+std::string FindCompanion(const fs::path& executableFolder, const std::string& environmentValue,
+                          const char* installedName) {
+    if (!environmentValue.empty() && IsExecutableFile(environmentValue)) return environmentValue;
+    const fs::path installed = executableFolder / installedName;
+    return IsExecutableFile(installed) ? installed.string() : "";
+}
+
 }  // namespace
 
 std::string ResolveWxtideExecutable(CompanionPlatform platform, const fs::path& executableFolder,
@@ -26,11 +35,12 @@ std::string ResolveWxtideExecutable(CompanionPlatform platform, const fs::path& 
         std::error_code error;
         return fs::is_regular_file(fixed, error) ? Quoted(fixed) : "";
     }
-    if (!environmentValue.empty() && IsExecutableFile(environmentValue)) {
-        return Quoted(environmentValue);
-    }
-    const fs::path builtIn = executableFolder / kBuiltInTideProgram;
-    return IsExecutableFile(builtIn) ? Quoted(builtIn.string()) : "";
+    const std::string program = FindCompanion(executableFolder, environmentValue, kBuiltInTideProgram);
+    return program.empty() ? "" : Quoted(program);
+}
+
+std::string ResolveWeatherExecutable(const fs::path& executableFolder, const std::string& environmentValue) {
+    return FindCompanion(executableFolder, environmentValue, kWeatherProgram);
 }
 
 std::string TideProgramPath(const std::string& wxtideExecutable) {

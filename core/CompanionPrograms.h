@@ -25,6 +25,11 @@ inline constexpr const char* kTideLevelsVariable = "CORVANE_TIDE_LEVELS_FILE";
 // The built-in tide program, installed beside the main program.
 inline constexpr const char* kBuiltInTideProgram = "corvane-tide";
 
+// Names the companion weather program; without it, the one installed beside
+// the main program under kWeatherProgram, if any.
+inline constexpr const char* kWeatherProgramVariable = "CORVANE_WEATHER_PROGRAM";
+inline constexpr const char* kWeatherProgram = "corvane-weather";
+
 // WxtideExecutable: the tide program's full path in double quotes, or ""
 // when there is none. On Windows only the fixed install path on the install
 // drive counts. Elsewhere: the program the environment variable names, when
@@ -32,6 +37,12 @@ inline constexpr const char* kBuiltInTideProgram = "corvane-tide";
 // folder.
 std::string ResolveWxtideExecutable(CompanionPlatform platform, const std::filesystem::path& executableFolder,
                                     const std::string& environmentValue, char installDrive);
+
+// The companion weather program's full path, or "" when there is none: the
+// program the environment variable names, when it is an executable file,
+// else kWeatherProgram in the executable folder.
+std::string ResolveWeatherExecutable(const std::filesystem::path& executableFolder,
+                                     const std::string& environmentValue);
 
 // The path inside WxtideExecutable's double quotes, to start the program
 // with its arguments as a list (never through a shell).

@@ -104,6 +104,8 @@ void CategoryPanel::SetCategoryType(const QString& type, bool fixed) {
     printCmd_->setEnabled(!fixed);
 }
 
+QString CategoryPanel::CategoryType() const { return typeLabel_->text(); }
+
 void CategoryPanel::SetName(int category, const QString& name) {
     names_[static_cast<std::size_t>(category)]->setText(name);
 }

@@ -17,6 +17,12 @@ namespace corvane::ui {
 class Desktop;
 class HoverClickFilter;
 
+// The category type and the names of categories 1..4, as shown.
+struct CategoryTexts {
+    QString type;
+    std::array<QString, 4> names;
+};
+
 // The column beside the calendar: the category type, one colour swatch and
 // name per category, the Open, Print and Exit buttons. A swatch click picks
 // a new colour for its category and stores it.
@@ -28,6 +34,7 @@ public:
     // A fixed type colours by illumination: its colours and printing are not
     // the user's to change.
     void SetCategoryType(const QString& type, bool fixed);
+    QString CategoryType() const;
     void SetName(int category, const QString& name);
     QString Name(int category) const;
     void SetColors(const CategoryColors& colors);

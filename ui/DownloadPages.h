@@ -1,9 +1,9 @@
 #pragma once
 
-// Where the install offers send the user for the companion programs.
+// Where the install offer sends the user for the tide program. The weather
+// program is never offered: there is no download of it to point at.
 namespace corvane::ui {
 
-inline constexpr const char* kWeatherDownloadPage = "https://corvane.sourceforge.io/nimbra/";
-inline constexpr const char* kWxtideDownloadPage = "http://www.wxtide32.com/download.html";
+inline constexpr const char* kWxtideDownloadPage = "http://www.wxtide32.com/";
 
 }  // namespace corvane::ui

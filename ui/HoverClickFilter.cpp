@@ -13,6 +13,8 @@ bool HoverClickFilter::eventFilter(QObject* watched, QEvent* event) {
     if (widget == nullptr) return false;
     if (event->type() == QEvent::Enter) {
         emit hovered(widget);
+    } else if (event->type() == QEvent::Leave) {
+        emit left(widget);
     } else if (event->type() == QEvent::MouseButtonRelease &&
                static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
                widget->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {

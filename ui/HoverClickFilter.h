@@ -6,8 +6,8 @@ class QWidget;
 
 namespace corvane::ui {
 
-// Reports the pointer entering and the left button clicking any widget it
-// watches, so that plain labels and frames serve as hint and click targets.
+// Reports the pointer entering and leaving and the left button clicking any
+// widget it watches, so that plain labels and frames serve as hint and click targets.
 class HoverClickFilter final : public QObject {
     Q_OBJECT
 public:
@@ -16,6 +16,7 @@ public:
 
 signals:
     void hovered(QWidget* widget);
+    void left(QWidget* widget);
     void clicked(QWidget* widget);
 
 protected:

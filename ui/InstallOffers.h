@@ -12,17 +12,17 @@ namespace corvane::ui {
 
 class Desktop;
 
-// At start, offers to download the weather and tide programs that are not
-// installed, until the user declines an offer for good (Cancel).
+// At start, offers to download the tide program when it is not installed,
+// until the user declines for good (Cancel). The weather program has no
+// download to offer: without it its status panel simply stays hidden.
 class InstallOffers final : public QObject {
     Q_OBJECT
 public:
     // The download page opens this long after a Yes, once the question has gone.
     static constexpr int kDownloadTimerMs = 1500;
 
-    // Empty executables mean not installed; questions are asked over `window`.
-    InstallOffers(QWidget& window, SettingsStore& store, Desktop& desktop, std::string weatherExecutable,
-                  std::string wxtideExecutable);
+    // An empty executable means not installed; the question is asked over `window`.
+    InstallOffers(QWidget& window, SettingsStore& store, Desktop& desktop, std::string wxtideExecutable);
 
     void Offer();
 
@@ -30,9 +30,7 @@ private:
     QWidget& window_;
     SettingsStore& store_;
     Desktop& desktop_;
-    std::string weatherExecutable_;
     std::string wxtideExecutable_;
-    QTimer downloadNimbraTimer_;
     QTimer downloadWxtideTimer_;
 };
 

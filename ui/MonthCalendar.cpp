@@ -145,6 +145,13 @@ void MonthCalendar::SelectDay(int cell) {
     state_.SelectedMoonAge = prediction_.Cells.DayMoonAge[static_cast<std::size_t>(cell)].value_or(0);
 }
 
+std::optional<int> MonthCalendar::SunkenCell() const {
+    for (int cell = 1; cell <= CalendarGrid::kCells; ++cell) {
+        if (calendar_->Cell(cell).sunken) return cell;
+    }
+    return std::nullopt;
+}
+
 std::optional<QColor> MonthCalendar::DayBar(int cell) const {
     const DayCellView& view = calendar_->Cell(cell);
     if (view.caption.isEmpty()) return std::nullopt;

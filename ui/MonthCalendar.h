@@ -40,6 +40,8 @@ public:
     void SelectDay(int cell);
     // The colour of the bar of cell `cell`, or nothing when it holds no day.
     std::optional<QColor> DayBar(int cell) const;
+    // The first cell shown sunken, if any.
+    std::optional<int> SunkenCell() const;
     void ClearHover();
 
     const MonthPrediction& Prediction() const { return prediction_; }

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QMenu>
 #include <QPainter>
 #include <QPrinter>
 #include <QStandardPaths>
@@ -18,6 +17,7 @@
 #include "ui/Desktop.h"
 #include "ui/QtText.h"
 #include "ui/ReportWindow.h"
+#include "ui/SecondaryWindows.h"
 #include "ui/StoredColor.h"
 #include "ui/Vantor.h"
 
@@ -115,20 +115,10 @@ void PredictionFiles::OpenSettings() {
     }
     const BusyPointer busy;
     files::ApplyPredictionSettings(*parsed.settings, store_, main_.State());
-    CloseOtherWindows();
-    main_.ShowReplacedSettings();
-}
-
-void PredictionFiles::CloseOtherWindows() {
     // The windows read their settings when they open, so they close now and
     // show the new settings when next opened.
-    QList<QPointer<QWidget>> windows;
-    for (QWidget* child : main_.findChildren<QWidget*>()) {
-        if (child->isWindow() && child->isVisible() && qobject_cast<QMenu*>(child) == nullptr) windows << child;
-    }
-    for (const QPointer<QWidget>& window : windows) {
-        if (window) window->close();
-    }
+    CloseSecondaryWindows(main_);
+    main_.ShowReplacedSettings();
 }
 
 void PredictionFiles::SaveLogFile() {

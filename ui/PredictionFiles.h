@@ -38,7 +38,6 @@ private:
     // Shows why a file could not be written; false when it could not.
     bool Written(const QString& file, const std::string& error, const QString& title);
     void PrintOnPrinter(QPrinter& printer);
-    void CloseOtherWindows();
 
     Vantor& main_;
     SettingsStore& store_;

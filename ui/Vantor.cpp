@@ -63,7 +63,7 @@ Vantor::Vantor(SettingsStore& store, Desktop& desktop, VantorEnvironment environ
     BuildWidgets();
     BuildMenus();
     status_ = new StatusCommands(*this, state_, store_, desktop_, environment_.weatherExecutable);
-    offers_ = new InstallOffers(*this, store_, desktop_, environment_.weatherExecutable, state_.WxtideExecutable);
+    offers_ = new InstallOffers(*this, store_, desktop_, state_.WxtideExecutable);
     ConnectParts();
     Form_Load();
     // Said once, in place of the welcome, naming each key that fell back.
@@ -148,7 +148,6 @@ void Vantor::BuildMenus() {
     QMenu* setup = menuBar()->addMenu(tr("&Setup"));
     QMenu* display = setup->addMenu(tr("&Display"));
     display->setObjectName(QStringLiteral("DisplayMenu"));
-    display->menuAction()->setVisible(false);
     QAction* color = display->addAction(tr("C&olor"));
     color->setObjectName(QStringLiteral("DisplayColor"));
     connect(color, &QAction::triggered, this, &Vantor::BackgroundColor_Click);
@@ -219,19 +218,15 @@ void Vantor::Form_Load() {
 void Vantor::ShowCategorySettings() {
     using namespace settings;
     const UserSettings stored = LoadUserSettings(store_).settings;
-    const std::string& catType = stored.CategoryType;
-    state_.SpecialCategoryType = IsFixedCategoryType(catType);
-    categories_->SetCategoryType(Q(catType), state_.SpecialCategoryType);
-    for (QAction* ordinaryOnly : {printAction_, phaseSettingsAction_, phaseCategoriesAction_}) {
+    CategoryTexts shown{Q(stored.CategoryType), {}};
+    for (std::size_t i = 0; i < kCategoryName.size(); ++i) shown.names[i] = Q(stored.CategoryNames[i]);
+    ShowCategories(shown);
+    for (QAction* ordinaryOnly : {phaseSettingsAction_, phaseCategoriesAction_}) {
         ordinaryOnly->setEnabled(!state_.SpecialCategoryType);
-    }
-    for (std::size_t i = 0; i < kCategoryName.size(); ++i) {
-        categories_->SetName(static_cast<int>(i), Q(stored.CategoryNames[i]));
     }
     CategoryColors colors = FirstRunColors();
     LoadStoredColors(store_, colors);
     categories_->SetColors(colors);
-    setWindowTitle(QStringLiteral("Corvane - ") + Q(catType));
 }
 
 void Vantor::ShowReplacedSettings() {
@@ -239,6 +234,22 @@ void Vantor::ShowReplacedSettings() {
     status_->ShowSettings(state_.LocationAbbrev);
     Display_Click();
 }
+
+CategoryTexts Vantor::ShownCategories() const {
+    CategoryTexts shown{categories_->CategoryType(), {}};
+    for (std::size_t i = 0; i < shown.names.size(); ++i) shown.names[i] = categories_->Name(static_cast<int>(i));
+    return shown;
+}
+
+void Vantor::ShowCategories(const CategoryTexts& texts) {
+    state_.SpecialCategoryType = IsFixedCategoryType(texts.type.toStdString());
+    categories_->SetCategoryType(texts.type, state_.SpecialCategoryType);
+    printAction_->setEnabled(!state_.SpecialCategoryType);
+    for (std::size_t i = 0; i < texts.names.size(); ++i) categories_->SetName(static_cast<int>(i), texts.names[i]);
+    setWindowTitle(QStringLiteral("Corvane - ") + texts.type);
+}
+
+std::optional<int> Vantor::SunkenDayCell() const { return month_->SunkenCell(); }
 
 void Vantor::RequestRedraw() { resetVantor_.start(); }
 

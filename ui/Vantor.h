@@ -13,12 +13,12 @@
 #include "core/SettingsStore.h"
 #include "core/SharedState.h"
 #include "ui/CategoryColors.h"
+#include "ui/CategoryPanel.h"
 
 class QAction;
 
 namespace corvane::ui {
 
-class CategoryPanel;
 class Desktop;
 class InstallOffers;
 class MonthCalendar;
@@ -55,6 +55,13 @@ public:
     const MonthPrediction& Prediction() const;
     const CategoryColors& SwatchColors() const;
     CategoryPanel& Categories() const { return *categories_; }
+    CategoryTexts ShownCategories() const;
+    // Shows the category type in the caption and the type label and the four
+    // names; a fixed type greys the calendar by moonlight at the next redraw
+    // and takes printing away.
+    void ShowCategories(const CategoryTexts& texts);
+    // The first day cell shown sunken (the selected day, else today), if any.
+    std::optional<int> SunkenDayCell() const;
     int MonthDays() const;
     QString StatusText(int panel) const;
     bool IsStatusPanelVisible(int panel) const;

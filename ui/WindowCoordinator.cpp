@@ -1,9 +1,11 @@
 #include "ui/WindowCoordinator.h"
 
+#include "ui/CategoriesWindow.h"
 #include "ui/PhaseSettingsOpener.h"
 #include "ui/PlaceWindows.h"
-#include "ui/SolunarWindows.h"
 #include "ui/PredictionFiles.h"
+#include "ui/SetupGuide.h"
+#include "ui/SolunarWindows.h"
 #include "ui/SunMoonInfoWindow.h"
 #include "ui/Vantor.h"
 #include "ui/WindowPlacement.h"
@@ -16,16 +18,20 @@ WindowCoordinator::WindowCoordinator(Vantor& main, SettingsStore& store, Desktop
       places_(new PlaceWindows(main, store, desktop, folders.dataFolder)),
       solunar_(new SolunarWindows(main, store, desktop, folders.writableFolder)),
       phaseSettings_(new PhaseSettingsOpener(main, store, desktop)),
-      files_(new PredictionFiles(main, store, desktop)) {
+      files_(new PredictionFiles(main, store, desktop)),
+      guide_(new SetupGuide(main, *this, store, desktop, folders.dataFolder)) {
     connect(&main_, &Vantor::daySelected, this, &WindowCoordinator::ShowSunMoonInfo);
     // Windows that change what it shows refresh it while it is on screen; a
     // hidden one shows the new settings when it comes back.
     connect(&main_, &Vantor::sunMoonRefreshRequested, this, [this] {
         if (sunMoon_ && sunMoon_->isVisible()) sunMoon_->ShowSunMoonInformation();
     });
+    connect(&main_, &Vantor::phaseCategoriesRequested, this, &WindowCoordinator::ShowPhaseCategories);
 }
 
 SunMoonInfoWindow* WindowCoordinator::SunMoon() const { return sunMoon_; }
+
+CategoriesWindow* WindowCoordinator::PhaseCategories() const { return categories_; }
 
 void WindowCoordinator::ShowSunMoonInfo() {
     if (!sunMoon_) {
@@ -37,6 +43,16 @@ void WindowCoordinator::ShowSunMoonInfo() {
     }
     BringUp(*sunMoon_);
     solunar_->SunMoonShown(*sunMoon_);
+}
+
+void WindowCoordinator::ShowPhaseCategories() {
+    if (!categories_) {
+        categories_ = new CategoriesWindow(store_, desktop_, main_.ShownCategories(), &main_);
+        connect(categories_, &CategoriesWindow::categoriesShown, &main_, &Vantor::ShowCategories);
+        connect(categories_, &CategoriesWindow::redrawRequested, &main_, &Vantor::RequestRedraw);
+        connect(&main_, &Vantor::exiting, categories_, &QWidget::close);
+    }
+    BringUp(*categories_);
 }
 
 }  // namespace corvane::ui

@@ -8,11 +8,13 @@
 
 namespace corvane::ui {
 
+class CategoriesWindow;
 class Desktop;
 class PhaseSettingsOpener;
 class PlaceWindows;
-class SolunarWindows;
 class PredictionFiles;
+class SetupGuide;
+class SolunarWindows;
 class SunMoonInfoWindow;
 class Vantor;
 
@@ -21,19 +23,25 @@ class Vantor;
 // Zone and Location windows through PlaceWindows, the Solunar Effect window
 // through SolunarWindows, the Phase Settings window through
 // PhaseSettingsOpener, the file commands and the Report Title and Headings
-// window through PredictionFiles. Owned by the main window.
+// window through PredictionFiles, the Phase Categories window, and the setup
+// guide through SetupGuide. Owned by the main window.
 class WindowCoordinator final : public QObject {
     Q_OBJECT
 public:
-    // Read-only data files come from the data folder; the tide program
-    // answers in the writable one.
+    // Read-only data files and the help pages come from the data folder; the
+    // tide program answers in the writable one.
     WindowCoordinator(Vantor& main, SettingsStore& store, Desktop& desktop, const InstallFolders& folders);
 
     PlaceWindows& Places() const { return *places_; }
     SolunarWindows& Solunar() const { return *solunar_; }
     PhaseSettingsOpener& PhaseSettings() const { return *phaseSettings_; }
     PredictionFiles& Files() const { return *files_; }
+    SetupGuide& Guide() const { return *guide_; }
     SunMoonInfoWindow* SunMoon() const;
+    CategoriesWindow* PhaseCategories() const;
+
+    // Opens the Phase Categories window, or brings it up when it is open.
+    void ShowPhaseCategories();
 
 private:
     // Opens the Sun and Moon window on the selected day, or shows it again.
@@ -46,7 +54,9 @@ private:
     SolunarWindows* solunar_;
     PhaseSettingsOpener* phaseSettings_;
     PredictionFiles* files_;
+    SetupGuide* guide_;
     QPointer<SunMoonInfoWindow> sunMoon_;
+    QPointer<CategoriesWindow> categories_;
 };
 
 }  // namespace corvane::ui

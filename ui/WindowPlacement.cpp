@@ -120,7 +120,7 @@ QPoint BesideOwner(const QRect& owner, const QSize& size, const QRect& screen) {
     return owner.center() - QPoint(size.width() / 2, size.height() / 2);
 }
 
-void RestoreWindowPosition(QWidget& window, SettingsStore& store, std::string_view name) {
+void RestoreWindowPosition(QWidget& window, SettingsStore& store, std::string_view name, FirstPlacement first) {
     window.adjustSize();
     const QWidget* owner = window.parentWidget() ? window.parentWidget()->window() : nullptr;
     const QMargins margins = FrameMargins(owner);
@@ -129,9 +129,11 @@ void RestoreWindowPosition(QWidget& window, SettingsStore& store, std::string_vi
     const QRect screen = screens.isEmpty() ? QRect(QPoint(0, 0), frameSize) : screens.front();
 
     QPoint frame;
-    if (const std::optional<QPoint> stored = StoredPosition(store, name)) {
+    std::optional<QPoint> stored = StoredPosition(store, name);
+    if (first == FirstPlacement::ScreenCentre && stored && stored->isNull()) stored.reset();
+    if (stored) {
         frame = KeepOnScreen(QRect(*stored, frameSize), screens);
-    } else if (owner != nullptr && owner->isVisible()) {
+    } else if (first == FirstPlacement::BesideOwner && owner != nullptr && owner->isVisible()) {
         frame = KeepOnScreen(QRect(BesideOwner(owner->frameGeometry(), frameSize, screen), frameSize), screens);
     } else {
         frame = screen.center() - QPoint(frameSize.width() / 2, frameSize.height() / 2);

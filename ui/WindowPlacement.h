@@ -38,12 +38,17 @@ QPoint KeepOnScreen(const QRect& frame, const QList<QRect>& screens);
 // centred over the owner.
 QPoint BesideOwner(const QRect& owner, const QSize& size, const QRect& screen);
 
+// Where a window goes when no position is stored for it. The setup guide
+// opens centred on the screen and counts a stored 0, 0 as none.
+enum class FirstPlacement { BesideOwner, ScreenCentre };
+
 // Places `window` before it is first shown: its frame goes to the position
 // stored as "<name> Top" and "<name> Left" under "Window Positions", brought
 // back on screen if needed; with none stored, beside the window that owns
 // it, or centred on the screen. From then on every hide stores the frame's
 // position, so the window reopens where it was left.
-void RestoreWindowPosition(QWidget& window, SettingsStore& store, std::string_view name);
+void RestoreWindowPosition(QWidget& window, SettingsStore& store, std::string_view name,
+                           FirstPlacement first = FirstPlacement::BesideOwner);
 void SaveWindowPosition(const QWidget& window, SettingsStore& store, std::string_view name);
 
 // Shows a window, raised and active.

@@ -55,8 +55,8 @@ int main(int argc, char* argv[]) {
     environment.wxtideExecutable = corvane::ResolveWxtideExecutable(
         corvane::kThisPlatform, executableFolder, qEnvironmentVariable(corvane::kTideProgramVariable).toStdString(),
         installDrive);
-    // The companion weather program has no install place on this platform
-    // yet, so it counts as not installed.
+    environment.weatherExecutable = corvane::ResolveWeatherExecutable(
+        executableFolder, qEnvironmentVariable(corvane::kWeatherProgramVariable).toStdString());
 
     corvane::QSettingsStore store;
     corvane::ui::QtDesktop desktop;

@@ -57,6 +57,18 @@ TEST_F(CompanionPrograms, WindowsKeepsOnlyTheFixedInstallPath) {
     EXPECT_EQ(ResolveWxtideExecutable(CompanionPlatform::Windows, folder_ / "bin", own.string(), 'Q'), "");
 }
 
+TEST_F(CompanionPrograms, WeatherProgramFromTheEnvironmentOrBesideTheExecutable) {
+    const fs::path bin = folder_ / "bin";
+    EXPECT_EQ(ResolveWeatherExecutable(bin, ""), "") << "none installed: no weather panel, no offer";
+    EXPECT_EQ(ResolveWeatherExecutable(bin, (folder_ / "missing").string()), "");
+    const fs::path own = MakeFile(folder_ / "my weather", true);
+    EXPECT_EQ(ResolveWeatherExecutable(bin, own.string()), own.string());
+    const fs::path installed = MakeFile(bin / "corvane-weather", true);
+    EXPECT_EQ(ResolveWeatherExecutable(bin, ""), installed.string());
+    const fs::path notExecutable = MakeFile(folder_ / "plain", false);
+    EXPECT_EQ(ResolveWeatherExecutable(bin, notExecutable.string()), installed.string());
+}
+
 TEST(CompanionProgramPath, QuotesAreRemoved) {
     EXPECT_EQ(TideProgramPath("\"/opt/corvane/bin/corvane-tide\""), "/opt/corvane/bin/corvane-tide");
     EXPECT_EQ(TideProgramPath("\"C:\\Program Files\\WXTide32\\wxtide32.exe\""),

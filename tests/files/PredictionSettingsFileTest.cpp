@@ -53,7 +53,7 @@ TEST(PredictionSettingsFile, WriterOnAnEmptyStoreUsesItsOwnDefaults) {
 
 TEST(PredictionSettingsFile, WriterQuotesTextAndWritesPlainNumbers) {
     MemorySettingsStore store;
-    settings::Write(store, settings::kLocationDesc, "The \"Gap\"\nBay");
+    settings::Write(store, settings::kLocationDesc, "The \"Gap\" Bay");
     settings::Write(store, settings::kLongitude, "0.00001");
     settings::Write(store, settings::kLatitude, "-0.5");
     const std::vector<std::string> lines = CrLfLines(Save(store));

@@ -37,8 +37,7 @@ constexpr int kRedrawWaitMs = 400;
 class VantorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        // Most cases are not about the install offers or the setup guide.
-        keys::Write(store, keys::kRemindWeather, "N");
+        // Most cases are not about the install offer.
         keys::Write(store, keys::kRemindWxtide, "N");
     }
 
@@ -105,8 +104,9 @@ TEST_F(VantorTest, FirstRunShowsTheDefaultsAndDrawsTheCurrentMonth) {
     EXPECT_TRUE(calendar->Cell(18).emphasised);
     EXPECT_TRUE(calendar->Cell(18).sunken);
     EXPECT_FALSE(calendar->Cell(17).emphasised);
-    EXPECT_EQ(answers.messages.size(), 1) << "Cancel to the first offer skips the second";
-    EXPECT_EQ(keys::Read(empty, keys::kRemindWeather), "N");
+    EXPECT_EQ(answers.messages, QStringList{"WXTIDE32 is not installed, would you like to download?"})
+        << "no weather program is ever offered";
+    EXPECT_EQ(keys::Read(empty, keys::kRemindWxtide), "N");
 }
 
 // A hand-edited value that cannot be used draws as the default would, and the
@@ -145,7 +145,7 @@ TEST_F(VantorTest, UnusableStoredSettingsFallBackAndTheStatusBarSaysWhich) {
         EXPECT_EQ(vantor->width(), reference->width()) << "a long hint must not widen the window";
         EXPECT_EQ(vantor->State().Latitude, reference->State().Latitude) << c.key.key;
         EXPECT_EQ(vantor->State().Longitude, reference->State().Longitude) << c.key.key;
-        EXPECT_EQ(vantor->State().ZoneOffsetSeconds, reference->State().ZoneOffsetSeconds) << c.key.key;
+        EXPECT_EQ(vantor->State().Zone, reference->State().Zone) << c.key.key;
         EXPECT_EQ(vantor->Prediction().Marks, reference->Prediction().Marks) << c.key.key;
     }
 }
@@ -495,47 +495,34 @@ TEST_F(VantorTest, TheWeatherPanelShowsOnlyWhenTheProgramIsInstalledAndStartsIt)
     EXPECT_EQ(desktop.startedPrograms, QStringList{"/opt/nimbra/nimbra"});
 }
 
-TEST_F(VantorTest, InstallOffersFollowTheAnswers) {
+TEST_F(VantorTest, TheTideOfferFollowsTheAnswerAndTheWeatherProgramIsNeverOffered) {
     struct Case {
-        std::deque<Answer> answers;
-        int questions;
-        const char* weatherReminder;
+        Answer answer;
         const char* wxtideReminder;
-        const char* openedPage;
+        bool pageOpened;
     };
-    const std::vector<Case> cases{
-        {{Answer::Yes}, 1, "Y", "Y", kWeatherDownloadPage},
-        {{Answer::Cancel}, 1, "N", "Y", nullptr},
-        {{Answer::No, Answer::No}, 2, "Y", "Y", nullptr},
-        {{Answer::No, Answer::Yes}, 2, "Y", "Y", kWxtideDownloadPage},
-        {{Answer::No, Answer::Cancel}, 2, "Y", "N", nullptr},
-    };
-    for (const Case& c : cases) {
+    for (const Case& c : {Case{Answer::Yes, "Y", true}, Case{Answer::No, "Y", false}, Case{Answer::Cancel, "N", false}}) {
         MemorySettingsStore fresh;
         ScriptedDesktop user;
-        user.answers = c.answers;
+        user.answers = {c.answer};
         Vantor vantor(fresh, user, {});
         vantor.show();
         QTest::qWait(InstallOffers::kDownloadTimerMs + 300);
-        ASSERT_EQ(user.messages.size(), c.questions);
-        EXPECT_EQ(user.messages[0], "Nimbra is not installed, would you like to download?");
-        if (c.questions == 2) { EXPECT_EQ(user.messages[1], "WXTIDE32 is not installed, would you like to download?"); }
-        EXPECT_EQ(user.titles[0], "Corvane - Installation");
-        EXPECT_EQ(keys::Read(fresh, keys::kRemindWeather), c.weatherReminder);
+        EXPECT_EQ(user.messages, QStringList{"WXTIDE32 is not installed, would you like to download?"});
+        EXPECT_EQ(user.titles, QStringList{"Corvane - Installation"});
         EXPECT_EQ(keys::Read(fresh, keys::kRemindWxtide), c.wxtideReminder);
-        if (c.openedPage == nullptr) {
-            EXPECT_TRUE(user.openedUrls.isEmpty());
-        } else {
-            EXPECT_EQ(user.openedUrls, QList<QUrl>{QUrl(QString::fromLatin1(c.openedPage))});
-        }
+        EXPECT_EQ(keys::Read(fresh, keys::kRemindWeather), "Y");
+        EXPECT_EQ(user.openedUrls.size(), c.pageOpened ? 1 : 0);
+        if (c.pageOpened) { EXPECT_EQ(user.openedUrls[0], QUrl(QString::fromLatin1(kWxtideDownloadPage))); }
+        EXPECT_FALSE(vantor.IsStatusPanelVisible(6));
         EXPECT_GT(vantor.Prediction().DaysInMonth, 0);
     }
 }
 
-TEST_F(VantorTest, NoOfferForInstalledProgramsOrAfterCancel) {
+TEST_F(VantorTest, NoOfferForAnInstalledTideProgram) {
     keys::Write(store, keys::kRemindWeather, "Y");
     keys::Write(store, keys::kRemindWxtide, "Y");
-    StartAndDraw({{}, "/opt/nimbra/nimbra", "\"/opt/wxtide/wxtide32\""});
+    StartAndDraw({{}, {}, "\"/opt/wxtide/wxtide32\""});
     EXPECT_TRUE(desktop.messages.isEmpty());
     EXPECT_EQ(window->State().WxtideExecutable, "\"/opt/wxtide/wxtide32\"");
 }

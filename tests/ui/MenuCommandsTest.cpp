@@ -1,0 +1,167 @@
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <functional>
+
+#include "tests/ui/CoordinatedWindows.h"
+#include "ui/AboutWindow.h"
+#include "ui/CategoriesWindow.h"
+#include "ui/LocationWindow.h"
+#include "ui/PhasesWindow.h"
+#include "ui/ReportWindow.h"
+#include "ui/SecondaryWindows.h"
+#include "ui/SunMoonInfoWindow.h"
+#include "ui/TipsWindow.h"
+#include "ui/ZoneWindow.h"
+
+namespace corvane::ui {
+namespace {
+
+namespace keys = settings;
+
+class MenuCommandsTest : public testing::CoordinatedWindows {
+protected:
+    // The menu item at `path`, for example {"&Setup", "&Display", "&Normal"}.
+    QAction* Item(const QStringList& path) {
+        QList<QAction*> actions = main->menuBar()->actions();
+        QAction* found = nullptr;
+        for (const QString& text : path) {
+            found = nullptr;
+            for (QAction* action : actions) {
+                if (action->text() == text) found = action;
+            }
+            if (found == nullptr) return nullptr;
+            if (found->menu() != nullptr) actions = found->menu()->actions();
+        }
+        return found;
+    }
+    // Every command a user can pick from the menus, by path.
+    QList<QStringList> EnabledCommands() const {
+        QList<QStringList> commands;
+        std::function<void(const QList<QAction*>&, const QStringList&)> walk = [&](const QList<QAction*>& actions,
+                                                                                  const QStringList& path) {
+            for (QAction* action : actions) {
+                if (action->isSeparator() || !action->isVisible() || !action->isEnabled()) continue;
+                const QStringList here = path + QStringList{action->text()};
+                if (action->menu() != nullptr) {
+                    walk(action->menu()->actions(), here);
+                } else {
+                    commands << here;
+                }
+            }
+        };
+        walk(main->menuBar()->actions(), {});
+        return commands;
+    }
+    void CloseAll() {
+        CloseSecondaryWindows(*main);
+        DeleteClosedWindows();
+        desktop.fileDialogs.clear();
+        desktop.openedUrls.clear();
+    }
+    QString LastFileDialogTitle() const {
+        return desktop.fileDialogs.isEmpty() ? QString() : desktop.fileDialogs.last().section(QLatin1Char('|'), 0, 0);
+    }
+};
+
+TEST_F(MenuCommandsTest, EveryEnabledMenuItemOpensItsWindowOrDoesItsAction) {
+    Start();
+    struct Row {
+        QStringList path;
+        std::function<bool()> done;
+    };
+    const QColor background(12, 34, 56);
+    const std::vector<Row> rows{
+        {{"&File", "&Open"}, [this] { return LastFileDialogTitle() == "Open Prediction/Log File"; }},
+        {{"&File", "&Save"}, [this] { return LastFileDialogTitle() == "Save Prediction/Log File"; }},
+        {{"&File", "&Print"}, [this] { return desktop.printerDialogs == 1; }},
+        {{"&File", "Op&en Settings"}, [this] { return LastFileDialogTitle() == "Open Prediction Setting"; }},
+        {{"&File", "S&ave Settings"}, [this] { return LastFileDialogTitle() == "Save Prediction Setting"; }},
+        {{"&Setup", "&Display", "C&olor"},
+         [&] { return keys::Read(store, keys::kDisplayColor) == std::to_string(12 + 34 * 256 + 56 * 65536); }},
+        {{"&Setup", "&Display", "&Normal"},
+         [this] { return main->findChild<QWidget*>("RightColumn")->isVisible(); }},
+        {{"&Setup", "&Display", "&Compact"},
+         [this] { return !main->findChild<QWidget*>("RightColumn")->isVisible(); }},
+        {{"&Setup", "&Time Zone"}, [this] { return Shown<ZoneWindow>() != nullptr; }},
+        {{"&Setup", "&Location"}, [this] { return Shown<LocationWindow>() != nullptr; }},
+        {{"&Setup", "&Report Title and Headings"}, [this] { return Shown<ReportWindow>() != nullptr; }},
+        {{"&Setup", "Phase &Categories"}, [this] { return Shown<CategoriesWindow>() != nullptr; }},
+        {{"&Setup", "Phase S&ettings"}, [this] { return Shown<PhasesWindow>() != nullptr; }},
+        {{"&Help", "&Contents"},
+         [this] {
+             return desktop.openedUrls ==
+                    QList<QUrl>{QUrl::fromLocalFile(QString::fromStdString((kDataFolder / "index.html").string()))};
+         }},
+        {{"&Help", "&Setup"}, [this] { return Shown<TipsWindow>() != nullptr; }},
+        {{"&Help", "&About"}, [this] { return Shown<AboutWindow>() != nullptr; }},
+    };
+    desktop.colorChoices = {background};
+    QList<QStringList> covered{{"&File", "E&xit"}};  // ends the run: its own test
+    for (const Row& row : rows) {
+        QAction* item = Item(row.path);
+        ASSERT_NE(item, nullptr) << row.path.join('/').toStdString();
+        EXPECT_TRUE(item->isEnabled()) << row.path.join('/').toStdString();
+        item->trigger();
+        QTest::qWait(kRedrawWaitMs);
+        EXPECT_TRUE(row.done()) << row.path.join('/').toStdString();
+        CloseAll();
+        covered << row.path;
+    }
+    for (const QStringList& command : EnabledCommands()) {
+        EXPECT_TRUE(covered.contains(command)) << "untested menu item " << command.join('/').toStdString();
+    }
+}
+
+TEST_F(MenuCommandsTest, ExitEndsTheRunAndClosesEveryWindow) {
+    Start();
+    windows->ShowPhaseCategories();
+    QSignalSpy exiting(main.get(), &Vantor::exiting);
+    Item({"&File", "E&xit"})->trigger();
+    EXPECT_EQ(exiting.count(), 1);
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_EQ(Shown<CategoriesWindow>(), nullptr);
+}
+
+TEST_F(MenuCommandsTest, AFixedCategoryTypeDisablesPrintingAndThePhaseWindows) {
+    keys::Write(store, keys::kCategoryType, "Illumination");
+    Start();
+    for (const QStringList& path : {QStringList{"&File", "&Print"}, QStringList{"&Setup", "Phase &Categories"},
+                                    QStringList{"&Setup", "Phase S&ettings"}}) {
+        EXPECT_FALSE(Item(path)->isEnabled()) << path.join('/').toStdString();
+    }
+    EXPECT_TRUE(Item({"&Setup", "&Display"})->isVisible()) << "the normal width shows what the greys mean";
+}
+
+TEST_F(MenuCommandsTest, EachStatusPanelRunsItsCommand) {
+    keys::Write(store, keys::kHemisphere, "N");
+    Start("/opt/weather/corvane-weather");
+    struct Row {
+        const char* key;
+        std::function<bool()> done;
+    };
+    const std::vector<Row> rows{
+        {"T", [this] { return Shown<ZoneWindow>() != nullptr && Shown<SunMoonInfoWindow>() == nullptr; }},
+        {"L", [this] { return Shown<LocationWindow>() != nullptr && Shown<SunMoonInfoWindow>() == nullptr; }},
+        {"H", [this] { return main->StatusText(4) == "S" && keys::Read(store, keys::kHemisphere) == "S"; }},
+        {"A", [this] { return main->StatusText(3) == "< >" && keys::Read(store, keys::kPhaseTiming) == "Y"; }},
+        {"W", [this] { return desktop.startedPrograms == QStringList{"/opt/weather/corvane-weather"}; }},
+    };
+    for (const Row& row : rows) {
+        main->DayofMonth_Click(main->Prediction().FirstWeekday + 4);
+        ASSERT_NE(Shown<SunMoonInfoWindow>(), nullptr);
+        QTest::mouseClick(main->findChild<QLabel*>(QStringLiteral("StatusPanel%1").arg(row.key)), Qt::LeftButton);
+        QTest::qWait(kRedrawWaitMs);
+        EXPECT_TRUE(row.done()) << row.key;
+        CloseAll();
+    }
+    // The hint panel is no command.
+    const QString before = main->StatusText(4) + main->StatusText(3);
+    QTest::mouseClick(main->findChild<QLabel*>("StatusPanel1"), Qt::LeftButton);
+    EXPECT_EQ(main->StatusText(4) + main->StatusText(3), before);
+    EXPECT_EQ(desktop.startedPrograms.size(), 1);
+}
+
+}  // namespace
+}  // namespace corvane::ui

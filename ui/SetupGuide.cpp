@@ -1,0 +1,50 @@
+#include "ui/SetupGuide.h"
+
+#include "ui/PhaseSettingsOpener.h"
+#include "ui/PlaceWindows.h"
+#include "ui/PredictionFiles.h"
+#include "ui/SecondaryWindows.h"
+#include "ui/SolunarWindows.h"
+#include "ui/Vantor.h"
+#include "ui/WindowCoordinator.h"
+#include "ui/WindowPlacement.h"
+
+namespace corvane::ui {
+
+SetupGuide::SetupGuide(Vantor& main, WindowCoordinator& windows, SettingsStore& store, Desktop& desktop,
+                       std::filesystem::path helpFolder)
+    : QObject(&windows), main_(main), windows_(windows), store_(store), desktop_(desktop),
+      helpFolder_(std::move(helpFolder)) {
+    connect(&main_, &Vantor::setupGuideRequested, this, &SetupGuide::Show);
+}
+
+TipsWindow* SetupGuide::Window() const { return tips_; }
+
+void SetupGuide::Show() {
+    if (!tips_) {
+        tips_ = new TipsWindow(store_, desktop_, helpFolder_, main_.State().SpecialCategoryType, &main_);
+        connect(tips_, &TipsWindow::stepRequested, this, &SetupGuide::RunStep);
+        connect(&main_, &Vantor::exiting, tips_, &QWidget::close);
+    }
+    BringUp(*tips_);
+}
+
+void SetupGuide::RunStep(SetupStep step) {
+    CloseSecondaryWindows(main_, tips_);
+    switch (step) {
+        case SetupStep::TimeZone: windows_.Places().ShowTimeZone(); break;
+        case SetupStep::Hemisphere: main_.StatusBar_PanelClick(QStringLiteral("H")); break;
+        case SetupStep::Location: windows_.Places().ShowLocation(); break;
+        case SetupStep::SolunarEffect:
+            main_.DayofMonth_Click(main_.SunkenDayCell().value_or(kFallbackDayCell));
+            windows_.Solunar().ShowSolunarEffect();
+            break;
+        case SetupStep::Categories: windows_.ShowPhaseCategories(); break;
+        case SetupStep::Settings: windows_.PhaseSettings().Show(); break;
+        case SetupStep::Timing: main_.StatusBar_PanelClick(QStringLiteral("A")); break;
+        case SetupStep::Reports: windows_.Files().ShowReportHeadings(); break;
+        case SetupStep::SaveSettings: windows_.Files().SavePredictionSettings(); break;
+    }
+}
+
+}  // namespace corvane::ui

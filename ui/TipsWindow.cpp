@@ -1,0 +1,227 @@
+#include "ui/TipsWindow.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "core/SettingKeys.h"
+#include "ui/Desktop.h"
+#include "ui/HoverClickFilter.h"
+#include "ui/KeyedStatusBar.h"
+#include "ui/WindowPlacement.h"
+
+namespace corvane::ui {
+
+namespace {
+
+constexpr std::string_view kPositionName = "Tips";
+
+struct StepRow {
+    const char* numberName;
+    const char* headingName;
+    const char* heading;
+    const char* hint;
+    const char* helpName;
+    const char* page;
+    const char* groupBefore;  // the group heading above the step, if it opens a group
+};
+
+constexpr std::array<StepRow, TipsWindow::kSteps> kStepRows{{
+    {"TimeZoneNo", "TimeZone", " Time Zone", "Click to Setup Time Zone", "vbwHyperlink1", "timezone.html",
+     "  LOCALE SETUP"},
+    {"HemisphereNo", "HemisphereStatus", " Hemisphere", "Click to Change Hemisphere", "vbwHyperlink2",
+     "hemisphere.html", nullptr},
+    {"LocationNo", "LocationStatus", " Location", "Click to Change Location", "vbwHyperlink8", "location.html",
+     nullptr},
+    {"SolunarEffect", "SolunarStatus", " Solunar Effect", "Click to Setup Solunar Effect", "vbwHyperlink9",
+     "solunareffect.html", nullptr},
+    {"CategoriesNo", "CategoriesStatus", " Categories", "Click to Setup Phase Categories", "vbwHyperlink3",
+     "phasecategories.html", "  PHASE SETUP"},
+    {"SettingsNo", "Settings", " Settings", "Click to Setup Phase Settings", "vbwHyperlink4", "phasesettings.html",
+     nullptr},
+    {"TimingNo", "Timing", " Timing", "Click to Change Phase Timing", "vbwHyperlink5", "phasetimings.html", nullptr},
+    {"ReportingNo", "Reporting", " Reports", "Click to Setup Reporting", "vbwHyperlink6", "reports.html",
+     "  FINALIZE"},
+    {"SaveSettingsNo", "SaveSettings", " Save Settings", "Click to Save all Settings", "vbwHyperlink7",
+     "maindisplay.html", nullptr},
+}};
+
+// Headings rest light blue and turn white under the pointer.
+const QColor kHeadingColor(0xC0, 0xC0, 0xFF);
+const QColor kHoveredHeadingColor(Qt::white);
+
+constexpr std::size_t Index(SetupStep step) { return static_cast<std::size_t>(step) - 1; }
+
+void Paint(QLabel* heading, const QColor& color) {
+    QPalette palette = heading->palette();
+    palette.setColor(QPalette::Window, color);
+    heading->setPalette(palette);
+}
+
+QLabel* PlainLabel(const char* text, QWidget* parent) {
+    auto* label = new QLabel(QString::fromLatin1(text), parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+}  // namespace
+
+TipsWindow::TipsWindow(SettingsStore& store, Desktop& desktop, std::filesystem::path helpFolder,
+                       bool fixedCategoryType, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      store_(store),
+      desktop_(desktop),
+      helpFolder_(std::move(helpFolder)) {
+    setObjectName(QStringLiteral("Tips"));
+    setWindowTitle(QStringLiteral("Setup"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    BuildWidgets();
+    for (SetupStep step : {SetupStep::Categories, SetupStep::Settings, SetupStep::Timing}) {
+        steps_[Index(step)].heading->setEnabled(!fixedCategoryType);
+    }
+    statusBar_->SetPanelText(1, QStringLiteral("Click on a Step Heading to Setup"));
+    PlaceWindow();
+}
+
+void TipsWindow::BuildWidgets() {
+    auto* hints = new HoverClickFilter(this);
+    connect(hints, &HoverClickFilter::hovered, this, &TipsWindow::Hover);
+    connect(hints, &HoverClickFilter::left, this, [this] {
+        ShowHeadingsNormal();
+        statusBar_->SetPanelText(1, QString());
+    });
+    connect(hints, &HoverClickFilter::clicked, this, &TipsWindow::Click);
+
+    auto* frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setFrameShape(QFrame::StyledPanel);
+    auto* grid = new QGridLayout(frame);
+    grid->setContentsMargins(12, 10, 12, 10);
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(5);
+    grid->setColumnStretch(1, 1);
+
+    QFont groupFont = font();
+    groupFont.setBold(true);
+    auto* stepLabel = PlainLabel("STEP", frame);
+    stepLabel->setFont(groupFont);
+    grid->addWidget(stepLabel, 0, 0, Qt::AlignHCenter);
+
+    int row = 0;
+    for (std::size_t i = 0; i < kStepRows.size(); ++i) {
+        const StepRow& r = kStepRows[i];
+        if (r.groupBefore != nullptr) {
+            if (row > 0) grid->setRowMinimumHeight(++row, 6);  // a gap between groups
+            auto* group = PlainLabel(r.groupBefore, frame);
+            group->setFont(groupFont);
+            grid->addWidget(group, row, 1, 1, 2);
+            ++row;
+        }
+        StepWidgets& step = steps_[i];
+        step.number = new QLabel(QString::number(i + 1), frame);
+        step.number->setObjectName(QString::fromLatin1(r.numberName));
+        step.number->setAlignment(Qt::AlignCenter);
+        step.heading = PlainLabel(r.heading, frame);
+        step.heading->setObjectName(QString::fromLatin1(r.headingName));
+        step.heading->setAutoFillBackground(true);
+        step.heading->setCursor(Qt::PointingHandCursor);
+        step.heading->setContentsMargins(4, 2, 12, 2);
+        Paint(step.heading, kHeadingColor);
+        hints->Watch(step.heading);
+        step.help = new QLabel(QStringLiteral("&nbsp;&nbsp;&nbsp;<a href=\"%1\">?</a>").arg(QString::fromLatin1(r.page)),
+                               frame);
+        step.help->setObjectName(QString::fromLatin1(r.helpName));
+        step.help->setTextFormat(Qt::RichText);
+        step.help->setToolTip(QString::fromLatin1(r.page));
+        connect(step.help, &QLabel::linkActivated, this, [this](const QString& page) {
+            desktop_.OpenUrl(QUrl::fromLocalFile(QString::fromStdString((helpFolder_ / page.toStdString()).string())));
+        });
+        grid->addWidget(step.number, row, 0);
+        grid->addWidget(step.heading, row, 1);
+        grid->addWidget(step.help, row, 2);
+        ++row;
+    }
+
+    setUpTips_ = new QCheckBox(QStringLiteral("Display Setup at Start"), this);
+    setUpTips_->setObjectName(QStringLiteral("SetUpTips"));
+    setUpTips_->setChecked(true);
+    command1_ = new QPushButton(QStringLiteral("OK"), this);
+    command1_->setObjectName(QStringLiteral("Command1"));
+    command1_->setDefault(true);
+    hints->Watch(command1_);
+    connect(command1_, &QPushButton::clicked, this, &TipsWindow::Command1_Click);
+    auto* finish = new QHBoxLayout;
+    finish->addWidget(setUpTips_);
+    finish->addStretch();
+    finish->addWidget(command1_);
+
+    statusBar_ = new KeyedStatusBar(this);
+    statusBar_->setObjectName(QStringLiteral("StatusBar"));
+    statusBar_->setSizeGripEnabled(false);
+    statusBar_->AddPanel({}, {});
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 12, 12, 0);
+    layout->setSpacing(10);
+    layout->addWidget(frame);
+    layout->addLayout(finish);
+    layout->addWidget(statusBar_);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TipsWindow::PlaceWindow() {
+    RestoreWindowPosition(*this, store_, kPositionName, FirstPlacement::ScreenCentre);
+}
+
+void TipsWindow::Step_Click(SetupStep step) {
+    const StepWidgets& clicked = steps_[Index(step)];
+    if (!clicked.heading->isEnabled()) return;
+    // Marked first: Save Settings asks for a file while the guide stays up.
+    marked_ = step;
+    for (const StepWidgets& other : steps_) {
+        QFont numberFont = other.number->font();
+        numberFont.setBold(&other == &clicked);
+        other.number->setFont(numberFont);
+    }
+    emit stepRequested(step);
+}
+
+std::optional<SetupStep> TipsWindow::MarkedStep() const { return marked_; }
+
+QString TipsWindow::Hint() const { return statusBar_->PanelText(1); }
+
+void TipsWindow::Command1_Click() {
+    settings::Write(store_, settings::kTips, setUpTips_->isChecked() ? "Y" : "N");
+    SaveWindowPosition(*this, store_, kPositionName);
+    close();
+}
+
+void TipsWindow::Hover(QWidget* widget) {
+    if (widget == command1_) {
+        statusBar_->SetPanelText(1, QStringLiteral("Finish Setup and Exit"));
+        return;
+    }
+    ShowHeadingsNormal();
+    for (std::size_t i = 0; i < steps_.size(); ++i) {
+        if (steps_[i].heading != widget || !widget->isEnabled()) continue;
+        Paint(steps_[i].heading, kHoveredHeadingColor);
+        statusBar_->SetPanelText(1, QString::fromLatin1(kStepRows[i].hint));
+    }
+}
+
+void TipsWindow::ShowHeadingsNormal() {
+    for (const StepWidgets& step : steps_) Paint(step.heading, kHeadingColor);
+}
+
+void TipsWindow::Click(QWidget* widget) {
+    for (std::size_t i = 0; i < steps_.size(); ++i) {
+        if (steps_[i].heading == widget) Step_Click(static_cast<SetupStep>(i + 1));
+    }
+}
+
+}  // namespace corvane::ui
