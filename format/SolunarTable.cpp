@@ -20,9 +20,7 @@ MonthPrediction CalendarMonth(const UserSettings& settings, const LocalDate& dat
 DayResult ComputeDay(const DaySettings& settings, const LocalDate& date, const MonthPrediction& month) {
     const UserSettings& user = settings.Settings;
     solunar::SunMoonRequest request;
-    request.Year = date.Year;
-    request.Month = date.Month;
-    request.Day = date.Day;
+    request.Date = date;
     request.Place = astro::Place{user.Latitude, user.Longitude, user.Zone};
     request.Hemisphere = user.Hemisphere;
     request.Hour = settings.Hour;

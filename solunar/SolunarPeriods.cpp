@@ -11,13 +11,6 @@ namespace corvane::solunar {
 namespace {
 
 constexpr int kMinutesPerDay = 24 * 60;
-// The period start runs 3265 twips per day, its length 3015 (2.09375 per
-// minute): the two scales of the activity panel differ, and the bars keep both.
-constexpr double kStartTwipsPerMinute = 2.26736111111111;
-constexpr double kLengthTwipsPerMinute = 2.09375;
-constexpr double kMarkTwipsPerMinute = 2.27083333333333;
-constexpr double kMajorBarEnd = 3689;
-
 int TwoDigitNumber(std::string_view text) {
     if (text.size() < 2 || !std::isdigit(static_cast<unsigned char>(text[0])) ||
         !std::isdigit(static_cast<unsigned char>(text[1]))) {
@@ -104,9 +97,8 @@ void PlaceSolunarPeriod(SolunarPeriods& p, std::string_view centreText, PeriodKi
     (first.empty() ? first : second) = start + " - " + end;
 
     SolunarBar& line = FirstLine(p, kind).Visible ? SecondLine(p, kind) : FirstLine(p, kind);
-    line.X1.value = kBarStartTwips + (60 * hourS + startMinute) * kStartTwipsPerMinute;
-    line.X2.value = line.X1.value + kLengthTwipsPerMinute * duration;
-    if (kind == PeriodKind::Major) line.X2.value = std::min(line.X2.value, kMajorBarEnd);
+    line.StartMinute = 60 * hourS + startMinute;
+    line.Minutes = duration;
     line.Visible = true;
 
     // The captions read in order of their hours; the bars stay where they are.
@@ -131,13 +123,13 @@ std::string FormatCrossMidnightPeriod(std::string_view caption, PeriodKind kind,
     return std::string(start) + " > " + TimeOfMinutes(MinutesOfTime(start) + length);
 }
 
-int TimeToBarPosition(std::string_view time) {
-    if (!astro::IsTimeText(time)) return 0;
-    return static_cast<int>(std::nearbyint(kBarStartTwips + MinutesOfTime(time) * kMarkTwipsPerMinute));
+std::optional<int> MinutesOfTimeText(std::string_view time) {
+    if (!astro::IsTimeText(time)) return std::nullopt;
+    return MinutesOfTime(time);
 }
 
 SolunarPeriods CalculateSolunarPeriods(const SolunarPeriodRequest& r, astro::TransitState& t) {
-    astro::MoonAzimuthSampler azimuth(r.Place, r.Year, r.Month, r.Day);
+    astro::MoonAzimuthSampler azimuth(r.Place, r.Date.Year, r.Date.Month, r.Date.Day);
     return CalculateSolunarPeriods(r, t, azimuth);
 }
 

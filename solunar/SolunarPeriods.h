@@ -3,13 +3,15 @@
 // The day's activity periods: two major ones centred on the moon's meridian
 // crossings and two minor ones centred on moonrise and moonset, clipped at
 // midnight, with continuation captions for periods that run into the day
-// before or after, and their bars on the Solunar Effect window's time bar.
+// before or after, and the stretch of the day each one covers.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "astro/MoonTransit.h"
 #include "astro/Place.h"
+#include "core/CivilTime.h"
 
 namespace corvane::solunar {
 
@@ -26,18 +28,11 @@ inline constexpr int kActivitySliderMin = -10, kActivitySliderMax = 10;
 enum class PeriodKind { Major, Minor };
 enum class CrossMidnight { Prev, Next };
 
-// Positions on the time bar are twips of a 4065-twip activity panel:
-// 00:00 at 420, 24:00 at 3690.
-struct TwipsX {
-    double value = 0;
-};
-inline constexpr double kBarStartTwips = 420;
-inline constexpr double kBarEndTwips = 3690;
-
+// The stretch a placed period covers, after clipping at midnight.
 struct SolunarBar {
     bool Visible = false;
-    TwipsX X1;
-    TwipsX X2;
+    int StartMinute = 0;  // minutes after midnight
+    int Minutes = 0;      // its length
 };
 
 // Each caption is "S - E", "S < E" (began the evening before), "S > E" (runs
@@ -50,9 +45,7 @@ struct SolunarPeriods {
 };
 
 struct SolunarPeriodRequest {
-    int Year = 0;  // the selected date
-    int Month = 0;
-    int Day = 0;
+    LocalDate Date;  // the selected date
     astro::Place Place;
     SolunarLengths Lengths;
     // The Sun and Moon window's captions for the same day.
@@ -79,10 +72,9 @@ void PlaceSolunarPeriod(SolunarPeriods& periods, std::string_view centre, Period
 std::string FormatCrossMidnightPeriod(std::string_view caption, PeriodKind kind, CrossMidnight direction,
                                       const SolunarLengths& lengths);
 
-// The bar position of an "HH:nn" time (the sunrise and sunset marks), 0 when
-// the hour is not a number. This scale spans 3270 twips per day, a little more
-// than the periods' 3265.
-int TimeToBarPosition(std::string_view time);
+// Minutes after midnight of an "HH:nn" time (its first two and last two
+// characters), none when the hour is not a number.
+std::optional<int> MinutesOfTimeText(std::string_view time);
 
 // Half a period in whole minutes: quarter hours times 7.5, halves to the even minute.
 int HalfLengthMinutes(int quarterHours);

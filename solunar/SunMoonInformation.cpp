@@ -50,7 +50,7 @@ constexpr PrincipalPhaseWords kPrincipalPhases[] = {
 // description (and on the day itself the picture) more precisely than the age.
 void RefineNearPrincipalPhases(const SunMoonRequest& request, SunMoonInformation& info) {
     const bool northern = IsNorthern(request);
-    const int d = request.Day;
+    const int d = request.Date.Day;
     for (const PhaseSlot& slot : request.Slots) {
         if (slot.PhaseName.find("Next") != std::string::npos) return;
         const auto* phase =
@@ -77,13 +77,13 @@ void RefineNearPrincipalPhases(const SunMoonRequest& request, SunMoonInformation
 SunMoonLiveFields UpdateLiveFields(const SunMoonRequest& r) {
     SunMoonLiveFields live;
     const astro::SunPositionResult sun =
-        astro::SunPosition(r.Place, r.Year, r.Month, r.Day, r.Hour, r.Minute, r.Second);
+        astro::SunPosition(r.Place, r.Date.Year, r.Date.Month, r.Date.Day, r.Hour, r.Minute, r.Second);
     live.AzimthTxt = FormatDecimal(sun.AzimuthDeg, 1, 2);
     live.AltitudTxt = FormatDecimal(sun.ElevationDeg, 1, 2);
     live.SunAziDirTxt = DirectionOf(sun.AzimuthDeg);
 
     const astro::MoonHorizontal moon =
-        astro::MoonPosition(r.Place, r.Year, r.Month, r.Day, r.Hour, r.Minute, r.Second);
+        astro::MoonPosition(r.Place, r.Date.Year, r.Date.Month, r.Date.Day, r.Hour, r.Minute, r.Second);
     live.MoonAltTxt = FormatDecimal(moon.MoonAltitudeDeg, 2, 2);
     live.MoonAziTxt = FormatDecimal(moon.MoonAzimuthDeg, 2, 2);
     live.MoonAziDirTxt = DirectionOf(moon.MoonAzimuthDeg);
@@ -93,7 +93,7 @@ SunMoonLiveFields UpdateLiveFields(const SunMoonRequest& r) {
 }
 
 SunMoonInformation ShowSunMoonInformation(const SunMoonRequest& r) {
-    astro::MoonAzimuthSampler azimuth(r.Place, r.Year, r.Month, r.Day);
+    astro::MoonAzimuthSampler azimuth(r.Place, r.Date.Year, r.Date.Month, r.Date.Day);
     return ShowSunMoonInformation(r, azimuth);
 }
 
@@ -101,18 +101,18 @@ SunMoonInformation ShowSunMoonInformation(const SunMoonRequest& r, astro::MoonAz
     SunMoonInformation info;
     info.Transit.TransitWindowCheck = true;
 
-    const astro::MoonRiseSetTexts moon = astro::MoonRiseSet(r.Year, r.Month, r.Day, r.Place);
+    const astro::MoonRiseSetTexts moon = astro::MoonRiseSet(r.Date.Year, r.Date.Month, r.Date.Day, r.Place);
     info.MoonRiseTxt = moon.MoonRiseText;
     info.MoonSetTxt = moon.MoonSetText;
     info.Transit.MoonRiseText = moon.MoonRiseText;
     info.Transit.MoonSetText = moon.MoonSetText;
 
     info.Live = UpdateLiveFields(r);
-    info.SelectTxt = FormatDayMonthYear(r.Year, r.Month, r.Day);
+    info.SelectTxt = FormatDayMonthYear(r.Date.Year, r.Date.Month, r.Date.Day);
 
-    const astro::SunRiseSetTexts sun = astro::SunRiseSetTimes(r.Year, r.Month, r.Day, r.Place);
+    const astro::SunRiseSetTexts sun = astro::SunRiseSetTimes(r.Date.Year, r.Date.Month, r.Date.Day, r.Place);
     info.SunRiseTxt = astro::CarrySixtyMinutes(sun.SunRiseText);
-    info.SunTransitTxt = astro::IsTimeText(info.SunRiseTxt) ? astro::SolarNoonText(r.Place, r.Year, r.Month, r.Day)
+    info.SunTransitTxt = astro::IsTimeText(info.SunRiseTxt) ? astro::SolarNoonText(r.Place, r.Date.Year, r.Date.Month, r.Date.Day)
                                                             : std::string(astro::kNoCrossingText);
 
     // The search is a function of the day and the switches alone, so the
@@ -133,7 +133,7 @@ SunMoonInformation ShowSunMoonInformation(const SunMoonRequest& r, astro::MoonAz
     info.MoonDescTxt = MoonPhaseName(r.SelectedMoonAge - 1);
     info.MoonPhasePicture = IlluminationPicture(r.SelectedMoonAge, IsNorthern(r));
     info.MoonDistTxt =
-        FormatGrouped(MoonDistance(r.Year, r.Month, r.Day).distanceEarthRadii * kKilometresPerEarthRadius, 6) + " kms";
+        FormatGrouped(MoonDistance(r.Date.Year, r.Date.Month, r.Date.Day).distanceEarthRadii * kKilometresPerEarthRadius, 6) + " kms";
 
     RefineNearPrincipalPhases(r, info);
     return info;

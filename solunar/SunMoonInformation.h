@@ -8,14 +8,13 @@
 
 #include "astro/MoonTransit.h"
 #include "astro/Place.h"
+#include "core/CivilTime.h"
 #include "core/MonthPrediction.h"
 
 namespace corvane::solunar {
 
 struct SunMoonRequest {
-    int Year = 0;  // the selected date
-    int Month = 0;
-    int Day = 0;
+    LocalDate Date;  // the selected date
     astro::Place Place;           // location, ZoneHours and the daylight-saving flag
     corvane::Hemisphere Hemisphere = corvane::Hemisphere::South;
     int Hour = 0;                  // time of day; the hour may be 24

@@ -32,7 +32,7 @@ std::optional<double> BetweenEvents(const std::vector<TideEvent>& events, double
 
 std::string FormatDayLevels(const PredictionStation& station, const TideRequest& request) {
     const DateTime midnight{request.start.Year, request.start.Month, request.start.Day, 0, 0};
-    const double fromUtc = SecondsFromCivil(midnight) - request.zoneMinutesEast * 60.0;
+    const double fromUtc = SecondsFromCivil(midnight) - SecondsEast(request.zone);
     const double toUtc = fromUtc + kSecondsPerDay;
     // A day around it, so that the subordinate curve has events on both sides.
     if (!CoversSpan(station, fromUtc - kSecondsPerDay, toUtc + kSecondsPerDay)) return {};

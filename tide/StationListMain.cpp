@@ -25,10 +25,10 @@ int main(int argc, char** argv) {
             const auto stations = opened.database->Catalogue();
             catalogue.insert(catalogue.end(), stations.begin(), stations.end());
         }
-        const std::string error =
+        const corvane::Result<void> written =
             corvane::tide::WriteWholeFile(argv[argc - 1], corvane::tide::StationListText(catalogue));
-        if (!error.empty()) {
-            std::cerr << "corvane-station-list: " << error << '\n';
+        if (!written) {
+            std::cerr << "corvane-station-list: " << written.error().message << '\n';
             return 1;
         }
     } catch (const std::exception& error) {

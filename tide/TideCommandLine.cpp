@@ -100,7 +100,7 @@ ParsedTideCommandLine ParseTideCommandLine(const std::vector<std::string>& argum
             }
         } else if (option == "-tz") {
             if (const Result<UtcOffset> zone = ParseZone(value, kTideZone)) {
-                request.zoneMinutesEast = zone->MinutesEast;
+                request.zone = *zone;
             } else {
                 fail("the time zone must read +HH:MM or -HH:MM");
             }

@@ -13,7 +13,7 @@ namespace corvane::tide {
 //   -units m -text 1 -csv -textfile "PATH"
 struct TideRequest {
     DateTime start;             // clock time in the requested zone
-    int zoneMinutesEast = 0;    // -tz, daylight saving already included
+    UtcOffset zone;             // -tz, daylight saving already included
     std::string location;       // as given
     bool heightsInFeet = false; // -units ft
     int days = 1;               // -text: days of events from the start

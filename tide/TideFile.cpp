@@ -23,8 +23,8 @@ std::string Heading(StationKind kind, bool heightsInFeet) {
     return std::string("Year,Month,Day,Hour,Minute,") + value + ",Type\r\n";
 }
 
-std::string EventLine(const TideEvent& event, StationKind kind, int zoneMinutesEast, bool heightsInFeet) {
-    const double localSeconds = event.utcSeconds + zoneMinutesEast * 60.0;
+std::string EventLine(const TideEvent& event, StationKind kind, UtcOffset zone, bool heightsInFeet) {
+    const double localSeconds = event.utcSeconds + SecondsEast(zone);
     const DateTime at = CivilFromSeconds(std::round(localSeconds / 60.0) * 60.0);
     const double value = kind == StationKind::Tide && heightsInFeet ? event.level / kMetresPerFoot : event.level;
     // Never print "-0.00".
@@ -36,11 +36,11 @@ std::string EventLine(const TideEvent& event, StationKind kind, int zoneMinutesE
 }  // namespace
 
 std::string FormatTideFile(const StationEntry& station, StationKind kind, const std::vector<TideEvent>& events,
-                           int zoneMinutesEast, bool heightsInFeet) {
+                           UtcOffset zone, bool heightsInFeet) {
     std::string text = Printable(station.name) + Format(",%.4f,%.4f\r\n", station.latitudeDeg, station.longitudeDeg);
     text += Heading(kind, heightsInFeet);
     for (const TideEvent& event : events) {
-        text += EventLine(event, kind, zoneMinutesEast, heightsInFeet);
+        text += EventLine(event, kind, zone, heightsInFeet);
     }
     return text;
 }

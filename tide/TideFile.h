@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/CivilTime.h"
+#include "core/Result.h"
 #include "tide/HarmonicStation.h"
 #include "tide/TideDatabase.h"
 #include "tide/TideEvent.h"
@@ -17,7 +19,7 @@ namespace corvane::tide {
 //   then one event a line: year, month, day, hour, minute (local to the
 //   requested zone, to the nearest minute), height or speed, event code.
 std::string FormatTideFile(const StationEntry& station, StationKind kind, const std::vector<TideEvent>& events,
-                           int zoneMinutesEast, bool heightsInFeet);
+                           UtcOffset zone, bool heightsInFeet);
 
 // A file whose only line is "ERROR: " and the message.
 std::string FormatErrorFile(const std::string& message);
@@ -25,7 +27,7 @@ std::string FormatErrorFile(const std::string& message);
 // Writes the content into a new file beside the target, flushes it to disk
 // and renames it into place, so a reader sees the old file or the whole new
 // one. Refuses a target that is not a regular file (a device, a link, a
-// folder). Returns an error text naming the file and the reason, or "".
-std::string WriteWholeFile(const std::filesystem::path& file, const std::string& content);
+// folder). The error's message names the file and the reason.
+Result<void> WriteWholeFile(const std::filesystem::path& file, const std::string& content);
 
 }  // namespace corvane::tide

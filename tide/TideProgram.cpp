@@ -16,9 +16,8 @@ namespace {
 int Report(const std::string& textFile, const std::string& message, int status, std::ostream& diagnostics) {
     diagnostics << "corvane-tide: " << message << '\n';
     if (!textFile.empty()) {
-        const std::string writeError = WriteWholeFile(textFile, FormatErrorFile(message));
-        if (!writeError.empty()) {
-            diagnostics << "corvane-tide: " << writeError << '\n';
+        if (const Result<void> written = WriteWholeFile(textFile, FormatErrorFile(message)); !written) {
+            diagnostics << "corvane-tide: " << written.error().message << '\n';
             return kTideCannotWrite;
         }
     }
@@ -89,7 +88,7 @@ int RunTideProgram(const std::vector<std::string>& arguments, const std::string&
     }
     const PredictionStation& station = *search.station;
 
-    const double fromUtc = SecondsFromCivil(request.start) - request.zoneMinutesEast * 60.0;
+    const double fromUtc = SecondsFromCivil(request.start) - SecondsEast(request.zone);
     const double toUtc = fromUtc + request.days * 86400.0;
     if (!CoversSpan(station, fromUtc, toUtc)) {
         return Report(request.textFile, "the tide database has no predictions for that date", kTideCannotPredict,
@@ -97,15 +96,14 @@ int RunTideProgram(const std::vector<std::string>& arguments, const std::string&
     }
     const auto events = PredictEvents(station, fromUtc, toUtc);
     const std::string text = FormatTideFile(station.entry, station.reference.kind, events,
-                                            request.zoneMinutesEast, request.heightsInFeet);
-    const std::string writeError = WriteWholeFile(request.textFile, text);
-    if (!writeError.empty()) {
-        diagnostics << "corvane-tide: " << writeError << '\n';
+                                            request.zone, request.heightsInFeet);
+    if (const Result<void> written = WriteWholeFile(request.textFile, text); !written) {
+        diagnostics << "corvane-tide: " << written.error().message << '\n';
         return kTideCannotWrite;
     }
     if (!extras.levelsFile.empty()) {
-        const std::string levelsError = WriteWholeFile(extras.levelsFile, FormatDayLevels(station, request));
-        if (!levelsError.empty()) diagnostics << "corvane-tide: " << levelsError << '\n';
+        const Result<void> levels = WriteWholeFile(extras.levelsFile, FormatDayLevels(station, request));
+        if (!levels) diagnostics << "corvane-tide: " << levels.error().message << '\n';
     }
     return kTideSuccess;
 }

@@ -13,18 +13,21 @@ namespace corvane::tide {
 
 namespace {
 
-std::string Failure(const std::filesystem::path& file, int error) {
-    return "cannot write " + file.string() + ": " + std::strerror(error);
+Error Failure(const std::filesystem::path& file, int error) {
+    return Fail(ErrorCode::WriteFailed, "cannot write " + file.string() + ": " + std::strerror(error), file.string());
 }
 
 // Something other than a regular file at the target (a device, a link, a
 // folder, a pipe) must survive: renaming over it would destroy it.
-std::string RefusalOf(const std::filesystem::path& file) {
+Result<void> RefusalOf(const std::filesystem::path& file) {
     struct stat status {};
     if (::lstat(file.c_str(), &status) != 0) {
-        return errno == ENOENT ? "" : Failure(file, errno);
+        if (errno == ENOENT) return {};
+        return Failure(file, errno);
     }
-    return S_ISREG(status.st_mode) ? "" : "cannot write " + file.string() + ": it exists and is not a regular file";
+    if (S_ISREG(status.st_mode)) return {};
+    return Fail(ErrorCode::WriteFailed, "cannot write " + file.string() + ": it exists and is not a regular file",
+                file.string());
 }
 
 // A new file with an unpredictable name that nobody else can have prepared:
@@ -61,8 +64,8 @@ bool WriteAll(int fd, const std::string& content) {
 
 }  // namespace
 
-std::string WriteWholeFile(const std::filesystem::path& file, const std::string& content) {
-    if (std::string refusal = RefusalOf(file); !refusal.empty()) {
+Result<void> WriteWholeFile(const std::filesystem::path& file, const std::string& content) {
+    if (Result<void> refusal = RefusalOf(file); !refusal) {
         return refusal;
     }
     const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
@@ -81,7 +84,7 @@ std::string WriteWholeFile(const std::filesystem::path& file, const std::string&
     }
     // Checked again just before the rename, narrowing the window in which
     // something else can appear at the target.
-    if (std::string refusal = RefusalOf(file); !refusal.empty()) {
+    if (Result<void> refusal = RefusalOf(file); !refusal) {
         ::unlink(temporary.c_str());
         return refusal;
     }
@@ -95,7 +98,7 @@ std::string WriteWholeFile(const std::filesystem::path& file, const std::string&
         ::fsync(directory);
         ::close(directory);
     }
-    return "";
+    return {};
 }
 
 }  // namespace corvane::tide

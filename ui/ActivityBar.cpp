@@ -14,11 +14,10 @@ const QColor kMajor(0xe0, 0x7a, 0x1f);
 const QColor kMinor(0xf2, 0xc2, 0x3a);
 const QColor kSunMark(0xff, 0xee, 0x88);
 
-void DrawBar(QPainter& p, const DayAxis& axis, const solunar::SolunarBar& bar, double top, double height,
-             const QColor& colour) {
+void DrawBar(QPainter& p, const DayAxis& axis, const solunar::SolunarBar& bar, solunar::PeriodKind kind, double top,
+             double height, const QColor& colour) {
     if (!bar.Visible) return;
-    const double x1 = std::max(axis.XOfTwips(bar.X1.value), axis.Left());
-    const double x2 = std::min(axis.XOfTwips(bar.X2.value), axis.Right());
+    const auto [x1, x2] = axis.XSpanOf(bar, kind);
     if (x2 <= x1) return;
     p.setPen(colour.darker(130));
     p.setBrush(colour);
@@ -63,10 +62,10 @@ void ActivityBar::paintEvent(QPaintEvent*) {
     }
 
     const double row = bar.height() / 5;
-    DrawBar(p, axis, periods_.MajorLine1, bar.top() + row * 0.7, row * 1.6, kMajor);
-    DrawBar(p, axis, periods_.MajorLine2, bar.top() + row * 0.7, row * 1.6, kMajor);
-    DrawBar(p, axis, periods_.MinorLine1, bar.top() + row * 2.7, row * 1.6, kMinor);
-    DrawBar(p, axis, periods_.MinorLine2, bar.top() + row * 2.7, row * 1.6, kMinor);
+    DrawBar(p, axis, periods_.MajorLine1, solunar::PeriodKind::Major, bar.top() + row * 0.7, row * 1.6, kMajor);
+    DrawBar(p, axis, periods_.MajorLine2, solunar::PeriodKind::Major, bar.top() + row * 0.7, row * 1.6, kMajor);
+    DrawBar(p, axis, periods_.MinorLine1, solunar::PeriodKind::Minor, bar.top() + row * 2.7, row * 1.6, kMinor);
+    DrawBar(p, axis, periods_.MinorLine2, solunar::PeriodKind::Minor, bar.top() + row * 2.7, row * 1.6, kMinor);
 
     p.setPen(QPen(kSunMark, 2));
     for (const int mark : {sunRise_, sunSet_}) {

@@ -14,7 +14,7 @@ class ActivityBar final : public QWidget {
 public:
     explicit ActivityBar(QWidget* parent = nullptr);
 
-    // Marks at bar positions (TimeToBarPosition); 0 hides a mark.
+    // Marks at bar positions (TimeToBarPosition, in twips); 0 hides a mark.
     void Show(const solunar::SolunarPeriods& periods, int sunRise, int sunSet);
     const solunar::SolunarPeriods& Periods() const { return periods_; }
     int SunRiseLine() const { return sunRise_; }

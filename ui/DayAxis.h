@@ -2,8 +2,10 @@
 
 #include <QFontMetrics>
 #include <QRectF>
+#include <algorithm>
+#include <utility>
 
-#include "solunar/SolunarPeriods.h"
+#include "ui/SolunarBarTwips.h"
 
 namespace corvane::ui {
 
@@ -17,7 +19,12 @@ public:
         : left_(widget.left() + Inset(metrics)), width_(widget.width() - 2 * Inset(metrics)) {}
 
     double XOfTwips(double twips) const {
-        return left_ + (twips - solunar::kBarStartTwips) / (solunar::kBarEndTwips - solunar::kBarStartTwips) * width_;
+        return left_ + (twips - kBarStartTwips) / (kBarEndTwips - kBarStartTwips) * width_;
+    }
+    // A period's bar from left to right, kept inside the axis.
+    std::pair<double, double> XSpanOf(const solunar::SolunarBar& bar, solunar::PeriodKind kind) const {
+        const BarTwips twips = TwipsOfBar(bar, kind);
+        return {std::max(XOfTwips(twips.X1), Left()), std::min(XOfTwips(twips.X2), Right())};
     }
     double XOfMinutes(double minutes) const { return left_ + minutes / 1440.0 * width_; }
     double Left() const { return left_; }

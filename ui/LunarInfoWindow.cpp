@@ -24,6 +24,7 @@
 #include "ui/PictureButtons.h"
 #include "ui/QtText.h"
 #include "ui/RangeGauge.h"
+#include "ui/SolunarBarTwips.h"
 #include "ui/SunMoonInfoWindow.h"
 #include "ui/TideCurveView.h"
 #include "ui/TideRunner.h"
@@ -413,8 +414,8 @@ void LunarInfoWindow::Activate() {
     if (!sunMoon_) return;
     RefreshTides();
     const solunar::SunMoonInformation& info = sunMoon_->Information();
-    activityBar_->Show(periods_, solunar::TimeToBarPosition(TrimBlanks(info.SunRiseTxt)),
-                       solunar::TimeToBarPosition(TrimBlanks(info.SunSetTxt)));
+    activityBar_->Show(periods_, TimeToBarPosition(TrimBlanks(info.SunRiseTxt)),
+                       TimeToBarPosition(TrimBlanks(info.SunSetTxt)));
     sunMoon_->SetLiveUpdates(false);
     CalculateSolunarPeriods();
     sunMoon_->SetLiveUpdates(true);
@@ -448,11 +449,8 @@ void LunarInfoWindow::CalculateSolunarPeriods() {
         rangeGauge_->SetValue(range->Gauge);
     }
 
-    const LocalDate date = sunMoon_->SelectedDate();
     solunar::SolunarPeriodRequest request;
-    request.Year = date.Year;
-    request.Month = date.Month;
-    request.Day = date.Day;
+    request.Date = sunMoon_->SelectedDate();
     request.Place = astro::Place{state_.Latitude, state_.Longitude, sunMoon_->ZoneInForce()};
     request.Lengths = {majorScroll_->value(), minorScroll_->value(), activitySlider_->value()};
     request.MoonRiseTxt = info.MoonRiseTxt;

@@ -318,10 +318,7 @@ UtcOffset SunMoonInfoWindow::ZoneInForce() const {
 
 solunar::SunMoonRequest SunMoonInfoWindow::BaseRequest() const {
     solunar::SunMoonRequest r;
-    const LocalDate date = SelectedDate();
-    r.Year = date.Year;
-    r.Month = date.Month;
-    r.Day = date.Day;
+    r.Date = SelectedDate();
     r.Place = astro::Place{state_.Latitude, state_.Longitude, ZoneInForce()};
     r.Hemisphere = state_.Hemisphere;
     if (timeWindow_ && timeWindow_->isVisible()) {
@@ -342,14 +339,14 @@ void SunMoonInfoWindow::ShowSunMoonInformation() {
 
     // The month of the day shown, as the calendar rates it: its principal
     // phases refine the description, and its cell gives today's age.
-    const MonthRequest month = CalendarMonthRequest(state_, store_, r.Year, r.Month);
-    const bool inTable = r.Year >= kFirstShownYear && r.Year <= state_.LastYear;
+    const MonthRequest month = CalendarMonthRequest(state_, store_, r.Date.Year, r.Date.Month);
+    const bool inTable = r.Date.Year >= kFirstShownYear && r.Date.Year <= state_.LastYear;
     if (inTable) {
         const MonthPrediction prediction = PredictMonth(table_, gradient_, month);
         r.Slots = prediction.Slots;
         // From the month as the settings give it now, not as it was when the
         // day was clicked: a change of zone or place can move the age.
-        r.SelectedMoonAge = MoonAgeOfDay(prediction, r.Day);
+        r.SelectedMoonAge = MoonAgeOfDay(prediction, r.Date.Day);
     } else {
         r.SelectedMoonAge = state_.SelectedMoonAge;
     }

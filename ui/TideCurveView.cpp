@@ -15,10 +15,10 @@ const QColor kMajorShade(0xe0, 0x7a, 0x1f, 70);
 const QColor kMinorShade(0xf2, 0xc2, 0x3a, 70);
 const QColor kWater(0x1f, 0x5f, 0xa8);
 
-void Shade(QPainter& p, const DayAxis& axis, const solunar::SolunarBar& bar, const QRectF& plot, const QColor& colour) {
+void Shade(QPainter& p, const DayAxis& axis, const solunar::SolunarBar& bar, solunar::PeriodKind kind,
+           const QRectF& plot, const QColor& colour) {
     if (!bar.Visible) return;
-    const double x1 = std::max(axis.XOfTwips(bar.X1.value), axis.Left());
-    const double x2 = std::min(axis.XOfTwips(bar.X2.value), axis.Right());
+    const auto [x1, x2] = axis.XSpanOf(bar, kind);
     if (x2 > x1) p.fillRect(QRectF(x1, plot.top(), x2 - x1, plot.height()), colour);
 }
 
@@ -48,8 +48,13 @@ void TideCurveView::paintEvent(QPaintEvent*) {
     const DayAxis axis(rect(), metrics);
     const QRectF plot(axis.Left(), 1, axis.Right() - axis.Left(), height() - 2);
     p.fillRect(plot, kBackground);
-    for (const solunar::SolunarBar* bar : {&periods_.MinorLine1, &periods_.MinorLine2}) Shade(p, axis, *bar, plot, kMinorShade);
-    for (const solunar::SolunarBar* bar : {&periods_.MajorLine1, &periods_.MajorLine2}) Shade(p, axis, *bar, plot, kMajorShade);
+    using solunar::PeriodKind;
+    for (const solunar::SolunarBar* bar : {&periods_.MinorLine1, &periods_.MinorLine2}) {
+        Shade(p, axis, *bar, PeriodKind::Minor, plot, kMinorShade);
+    }
+    for (const solunar::SolunarBar* bar : {&periods_.MajorLine1, &periods_.MajorLine2}) {
+        Shade(p, axis, *bar, PeriodKind::Major, plot, kMajorShade);
+    }
     p.setPen(QPen(QColor(0, 0, 0, 30), 1));
     for (int hour = 6; hour < 24; hour += 6) {
         const double x = axis.XOfMinutes(hour * 60.0);

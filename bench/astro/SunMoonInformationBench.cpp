@@ -13,9 +13,7 @@ constexpr astro::Place kSydney{-33.8667, 151.2167, {600, false}};
 
 solunar::SunMoonRequest Request(int year, int month, int day) {
     solunar::SunMoonRequest r;
-    r.Year = year;
-    r.Month = month;
-    r.Day = day;
+    r.Date = {year, month, day};
     r.Place = kSydney;
     r.Hour = 12;
     r.SelectedMoonAge = 15;

@@ -40,9 +40,7 @@ format::DaySettings SettingsAt(const Town& town) {
 format::DayResult PlainDay(const format::DaySettings& settings, const format::TableDay& shared) {
     const LocalDate& date = shared.Day.Date;
     solunar::SunMoonRequest request;
-    request.Year = date.Year;
-    request.Month = date.Month;
-    request.Day = date.Day;
+    request.Date = date;
     request.Place = {settings.Settings.Latitude, settings.Settings.Longitude, settings.Settings.Zone};
     request.Hemisphere = settings.Settings.Hemisphere;
     request.Hour = settings.Hour;

@@ -3,9 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "solunar/SunMoonInformation.h"
+#include "ui/SolunarBarTwips.h"
 
 namespace corvane::solunar {
 namespace {
+
+using ui::TimeToBarPosition;
+
+// The bars as the activity panel places them, in twips.
+ui::BarTwips Major(const SolunarBar& bar) { return ui::TwipsOfBar(bar, PeriodKind::Major); }
+ui::BarTwips Minor(const SolunarBar& bar) { return ui::TwipsOfBar(bar, PeriodKind::Minor); }
 
 constexpr SolunarLengths kDefaults{8, 4, 0};
 
@@ -25,16 +32,16 @@ TEST(PlaceSolunarPeriod, MajorAroundNoonWithItsBar) {
     EXPECT_EQ(p.MinorTime2, "No Moon");
     ASSERT_TRUE(p.MajorLine1.Visible);
     EXPECT_FALSE(p.MajorLine2.Visible);
-    EXPECT_DOUBLE_EQ(p.MajorLine1.X1.value, 420 + 660 * 2.26736111111111);
-    EXPECT_DOUBLE_EQ(p.MajorLine1.X2.value - p.MajorLine1.X1.value, 251.25);
+    EXPECT_DOUBLE_EQ(Major(p.MajorLine1).X1, 420 + 660 * 2.26736111111111);
+    EXPECT_DOUBLE_EQ(Major(p.MajorLine1).X2 - Major(p.MajorLine1).X1, 251.25);
 }
 
 TEST(PlaceSolunarPeriod, MinorBarLengthAndSecondLine) {
     const SolunarPeriods p = PlaceAll({{"06:00", PeriodKind::Minor}, {"18:00", PeriodKind::Minor}});
     EXPECT_EQ(p.MinorTime1, "05:30 - 06:30");
     EXPECT_EQ(p.MinorTime2, "17:30 - 18:30");
-    EXPECT_DOUBLE_EQ(p.MinorLine1.X2.value - p.MinorLine1.X1.value, 125.625);
-    EXPECT_DOUBLE_EQ(p.MinorLine2.X1.value, 420 + (17 * 60 + 30) * 2.26736111111111);
+    EXPECT_DOUBLE_EQ(Minor(p.MinorLine1).X2 - Minor(p.MinorLine1).X1, 125.625);
+    EXPECT_DOUBLE_EQ(Minor(p.MinorLine2).X1, 420 + (17 * 60 + 30) * 2.26736111111111);
     EXPECT_EQ(p.MajorTime1, "");
     EXPECT_EQ(p.MajorTime2, "No Moon");
     EXPECT_FALSE(p.MajorLine1.Visible);
@@ -44,8 +51,8 @@ TEST(PlaceSolunarPeriod, CaptionsInOrderOfTheirHoursWhileTheBarsStay) {
     const SolunarPeriods p = PlaceAll({{"18:00", PeriodKind::Minor}, {"06:00", PeriodKind::Minor}});
     EXPECT_EQ(p.MinorTime1, "05:30 - 06:30");
     EXPECT_EQ(p.MinorTime2, "17:30 - 18:30");
-    EXPECT_DOUBLE_EQ(p.MinorLine1.X1.value, 420 + (17 * 60 + 30) * 2.26736111111111);
-    EXPECT_DOUBLE_EQ(p.MinorLine2.X1.value, 420 + (5 * 60 + 30) * 2.26736111111111);
+    EXPECT_DOUBLE_EQ(Minor(p.MinorLine1).X1, 420 + (17 * 60 + 30) * 2.26736111111111);
+    EXPECT_DOUBLE_EQ(Minor(p.MinorLine2).X1, 420 + (5 * 60 + 30) * 2.26736111111111);
 }
 
 TEST(PlaceSolunarPeriod, ADuplicateLeavesNoMoon) {
@@ -88,8 +95,8 @@ TEST(PlaceSolunarPeriod, ClippedAtMidnight) {
     // A clipped start draws from the start of the bar.
     SolunarPeriods p;
     PlaceSolunarPeriod(p, "00:20", PeriodKind::Minor, 0, kDefaults);
-    EXPECT_DOUBLE_EQ(p.MinorLine1.X1.value, 420 + 2.26736111111111);
-    EXPECT_DOUBLE_EQ(p.MinorLine1.X2.value - p.MinorLine1.X1.value, 49 * 2.09375);
+    EXPECT_DOUBLE_EQ(Minor(p.MinorLine1).X1, 420 + 2.26736111111111);
+    EXPECT_DOUBLE_EQ(Minor(p.MinorLine1).X2 - Minor(p.MinorLine1).X1, 49 * 2.09375);
 }
 
 TEST(PlaceSolunarPeriod, HalfLengthsRoundToTheEvenMinute) {
@@ -133,12 +140,10 @@ TEST(TimeToBarPosition, SpansTheBarAndRejectsCodes) {
 SolunarPeriods PeriodsOf(int year, int month, int day, const astro::Place& place, const SolunarLengths& lengths,
                          astro::TransitState* left = nullptr) {
     SunMoonRequest request;
-    request.Year = year;
-    request.Month = month;
-    request.Day = day;
+    request.Date = {year, month, day};
     request.Place = place;
     SunMoonInformation info = ShowSunMoonInformation(request);
-    SolunarPeriodRequest periods{year, month, day, place, lengths, info.MoonRiseTxt, info.MoonSetTxt,
+    SolunarPeriodRequest periods{{year, month, day}, place, lengths, info.MoonRiseTxt, info.MoonSetTxt,
                                  info.MoonTransitTxt};
     SolunarPeriods result = CalculateSolunarPeriods(periods, info.Transit);
     if (left) *left = info.Transit;

@@ -21,9 +21,7 @@ PhaseSlots March2006() {
 
 SunMoonRequest SydneyRequest(int day, int age) {
     SunMoonRequest r;
-    r.Year = 2006;
-    r.Month = 3;
-    r.Day = day;
+    r.Date = {2006, 3, day};
     r.Place = kSydney;
     r.Hemisphere = Hemisphere::South;
     r.Hour = 12;
@@ -143,7 +141,7 @@ TEST(ShowSunMoonInformation, AnEntryNamingNextEndsTheRefinement) {
 
 TEST(ShowSunMoonInformation, NoRiseNoSetMeansNoTransitSearch) {
     SunMoonRequest r = SydneyRequest(9, 9);
-    r.Month = 1;
+    r.Date.Month = 1;
     r.Place = astro::Place{70, 20, {60, false}};
     r.Slots = {};
     const SunMoonInformation info = ShowSunMoonInformation(r);
@@ -154,7 +152,7 @@ TEST(ShowSunMoonInformation, NoRiseNoSetMeansNoTransitSearch) {
 
 TEST(ShowSunMoonInformation, SunTransitNeedsASunriseTime) {
     SunMoonRequest r = SydneyRequest(21, 20);
-    r.Month = 6;
+    r.Date.Month = 6;
     r.Place = astro::Place{70, 20, {60, false}};
     r.Slots = {};
     const SunMoonInformation info = ShowSunMoonInformation(r);

@@ -40,7 +40,7 @@ protected:
     static TideRequest Request() {
         TideRequest request;
         request.start = {2026, 3, 15, 1, 0};
-        request.zoneMinutesEast = -5 * 60;
+        request.zone = UtcOffset{-5 * 60};
         return request;
     }
 };

@@ -20,7 +20,7 @@ TEST(TideCommandLine, ReadsTheFullCommandLine) {
     EXPECT_EQ(r.start.Day, 15);
     EXPECT_EQ(r.start.Hour, 1);
     EXPECT_EQ(r.start.Minute, 0);
-    EXPECT_EQ(r.zoneMinutesEast, 600);
+    EXPECT_EQ(r.zone.MinutesEast, 600);
     EXPECT_EQ(r.location, "Boston, Boston Harbor, Massachusetts");
     EXPECT_FALSE(r.heightsInFeet);
     EXPECT_EQ(r.days, 1);
@@ -28,9 +28,9 @@ TEST(TideCommandLine, ReadsTheFullCommandLine) {
 }
 
 TEST(TideCommandLine, ZonesWestAndWithMinutes) {
-    EXPECT_EQ(ParseTideCommandLine(Arguments("x", "2006:03:15:01:00", "-04:00")).request->zoneMinutesEast, -240);
-    EXPECT_EQ(ParseTideCommandLine(Arguments("x", "2006:03:15:01:00", "+09:30")).request->zoneMinutesEast, 570);
-    EXPECT_EQ(ParseTideCommandLine(Arguments("x", "2006:03:15:01:00", "-00:00")).request->zoneMinutesEast, 0);
+    EXPECT_EQ(ParseTideCommandLine(Arguments("x", "2006:03:15:01:00", "-04:00")).request->zone.MinutesEast, -240);
+    EXPECT_EQ(ParseTideCommandLine(Arguments("x", "2006:03:15:01:00", "+09:30")).request->zone.MinutesEast, 570);
+    EXPECT_EQ(ParseTideCommandLine(Arguments("x", "2006:03:15:01:00", "-00:00")).request->zone.MinutesEast, 0);
 }
 
 TEST(TideCommandLine, HostileNamesAreJustNames) {

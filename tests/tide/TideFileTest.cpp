@@ -33,7 +33,7 @@ TEST(TideFile, TideLayoutLineByLine) {
         {Utc(2026, 3, 15, 11, 20, 31), -0.001, TideEventType::LowWater},  // rounds up to 11:21
         {Utc(2026, 3, 15, 23, 59, 50), 0.1, TideEventType::LowWater},     // to the next hour
     };
-    EXPECT_EQ(FormatTideFile(station, StationKind::Tide, events, -240, false),
+    EXPECT_EQ(FormatTideFile(station, StationKind::Tide, events, UtcOffset{-240}, false),
               "Boston, Boston Harbor, Massachusetts,42.3548,-71.0534\r\n"
               "Year,Month,Day,Hour,Minute,Height (m),Type\r\n"
               "2026,03,15,01,03,2.95,H\r\n"
@@ -47,7 +47,7 @@ TEST(TideFile, SmallLevelsArePrintedAsThemselves) {
     for (const double level : {0.006, 0.02, -0.03, 0.049, 0.004, -0.004}) {
         events.push_back({Utc(2026, 3, 15, 6, 0), level, TideEventType::LowWater});
     }
-    const std::string text = FormatTideFile(station, StationKind::Tide, events, 0, false);
+    const std::string text = FormatTideFile(station, StationKind::Tide, events, UtcOffset{0}, false);
     EXPECT_EQ(text.substr(text.find("L\r\n") - 22),
               "2026,03,15,06,00,0.01,L\r\n"
               "2026,03,15,06,00,0.02,L\r\n"
@@ -60,7 +60,7 @@ TEST(TideFile, SmallLevelsArePrintedAsThemselves) {
 TEST(TideFile, ZoneEastCrossesMidnightAndFeetConvert) {
     const StationEntry station{0, "Somewhere", -10.5, 150.25};
     const std::vector<TideEvent> events = {{Utc(2026, 12, 31, 14, 30), 1.524, TideEventType::HighWater}};
-    EXPECT_EQ(FormatTideFile(station, StationKind::Tide, events, 630, true),
+    EXPECT_EQ(FormatTideFile(station, StationKind::Tide, events, UtcOffset{630}, true),
               "Somewhere,-10.5000,150.2500\r\n"
               "Year,Month,Day,Hour,Minute,Height (ft),Type\r\n"
               "2027,01,01,01,00,5.00,H\r\n");
@@ -74,7 +74,7 @@ TEST(TideFile, CurrentLayoutUsesKnotsAndCodes) {
         {Utc(2026, 6, 1, 6, 0), -1.75, TideEventType::MaxEbb},
         {Utc(2026, 6, 1, 9, 0), 0.0, TideEventType::SlackBeforeFlood},
     };
-    EXPECT_EQ(FormatTideFile(station, StationKind::Current, events, 0, true),
+    EXPECT_EQ(FormatTideFile(station, StationKind::Current, events, UtcOffset{0}, true),
               "Narrows, Current,47.0000,-122.5000\r\n"
               "Year,Month,Day,Hour,Minute,Speed (knots),Type\r\n"
               "2026,06,01,01,00,2.50,F\r\n"
@@ -103,7 +103,7 @@ protected:
 TEST_F(TideFileWriting, ReplacesTheFileWholeAndLeavesNothingBeside) {
     const fs::path file = folder_ / "WXTIDE32.INF";
     std::ofstream(file) << "an older and much longer prediction\r\nwith several lines\r\n";
-    EXPECT_EQ(WriteWholeFile(file, "new\r\n"), "");
+    EXPECT_TRUE(WriteWholeFile(file, "new\r\n").ok());
     EXPECT_EQ(Slurp(file), "new\r\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
 }
@@ -116,7 +116,7 @@ TEST_F(TideFileWriting, APlantedLinkAtAPredictableNameIsNeverFollowed) {
     std::ofstream(victim) << "precious";
     fs::create_symlink(victim, file.string() + ".part" + std::to_string(::getpid()));
     fs::create_symlink(victim, folder_ / ".WXTIDE32.INF.part");
-    EXPECT_EQ(WriteWholeFile(file, "new\r\n"), "");
+    EXPECT_TRUE(WriteWholeFile(file, "new\r\n").ok());
     EXPECT_EQ(Slurp(file), "new\r\n");
     EXPECT_EQ(Slurp(victim), "precious");
 }
@@ -142,7 +142,7 @@ TEST_F(TideFileWriting, RefusesATargetThatIsNotARegularFile) {
         {pipe, fs::file_type::fifo},
     };
     for (const Case& c : cases) {
-        const std::string error = WriteWholeFile(c.target, "x");
+        const std::string error = WriteWholeFile(c.target, "x").error().message;
         EXPECT_EQ(error, "cannot write " + c.target.string() + ": it exists and is not a regular file");
         EXPECT_EQ(fs::symlink_status(c.target).type(), c.type) << c.target;
     }
@@ -153,14 +153,14 @@ TEST_F(TideFileWriting, RefusesATargetThatIsNotARegularFile) {
 
 TEST_F(TideFileWriting, FailuresNameTheFileAndTheReasonAndLeaveNothing) {
     const fs::path missing = folder_ / "missing" / "WXTIDE32.INF";
-    EXPECT_EQ(WriteWholeFile(missing, "x"), "cannot write " + missing.string() + ": No such file or directory");
+    EXPECT_EQ(WriteWholeFile(missing, "x").error().message, "cannot write " + missing.string() + ": No such file or directory");
     EXPECT_FALSE(fs::exists(folder_ / "missing"));
 
     const fs::path readOnly = folder_ / "read-only";
     fs::create_directory(readOnly);
     fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec);
     if (::geteuid() != 0) {
-        EXPECT_EQ(WriteWholeFile(readOnly / "out", "x"),
+        EXPECT_EQ(WriteWholeFile(readOnly / "out", "x").error().message,
                   "cannot write " + (readOnly / "out").string() + ": Permission denied");
     }
     fs::permissions(readOnly, fs::perms::owner_all);
