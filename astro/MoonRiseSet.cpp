@@ -2,34 +2,36 @@
 
 #include "astro/MoonRiseSet.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "astro/HorizonSearch.h"
 #include "astro/TimeAngle.h"
-#include "astro/TimeText.h"
 
 namespace corvane::astro {
 namespace {
 
-// A moon text stays within the day it describes.
-std::string MoonTimeText(double hours) {
-    std::string text = FormatHoursMinutes(hours);
-    return text == "24:00" ? "23:59" : text;
+constexpr int kLastMinuteOfDay = 24 * 60 - 1;
+
+SkyEvent MoonTime(double hours) {
+    SkyEvent event = ShownAt(hours);
+    event.Minute = std::min(event.Minute, kLastMinuteOfDay);
+    return event;
 }
 
 }  // namespace
 
-MoonRiseSetTexts MoonRiseSet(int year, int month, int day, const Place& place) {
+MoonRiseSetEvents MoonRiseSet(int year, int month, int day, const Place& place) {
     // The moon's centre 8 minutes of arc above the horizon.
     const double threshold = std::sin((8.0 / 60) * kRiseSetDegree);
     const HorizonCrossings found =
         HorizonCrossingSearch(HorizonObject::Moon, threshold, year, month, day, place);
     if (!found.RiseFound && !found.SetFound) {
-        const char* code = found.AboveAtStart ? "****" : "____";
-        return {code, code};
+        const SkyEvent always = SkyEvent::Always(found.AboveAtStart);
+        return {always, always};
     }
-    return {found.RiseFound ? MoonTimeText(found.RiseHours) : "- - - -",
-            found.SetFound ? MoonTimeText(found.SetHours) : "- - - -"};
+    return {found.RiseFound ? MoonTime(found.RiseHours) : SkyEvent{},
+            found.SetFound ? MoonTime(found.SetHours) : SkyEvent{}};
 }
 
 }  // namespace corvane::astro

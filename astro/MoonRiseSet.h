@@ -3,20 +3,18 @@
 // Moonrise and moonset on a local day, from the horizon crossing search
 // (Montenbruck and Pfleger; see HorizonSearch.h).
 
-#include <string>
-
 #include "astro/Place.h"
+#include "astro/SkyEvent.h"
 
 namespace corvane::astro {
 
-// Each text is "HH:nn" ("24:00" shown as "23:59"), "- - - -" (this crossing
-// does not happen while the other does), "****" (the moon stays above the
-// horizon) or "____" (below).
-struct MoonRiseSetTexts {
-    std::string MoonRiseText;
-    std::string MoonSetText;
+// None for a crossing that does not happen while the other one does; a time
+// stays within the day it describes (a crossing shown as 24:00 is at 23:59).
+struct MoonRiseSetEvents {
+    SkyEvent MoonRise;
+    SkyEvent MoonSet;
 };
 
-MoonRiseSetTexts MoonRiseSet(int year, int month, int day, const Place& place);
+MoonRiseSetEvents MoonRiseSet(int year, int month, int day, const Place& place);
 
 }  // namespace corvane::astro

@@ -7,7 +7,6 @@
 #include <limits>
 
 #include "astro/MoonPosition.h"
-#include "astro/TimeText.h"
 
 namespace corvane::astro {
 namespace {
@@ -16,13 +15,19 @@ constexpr double kNoBracket = 99999;  // an A-end azimuth meaning "no bracket fo
 constexpr int kSamples = 49;          // every half hour from 00:00 to 24:00
 constexpr int kHalvingSteps = 15;     // the search gives up after one more
 
-bool IsMoonCode(std::string_view text) {
-    return text == kNoCrossingText || text == "****" || text == "____";
-}
-
 // A crossing found at exactly midnight is moved a minute on, so that it still
 // counts as a time of the day.
-std::string NotMidnight(std::string text) { return text == "00:00" ? "00:01" : text; }
+SkyEvent NotMidnight(SkyEvent event) { return event.Minute == 0 ? SkyEvent::AtMinute(1) : event; }
+
+// The time a bracket end or midpoint is evaluated at.
+SkyEvent ShownAtMinutes(double minutes) { return ShownAt(minutes / 60); }
+
+// The hour the window rule reads for a moonrise or moonset: midnight counts
+// as the end of the day; a day without this crossing gives `instead`.
+int WindowHour(const SkyEvent& event, int instead) {
+    if (!event.IsTime()) return instead;
+    return event.Minute == 0 ? 24 : event.Hour();
+}
 
 struct BracketEnd {
     double Minutes = 0;
@@ -54,14 +59,13 @@ public:
     }
 
     struct Midpoint {
-        std::string Text;
-        long long Minute;
+        SkyEvent Time;
         double Azimuth;
     };
     Midpoint Halve() {
         const double mid = (minutes_[1] + minutes_[3]) / 2;
-        Midpoint m{FormatHoursMinutes(mid / 60), ShownMinutes(mid / 60), 0};
-        m.Azimuth = azimuth_.AtMinute(m.Minute);
+        Midpoint m{ShownAtMinutes(mid), 0};
+        m.Azimuth = azimuth_.AtMinute(m.Time.Minute);
         azimuths_[2] = m.Azimuth;
         minutes_[2] = std::nearbyint(mid);  // halves to the even minute
         return m;
@@ -117,7 +121,7 @@ public:
     }
 
 private:
-    bool Accepted(int slot) const { return TransitAccepted(state_, FormatHoursMinutes(minutes_[slot] / 60)); }
+    bool Accepted(int slot) const { return TransitAccepted(state_, ShownAtMinutes(minutes_[slot])); }
 
     void Keep(const Bracket& bracket) {
         if (first_.A.Azimuth == kNoBracket) {
@@ -143,9 +147,9 @@ private:
 };
 
 // Pass 2 starts only after a rejected time; a pass that gave up keeps its verdict.
-void PrepareSecondPass(CrossingSearch& search, const std::string& result, bool& found, bool& searching) {
+void PrepareSecondPass(CrossingSearch& search, const SkyEvent& result, bool& found, bool& searching) {
     const bool hasSecond = search.StartSecondPass();
-    if (result != kNoCrossingText && !result.empty()) found = false;
+    if (result.IsTime()) found = false;
     if (!hasSecond) searching = false;
 }
 
@@ -169,32 +173,30 @@ double MoonAzimuthSampler::Compute(long long minuteOfDay) const {
         .MoonAzimuthDeg;
 }
 
-bool TransitAccepted(const TransitState& state, std::string_view timeText) {
-    if (timeText == kNoCrossingText || timeText == "00:00") return false;
-    const int t = HourOfText(timeText);
+bool TransitAccepted(const TransitState& state, const SkyEvent& candidate) {
+    if (!candidate.IsTime() || candidate.Minute == 0) return false;
+    const int t = candidate.Hour();
     if (!state.TransitWindowCheck) {
-        return !state.TransitSeparationCheck || std::abs(t - HourOfText(state.TransitExclusionTime)) > 4;
+        const std::optional<SkyEvent>& excluded = state.TransitExclusionTime;
+        const int h = excluded && excluded->IsTime() ? excluded->Hour() : 0;
+        return !state.TransitSeparationCheck || std::abs(t - h) > 4;
     }
-    const int r = IsMoonCode(state.MoonRiseText)     ? 0
-                  : state.MoonRiseText == "00:00" ? 24
-                                                  : HourOfText(state.MoonRiseText);
-    const int s = IsMoonCode(state.MoonSetText)     ? 99
-                  : state.MoonSetText == "00:00" ? 24
-                                                 : HourOfText(state.MoonSetText);
+    const int r = WindowHour(state.MoonRise, 0);
+    const int s = WindowHour(state.MoonSet, 99);
     // Rise before set: the moon is up between them; set before rise: up
     // before the set and after the rise. Whole hours, strict comparisons.
     return (r < t && t < s) || (s < r && (t > r || t < s));
 }
 
-std::string FindMoonTransit(TransitState& state, int year, int month, int day, const Place& place) {
+SkyEvent FindMoonTransit(TransitState& state, int year, int month, int day, const Place& place) {
     MoonAzimuthSampler azimuth(place, year, month, day);
     return FindMoonTransit(state, azimuth);
 }
 
-std::string FindMoonTransit(TransitState& state, MoonAzimuthSampler& azimuth) {
-    state.MoonUpTime.clear();
-    state.MoonDownTime.clear();
-    std::string result;
+SkyEvent FindMoonTransit(TransitState& state, MoonAzimuthSampler& azimuth) {
+    state.MoonUpTime.reset();
+    state.MoonDownTime.reset();
+    SkyEvent result;
     CrossingSearch search(state, azimuth);
     search.ScanNorthCrossing(kSamples);
 
@@ -207,50 +209,50 @@ std::string FindMoonTransit(TransitState& state, MoonAzimuthSampler& azimuth) {
             const double first = search.Azimuth(1);
             if (first != kNoBracket && (first <= 0 || first >= 360)) {
                 found = true;
-                result = NotMidnight(FormatHoursMinutes(search.Minutes(1) / 60));
+                result = NotMidnight(ShownAtMinutes(search.Minutes(1)));
                 continue;
             }
             if (search.Azimuth(3) < 0 || search.Azimuth(3) >= 360) {
                 found = true;
-                result = FormatHoursMinutes(search.Minutes(3) / 60);
+                result = ShownAtMinutes(search.Minutes(3));
                 continue;
             }
             const CrossingSearch::Midpoint mid = search.Halve();
             if (mid.Azimuth <= 0 || mid.Azimuth >= 360) {
                 found = true;
-                result = NotMidnight(mid.Text);
+                result = NotMidnight(mid.Time);
             } else {
                 search.ScanNorthCrossing(3);
             }
             if (++steps > kHalvingSteps) {
                 found = true;
                 if (search.Azimuth(2) < 10 || search.Azimuth(2) > 250) {
-                    result = mid.Text;
+                    result = mid.Time;
                 } else {
-                    result = std::string(kNoCrossingText);
+                    result = SkyEvent{};
                     searching = false;
                 }
             }
         }
         state.MoonUpTime = result;
-        if (TransitAccepted(state, state.MoonUpTime)) return result;
+        if (TransitAccepted(state, result)) return result;
     }
 
     // The same minutes are sampled again for the south crossing.
     result = FindAzimuthCrossing(state, 180, azimuth);
     state.MoonDownTime = result;
-    return TransitAccepted(state, state.MoonDownTime) ? result : std::string(kNoCrossingText);
+    return TransitAccepted(state, result) ? result : SkyEvent{};
 }
 
-std::string FindAzimuthCrossing(TransitState& state, double targetAzimuthDeg, int year, int month,
-                                int day, const Place& place) {
+SkyEvent FindAzimuthCrossing(TransitState& state, double targetAzimuthDeg, int year, int month, int day,
+                             const Place& place) {
     MoonAzimuthSampler azimuth(place, year, month, day);
     return FindAzimuthCrossing(state, targetAzimuthDeg, azimuth);
 }
 
-std::string FindAzimuthCrossing(TransitState& state, double target, MoonAzimuthSampler& azimuth) {
-    state.MoonDownTime.clear();
-    std::string result;
+SkyEvent FindAzimuthCrossing(TransitState& state, double target, MoonAzimuthSampler& azimuth) {
+    state.MoonDownTime.reset();
+    SkyEvent result;
     CrossingSearch search(state, azimuth);
     search.ScanAzimuthCrossing(target, kSamples);
 
@@ -258,28 +260,28 @@ std::string FindAzimuthCrossing(TransitState& state, double target, MoonAzimuthS
     bool searching = true;
     for (int pass = 1; pass <= 2; ++pass) {
         if (pass == 2) {
-            if (TransitAccepted(state, state.MoonDownTime)) break;
+            if (TransitAccepted(state, result)) break;
             PrepareSecondPass(search, result, found, searching);
         }
         int steps = 0;
         while (searching && !found) {
             if (search.Azimuth(1) >= 179 && search.Azimuth(1) <= 181) {
                 found = true;
-                result = FormatHoursMinutes(search.Minutes(1) / 60);
+                result = ShownAtMinutes(search.Minutes(1));
                 continue;
             }
             const CrossingSearch::Midpoint mid = search.Halve();
             if (target - 6 < mid.Azimuth && mid.Azimuth < target + 6) {
                 found = true;
-                result = NotMidnight(mid.Text);
+                result = NotMidnight(mid.Time);
             } else {
                 search.ScanAzimuthCrossing(target, 3);
             }
             if (++steps > kHalvingSteps) {
                 found = true;
-                result = std::string(kNoCrossingText);
-                if (target - 15 < mid.Azimuth && mid.Azimuth < target + 15 && azimuth.AtMinute(mid.Minute) < 200) {
-                    result = mid.Text;
+                result = SkyEvent{};
+                if (target - 15 < mid.Azimuth && mid.Azimuth < target + 15 && azimuth.AtMinute(mid.Time.Minute) < 200) {
+                    result = mid.Time;
                     searching = false;
                 }
             }

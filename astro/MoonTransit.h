@@ -7,15 +7,12 @@
 // TransitAccepted, whose rule the caller chooses with the switches below.
 
 #include <array>
-#include <string>
-#include <string_view>
+#include <optional>
 
 #include "astro/Place.h"
-#include "astro/TimeText.h"
+#include "astro/SkyEvent.h"
 
 namespace corvane::astro {
-
-inline constexpr std::string_view kNoCrossingText = "- - - -";
 
 // Owned by the caller and carried from one search to the next: the switches
 // and the day's moonrise and moonset that the acceptance rule reads, and the
@@ -24,19 +21,22 @@ struct TransitState {
     // On: a candidate is accepted only inside the day's rise-to-set window.
     bool TransitWindowCheck = true;
     // With the window check off: on, a candidate is accepted only more than
-    // four hours from the hour of TransitExclusionTime; off, always.
+    // four hours from the hour of TransitExclusionTime (hour 0 when that is
+    // no time); off, always.
     bool TransitSeparationCheck = false;
-    std::string TransitExclusionTime;  // "HH:nn" or empty
+    std::optional<SkyEvent> TransitExclusionTime;
 
     // The results of MoonRiseSet for the day searched.
-    std::string MoonRiseText;
-    std::string MoonSetText;
+    SkyEvent MoonRise;
+    SkyEvent MoonSet;
 
-    std::string MoonUpTime;    // azimuth 0 (360) crossing: "HH:nn", "- - - -" or empty
-    std::string MoonDownTime;  // azimuth 180 crossing: "HH:nn", "- - - -" or empty
+    // Empty until a search sets them; then a time or None.
+    std::optional<SkyEvent> MoonUpTime;    // azimuth 0 (360) crossing
+    std::optional<SkyEvent> MoonDownTime;  // azimuth 180 crossing
 };
 
-bool TransitAccepted(const TransitState& state, std::string_view timeText);
+// Only a time after 00:00 can be accepted; the rule compares whole hours.
+bool TransitAccepted(const TransitState& state, const SkyEvent& candidate);
 
 // The moon's azimuth at whole minutes of one local day, each computed once.
 // The searches revisit the same minutes many times, and every search of a
@@ -58,13 +58,13 @@ private:
 };
 
 // The accepted north crossing, else the accepted 180-degree crossing, else
-// "- - - -". Sets MoonUpTime and, when it gets that far, MoonDownTime.
-std::string FindMoonTransit(TransitState& state, int year, int month, int day, const Place& place);
-std::string FindMoonTransit(TransitState& state, MoonAzimuthSampler& azimuth);
+// None. Sets MoonUpTime and, when it gets that far, MoonDownTime.
+SkyEvent FindMoonTransit(TransitState& state, int year, int month, int day, const Place& place);
+SkyEvent FindMoonTransit(TransitState& state, MoonAzimuthSampler& azimuth);
 
-// The time at which the moon passes the target azimuth, or "- - - -"; sets MoonDownTime.
-std::string FindAzimuthCrossing(TransitState& state, double targetAzimuthDeg, int year, int month,
-                                int day, const Place& place);
-std::string FindAzimuthCrossing(TransitState& state, double targetAzimuthDeg, MoonAzimuthSampler& azimuth);
+// The time at which the moon passes the target azimuth, or None; sets MoonDownTime.
+SkyEvent FindAzimuthCrossing(TransitState& state, double targetAzimuthDeg, int year, int month, int day,
+                             const Place& place);
+SkyEvent FindAzimuthCrossing(TransitState& state, double targetAzimuthDeg, MoonAzimuthSampler& azimuth);
 
 }  // namespace corvane::astro

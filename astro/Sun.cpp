@@ -9,7 +9,6 @@
 
 #include "astro/HorizonSearch.h"
 #include "astro/TimeAngle.h"
-#include "astro/TimeText.h"
 
 namespace corvane::astro {
 namespace {
@@ -122,41 +121,39 @@ double SunElevation(const Place& place, int year, int month, int day, double hou
     return SunPosition(place, year, month, day, hour, minute, second).ElevationDeg;
 }
 
-std::string SolarNoonText(const Place& place, int year, int month, int day) {
+double SolarNoonHours(const Place& place, int year, int month, int day) {
     const double t0 = JulianCentury(JulianDay(year, month, day));
     const double tn = JulianCentury(JulianDayFromCentury(t0) + 0.5 - place.LongitudeDeg / 360);
     const double utMinutes = 720 - 4 * place.LongitudeDeg - EquationOfTime(tn);
     const double localMinutes = utMinutes + 60 * place.ZoneHours() + 60 * place.DayLightSaving();
-    return FormatTruncatedHoursMinutes(localMinutes / 1440 * 24);
+    return localMinutes / 1440 * 24;
 }
 
-SunRiseSetTexts SunRiseSetTimes(int year, int month, int day, const Place& place) {
+SunRiseSetEvents SunRiseSetTimes(int year, int month, int day, const Place& place) {
     struct Row {
         double altitudeDeg;
-        std::string SunRiseSetTexts::*rise;
-        std::string SunRiseSetTexts::*set;
+        SkyEvent SunRiseSetEvents::*rise;
+        SkyEvent SunRiseSetEvents::*set;
     };
     static constexpr std::array<Row, 4> kRows{{
-        {-0.833, &SunRiseSetTexts::SunRiseText, &SunRiseSetTexts::SunSetText},
-        {-6, &SunRiseSetTexts::CivilRiseText, &SunRiseSetTexts::CivilSetText},
-        {-12, &SunRiseSetTexts::NauticalRiseText, &SunRiseSetTexts::NauticalSetText},
-        {-18, &SunRiseSetTexts::AstroRiseText, &SunRiseSetTexts::AstroSetText},
+        {-0.833, &SunRiseSetEvents::SunRise, &SunRiseSetEvents::SunSet},
+        {-6, &SunRiseSetEvents::CivilRise, &SunRiseSetEvents::CivilSet},
+        {-12, &SunRiseSetEvents::NauticalRise, &SunRiseSetEvents::NauticalSet},
+        {-18, &SunRiseSetEvents::AstroRise, &SunRiseSetEvents::AstroSet},
     }};
-    SunRiseSetTexts texts;
+    SunRiseSetEvents events;
     for (const Row& row : kRows) {
         const HorizonCrossings found =
             HorizonCrossingSearch(HorizonObject::Sun, std::sin(row.altitudeDeg * kRiseSetDegree), year, month,
                                   day, place);
         if (found.RiseFound || found.SetFound) {
-            texts.*row.rise = found.RiseFound ? FormatHoursMinutes(found.RiseHours) : "----";
-            texts.*row.set = found.SetFound ? FormatHoursMinutes(found.SetHours) : "----";
+            events.*row.rise = found.RiseFound ? ShownAt(found.RiseHours) : SkyEvent{};
+            events.*row.set = found.SetFound ? ShownAt(found.SetHours) : SkyEvent{};
         } else {
-            const char* code = found.AboveAtStart ? " ****" : " ____";
-            texts.*row.rise = code;
-            texts.*row.set = code;
+            events.*row.rise = events.*row.set = SkyEvent::Always(found.AboveAtStart);
         }
     }
-    return texts;
+    return events;
 }
 
 }  // namespace corvane::astro

@@ -5,9 +5,8 @@
 // Meeus, Astronomical Algorithms); rise, set and twilight from the horizon
 // crossing search (HorizonSearch.h). The two methods are independent.
 
-#include <string>
-
 #include "astro/Place.h"
+#include "astro/SkyEvent.h"
 
 namespace corvane::astro {
 
@@ -23,18 +22,18 @@ double SunAzimuth(const Place& place, int year, int month, int day, double hour,
 double SunElevation(const Place& place, int year, int month, int day, double hour,
                     double minute, double second);
 
-// Local time of the transit, minutes truncated, not wrapped into 0..24.
-std::string SolarNoonText(const Place& place, int year, int month, int day);
+// Local time of the transit in hours, not wrapped into 0..24.
+double SolarNoonHours(const Place& place, int year, int month, int day);
 
-// Each text is "HH:nn", "----" (this crossing does not happen while the other
-// does), " ****" (the sun stays above the threshold) or " ____" (below).
-struct SunRiseSetTexts {
-    std::string SunRiseText, SunSetText;
-    std::string CivilRiseText, CivilSetText;
-    std::string NauticalRiseText, NauticalSetText;
-    std::string AstroRiseText, AstroSetText;
+// The crossings of the horizon and of the three twilight depths; None when
+// this crossing does not happen while the other one does.
+struct SunRiseSetEvents {
+    SkyEvent SunRise, SunSet;
+    SkyEvent CivilRise, CivilSet;
+    SkyEvent NauticalRise, NauticalSet;
+    SkyEvent AstroRise, AstroSet;
 };
 
-SunRiseSetTexts SunRiseSetTimes(int year, int month, int day, const Place& place);
+SunRiseSetEvents SunRiseSetTimes(int year, int month, int day, const Place& place);
 
 }  // namespace corvane::astro

@@ -1,17 +1,13 @@
 #include "astro/TimeText.h"
 
 #include <array>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
+#include "astro/Sun.h"
+
 namespace corvane::astro {
 namespace {
-
-// Minutes computed from a real number of hours carry binary noise (1.675 h is
-// 40.4999999999999 minutes, not 40.5). Reading them to nine decimals first makes
-// the rounding rules act on the value that was meant.
-double SnapMinutes(double minutes) { return std::nearbyint(minutes * 1e9) / 1e9; }
 
 std::string TwoDigits(long long value) {
     char buffer[32];
@@ -21,43 +17,45 @@ std::string TwoDigits(long long value) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-}  // namespace
-
-long long ShownMinutes(double hours) {
-    auto h = static_cast<long long>(std::floor(hours));
-    double minutes = SnapMinutes((hours - std::floor(hours)) * 60);
-    // The carry test rounds halves to even, the shown minutes round them away
-    // from zero; they differ only on halves, and both carry at 60.
-    if (std::nearbyint(minutes) == 60) {
-        minutes = 0;
-        h += 1;
+std::string EventText(const SkyEvent& event, std::string_view none, std::string_view above,
+                      std::string_view below) {
+    switch (event.Kind) {
+        case SkyEventKind::At:
+            return FormatMinutes(event.Minute);
+        case SkyEventKind::AlwaysAbove:
+            return std::string(above);
+        case SkyEventKind::AlwaysBelow:
+            return std::string(below);
+        case SkyEventKind::None:
+            break;
     }
-    return h * 60 + static_cast<long long>(std::round(minutes));
+    return std::string(none);
 }
 
-std::string FormatHoursMinutes(double hours) {
-    const long long total = ShownMinutes(hours);
+}  // namespace
+
+std::string FormatMinutes(long long total) {
     const long long h = total >= 0 ? total / 60 : -((-total + 59) / 60);
     return TwoDigits(h) + ":" + TwoDigits(total - h * 60);
 }
 
+std::string FormatHoursMinutes(double hours) { return FormatMinutes(ShownMinutes(hours)); }
+
 std::string FormatTruncatedHoursMinutes(double hours) {
-    const double h = std::floor(hours);
-    const double m = std::floor(SnapMinutes((hours - h) * 60));
-    return TwoDigits(static_cast<long long>(h)) + ":" + TwoDigits(static_cast<long long>(m));
+    const TruncatedTime t = TruncatedHoursMinutes(hours);
+    return TwoDigits(t.Hour) + ":" + TwoDigits(t.Minute);
 }
+
+std::string SolarNoonText(const Place& place, int year, int month, int day) {
+    return FormatTruncatedHoursMinutes(SolarNoonHours(place, year, month, day));
+}
+
+std::string MoonEventText(const SkyEvent& event) { return EventText(event, kNoCrossingText, "****", "____"); }
+
+std::string SunEventText(const SkyEvent& event) { return EventText(event, "----", " ****", " ____"); }
 
 bool IsTimeText(std::string_view text) {
     return text.size() >= 2 && IsDigit(text[0]) && IsDigit(text[1]);
-}
-
-int HourOfText(std::string_view text) {
-    return IsTimeText(text) ? (text[0] - '0') * 10 + (text[1] - '0') : 0;
-}
-
-std::string CarrySixtyMinutes(std::string_view text) {
-    if (!IsTimeText(text) || !text.ends_with("60")) return std::string(text);
-    return TwoDigits(HourOfText(text) + 1) + ":00";
 }
 
 std::string CompassPoint(double azimuthDeg) {

@@ -1,38 +1,39 @@
 #pragma once
 
-// The texts the astronomy routines hand to the windows: "HH:nn" times,
-// compass points and the tests callers make on them.
+// The one place where the sun and moon results become the texts the windows,
+// the reports and the command line show: "HH:nn" times, the codes that stand
+// instead of a time, and compass points. Nothing reads these texts back.
 
 #include <string>
 #include <string_view>
 
+#include "astro/Place.h"
+#include "astro/SkyEvent.h"
+
 namespace corvane::astro {
+
+// What the moon's texts and the transit captions show for a crossing that does not happen.
+inline constexpr std::string_view kNoCrossingText = "- - - -";
 
 // Hours after midnight to "HH:nn", minutes rounded (a value that rounds to 60
 // carries into the hour, so 23.999 gives "24:00").
 std::string FormatHoursMinutes(double hours);
-// The same as a count of minutes from midnight (24:00 is 1440).
-long long ShownMinutes(double hours);
-
-// The hour and minute FormatHoursMinutes shows, as numbers.
-struct HoursMinutes {
-    long long Hour = 0;
-    int Minute = 0;
-};
-HoursMinutes RoundHoursMinutes(double hours);
+// A count of minutes from midnight to "HH:nn" (1440 gives "24:00", -90 gives "-02:30").
+std::string FormatMinutes(long long minutes);
 
 // Hours to "HH:nn" with the minutes truncated and no wrap into 0..24
 // (-0.5 gives "-01:30", 24.2 gives "24:12"): the solar noon's form.
 std::string FormatTruncatedHoursMinutes(double hours);
+// Local time of the sun's transit in that form.
+std::string SolarNoonText(const Place& place, int year, int month, int day);
+
+// A moon rise, set or transit: "HH:nn", "- - - -", "****" (always above) or "____" (always below).
+std::string MoonEventText(const SkyEvent& event);
+// A sunrise, sunset or twilight: "HH:nn", "----", " ****" or " ____".
+std::string SunEventText(const SkyEvent& event);
 
 // A text counts as a time when its first two characters are digits.
 bool IsTimeText(std::string_view text);
-
-// The hour of a time text (its first two characters), 0 when they are not digits.
-int HourOfText(std::string_view text);
-
-// "07:60" becomes "08:00"; any other text is returned as it is.
-std::string CarrySixtyMinutes(std::string_view text);
 
 // Sixteen points for an azimuth given to two decimals; "ERR" outside the table.
 std::string CompassPoint(double azimuthDeg);

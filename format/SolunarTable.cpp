@@ -37,8 +37,8 @@ DayResult ComputeDay(const DaySettings& settings, const LocalDate& date, const M
     // The periods go on from the transit search the information left behind.
     astro::TransitState transit = day.Info.Transit;
     day.Periods = solunar::CalculateSolunarPeriods({date.Year, date.Month, date.Day, request.Place, settings.Lengths,
-                                                    day.Info.MoonRiseTxt, day.Info.MoonSetTxt,
-                                                    day.Info.MoonTransitTxt},
+                                                    day.Info.Events.Moon.MoonRise, day.Info.Events.Moon.MoonSet,
+                                                    day.Info.Events.MoonTransit},
                                                    transit, azimuth);
     day.TidalRange =
         solunar::TidalRangeByPhase(day.Info.MoonDescTxt, request.SelectedMoonAge).value_or(solunar::TideRange{});

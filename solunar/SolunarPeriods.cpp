@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cctype>
-#include <cstdio>
 
 #include "astro/TimeText.h"
 
@@ -11,6 +10,9 @@ namespace corvane::solunar {
 namespace {
 
 constexpr int kMinutesPerDay = 24 * 60;
+constexpr int kLastMinute = kMinutesPerDay - 1;  // "23:59"
+constexpr int kFirstMinute = 1;                  // "00:01"
+
 int TwoDigitNumber(std::string_view text) {
     if (text.size() < 2 || !std::isdigit(static_cast<unsigned char>(text[0])) ||
         !std::isdigit(static_cast<unsigned char>(text[1]))) {
@@ -25,13 +27,13 @@ int MinutesOfTime(std::string_view time) {
     return 60 * TwoDigitNumber(time) + TwoDigitNumber(minutes);
 }
 
+int WrapIntoDay(int minutes) { return ((minutes % kMinutesPerDay) + kMinutesPerDay) % kMinutesPerDay; }
+
 // "HH:nn" of a minute count, wrapped into the day.
-std::string TimeOfMinutes(int minutes) {
-    const int m = ((minutes % kMinutesPerDay) + kMinutesPerDay) % kMinutesPerDay;
-    char text[6];
-    std::snprintf(text, sizeof text, "%02d:%02d", m / 60, m % 60);
-    return text;
-}
+std::string TimeOfMinutes(int minutes) { return astro::FormatMinutes(WrapIntoDay(minutes)); }
+
+bool IsTime(const std::optional<astro::SkyEvent>& event) { return event && event->IsTime(); }
+bool IsMidnight(const std::optional<astro::SkyEvent>& event) { return IsTime(event) && event->Minute == 0; }
 
 std::string& FirstCaption(SolunarPeriods& p, PeriodKind kind) {
     return kind == PeriodKind::Major ? p.MajorTime1 : p.MinorTime1;
@@ -69,36 +71,27 @@ int HalfLengthMinutes(int quarterHours) {
     return static_cast<int>(std::nearbyint(quarterHours * 7.5));
 }
 
-void PlaceSolunarPeriod(SolunarPeriods& p, std::string_view centreText, PeriodKind kind, int shiftMinutes,
+void PlaceSolunarPeriod(SolunarPeriods& p, int centreMinute, PeriodKind kind, int shiftMinutes,
                         const SolunarLengths& lengths) {
-    std::string centre = astro::CarrySixtyMinutes(centreText);
-    if (centre == "24:00") centre = "23:59";
-
+    // A centre at 24:00 stays within the day.
+    const int c = std::min(centreMinute, kLastMinute) + shiftMinutes;
     const int half = HalfLengthMinutes(QuarterHoursOf(kind, lengths));
-    const int c = MinutesOfTime(centre) + shiftMinutes;
-    std::string start = TimeOfMinutes(c - half);
-    std::string end = TimeOfMinutes(c + half);
+    int start = WrapIntoDay(c - half);
+    int end = WrapIntoDay(c + half);
 
     // Clip at midnight: a start that fell back into the day before, or an end
     // that ran into the next day, stops at the day's edge.
-    const int hourC = TwoDigitNumber(TimeOfMinutes(c));
-    int hourS = TwoDigitNumber(start);
-    if (hourS > hourC) {
-        start = "00:01";
-        hourS = 0;
-    }
-    if (TwoDigitNumber(end) < hourC) end = "23:59";
-
-    const int duration = MinutesOfTime(end) - MinutesOfTime(start);
-    const int startMinute = TwoDigitNumber(start.substr(3));
+    const int hourC = WrapIntoDay(c) / 60;
+    if (start / 60 > hourC) start = kFirstMinute;
+    if (end / 60 < hourC) end = kLastMinute;
 
     std::string& first = FirstCaption(p, kind);
     std::string& second = SecondCaption(p, kind);
-    (first.empty() ? first : second) = start + " - " + end;
+    (first.empty() ? first : second) = TimeOfMinutes(start) + " - " + TimeOfMinutes(end);
 
     SolunarBar& line = FirstLine(p, kind).Visible ? SecondLine(p, kind) : FirstLine(p, kind);
-    line.StartMinute = 60 * hourS + startMinute;
-    line.Minutes = duration;
+    line.StartMinute = start;
+    line.Minutes = end - start;
     line.Visible = true;
 
     // The captions read in order of their hours; the bars stay where they are.
@@ -123,11 +116,6 @@ std::string FormatCrossMidnightPeriod(std::string_view caption, PeriodKind kind,
     return std::string(start) + " > " + TimeOfMinutes(MinutesOfTime(start) + length);
 }
 
-std::optional<int> MinutesOfTimeText(std::string_view time) {
-    if (!astro::IsTimeText(time)) return std::nullopt;
-    return MinutesOfTime(time);
-}
-
 SolunarPeriods CalculateSolunarPeriods(const SolunarPeriodRequest& r, astro::TransitState& t) {
     astro::MoonAzimuthSampler azimuth(r.Place, r.Date.Year, r.Date.Month, r.Date.Day);
     return CalculateSolunarPeriods(r, t, azimuth);
@@ -137,47 +125,47 @@ SolunarPeriods CalculateSolunarPeriods(const SolunarPeriodRequest& r, astro::Tra
                                        astro::MoonAzimuthSampler& azimuth) {
     const int shift = r.Lengths.ActivitySlider * 30;
     SolunarPeriods p;
-    const auto place = [&](const std::string& centre, PeriodKind kind) {
-        PlaceSolunarPeriod(p, centre, kind, shift, r.Lengths);
+    // Each time found is the centre of a period; anything else places none.
+    const auto place = [&](const std::optional<astro::SkyEvent>& centre, PeriodKind kind) {
+        if (IsTime(centre)) PlaceSolunarPeriod(p, centre->Minute, kind, shift, r.Lengths);
     };
     const auto southCrossing = [&] {
         return astro::FindAzimuthCrossing(t, 180, azimuth);
     };
 
-    t.MoonRiseText = r.MoonRiseTxt;
-    t.MoonSetText = r.MoonSetTxt;
+    t.MoonRise = r.MoonRise;
+    t.MoonSet = r.MoonSet;
     t.TransitSeparationCheck = false;
-    if (t.MoonUpTime == "00:00") t.MoonUpTime.clear();
-    if (t.MoonDownTime == "00:00") t.MoonDownTime.clear();
+    if (IsMidnight(t.MoonUpTime)) t.MoonUpTime.reset();
+    if (IsMidnight(t.MoonDownTime)) t.MoonDownTime.reset();
 
-    if (astro::IsTimeText(t.MoonUpTime)) place(t.MoonUpTime, PeriodKind::Major);
-    if (!astro::IsTimeText(t.MoonDownTime)) {
+    place(t.MoonUpTime, PeriodKind::Major);
+    if (!IsTime(t.MoonDownTime)) {
         t.TransitWindowCheck = false;
         t.MoonDownTime = southCrossing();
     }
-    if (astro::IsTimeText(t.MoonDownTime)) place(t.MoonDownTime, PeriodKind::Major);
-    if (t.MoonDownTime == t.MoonUpTime) t.MoonUpTime.clear();
+    place(t.MoonDownTime, PeriodKind::Major);
+    if (t.MoonDownTime == t.MoonUpTime) t.MoonUpTime.reset();
 
     // One crossing is missing: look again, away from the one already found.
-    if ((!astro::IsTimeText(t.MoonUpTime) || !astro::IsTimeText(t.MoonDownTime)) &&
-        r.MoonTransitTxt != astro::kNoCrossingText) {
-        t.TransitExclusionTime = astro::IsTimeText(t.MoonDownTime) ? t.MoonDownTime : t.MoonUpTime;
+    if ((!IsTime(t.MoonUpTime) || !IsTime(t.MoonDownTime)) && r.MoonTransit.IsTime()) {
+        t.TransitExclusionTime = IsTime(t.MoonDownTime) ? t.MoonDownTime : t.MoonUpTime;
         t.TransitWindowCheck = false;
         t.TransitSeparationCheck = true;
         t.MoonUpTime = astro::FindMoonTransit(t, azimuth);
-        if (astro::IsTimeText(t.MoonUpTime)) place(t.MoonUpTime, PeriodKind::Major);
+        place(t.MoonUpTime, PeriodKind::Major);
 
         if (p.MajorTime1.empty() || p.MajorTime2.empty()) {
             if (t.MoonDownTime == t.TransitExclusionTime) t.TransitExclusionTime = t.MoonUpTime;
             t.TransitWindowCheck = false;
             t.TransitSeparationCheck = true;
             t.MoonDownTime = southCrossing();
-            if (astro::IsTimeText(t.MoonDownTime)) place(t.MoonDownTime, PeriodKind::Major);
+            place(t.MoonDownTime, PeriodKind::Major);
         }
     }
 
-    if (astro::IsTimeText(r.MoonRiseTxt)) place(r.MoonRiseTxt, PeriodKind::Minor);
-    if (astro::IsTimeText(r.MoonSetTxt)) place(r.MoonSetTxt, PeriodKind::Minor);
+    place(r.MoonRise, PeriodKind::Minor);
+    place(r.MoonSet, PeriodKind::Minor);
     t.TransitWindowCheck = true;
 
     ContinueAcrossMidnight(p, PeriodKind::Minor, r.Lengths);

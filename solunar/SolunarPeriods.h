@@ -5,7 +5,6 @@
 // midnight, with continuation captions for periods that run into the day
 // before or after, and the stretch of the day each one covers.
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -48,12 +47,12 @@ struct SolunarPeriodRequest {
     LocalDate Date;  // the selected date
     astro::Place Place;
     SolunarLengths Lengths;
-    // The Sun and Moon window's captions for the same day.
-    std::string MoonRiseTxt, MoonSetTxt, MoonTransitTxt;
+    // What the Sun and Moon window found for the same day.
+    astro::SkyEvent MoonRise, MoonSet, MoonTransit;
 };
 
 // All four periods of the day. `transit` is the state the Sun and Moon
-// window's transit search left (its rise and set texts and the crossings);
+// window's transit search left (its rise and set and the crossings);
 // the searches made here renew MoonUpTime and MoonDownTime in it, and the
 // window check is on again afterwards.
 SolunarPeriods CalculateSolunarPeriods(const SolunarPeriodRequest& request, astro::TransitState& transit);
@@ -61,9 +60,9 @@ SolunarPeriods CalculateSolunarPeriods(const SolunarPeriodRequest& request, astr
 SolunarPeriods CalculateSolunarPeriods(const SolunarPeriodRequest& request, astro::TransitState& transit,
                                        astro::MoonAzimuthSampler& azimuth);
 
-// Places one period centred on `centre` ("HH:nn") moved by `shiftMinutes`:
-// writes the kind's next caption and shows its next bar.
-void PlaceSolunarPeriod(SolunarPeriods& periods, std::string_view centre, PeriodKind kind, int shiftMinutes,
+// Places one period centred on `centreMinute` (of the day, 0..1440) moved by
+// `shiftMinutes`: writes the kind's next caption and shows its next bar.
+void PlaceSolunarPeriod(SolunarPeriods& periods, int centreMinute, PeriodKind kind, int shiftMinutes,
                         const SolunarLengths& lengths);
 
 // A caption clipped at midnight rewritten as a continuation from the day
@@ -71,10 +70,6 @@ void PlaceSolunarPeriod(SolunarPeriods& periods, std::string_view centre, Period
 // over the kind's full length.
 std::string FormatCrossMidnightPeriod(std::string_view caption, PeriodKind kind, CrossMidnight direction,
                                       const SolunarLengths& lengths);
-
-// Minutes after midnight of an "HH:nn" time (its first two and last two
-// characters), none when the hour is not a number.
-std::optional<int> MinutesOfTimeText(std::string_view time);
 
 // Half a period in whole minutes: quarter hours times 7.5, halves to the even minute.
 int HalfLengthMinutes(int quarterHours);

@@ -4,9 +4,6 @@
 #include <iterator>
 #include <string_view>
 
-#include "astro/MoonPosition.h"
-#include "astro/MoonRiseSet.h"
-#include "astro/Sun.h"
 #include "astro/TimeText.h"
 #include "core/MoonCycle.h"
 #include "solunar/DisplayFormats.h"
@@ -46,6 +43,26 @@ constexpr PrincipalPhaseWords kPrincipalPhases[] = {
     {"Last Quarter", "Last Quarter", "Waning Crescent", "Waning Gibbous", 22, 7},
 };
 
+// The captions of what the day's searches found.
+void ShowEvents(SunMoonInformation& info) {
+    const SunMoonEvents& e = info.Events;
+    info.SunRiseTxt = astro::SunEventText(e.Sun.SunRise);
+    info.SunSetTxt = astro::SunEventText(e.Sun.SunSet);
+    info.SunTransitTxt =
+        e.SolarNoonHours ? astro::FormatTruncatedHoursMinutes(*e.SolarNoonHours) : std::string(astro::kNoCrossingText);
+    info.SunRiseCivilTxt = astro::SunEventText(e.Sun.CivilRise);
+    info.SunSetCivilTxt = astro::SunEventText(e.Sun.CivilSet);
+    info.SunRiseNautTxt = astro::SunEventText(e.Sun.NauticalRise);
+    info.SunSetNautTxt = astro::SunEventText(e.Sun.NauticalSet);
+    info.SunRiseAstroTxt = astro::SunEventText(e.Sun.AstroRise);
+    info.SunSetAstroTxt = astro::SunEventText(e.Sun.AstroSet);
+
+    info.MoonRiseTxt = astro::MoonEventText(e.Moon.MoonRise);
+    info.MoonSetTxt = astro::MoonEventText(e.Moon.MoonSet);
+    info.MoonTransitTxt = astro::MoonEventText(e.MoonTransit);
+    info.MoonDistTxt = FormatGrouped(e.MoonDistanceKm, 6) + " kms";
+}
+
 // On and beside the principal phase days the calendar's phases name the
 // description (and on the day itself the picture) more precisely than the age.
 void RefineNearPrincipalPhases(const SunMoonRequest& request, SunMoonInformation& info) {
@@ -76,17 +93,15 @@ void RefineNearPrincipalPhases(const SunMoonRequest& request, SunMoonInformation
 
 SunMoonLiveFields UpdateLiveFields(const SunMoonRequest& r) {
     SunMoonLiveFields live;
-    const astro::SunPositionResult sun =
-        astro::SunPosition(r.Place, r.Date.Year, r.Date.Month, r.Date.Day, r.Hour, r.Minute, r.Second);
-    live.AzimthTxt = FormatDecimal(sun.AzimuthDeg, 1, 2);
-    live.AltitudTxt = FormatDecimal(sun.ElevationDeg, 1, 2);
-    live.SunAziDirTxt = DirectionOf(sun.AzimuthDeg);
+    live.Sun = astro::SunPosition(r.Place, r.Date.Year, r.Date.Month, r.Date.Day, r.Hour, r.Minute, r.Second);
+    live.AzimthTxt = FormatDecimal(live.Sun.AzimuthDeg, 1, 2);
+    live.AltitudTxt = FormatDecimal(live.Sun.ElevationDeg, 1, 2);
+    live.SunAziDirTxt = DirectionOf(live.Sun.AzimuthDeg);
 
-    const astro::MoonHorizontal moon =
-        astro::MoonPosition(r.Place, r.Date.Year, r.Date.Month, r.Date.Day, r.Hour, r.Minute, r.Second);
-    live.MoonAltTxt = FormatDecimal(moon.MoonAltitudeDeg, 2, 2);
-    live.MoonAziTxt = FormatDecimal(moon.MoonAzimuthDeg, 2, 2);
-    live.MoonAziDirTxt = DirectionOf(moon.MoonAzimuthDeg);
+    live.Moon = astro::MoonPosition(r.Place, r.Date.Year, r.Date.Month, r.Date.Day, r.Hour, r.Minute, r.Second);
+    live.MoonAltTxt = FormatDecimal(live.Moon.MoonAltitudeDeg, 2, 2);
+    live.MoonAziTxt = FormatDecimal(live.Moon.MoonAzimuthDeg, 2, 2);
+    live.MoonAziDirTxt = DirectionOf(live.Moon.MoonAzimuthDeg);
 
     live.TimeTxt = FormatClock(r.Hour, r.Minute, r.Second);
     return live;
@@ -99,42 +114,33 @@ SunMoonInformation ShowSunMoonInformation(const SunMoonRequest& r) {
 
 SunMoonInformation ShowSunMoonInformation(const SunMoonRequest& r, astro::MoonAzimuthSampler& azimuth) {
     SunMoonInformation info;
+    SunMoonEvents& events = info.Events;
     info.Transit.TransitWindowCheck = true;
 
-    const astro::MoonRiseSetTexts moon = astro::MoonRiseSet(r.Date.Year, r.Date.Month, r.Date.Day, r.Place);
-    info.MoonRiseTxt = moon.MoonRiseText;
-    info.MoonSetTxt = moon.MoonSetText;
-    info.Transit.MoonRiseText = moon.MoonRiseText;
-    info.Transit.MoonSetText = moon.MoonSetText;
+    events.Moon = astro::MoonRiseSet(r.Date.Year, r.Date.Month, r.Date.Day, r.Place);
+    info.Transit.MoonRise = events.Moon.MoonRise;
+    info.Transit.MoonSet = events.Moon.MoonSet;
 
     info.Live = UpdateLiveFields(r);
-    info.SelectTxt = FormatDayMonthYear(r.Date.Year, r.Date.Month, r.Date.Day);
 
-    const astro::SunRiseSetTexts sun = astro::SunRiseSetTimes(r.Date.Year, r.Date.Month, r.Date.Day, r.Place);
-    info.SunRiseTxt = astro::CarrySixtyMinutes(sun.SunRiseText);
-    info.SunTransitTxt = astro::IsTimeText(info.SunRiseTxt) ? astro::SolarNoonText(r.Place, r.Date.Year, r.Date.Month, r.Date.Day)
-                                                            : std::string(astro::kNoCrossingText);
+    events.Sun = astro::SunRiseSetTimes(r.Date.Year, r.Date.Month, r.Date.Day, r.Place);
+    if (events.Sun.SunRise.IsTime()) {
+        events.SolarNoonHours = astro::SolarNoonHours(r.Place, r.Date.Year, r.Date.Month, r.Date.Day);
+    }
 
     // The search is a function of the day and the switches alone, so the
     // window's second try after "- - - -" would only repeat the first.
-    info.MoonTransitTxt = astro::IsTimeText(info.MoonRiseTxt) || astro::IsTimeText(info.MoonSetTxt)
-                              ? astro::FindMoonTransit(info.Transit, azimuth)
-                              : std::string(astro::kNoCrossingText);
+    if (events.Moon.MoonRise.IsTime() || events.Moon.MoonSet.IsTime()) {
+        events.MoonTransit = astro::FindMoonTransit(info.Transit, azimuth);
+    }
+    events.MoonDistanceKm =
+        MoonDistance(r.Date.Year, r.Date.Month, r.Date.Day).distanceEarthRadii * kKilometresPerEarthRadius;
 
-    info.SunSetTxt = sun.SunSetText;
-    info.SunRiseCivilTxt = sun.CivilRiseText;
-    info.SunSetCivilTxt = sun.CivilSetText;
-    info.SunRiseNautTxt = sun.NauticalRiseText;
-    info.SunSetNautTxt = sun.NauticalSetText;
-    info.SunRiseAstroTxt = sun.AstroRiseText;
-    info.SunSetAstroTxt = sun.AstroSetText;
-
+    ShowEvents(info);
+    info.SelectTxt = FormatDayMonthYear(r.Date.Year, r.Date.Month, r.Date.Day);
     info.MoonAgeTxt = AgeText(r.SelectedMoonAge);
     info.MoonDescTxt = MoonPhaseName(r.SelectedMoonAge - 1);
     info.MoonPhasePicture = IlluminationPicture(r.SelectedMoonAge, IsNorthern(r));
-    info.MoonDistTxt =
-        FormatGrouped(MoonDistance(r.Date.Year, r.Date.Month, r.Date.Day).distanceEarthRadii * kKilometresPerEarthRadius, 6) + " kms";
-
     RefineNearPrincipalPhases(r, info);
     return info;
 }

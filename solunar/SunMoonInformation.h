@@ -2,12 +2,17 @@
 
 // Everything the Sun and Moon information window shows for a day and a time
 // of day, computed without a window: the window, the HTML report and the
-// command line all show these texts as they are.
+// command line all show these texts as they are. The texts are made last,
+// from the values beside them, which later computations use instead.
 
+#include <optional>
 #include <string>
 
+#include "astro/MoonPosition.h"
+#include "astro/MoonRiseSet.h"
 #include "astro/MoonTransit.h"
 #include "astro/Place.h"
+#include "astro/Sun.h"
 #include "core/CivilTime.h"
 #include "core/MonthPrediction.h"
 
@@ -26,6 +31,9 @@ struct SunMoonRequest {
 
 // The fields refreshed every second.
 struct SunMoonLiveFields {
+    astro::SunPositionResult Sun;
+    astro::MoonHorizontal Moon;
+
     std::string AltitudTxt;  // sun elevation, "0.00"
     std::string AzimthTxt;   // sun azimuth, "0.00"
     std::string SunAziDirTxt;
@@ -35,7 +43,18 @@ struct SunMoonLiveFields {
     std::string TimeTxt;  // "hh:mm:ss"
 };
 
+// What the day's searches found.
+struct SunMoonEvents {
+    astro::SunRiseSetEvents Sun;
+    std::optional<double> SolarNoonHours;  // only on a day with a sunrise
+    astro::MoonRiseSetEvents Moon;
+    astro::SkyEvent MoonTransit;  // a time or None
+    double MoonDistanceKm = 0;
+};
+
 struct SunMoonInformation {
+    SunMoonEvents Events;
+
     std::string SelectTxt;  // "dd MMM yyyy"
 
     std::string SunRiseTxt, SunSetTxt, SunTransitTxt;

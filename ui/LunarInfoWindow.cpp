@@ -14,7 +14,6 @@
 #include <algorithm>
 
 #include "core/SettingKeys.h"
-#include "core/ShortText.h"
 #include "solunar/TideRange.h"
 #include "solunar/TideTable.h"
 #include "ui/ActivityBar.h"
@@ -414,8 +413,8 @@ void LunarInfoWindow::Activate() {
     if (!sunMoon_) return;
     RefreshTides();
     const solunar::SunMoonInformation& info = sunMoon_->Information();
-    activityBar_->Show(periods_, TimeToBarPosition(TrimBlanks(info.SunRiseTxt)),
-                       TimeToBarPosition(TrimBlanks(info.SunSetTxt)));
+    activityBar_->Show(periods_, TimeToBarPosition(info.Events.Sun.SunRise),
+                       TimeToBarPosition(info.Events.Sun.SunSet));
     sunMoon_->SetLiveUpdates(false);
     CalculateSolunarPeriods();
     sunMoon_->SetLiveUpdates(true);
@@ -453,9 +452,9 @@ void LunarInfoWindow::CalculateSolunarPeriods() {
     request.Date = sunMoon_->SelectedDate();
     request.Place = astro::Place{state_.Latitude, state_.Longitude, sunMoon_->ZoneInForce()};
     request.Lengths = {majorScroll_->value(), minorScroll_->value(), activitySlider_->value()};
-    request.MoonRiseTxt = info.MoonRiseTxt;
-    request.MoonSetTxt = info.MoonSetTxt;
-    request.MoonTransitTxt = info.MoonTransitTxt;
+    request.MoonRise = info.Events.Moon.MoonRise;
+    request.MoonSet = info.Events.Moon.MoonSet;
+    request.MoonTransit = info.Events.MoonTransit;
     periods_ = solunar::CalculateSolunarPeriods(request, sunMoon_->Transit());
 
     majorTime1_->setText(Q(periods_.MajorTime1));

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string_view>
 
+#include "astro/SkyEvent.h"
 #include "solunar/SolunarPeriods.h"
 
 namespace corvane::ui {
@@ -34,14 +34,12 @@ inline BarTwips TwipsOfBar(const solunar::SolunarBar& bar, solunar::PeriodKind k
     return twips;
 }
 
-// The bar position of an "HH:nn" time (the sunrise and sunset marks), 0 when
-// the hour is not a number. This scale spans 3270 twips per day, a little more
-// than the periods' 3265.
-inline int TimeToBarPosition(std::string_view time) {
+// The bar position of a sunrise or sunset mark, 0 when there is no time to
+// mark. This scale spans 3270 twips per day, a little more than the periods' 3265.
+inline int TimeToBarPosition(const astro::SkyEvent& event) {
     constexpr double kMarkTwipsPerMinute = 2.27083333333333;
-    const auto minutes = solunar::MinutesOfTimeText(time);
-    if (!minutes) return 0;
-    return static_cast<int>(std::nearbyint(kBarStartTwips + *minutes * kMarkTwipsPerMinute));
+    if (!event.IsTime()) return 0;
+    return static_cast<int>(std::nearbyint(kBarStartTwips + event.Minute * kMarkTwipsPerMinute));
 }
 
 }  // namespace corvane::ui

@@ -48,8 +48,8 @@ BENCHMARK(MoonPositionOnce);
 void MoonTransitSearch(benchmark::State& state) {
     for (auto _ : state) {
         astro::TransitState transit;
-        transit.MoonRiseText = "20:44";
-        transit.MoonSetText = "10:41";
+        transit.MoonRise = astro::SkyEvent::AtMinute(20 * 60 + 44);
+        transit.MoonSet = astro::SkyEvent::AtMinute(10 * 60 + 41);
         benchmark::DoNotOptimize(astro::FindMoonTransit(transit, 2006, 3, 20, kSydney));
     }
 }

@@ -7,6 +7,7 @@
 #include "Places.h"
 #include "astro/HorizonSearch.h"
 #include "astro/TimeAngle.h"
+#include "astro/TimeText.h"
 
 namespace corvane::astro {
 namespace {
@@ -25,19 +26,19 @@ TEST(MoonRiseSet, PublishedExamples) {
         {"40 N", test::kForty, 2006, 7, 4, "13:17", "- - - -"},
     };
     for (const auto& c : cases) {
-        const MoonRiseSetTexts t = MoonRiseSet(c.year, c.month, c.day, c.place);
-        EXPECT_EQ(t.MoonRiseText, c.rise) << c.name;
-        EXPECT_EQ(t.MoonSetText, c.set) << c.name;
+        const MoonRiseSetEvents t = MoonRiseSet(c.year, c.month, c.day, c.place);
+        EXPECT_EQ(MoonEventText(t.MoonRise), c.rise) << c.name;
+        EXPECT_EQ(MoonEventText(t.MoonSet), c.set) << c.name;
     }
 }
 
 TEST(MoonRiseSet, AlwaysUpAndAlwaysDown) {
-    const MoonRiseSetTexts up = MoonRiseSet(2006, 1, 9, test::kNorthCape);
-    EXPECT_EQ(up.MoonRiseText, "****");
-    EXPECT_EQ(up.MoonSetText, "****");
-    const MoonRiseSetTexts down = MoonRiseSet(2006, 1, 1, test::kNorthCape);
-    EXPECT_EQ(down.MoonRiseText, "____");
-    EXPECT_EQ(down.MoonSetText, "____");
+    const MoonRiseSetEvents up = MoonRiseSet(2006, 1, 9, test::kNorthCape);
+    EXPECT_EQ(MoonEventText(up.MoonRise), "****");
+    EXPECT_EQ(MoonEventText(up.MoonSet), "****");
+    const MoonRiseSetEvents down = MoonRiseSet(2006, 1, 1, test::kNorthCape);
+    EXPECT_EQ(MoonEventText(down.MoonRise), "____");
+    EXPECT_EQ(MoonEventText(down.MoonSet), "____");
 }
 
 TEST(MoonRiseSet, MidnightCrossingReads2359) {
@@ -46,7 +47,7 @@ TEST(MoonRiseSet, MidnightCrossingReads2359) {
                                                        2007, 6, 22, test::kSydney);
     ASSERT_TRUE(raw.SetFound);
     ASSERT_GT(raw.SetHours, 23.9917);  // formats as 24:00
-    EXPECT_EQ(MoonRiseSet(2007, 6, 22, test::kSydney).MoonSetText, "23:59");
+    EXPECT_EQ(MoonEventText(MoonRiseSet(2007, 6, 22, test::kSydney).MoonSet), "23:59");
 }
 
 }  // namespace

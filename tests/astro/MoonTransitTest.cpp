@@ -4,18 +4,27 @@
 
 #include "Places.h"
 #include "astro/MoonRiseSet.h"
+#include "astro/TimeText.h"
 
 namespace corvane::astro {
 namespace {
 
 // The window's order: the day's rise and set first, then the transit with the window check on.
 TransitState StateForDay(const Place& place, int year, int month, int day) {
-    const MoonRiseSetTexts riseSet = MoonRiseSet(year, month, day, place);
+    const MoonRiseSetEvents riseSet = MoonRiseSet(year, month, day, place);
     TransitState state;
-    state.MoonRiseText = riseSet.MoonRiseText;
-    state.MoonSetText = riseSet.MoonSetText;
+    state.MoonRise = riseSet.MoonRise;
+    state.MoonSet = riseSet.MoonSet;
     return state;
 }
+
+// A crossing as the windows would show it; empty before a search set it.
+std::string Shown(const std::optional<SkyEvent>& crossing) { return crossing ? MoonEventText(*crossing) : ""; }
+
+SkyEvent At(int hour, int minute) { return SkyEvent::AtMinute(hour * 60 + minute); }
+constexpr SkyEvent kNone{};
+constexpr SkyEvent kAlwaysUp = SkyEvent::Always(true);
+constexpr SkyEvent kAlwaysDown = SkyEvent::Always(false);
 
 TEST(FindMoonTransit, PublishedExamples) {
     const struct {
@@ -35,12 +44,12 @@ TEST(FindMoonTransit, PublishedExamples) {
     };
     for (const auto& c : cases) {
         TransitState state = StateForDay(c.place, c.year, c.month, c.day);
-        EXPECT_EQ(FindMoonTransit(state, c.year, c.month, c.day, c.place), c.transit) << c.name;
-        EXPECT_EQ(state.MoonUpTime, c.up) << c.name;
-        EXPECT_EQ(state.MoonDownTime, c.down) << c.name;
+        EXPECT_EQ(MoonEventText(FindMoonTransit(state, c.year, c.month, c.day, c.place)), c.transit) << c.name;
+        EXPECT_EQ(Shown(state.MoonUpTime), c.up) << c.name;
+        EXPECT_EQ(Shown(state.MoonDownTime), c.down) << c.name;
         // A repeated search from the same state gives the same.
         TransitState again = StateForDay(c.place, c.year, c.month, c.day);
-        EXPECT_EQ(FindMoonTransit(again, c.year, c.month, c.day, c.place), c.transit) << c.name;
+        EXPECT_EQ(MoonEventText(FindMoonTransit(again, c.year, c.month, c.day, c.place)), c.transit) << c.name;
     }
 }
 
@@ -48,52 +57,52 @@ TEST(FindAzimuthCrossing, WithoutChecksFindsTheHalfHourMiddle) {
     TransitState state = StateForDay(test::kSydney, 2006, 3, 15);
     state.TransitWindowCheck = false;
     state.TransitSeparationCheck = false;
-    EXPECT_EQ(FindAzimuthCrossing(state, 180, 2006, 3, 15, test::kSydney), "12:15");
-    EXPECT_EQ(state.MoonDownTime, "12:15");
+    EXPECT_EQ(MoonEventText(FindAzimuthCrossing(state, 180, 2006, 3, 15, test::kSydney)), "12:15");
+    EXPECT_EQ(Shown(state.MoonDownTime), "12:15");
 }
 
 TEST(FindAzimuthCrossing, MidnightCrossingIsMovedToOneMinutePast) {
     // A rise-to-set window that admits no sample leaves no bracket: the search
     // halves at midnight, where the moon stands within 6 degrees of south.
     TransitState state;
-    state.MoonRiseText = "05:00";
-    state.MoonSetText = "06:00";
-    EXPECT_EQ(FindAzimuthCrossing(state, 180, 2006, 3, 15, test::kLondon), "00:01");
+    state.MoonRise = At(5, 0);
+    state.MoonSet = At(6, 0);
+    EXPECT_EQ(MoonEventText(FindAzimuthCrossing(state, 180, 2006, 3, 15, test::kLondon)), "00:01");
 }
 
 TEST(TransitAccepted, RiseToSetWindow) {
     const struct {
-        const char* rise;
-        const char* set;
-        const char* candidate;
+        SkyEvent rise;
+        SkyEvent set;
+        SkyEvent candidate;
         bool accepted;
     } cases[] = {
-        {"05:50", "07:30", "05:59", false},  // same hour as the rise
-        {"05:50", "07:30", "06:10", true},
-        {"05:50", "06:40", "06:10", false},  // same hour as the set
-        {"- - - -", "14:20", "01:00", true},
-        {"- - - -", "14:20", "13:59", true},
-        {"- - - -", "14:20", "00:30", false},  // hour 0 is not above r = 0
-        {"- - - -", "14:20", "14:00", false},
-        {"____", "____", "01:00", true},      // r = 0, s = 99
-        {"____", "____", "23:59", true},
-        {"****", "****", "00:59", false},
-        {"18:23", "05:48", "19:00", true},    // set before rise: up after the rise
-        {"18:23", "05:48", "04:10", true},    // ... and before the set
-        {"18:23", "05:48", "12:15", false},
-        {"18:23", "05:48", "18:40", false},   // ... but not in the rise hour itself
-        {"00:00", "10:00", "05:00", true},    // a rise at 00:00 counts as 24: up before the set
-        {"00:00", "10:00", "11:00", false},
-        {"10:00", "00:00", "15:00", true},    // a set at 00:00 counts as 24
-        {"10:00", "14:00", "- - - -", false},
-        {"- - - -", "____", "00:00", false},
+        {At(5, 50), At(7, 30), At(5, 59), false},  // same hour as the rise
+        {At(5, 50), At(7, 30), At(6, 10), true},
+        {At(5, 50), At(6, 40), At(6, 10), false},  // same hour as the set
+        {kNone, At(14, 20), At(1, 0), true},
+        {kNone, At(14, 20), At(13, 59), true},
+        {kNone, At(14, 20), At(0, 30), false},  // hour 0 is not above r = 0
+        {kNone, At(14, 20), At(14, 0), false},
+        {kAlwaysDown, kAlwaysDown, At(1, 0), true},  // r = 0, s = 99
+        {kAlwaysDown, kAlwaysDown, At(23, 59), true},
+        {kAlwaysUp, kAlwaysUp, At(0, 59), false},
+        {At(18, 23), At(5, 48), At(19, 0), true},   // set before rise: up after the rise
+        {At(18, 23), At(5, 48), At(4, 10), true},   // ... and before the set
+        {At(18, 23), At(5, 48), At(12, 15), false},
+        {At(18, 23), At(5, 48), At(18, 40), false},  // ... but not in the rise hour itself
+        {At(0, 0), At(10, 0), At(5, 0), true},      // a rise at 00:00 counts as 24: up before the set
+        {At(0, 0), At(10, 0), At(11, 0), false},
+        {At(10, 0), At(0, 0), At(15, 0), true},     // a set at 00:00 counts as 24
+        {At(10, 0), At(14, 0), kNone, false},
+        {kNone, kAlwaysDown, At(0, 0), false},
     };
     for (const auto& c : cases) {
         TransitState state;
-        state.MoonRiseText = c.rise;
-        state.MoonSetText = c.set;
+        state.MoonRise = c.rise;
+        state.MoonSet = c.set;
         EXPECT_EQ(TransitAccepted(state, c.candidate), c.accepted)
-            << c.rise << " / " << c.set << " : " << c.candidate;
+            << MoonEventText(c.rise) << " / " << MoonEventText(c.set) << " : " << MoonEventText(c.candidate);
     }
 }
 
@@ -101,18 +110,24 @@ TEST(TransitAccepted, SeparationFromAnExcludedCrossing) {
     TransitState state;
     state.TransitWindowCheck = false;
     state.TransitSeparationCheck = true;
-    state.TransitExclusionTime = "03:21";
-    for (const char* rejected : {"00:30", "03:21", "07:59"}) EXPECT_FALSE(TransitAccepted(state, rejected)) << rejected;
-    for (const char* accepted : {"08:00", "23:10"}) EXPECT_TRUE(TransitAccepted(state, accepted)) << accepted;
+    state.TransitExclusionTime = At(3, 21);
+    for (const SkyEvent& rejected : {At(0, 30), At(3, 21), At(7, 59)}) {
+        EXPECT_FALSE(TransitAccepted(state, rejected)) << MoonEventText(rejected);
+    }
+    for (const SkyEvent& accepted : {At(8, 0), At(23, 10)}) {
+        EXPECT_TRUE(TransitAccepted(state, accepted)) << MoonEventText(accepted);
+    }
 
-    state.TransitExclusionTime.clear();  // reads as hour 0
-    EXPECT_FALSE(TransitAccepted(state, "04:59"));
-    EXPECT_TRUE(TransitAccepted(state, "05:00"));
+    for (const std::optional<SkyEvent>& noTime : {std::optional<SkyEvent>{}, std::optional<SkyEvent>{kNone}}) {
+        state.TransitExclusionTime = noTime;  // reads as hour 0
+        EXPECT_FALSE(TransitAccepted(state, At(4, 59)));
+        EXPECT_TRUE(TransitAccepted(state, At(5, 0)));
+    }
 
     state.TransitSeparationCheck = false;
-    EXPECT_TRUE(TransitAccepted(state, "03:21"));
-    EXPECT_FALSE(TransitAccepted(state, "00:00"));
-    EXPECT_FALSE(TransitAccepted(state, "- - - -"));
+    EXPECT_TRUE(TransitAccepted(state, At(3, 21)));
+    EXPECT_FALSE(TransitAccepted(state, At(0, 0)));
+    EXPECT_FALSE(TransitAccepted(state, kNone));
 }
 
 }  // namespace

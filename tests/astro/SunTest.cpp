@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "Places.h"
 #include "astro/TimeText.h"
 
@@ -49,11 +51,22 @@ TEST(SolarNoon, LocalTimeOfTransit) {
     EXPECT_EQ(SolarNoonText(Place{0, 180, {-720, false}}, 2006, 3, 15), "-12:09");
 }
 
+// The eight texts in the order of SunRiseSetEvents: sun, civil, nautical, astronomical.
+using SunTexts = std::array<std::string, 8>;
+
+SunTexts Shown(const SunRiseSetEvents& e) {
+    SunTexts texts;
+    const SkyEvent events[] = {e.SunRise,      e.SunSet,      e.CivilRise, e.CivilSet,
+                               e.NauticalRise, e.NauticalSet, e.AstroRise, e.AstroSet};
+    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = SunEventText(events[i]);
+    return texts;
+}
+
 struct RiseSetCase {
     const char* name;
     Place place;
     int year, month, day;
-    SunRiseSetTexts expected;
+    SunTexts expected;
     // Named in test listings by its place, not by its bytes.
     friend void PrintTo(const RiseSetCase& c, std::ostream* out) { *out << c.name; }
 };
@@ -62,15 +75,7 @@ class SunRiseSetExamples : public testing::TestWithParam<RiseSetCase> {};
 
 TEST_P(SunRiseSetExamples, AllFourPairs) {
     const RiseSetCase& c = GetParam();
-    const SunRiseSetTexts t = SunRiseSetTimes(c.year, c.month, c.day, c.place);
-    EXPECT_EQ(t.SunRiseText, c.expected.SunRiseText);
-    EXPECT_EQ(t.SunSetText, c.expected.SunSetText);
-    EXPECT_EQ(t.CivilRiseText, c.expected.CivilRiseText);
-    EXPECT_EQ(t.CivilSetText, c.expected.CivilSetText);
-    EXPECT_EQ(t.NauticalRiseText, c.expected.NauticalRiseText);
-    EXPECT_EQ(t.NauticalSetText, c.expected.NauticalSetText);
-    EXPECT_EQ(t.AstroRiseText, c.expected.AstroRiseText);
-    EXPECT_EQ(t.AstroSetText, c.expected.AstroSetText);
+    EXPECT_EQ(Shown(SunRiseSetTimes(c.year, c.month, c.day, c.place)), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -85,32 +90,29 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<RiseSetCase>& param) { return std::string(param.param.name); });
 
 TEST(SunRiseSet, PolarNightKeepsItsTwilights) {
-    const SunRiseSetTexts t = SunRiseSetTimes(2006, 12, 21, kNorthCape);
-    EXPECT_EQ(t.SunRiseText, " ____");
-    EXPECT_EQ(t.SunSetText, " ____");
-    for (const std::string& text : {t.CivilRiseText, t.CivilSetText, t.NauticalRiseText, t.NauticalSetText,
-                                    t.AstroRiseText, t.AstroSetText}) {
-        EXPECT_TRUE(IsTimeText(text)) << text;
-    }
+    const SunTexts t = Shown(SunRiseSetTimes(2006, 12, 21, kNorthCape));
+    EXPECT_EQ(t[0], " ____");
+    EXPECT_EQ(t[1], " ____");
+    for (std::size_t i = 2; i < t.size(); ++i) EXPECT_TRUE(IsTimeText(t[i])) << t[i];
 }
 
 TEST(SunRiseSet, TwoCrossingsInOneSpan) {
     // The sun dips below -18 degrees for less than an hour after midnight.
-    const SunRiseSetTexts t = SunRiseSetTimes(2006, 6, 21, kBavaria);
-    EXPECT_EQ(t.AstroSetText, "01:09");
-    EXPECT_EQ(t.AstroRiseText, "01:35");
+    const SunRiseSetEvents t = SunRiseSetTimes(2006, 6, 21, kBavaria);
+    EXPECT_EQ(SunEventText(t.AstroSet), "01:09");
+    EXPECT_EQ(SunEventText(t.AstroRise), "01:35");
 }
 
 TEST(SunRiseSet, OneCrossingOnlyReadsDashes) {
     // The end of the midnight sun: the sun sets late in the evening without having risen that day.
-    const SunRiseSetTexts t = SunRiseSetTimes(2006, 7, 27, kNorthCape);
-    EXPECT_EQ(t.SunRiseText, "----");
-    EXPECT_EQ(t.SunSetText, "23:24");
+    const SunRiseSetEvents t = SunRiseSetTimes(2006, 7, 27, kNorthCape);
+    EXPECT_EQ(SunEventText(t.SunRise), "----");
+    EXPECT_EQ(SunEventText(t.SunSet), "23:24");
 }
 
 TEST(SunRiseSet, SetAtMidnightReads2400) {
     // Local clocks six hours ahead of the meridian put sunset at midnight; no 23:59 for the sun.
-    EXPECT_EQ(SunRiseSetTimes(2006, 5, 9, Place{0, 0, {360, false}}).SunSetText, "24:00");
+    EXPECT_EQ(SunEventText(SunRiseSetTimes(2006, 5, 9, Place{0, 0, {360, false}}).SunSet), "24:00");
 }
 
 }  // namespace

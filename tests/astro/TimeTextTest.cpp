@@ -30,16 +30,36 @@ TEST(TimeTexts, WhatCountsAsATime) {
     EXPECT_TRUE(IsTimeText("24:00"));
     for (const char* code : {"- - - -", "****", "____", " ****", " ____", "----", "", "5"}) {
         EXPECT_FALSE(IsTimeText(code)) << '"' << code << '"';
-        EXPECT_EQ(HourOfText(code), 0) << '"' << code << '"';
     }
-    EXPECT_EQ(HourOfText("18:23"), 18);
 }
 
-TEST(TimeTexts, SixtyMinutesCarryIntoTheHour) {
-    EXPECT_EQ(CarrySixtyMinutes("06:60"), "07:00");
-    EXPECT_EQ(CarrySixtyMinutes("23:60"), "24:00");
-    EXPECT_EQ(CarrySixtyMinutes("06:59"), "06:59");
-    EXPECT_EQ(CarrySixtyMinutes(" ****"), " ****");
+TEST(TimeTexts, EventsOfTheMoonAndOfTheSun) {
+    const struct {
+        SkyEvent event;
+        const char* moon;
+        const char* sun;
+    } cases[] = {
+        {SkyEvent::AtMinute(0), "00:00", "00:00"},
+        {SkyEvent::AtMinute(18 * 60 + 23), "18:23", "18:23"},
+        {SkyEvent::AtMinute(1440), "24:00", "24:00"},
+        {SkyEvent{}, "- - - -", "----"},
+        {SkyEvent::Always(true), "****", " ****"},
+        {SkyEvent::Always(false), "____", " ____"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(MoonEventText(c.event), c.moon) << c.moon;
+        EXPECT_EQ(SunEventText(c.event), c.sun) << c.sun;
+        // Only a time counts as one where the texts are shown.
+        EXPECT_EQ(IsTimeText(MoonEventText(c.event)), c.event.IsTime()) << c.moon;
+        EXPECT_EQ(IsTimeText(SunEventText(c.event)), c.event.IsTime()) << c.sun;
+    }
+}
+
+TEST(TimeTexts, MinuteCountsAsShown) {
+    EXPECT_EQ(FormatMinutes(0), "00:00");
+    EXPECT_EQ(FormatMinutes(1439), "23:59");
+    EXPECT_EQ(FormatMinutes(1441), "24:01");  // not wrapped
+    EXPECT_EQ(FormatMinutes(-90), "-02:30");  // the hour floors, as the truncated form's does
 }
 
 TEST(CompassPoint, TableEdges) {

@@ -16,7 +16,10 @@ ui::BarTwips Minor(const SolunarBar& bar) { return ui::TwipsOfBar(bar, PeriodKin
 
 constexpr SolunarLengths kDefaults{8, 4, 0};
 
-SolunarPeriods PlaceAll(std::initializer_list<std::pair<const char*, PeriodKind>> centres,
+// A minute of the day from its clock reading; minutes may run to 60.
+constexpr int At(int hour, int minute) { return hour * 60 + minute; }
+
+SolunarPeriods PlaceAll(std::initializer_list<std::pair<int, PeriodKind>> centres,
                         const SolunarLengths& lengths = kDefaults, int shift = 0) {
     SolunarPeriods p;
     for (const auto& [centre, kind] : centres) PlaceSolunarPeriod(p, centre, kind, shift, lengths);
@@ -24,7 +27,7 @@ SolunarPeriods PlaceAll(std::initializer_list<std::pair<const char*, PeriodKind>
 }
 
 TEST(PlaceSolunarPeriod, MajorAroundNoonWithItsBar) {
-    const SolunarPeriods p = PlaceAll({{"12:00", PeriodKind::Major}});
+    const SolunarPeriods p = PlaceAll({{At(12, 0), PeriodKind::Major}});
     EXPECT_EQ(p.MajorTime1, "11:00 - 13:00");
     EXPECT_EQ(p.MajorTime2, "No Moon");
     // Any placement marks both second captions that are still empty.
@@ -37,7 +40,7 @@ TEST(PlaceSolunarPeriod, MajorAroundNoonWithItsBar) {
 }
 
 TEST(PlaceSolunarPeriod, MinorBarLengthAndSecondLine) {
-    const SolunarPeriods p = PlaceAll({{"06:00", PeriodKind::Minor}, {"18:00", PeriodKind::Minor}});
+    const SolunarPeriods p = PlaceAll({{At(6, 0), PeriodKind::Minor}, {At(18, 0), PeriodKind::Minor}});
     EXPECT_EQ(p.MinorTime1, "05:30 - 06:30");
     EXPECT_EQ(p.MinorTime2, "17:30 - 18:30");
     EXPECT_DOUBLE_EQ(Minor(p.MinorLine1).X2 - Minor(p.MinorLine1).X1, 125.625);
@@ -48,7 +51,7 @@ TEST(PlaceSolunarPeriod, MinorBarLengthAndSecondLine) {
 }
 
 TEST(PlaceSolunarPeriod, CaptionsInOrderOfTheirHoursWhileTheBarsStay) {
-    const SolunarPeriods p = PlaceAll({{"18:00", PeriodKind::Minor}, {"06:00", PeriodKind::Minor}});
+    const SolunarPeriods p = PlaceAll({{At(18, 0), PeriodKind::Minor}, {At(6, 0), PeriodKind::Minor}});
     EXPECT_EQ(p.MinorTime1, "05:30 - 06:30");
     EXPECT_EQ(p.MinorTime2, "17:30 - 18:30");
     EXPECT_DOUBLE_EQ(Minor(p.MinorLine1).X1, 420 + (17 * 60 + 30) * 2.26736111111111);
@@ -56,7 +59,7 @@ TEST(PlaceSolunarPeriod, CaptionsInOrderOfTheirHoursWhileTheBarsStay) {
 }
 
 TEST(PlaceSolunarPeriod, ADuplicateLeavesNoMoon) {
-    const SolunarPeriods p = PlaceAll({{"09:10", PeriodKind::Major}, {"09:10", PeriodKind::Major}});
+    const SolunarPeriods p = PlaceAll({{At(9, 10), PeriodKind::Major}, {At(9, 10), PeriodKind::Major}});
     EXPECT_EQ(p.MajorTime1, "08:10 - 10:10");
     EXPECT_EQ(p.MajorTime2, "No Moon");
     EXPECT_TRUE(p.MajorLine2.Visible);
@@ -64,7 +67,7 @@ TEST(PlaceSolunarPeriod, ADuplicateLeavesNoMoon) {
 
 TEST(PlaceSolunarPeriod, ALaterPlacementReplacesNoMoon) {
     const SolunarPeriods p = PlaceAll(
-        {{"03:00", PeriodKind::Major}, {"10:00", PeriodKind::Minor}, {"15:30", PeriodKind::Major}});
+        {{At(3, 0), PeriodKind::Major}, {At(10, 0), PeriodKind::Minor}, {At(15, 30), PeriodKind::Major}});
     EXPECT_EQ(p.MajorTime1, "02:00 - 04:00");
     EXPECT_EQ(p.MajorTime2, "14:30 - 16:30");
     EXPECT_EQ(p.MinorTime1, "09:30 - 10:30");
@@ -73,19 +76,19 @@ TEST(PlaceSolunarPeriod, ALaterPlacementReplacesNoMoon) {
 
 TEST(PlaceSolunarPeriod, ClippedAtMidnight) {
     struct Case {
-        const char* centre;
+        int centre;
         PeriodKind kind;
         int shift;
         const char* caption;
     };
     const Case cases[] = {
-        {"00:20", PeriodKind::Minor, 0, "00:01 - 00:50"},   // start fell to 23:50
-        {"23:40", PeriodKind::Minor, 0, "23:10 - 23:59"},   // end ran to 00:10
-        {"22:00", PeriodKind::Major, 300, "02:00 - 04:00"}, // +5 hours: next day's 03:00 on this bar
-        {"01:00", PeriodKind::Major, -300, "19:00 - 21:00"},
-        {"23:60", PeriodKind::Major, 0, "22:59 - 23:59"},   // read as 24:00, then 23:59
-        {"07:60", PeriodKind::Minor, 0, "07:30 - 08:30"},
-        {"00:30", PeriodKind::Major, 0, "00:01 - 01:30"},
+        {At(0, 20), PeriodKind::Minor, 0, "00:01 - 00:50"},   // start fell to 23:50
+        {At(23, 40), PeriodKind::Minor, 0, "23:10 - 23:59"},  // end ran to 00:10
+        {At(22, 0), PeriodKind::Major, 300, "02:00 - 04:00"}, // +5 hours: next day's 03:00 on this bar
+        {At(1, 0), PeriodKind::Major, -300, "19:00 - 21:00"},
+        {At(23, 60), PeriodKind::Major, 0, "22:59 - 23:59"},  // 24:00 is taken as 23:59
+        {At(7, 60), PeriodKind::Minor, 0, "07:30 - 08:30"},
+        {At(0, 30), PeriodKind::Major, 0, "00:01 - 01:30"},
     };
     for (const Case& c : cases) {
         SolunarPeriods p;
@@ -94,7 +97,7 @@ TEST(PlaceSolunarPeriod, ClippedAtMidnight) {
     }
     // A clipped start draws from the start of the bar.
     SolunarPeriods p;
-    PlaceSolunarPeriod(p, "00:20", PeriodKind::Minor, 0, kDefaults);
+    PlaceSolunarPeriod(p, At(0, 20), PeriodKind::Minor, 0, kDefaults);
     EXPECT_DOUBLE_EQ(Minor(p.MinorLine1).X1, 420 + 2.26736111111111);
     EXPECT_DOUBLE_EQ(Minor(p.MinorLine1).X2 - Minor(p.MinorLine1).X1, 49 * 2.09375);
 }
@@ -106,7 +109,7 @@ TEST(PlaceSolunarPeriod, HalfLengthsRoundToTheEvenMinute) {
     EXPECT_EQ(HalfLengthMinutes(9), 68);   // 67.5
     EXPECT_EQ(HalfLengthMinutes(11), 82);  // 82.5
     EXPECT_EQ(HalfLengthMinutes(24), 180);
-    const SolunarPeriods p = PlaceAll({{"12:00", PeriodKind::Minor}, {"12:00", PeriodKind::Major}}, {9, 5, 0});
+    const SolunarPeriods p = PlaceAll({{At(12, 0), PeriodKind::Minor}, {At(12, 0), PeriodKind::Major}}, {9, 5, 0});
     EXPECT_EQ(p.MinorTime1, "11:22 - 12:38");
     EXPECT_EQ(p.MajorTime1, "10:52 - 13:08");
 }
@@ -125,14 +128,14 @@ TEST(FormatCrossMidnightPeriod, ContinuesOverTheFullLength) {
               "23:22 > 00:37");
 }
 
-TEST(TimeToBarPosition, SpansTheBarAndRejectsCodes) {
-    EXPECT_EQ(TimeToBarPosition("00:00"), 420);
-    EXPECT_EQ(TimeToBarPosition("12:00"), 2055);
-    EXPECT_EQ(TimeToBarPosition("24:00"), 3690);
-    EXPECT_EQ(TimeToBarPosition("05:54"), 1224);  // 420 + 354 * 2.2708
-    EXPECT_EQ(TimeToBarPosition("- - - -"), 0);
-    EXPECT_EQ(TimeToBarPosition(" ****"), 0);
-    EXPECT_EQ(TimeToBarPosition(""), 0);
+TEST(TimeToBarPosition, SpansTheBarAndMarksOnlyTimes) {
+    EXPECT_EQ(TimeToBarPosition(astro::SkyEvent::AtMinute(At(0, 0))), 420);
+    EXPECT_EQ(TimeToBarPosition(astro::SkyEvent::AtMinute(At(12, 0))), 2055);
+    EXPECT_EQ(TimeToBarPosition(astro::SkyEvent::AtMinute(At(24, 0))), 3690);
+    EXPECT_EQ(TimeToBarPosition(astro::SkyEvent::AtMinute(At(5, 54))), 1224);  // 420 + 354 * 2.2708
+    EXPECT_EQ(TimeToBarPosition(astro::SkyEvent{}), 0);
+    EXPECT_EQ(TimeToBarPosition(astro::SkyEvent::Always(true)), 0);
+    EXPECT_EQ(TimeToBarPosition(astro::SkyEvent::Always(false)), 0);
 }
 
 // The periods of a real day, from the state the Sun and Moon information
@@ -143,8 +146,8 @@ SolunarPeriods PeriodsOf(int year, int month, int day, const astro::Place& place
     request.Date = {year, month, day};
     request.Place = place;
     SunMoonInformation info = ShowSunMoonInformation(request);
-    SolunarPeriodRequest periods{{year, month, day}, place, lengths, info.MoonRiseTxt, info.MoonSetTxt,
-                                 info.MoonTransitTxt};
+    SolunarPeriodRequest periods{{year, month, day}, place, lengths, info.Events.Moon.MoonRise,
+                                 info.Events.Moon.MoonSet, info.Events.MoonTransit};
     SolunarPeriods result = CalculateSolunarPeriods(periods, info.Transit);
     if (left) *left = info.Transit;
     return result;
@@ -163,7 +166,7 @@ TEST(CalculateSolunarPeriods, SydneyFullMoonHasOneCrossing) {
     EXPECT_TRUE(p.MinorLine1.Visible && p.MinorLine2.Visible && p.MajorLine1.Visible);
     EXPECT_FALSE(p.MajorLine2.Visible);
     EXPECT_TRUE(left.TransitWindowCheck);
-    EXPECT_EQ(left.MoonDownTime, "12:15");
+    EXPECT_EQ(left.MoonDownTime, astro::SkyEvent::AtMinute(At(12, 15)));
 }
 
 TEST(CalculateSolunarPeriods, LondonMajorRunsInFromTheEveningBefore) {

@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "astro/TimeText.h"
+
 namespace corvane::solunar {
 namespace {
+
+// A crossing the search left, as the windows would show it; empty before a search set it.
+std::string Shown(const std::optional<astro::SkyEvent>& crossing) {
+    return crossing ? astro::MoonEventText(*crossing) : "";
+}
 
 constexpr astro::Place kSydney{-33.8667, 151.2167, {600, false}};
 
@@ -55,8 +62,8 @@ TEST(ShowSunMoonInformation, SydneyFullMoonDay) {
     EXPECT_EQ(info.MoonPhasePicture, 14);
     // Left for the solunar periods: the window check on, the searched crossings.
     EXPECT_TRUE(info.Transit.TransitWindowCheck);
-    EXPECT_EQ(info.Transit.MoonUpTime, "00:00");
-    EXPECT_EQ(info.Transit.MoonDownTime, "- - - -");
+    EXPECT_EQ(Shown(info.Transit.MoonUpTime), "00:00");
+    EXPECT_EQ(Shown(info.Transit.MoonDownTime), "- - - -");
 }
 
 TEST(ShowSunMoonInformation, MoonPositionAtTheGivenTime) {
@@ -147,7 +154,7 @@ TEST(ShowSunMoonInformation, NoRiseNoSetMeansNoTransitSearch) {
     const SunMoonInformation info = ShowSunMoonInformation(r);
     EXPECT_EQ(info.MoonRiseTxt, "****");
     EXPECT_EQ(info.MoonTransitTxt, "- - - -");
-    EXPECT_EQ(info.Transit.MoonUpTime, "");  // the search did not run
+    EXPECT_EQ(Shown(info.Transit.MoonUpTime), "");  // the search did not run
 }
 
 TEST(ShowSunMoonInformation, SunTransitNeedsASunriseTime) {

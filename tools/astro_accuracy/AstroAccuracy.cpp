@@ -10,6 +10,7 @@
 
 #include "astro/MoonRiseSet.h"
 #include "astro/Sun.h"
+#include "astro/TimeText.h"
 
 namespace {
 
@@ -53,11 +54,16 @@ int main(int argc, char** argv) {
             const int day = 1 + static_cast<int>(random() % static_cast<unsigned>(DaysIn(year, month)));
             const auto sun = corvane::astro::SunRiseSetTimes(year, month, day, place);
             const auto moon = corvane::astro::MoonRiseSet(year, month, day, place);
-            std::printf("%s,%d,%d,%d,%.4f,%.4f,%.2f,%s,%s,%s,%s,%s,%s,%s,%s,%s,%s\n", p.name, year, month, day,
-                        p.latitude, p.longitude, p.zoneHours, sun.SunRiseText.c_str(), sun.SunSetText.c_str(),
-                        sun.CivilRiseText.c_str(), sun.CivilSetText.c_str(), sun.NauticalRiseText.c_str(),
-                        sun.NauticalSetText.c_str(), sun.AstroRiseText.c_str(), sun.AstroSetText.c_str(),
-                        moon.MoonRiseText.c_str(), moon.MoonSetText.c_str());
+            std::printf("%s,%d,%d,%d,%.4f,%.4f,%.2f", p.name, year, month, day, p.latitude, p.longitude,
+                        p.zoneHours);
+            for (const auto& event : {sun.SunRise, sun.SunSet, sun.CivilRise, sun.CivilSet, sun.NauticalRise,
+                                      sun.NauticalSet, sun.AstroRise, sun.AstroSet}) {
+                std::printf(",%s", corvane::astro::SunEventText(event).c_str());
+            }
+            for (const auto& event : {moon.MoonRise, moon.MoonSet}) {
+                std::printf(",%s", corvane::astro::MoonEventText(event).c_str());
+            }
+            std::putchar('\n');
         }
     }
     return 0;
