@@ -15,8 +15,6 @@ std::string TwoDigits(long long value) {
     return buffer;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 std::string EventText(const SkyEvent& event, std::string_view none, std::string_view above,
                       std::string_view below) {
     switch (event.Kind) {
@@ -53,10 +51,6 @@ std::string SolarNoonText(const Place& place, int year, int month, int day) {
 std::string MoonEventText(const SkyEvent& event) { return EventText(event, kNoCrossingText, "****", "____"); }
 
 std::string SunEventText(const SkyEvent& event) { return EventText(event, "----", " ****", " ____"); }
-
-bool IsTimeText(std::string_view text) {
-    return text.size() >= 2 && IsDigit(text[0]) && IsDigit(text[1]);
-}
 
 std::string CompassPoint(double azimuthDeg) {
     struct Range {

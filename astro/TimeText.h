@@ -32,9 +32,6 @@ std::string MoonEventText(const SkyEvent& event);
 // A sunrise, sunset or twilight: "HH:nn", "----", " ****" or " ____".
 std::string SunEventText(const SkyEvent& event);
 
-// A text counts as a time when its first two characters are digits.
-bool IsTimeText(std::string_view text);
-
 // Sixteen points for an azimuth given to two decimals; "ERR" outside the table.
 std::string CompassPoint(double azimuthDeg);
 

@@ -1,7 +1,6 @@
 #include <cstdio>
 #include <string_view>
 
-#include "astro/TimeText.h"
 #include "format/SolunarTable.h"
 
 namespace corvane::format {
@@ -56,29 +55,21 @@ std::string Uid(const LocalDate& date, std::string_view event, const UserSetting
     return text;
 }
 
-int MinuteOfText(std::string_view hhmm) {
-    return ((hhmm[0] - '0') * 10 + (hhmm[1] - '0')) * 60 + (hhmm[3] - '0') * 10 + (hhmm[4] - '0');
-}
-
 struct Span {
     Instant Start, End;
 };
 
-// "S - E" within the day, "S < E" begun the evening before, "S > E" ending
-// the next morning; nothing for "No Moon" or an empty caption.
-std::optional<Span> PeriodSpan(std::string_view caption, const LocalDate& date, UtcOffset zone) {
-    if (caption.size() != 13 || !astro::IsTimeText(caption.substr(0, 5)) || !astro::IsTimeText(caption.substr(8))) {
-        return std::nullopt;
-    }
-    const char mark = caption[6];
-    const int startMinute = MinuteOfText(caption.substr(0, 5));
-    const int endMinute = MinuteOfText(caption.substr(8));
-    const LocalDate startDate = mark == '<' ? date.PlusDays(-1) : date;
-    const LocalDate endDate = mark == '>' ? date.PlusDays(1) : date;
+Span PeriodSpan(const solunar::PeriodTimes& period, const LocalDate& date, UtcOffset zone) {
+    const LocalDate startDate = period.Run == solunar::PeriodRun::FromDayBefore ? date.PlusDays(-1) : date;
+    const LocalDate endDate = period.Run == solunar::PeriodRun::IntoNextDay ? date.PlusDays(1) : date;
     const auto at = [&](const LocalDate& day, int minute) {
         return ToUniversal(DateTime{day.Year, day.Month, day.Day, minute / 60, minute % 60, 0}, zone);
     };
-    return Span{at(startDate, startMinute), at(endDate, endMinute)};
+    return Span{at(startDate, period.StartMinute), at(endDate, period.EndMinute)};
+}
+
+bool Runs(const std::optional<solunar::PeriodTimes>& period, solunar::PeriodRun run) {
+    return period && period->Run == run;
 }
 
 std::string Description(const TableDay& t) {
@@ -91,8 +82,8 @@ std::string Description(const TableDay& t) {
 
 bool RunsIntoNextDay(const TableDay& day, bool major) {
     const solunar::SolunarPeriods& p = day.Day.Periods;
-    const auto next = [](const std::string& caption) { return caption.find('>') != std::string::npos; };
-    return major ? next(p.MajorTime1) || next(p.MajorTime2) : next(p.MinorTime1) || next(p.MinorTime2);
+    constexpr auto kNext = solunar::PeriodRun::IntoNextDay;
+    return major ? Runs(p.Major1, kNext) || Runs(p.Major2, kNext) : Runs(p.Minor1, kNext) || Runs(p.Minor2, kNext);
 }
 
 }  // namespace
@@ -124,16 +115,18 @@ void WriteTableIcs(std::span<const TableDay> days, const DaySettings& settings, 
               "DTEND;VALUE=DATE:" + DateValue(date.PlusDays(1)),
               user.CategoryType + ": " + std::to_string(t.Category) + " " + t.CategoryName, Description(t));
         const solunar::SolunarPeriods& p = t.Day.Periods;
-        const std::pair<const std::string*, const char*> periods[] = {
-            {&p.MajorTime1, "major1"}, {&p.MajorTime2, "major2"}, {&p.MinorTime1, "minor1"}, {&p.MinorTime2, "minor2"}};
-        for (const auto& [caption, name] : periods) {
+        const std::pair<const std::optional<solunar::PeriodTimes>*, const char*> periods[] = {
+            {&p.Major1, "major1"}, {&p.Major2, "major2"}, {&p.Minor1, "minor1"}, {&p.Minor2, "minor2"}};
+        for (const auto& [period, name] : periods) {
+            if (!*period) continue;
             const bool major = name[1] == 'a';
             // A period begun the evening before is already the previous day's
             // event when that day runs one of the kind into this one.
-            if (n > 0 && caption->find('<') != std::string::npos && RunsIntoNextDay(days[n - 1], major)) continue;
-            const std::optional<Span> span = PeriodSpan(*caption, date, user.Zone);
-            if (!span) continue;
-            event(Uid(date, name, user), "DTSTART:" + UtcValue(span->Start), "DTEND:" + UtcValue(span->End),
+            if (n > 0 && Runs(*period, solunar::PeriodRun::FromDayBefore) && RunsIntoNextDay(days[n - 1], major)) {
+                continue;
+            }
+            const Span span = PeriodSpan(**period, date, user.Zone);
+            event(Uid(date, name, user), "DTSTART:" + UtcValue(span.Start), "DTEND:" + UtcValue(span.End),
                   std::string(major ? "Major" : "Minor") + " solunar period", "");
         }
     }

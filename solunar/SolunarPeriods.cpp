@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cctype>
 
 #include "astro/TimeText.h"
 
@@ -13,20 +12,6 @@ constexpr int kMinutesPerDay = 24 * 60;
 constexpr int kLastMinute = kMinutesPerDay - 1;  // "23:59"
 constexpr int kFirstMinute = 1;                  // "00:01"
 
-int TwoDigitNumber(std::string_view text) {
-    if (text.size() < 2 || !std::isdigit(static_cast<unsigned char>(text[0])) ||
-        !std::isdigit(static_cast<unsigned char>(text[1]))) {
-        return 0;
-    }
-    return (text[0] - '0') * 10 + (text[1] - '0');
-}
-
-// Minutes after midnight of "HH:nn": the first two and the last two characters.
-int MinutesOfTime(std::string_view time) {
-    const std::string_view minutes = time.size() >= 2 ? time.substr(time.size() - 2) : time;
-    return 60 * TwoDigitNumber(time) + TwoDigitNumber(minutes);
-}
-
 int WrapIntoDay(int minutes) { return ((minutes % kMinutesPerDay) + kMinutesPerDay) % kMinutesPerDay; }
 
 // "HH:nn" of a minute count, wrapped into the day.
@@ -35,11 +20,11 @@ std::string TimeOfMinutes(int minutes) { return astro::FormatMinutes(WrapIntoDay
 bool IsTime(const std::optional<astro::SkyEvent>& event) { return event && event->IsTime(); }
 bool IsMidnight(const std::optional<astro::SkyEvent>& event) { return IsTime(event) && event->Minute == 0; }
 
-std::string& FirstCaption(SolunarPeriods& p, PeriodKind kind) {
-    return kind == PeriodKind::Major ? p.MajorTime1 : p.MinorTime1;
+std::optional<PeriodTimes>& FirstPeriod(SolunarPeriods& p, PeriodKind kind) {
+    return kind == PeriodKind::Major ? p.Major1 : p.Minor1;
 }
-std::string& SecondCaption(SolunarPeriods& p, PeriodKind kind) {
-    return kind == PeriodKind::Major ? p.MajorTime2 : p.MinorTime2;
+std::optional<PeriodTimes>& SecondPeriod(SolunarPeriods& p, PeriodKind kind) {
+    return kind == PeriodKind::Major ? p.Major2 : p.Minor2;
 }
 SolunarBar& FirstLine(SolunarPeriods& p, PeriodKind kind) {
     return kind == PeriodKind::Major ? p.MajorLine1 : p.MinorLine1;
@@ -55,16 +40,36 @@ int QuarterHoursOf(PeriodKind kind, const SolunarLengths& lengths) {
 // A period that reaches midnight from either side continues on the next line
 // of the caption table: minor periods first, then major ones.
 void ContinueAcrossMidnight(SolunarPeriods& p, PeriodKind kind, const SolunarLengths& lengths) {
-    std::string& first = FirstCaption(p, kind);
-    std::string& second = SecondCaption(p, kind);
-    if (first.starts_with("00:01")) {
-        first = FormatCrossMidnightPeriod(first, kind, CrossMidnight::Prev, lengths);
-    } else if (second.ends_with("23:59")) {
-        second = FormatCrossMidnightPeriod(second, kind, CrossMidnight::Next, lengths);
+    std::optional<PeriodTimes>& first = FirstPeriod(p, kind);
+    std::optional<PeriodTimes>& second = SecondPeriod(p, kind);
+    if (first && first->StartMinute == kFirstMinute) {
+        first = FormatCrossMidnightPeriod(*first, kind, CrossMidnight::Prev, lengths);
+    } else if (second && second->EndMinute == kLastMinute) {
+        second = FormatCrossMidnightPeriod(*second, kind, CrossMidnight::Next, lengths);
     }
 }
 
+// Once anything is placed, a second caption without a period reads "No Moon".
+void ShowCaptions(SolunarPeriods& p) {
+    const bool placed = p.MajorLine1.Visible || p.MinorLine1.Visible;
+    const auto caption = [placed](const std::optional<PeriodTimes>& period, bool second) {
+        if (period) return PeriodCaption(*period);
+        return std::string(second && placed ? "No Moon" : "");
+    };
+    p.MajorTime1 = caption(p.Major1, false);
+    p.MajorTime2 = caption(p.Major2, true);
+    p.MinorTime1 = caption(p.Minor1, false);
+    p.MinorTime2 = caption(p.Minor2, true);
+}
+
 }  // namespace
+
+std::string PeriodCaption(const PeriodTimes& period) {
+    const char* mark = period.Run == PeriodRun::FromDayBefore ? " < "
+                       : period.Run == PeriodRun::IntoNextDay ? " > "
+                                                              : " - ";
+    return TimeOfMinutes(period.StartMinute) + mark + TimeOfMinutes(period.EndMinute);
+}
 
 int HalfLengthMinutes(int quarterHours) {
     // The default rounding mode sends halves to the even neighbour.
@@ -85,9 +90,9 @@ void PlaceSolunarPeriod(SolunarPeriods& p, int centreMinute, PeriodKind kind, in
     if (start / 60 > hourC) start = kFirstMinute;
     if (end / 60 < hourC) end = kLastMinute;
 
-    std::string& first = FirstCaption(p, kind);
-    std::string& second = SecondCaption(p, kind);
-    (first.empty() ? first : second) = TimeOfMinutes(start) + " - " + TimeOfMinutes(end);
+    std::optional<PeriodTimes>& first = FirstPeriod(p, kind);
+    std::optional<PeriodTimes>& second = SecondPeriod(p, kind);
+    (first ? second : first) = PeriodTimes{start, end, PeriodRun::WithinDay};
 
     SolunarBar& line = FirstLine(p, kind).Visible ? SecondLine(p, kind) : FirstLine(p, kind);
     line.StartMinute = start;
@@ -95,25 +100,21 @@ void PlaceSolunarPeriod(SolunarPeriods& p, int centreMinute, PeriodKind kind, in
     line.Visible = true;
 
     // The captions read in order of their hours; the bars stay where they are.
-    if (FirstLine(p, kind).Visible && SecondLine(p, kind).Visible &&
-        TwoDigitNumber(second) < TwoDigitNumber(first)) {
+    if (FirstLine(p, kind).Visible && SecondLine(p, kind).Visible && first && second &&
+        second->StartMinute / 60 < first->StartMinute / 60) {
         std::swap(first, second);
     }
-    if (second == first) second.clear();
-
-    if (p.MinorTime2.empty()) p.MinorTime2 = "No Moon";
-    if (p.MajorTime2.empty()) p.MajorTime2 = "No Moon";
+    if (second == first) second.reset();
+    ShowCaptions(p);
 }
 
-std::string FormatCrossMidnightPeriod(std::string_view caption, PeriodKind kind, CrossMidnight direction,
+PeriodTimes FormatCrossMidnightPeriod(const PeriodTimes& clipped, PeriodKind kind, CrossMidnight direction,
                                       const SolunarLengths& lengths) {
     const int length = 15 * QuarterHoursOf(kind, lengths);
     if (direction == CrossMidnight::Prev) {
-        const std::string_view end = caption.size() >= 5 ? caption.substr(caption.size() - 5) : caption;
-        return TimeOfMinutes(MinutesOfTime(end) - length) + " < " + std::string(end);
+        return {WrapIntoDay(clipped.EndMinute - length), clipped.EndMinute, PeriodRun::FromDayBefore};
     }
-    const std::string_view start = caption.substr(0, std::min<std::size_t>(5, caption.size()));
-    return std::string(start) + " > " + TimeOfMinutes(MinutesOfTime(start) + length);
+    return {clipped.StartMinute, WrapIntoDay(clipped.StartMinute + length), PeriodRun::IntoNextDay};
 }
 
 SolunarPeriods CalculateSolunarPeriods(const SolunarPeriodRequest& r, astro::TransitState& t) {
@@ -155,7 +156,7 @@ SolunarPeriods CalculateSolunarPeriods(const SolunarPeriodRequest& r, astro::Tra
         t.MoonUpTime = astro::FindMoonTransit(t, azimuth);
         place(t.MoonUpTime, PeriodKind::Major);
 
-        if (p.MajorTime1.empty() || p.MajorTime2.empty()) {
+        if (!p.Major1) {
             if (t.MoonDownTime == t.TransitExclusionTime) t.TransitExclusionTime = t.MoonUpTime;
             t.TransitWindowCheck = false;
             t.TransitSeparationCheck = true;
@@ -170,6 +171,7 @@ SolunarPeriods CalculateSolunarPeriods(const SolunarPeriodRequest& r, astro::Tra
 
     ContinueAcrossMidnight(p, PeriodKind::Minor, r.Lengths);
     ContinueAcrossMidnight(p, PeriodKind::Major, r.Lengths);
+    ShowCaptions(p);
     return p;
 }
 

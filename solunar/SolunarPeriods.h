@@ -5,8 +5,8 @@
 // midnight, with continuation captions for periods that run into the day
 // before or after, and the stretch of the day each one covers.
 
+#include <optional>
 #include <string>
-#include <string_view>
 
 #include "astro/MoonTransit.h"
 #include "astro/Place.h"
@@ -34,9 +34,31 @@ struct SolunarBar {
     int Minutes = 0;      // its length
 };
 
-// Each caption is "S - E", "S < E" (began the evening before), "S > E" (runs
-// into the next day), "No Moon" or empty.
+// Which days a placed period touches.
+enum class PeriodRun {
+    WithinDay,      // "S - E"
+    FromDayBefore,  // "S < E": began the evening before
+    IntoNextDay,    // "S > E": runs into the next day
+};
+
+// A period as its caption shows it, in minutes of the day.
+struct PeriodTimes {
+    int StartMinute = 0;
+    int EndMinute = 0;
+    PeriodRun Run = PeriodRun::WithinDay;
+
+    friend bool operator==(const PeriodTimes&, const PeriodTimes&) = default;
+};
+
+// "S - E", "S < E" or "S > E".
+std::string PeriodCaption(const PeriodTimes& period);
+
 struct SolunarPeriods {
+    // The periods in caption order; none where a caption is "No Moon" or empty.
+    std::optional<PeriodTimes> Major1, Major2;
+    std::optional<PeriodTimes> Minor1, Minor2;
+    // Their captions: PeriodCaption, "No Moon" (a second caption once anything
+    // is placed) or empty.
     std::string MajorTime1, MajorTime2;
     std::string MinorTime1, MinorTime2;
     SolunarBar MajorLine1, MajorLine2;
@@ -61,14 +83,14 @@ SolunarPeriods CalculateSolunarPeriods(const SolunarPeriodRequest& request, astr
                                        astro::MoonAzimuthSampler& azimuth);
 
 // Places one period centred on `centreMinute` (of the day, 0..1440) moved by
-// `shiftMinutes`: writes the kind's next caption and shows its next bar.
+// `shiftMinutes`: fills the kind's next period and caption and shows its next bar.
 void PlaceSolunarPeriod(SolunarPeriods& periods, int centreMinute, PeriodKind kind, int shiftMinutes,
                         const SolunarLengths& lengths);
 
-// A caption clipped at midnight rewritten as a continuation from the day
+// A period clipped at midnight rewritten as a continuation from the day
 // before ("Prev", from its end) or into the next day ("Next", from its start),
 // over the kind's full length.
-std::string FormatCrossMidnightPeriod(std::string_view caption, PeriodKind kind, CrossMidnight direction,
+PeriodTimes FormatCrossMidnightPeriod(const PeriodTimes& clipped, PeriodKind kind, CrossMidnight direction,
                                       const SolunarLengths& lengths);
 
 // Half a period in whole minutes: quarter hours times 7.5, halves to the even minute.

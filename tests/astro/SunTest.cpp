@@ -90,10 +90,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<RiseSetCase>& param) { return std::string(param.param.name); });
 
 TEST(SunRiseSet, PolarNightKeepsItsTwilights) {
-    const SunTexts t = Shown(SunRiseSetTimes(2006, 12, 21, kNorthCape));
-    EXPECT_EQ(t[0], " ____");
-    EXPECT_EQ(t[1], " ____");
-    for (std::size_t i = 2; i < t.size(); ++i) EXPECT_TRUE(IsTimeText(t[i])) << t[i];
+    const SunRiseSetEvents t = SunRiseSetTimes(2006, 12, 21, kNorthCape);
+    EXPECT_EQ(SunEventText(t.SunRise), " ____");
+    EXPECT_EQ(SunEventText(t.SunSet), " ____");
+    for (const SkyEvent& twilight : {t.CivilRise, t.CivilSet, t.NauticalRise, t.NauticalSet, t.AstroRise, t.AstroSet}) {
+        EXPECT_TRUE(twilight.IsTime()) << SunEventText(twilight);
+    }
 }
 
 TEST(SunRiseSet, TwoCrossingsInOneSpan) {

@@ -25,14 +25,6 @@ TEST(FormatTruncatedHoursMinutes, TruncatesAndDoesNotWrap) {
     EXPECT_EQ(FormatTruncatedHoursMinutes(3), "03:00");
 }
 
-TEST(TimeTexts, WhatCountsAsATime) {
-    EXPECT_TRUE(IsTimeText("05:54"));
-    EXPECT_TRUE(IsTimeText("24:00"));
-    for (const char* code : {"- - - -", "****", "____", " ****", " ____", "----", "", "5"}) {
-        EXPECT_FALSE(IsTimeText(code)) << '"' << code << '"';
-    }
-}
-
 TEST(TimeTexts, EventsOfTheMoonAndOfTheSun) {
     const struct {
         SkyEvent event;
@@ -49,9 +41,6 @@ TEST(TimeTexts, EventsOfTheMoonAndOfTheSun) {
     for (const auto& c : cases) {
         EXPECT_EQ(MoonEventText(c.event), c.moon) << c.moon;
         EXPECT_EQ(SunEventText(c.event), c.sun) << c.sun;
-        // Only a time counts as one where the texts are shown.
-        EXPECT_EQ(IsTimeText(MoonEventText(c.event)), c.event.IsTime()) << c.moon;
-        EXPECT_EQ(IsTimeText(SunEventText(c.event)), c.event.IsTime()) << c.sun;
     }
 }
 

@@ -115,17 +115,18 @@ TEST(PlaceSolunarPeriod, HalfLengthsRoundToTheEvenMinute) {
 }
 
 TEST(FormatCrossMidnightPeriod, ContinuesOverTheFullLength) {
-    EXPECT_EQ(FormatCrossMidnightPeriod("00:01 - 00:50", PeriodKind::Minor, CrossMidnight::Prev, kDefaults),
-              "23:50 < 00:50");
-    EXPECT_EQ(FormatCrossMidnightPeriod("23:10 - 23:59", PeriodKind::Minor, CrossMidnight::Next, kDefaults),
-              "23:10 > 00:10");
-    EXPECT_EQ(FormatCrossMidnightPeriod("23:15 - 23:59", PeriodKind::Major, CrossMidnight::Next, kDefaults),
-              "23:15 > 01:15");
-    EXPECT_EQ(FormatCrossMidnightPeriod("00:01 - 00:45", PeriodKind::Major, CrossMidnight::Prev, kDefaults),
-              "22:45 < 00:45");
+    // From a period clipped at midnight, as its continuation caption reads.
+    const auto continued = [](int start, int end, PeriodKind kind, CrossMidnight direction,
+                              const SolunarLengths& lengths = kDefaults) {
+        return PeriodCaption(
+            FormatCrossMidnightPeriod({start, end, PeriodRun::WithinDay}, kind, direction, lengths));
+    };
+    EXPECT_EQ(continued(At(0, 1), At(0, 50), PeriodKind::Minor, CrossMidnight::Prev), "23:50 < 00:50");
+    EXPECT_EQ(continued(At(23, 10), At(23, 59), PeriodKind::Minor, CrossMidnight::Next), "23:10 > 00:10");
+    EXPECT_EQ(continued(At(23, 15), At(23, 59), PeriodKind::Major, CrossMidnight::Next), "23:15 > 01:15");
+    EXPECT_EQ(continued(At(0, 1), At(0, 45), PeriodKind::Major, CrossMidnight::Prev), "22:45 < 00:45");
     // The full length, not twice the rounded half: 75 minutes for setting 5.
-    EXPECT_EQ(FormatCrossMidnightPeriod("23:22 - 23:59", PeriodKind::Minor, CrossMidnight::Next, {8, 5, 0}),
-              "23:22 > 00:37");
+    EXPECT_EQ(continued(At(23, 22), At(23, 59), PeriodKind::Minor, CrossMidnight::Next, {8, 5, 0}), "23:22 > 00:37");
 }
 
 TEST(TimeToBarPosition, SpansTheBarAndMarksOnlyTimes) {
@@ -175,6 +176,10 @@ TEST(CalculateSolunarPeriods, LondonMajorRunsInFromTheEveningBefore) {
     const SolunarPeriods p = PeriodsOf(2006, 3, 15, {51.5, 0, {0, false}}, kDefaults);
     EXPECT_EQ(p.MajorTime1, "23:15 < 01:15");
     EXPECT_EQ(p.MajorTime2, "11:31 - 13:31");
+    // The values behind the captions.
+    EXPECT_EQ(p.Major1, (PeriodTimes{At(23, 15), At(1, 15), PeriodRun::FromDayBefore}));
+    EXPECT_EQ(p.Major2, (PeriodTimes{At(11, 31), At(13, 31), PeriodRun::WithinDay}));
+    EXPECT_FALSE(p.Minor1->Run != PeriodRun::WithinDay || p.Minor2->Run != PeriodRun::WithinDay);
     EXPECT_EQ(p.MinorTime1, "05:58 - 06:58");
     EXPECT_EQ(p.MinorTime2, "18:19 - 19:19");
 }
