@@ -17,7 +17,7 @@ constexpr int kHalvingSteps = 15;     // the search gives up after one more
 
 // A crossing found at exactly midnight is moved a minute on, so that it still
 // counts as a time of the day.
-SkyEvent NotMidnight(SkyEvent event) { return event.Minute == 0 ? SkyEvent::AtMinute(1) : event; }
+SkyEvent NotMidnight(SkyEvent event) { return event.IsTime() && event.Minute == 0 ? SkyEvent::AtMinute(1) : event; }
 
 // The time a bracket end or midpoint is evaluated at.
 SkyEvent ShownAtMinutes(double minutes) { return ShownAt(minutes / 60); }
