@@ -8,8 +8,13 @@ namespace corvane::ui {
 
 std::string SaveReportFiles(const std::filesystem::path& page, std::string_view html, int ageIndex) {
     const std::filesystem::path picture = page.parent_path() / solunar::kReportPictureFileName;
-    if (std::string error = SaveReportPicture(picture, ageIndex); !error.empty()) return error;
-    return files::SaveFileAtomically(page, std::string(html) + '\n');
+    if (const std::string error = SaveReportPicture(picture, ageIndex); !error.empty()) {
+        return picture.string() + ": " + error;
+    }
+    if (const std::string error = files::SaveFileAtomically(page, std::string(html) + '\n'); !error.empty()) {
+        return page.string() + ": " + error;
+    }
+    return {};
 }
 
 }  // namespace corvane::ui
