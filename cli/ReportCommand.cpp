@@ -9,7 +9,6 @@
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/DayOptions.h"
-#include "cli/DayTides.h"
 #include "core/InstallFolders.h"
 #include "files/qt/SaveFile.h"
 #include "format/DayReport.h"
@@ -90,8 +89,8 @@ int RunReportCommand(std::span<const std::string> args, SettingsStore& store, st
     if (const std::string error = ui::SaveReportPicture(picture, day.Info.MoonPhasePicture); !error.empty()) {
         return fail(error, kExitFailure);
     }
-    if (const std::string error = files::SaveFileAtomically(*outFile, *page + '\n'); !error.empty()) {
-        return fail(error, kExitFailure);
+    if (const Result<void> saved = files::SaveFileAtomically(*outFile, *page + '\n'); !saved) {
+        return fail(saved.error().message, kExitFailure);
     }
     return kExitOk;
 }

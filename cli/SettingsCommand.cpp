@@ -25,8 +25,9 @@ int Save(const std::string& file, const SettingsStore& store, std::ostream& err)
     const SharedState state = DeriveSharedState(store, "");
     const SwatchColorValues colors = LoadSwatchColorValues(store, settings::kFirstRunColor);
     const std::string text = files::FormatPredictionSettings(files::CollectPredictionSettings(store, state, colors));
-    if (const std::string error = files::SaveFileAtomically(file, text); !error.empty()) {
-        err << "corvane-cli settings save: " << Quoted(file) << " could not be written: " << Quoted(error) << '\n';
+    if (const Result<void> saved = files::SaveFileAtomically(file, text); !saved) {
+        err << "corvane-cli settings save: " << Quoted(file) << " could not be written: "
+            << Quoted(saved.error().message) << '\n';
         return kExitFailure;
     }
     return kExitOk;
@@ -40,14 +41,13 @@ int Open(const std::string& file, SettingsStore& store, std::ostream& err) {
     if (!files::HasPredictionSettingsExtension(file)) return refuse(Quoted(file), files::kNotPredictionSettingsFile);
     const std::optional<std::string> bytes = files::ReadTextFile(file);
     if (!bytes || std::filesystem::is_directory(file)) return refuse(Quoted(file), "the file cannot be read");
-    const files::ParsedPredictionSettings parsed = files::ParsePredictionSettings(*bytes);
-    if (!parsed.settings) {
-        const std::string where =
-            Quoted(file) + (parsed.problem.line > 0 ? ", line " + std::to_string(parsed.problem.line) : "");
-        return refuse(where, parsed.problem.message);
+    const Result<files::PredictionSettings> parsed = files::ParsePredictionSettings(*bytes);
+    if (!parsed) {
+        const Error& error = parsed.error();
+        return refuse(Quoted(file) + (error.subject.empty() ? "" : ", " + error.subject), error.message);
     }
     SharedState state = DeriveSharedState(store, "");
-    files::ApplyPredictionSettings(*parsed.settings, store, state);
+    files::ApplyPredictionSettings(*parsed, store, state);
     return kExitOk;
 }
 

@@ -336,10 +336,7 @@ void PhasesWindow::CommandOK_Click() {
     const BusyPointer busy;
     settings::Write(store_, kPhaseSettingKeys[static_cast<std::size_t>(SelectedPhase())], currentSetting_);
     SaveWindowPosition(*this, store_, kPositionName);
-    const Sensitivities sensitivities = SliderValues();
-    for (std::size_t i = 0; i < sensitivities.size(); ++i) {
-        settings::Write(store_, settings::kSensitivity[i], IntToSetting(sensitivities[i]));
-    }
+    SaveSensitivity(SliderValues(), store_);
     close();  // the calculator's entries go with the window
     emit redrawRequested();
 }
@@ -442,7 +439,7 @@ void PhasesWindow::CalculateApply_Click() {
     }
     {
         const BusyPointer busy;
-        StorePhaseSettings(store_, *result);
+        SavePhaseSettings(*result, store_);
     }
     ShowGrid();
     applyCommand_->setFocus();

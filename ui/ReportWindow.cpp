@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/SettingKeys.h"
+#include "core/UserSettings.h"
 #include "ui/Desktop.h"
 #include "ui/QtText.h"
 #include "ui/WindowPlacement.h"
@@ -106,9 +107,9 @@ void ReportWindow::CommandOK_Click() {
             return;
         }
     }
-    for (std::size_t i = 0; i < heading_.size(); ++i) {
-        settings::Write(store_, settings::kReportHeading[i], heading_[i]->text().toStdString());
-    }
+    std::array<std::string, 6> headings;
+    for (std::size_t i = 0; i < heading_.size(); ++i) headings[i] = heading_[i]->text().toStdString();
+    SaveReportHeadings(headings, store_);
     SaveWindowPosition(*this, store_, kPositionName);
     CloseToMainWindow();
 }
