@@ -196,11 +196,18 @@ void SaveCategoryTexts(std::string_view type, const std::array<std::string, 4>& 
 }
 
 void SavePhaseSettings(const PhaseSettings& phases, SettingsStore& store) {
+    for (const auto phase : {&PhaseSettings::Full, &PhaseSettings::Last, &PhaseSettings::New, &PhaseSettings::First}) {
+        SavePhaseSetting(phase, phases.*phase, store);
+    }
+}
+
+void SavePhaseSetting(std::string PhaseSettings::*phase, std::string_view setting, SettingsStore& store) {
     using namespace settings;
-    Write(store, kFullSetting, phases.Full);
-    Write(store, kLastSetting, phases.Last);
-    Write(store, kNewSetting, phases.New);
-    Write(store, kFirstSetting, phases.First);
+    const Key& key = phase == &PhaseSettings::Full   ? kFullSetting
+                     : phase == &PhaseSettings::Last ? kLastSetting
+                     : phase == &PhaseSettings::New  ? kNewSetting
+                                                     : kFirstSetting;
+    Write(store, key, setting);
 }
 
 void SaveLocation(double longitude, double latitude, std::string_view desc, std::string_view abbrev,

@@ -111,6 +111,8 @@ void SaveZone(const UtcOffset& zone, SettingsStore& store);
 void SaveHemisphere(Hemisphere hemisphere, SettingsStore& store);
 void SaveCategoryTexts(std::string_view type, const std::array<std::string, 4>& names, SettingsStore& store);
 void SavePhaseSettings(const PhaseSettings& phases, SettingsStore& store);
+// One phase's setting (&PhaseSettings::Full ..), written as given.
+void SavePhaseSetting(std::string PhaseSettings::*phase, std::string_view setting, SettingsStore& store);
 // The place: longitude, latitude, name and short name.
 void SaveLocation(double longitude, double latitude, std::string_view desc, std::string_view abbrev,
                   SettingsStore& store);

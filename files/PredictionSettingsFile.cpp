@@ -286,16 +286,17 @@ Result<PredictionSettings> ParsePredictionSettings(std::string_view bytes) {
 
 void ApplyPredictionSettings(const PredictionSettings& s, SettingsStore& store, SharedState& state) {
     using namespace settings;
-    const std::array<Key, 4> phaseKeys{kFullSetting, kLastSetting, kNewSetting, kFirstSetting};
+    const std::array phases{&PhaseSettings::Full, &PhaseSettings::Last, &PhaseSettings::New, &PhaseSettings::First};
     const std::array<Key, 4> solunarKeys{kActivityMajorPeriod, kActivityMinorPeriod, kActivityTimeAdjustment,
                                          kLunitidalAdjustment};
+    // The colours, solunar values, hemisphere, phase timing and zone are
+    // stored as the file has them (a colour keeps its leading space).
     for (std::size_t k = 0; k < 4; ++k) {
-        Write(store, kCategoryName[k], s.CategoryNames[k]);
         Write(store, kCategoryColor[k], s.ColorTexts[k]);
-        if (!s.PhaseSettings[k].empty()) Write(store, phaseKeys[k], s.PhaseSettings[k]);
+        if (!s.PhaseSettings[k].empty()) SavePhaseSetting(phases[k], s.PhaseSettings[k], store);
         Write(store, solunarKeys[k], s.Solunar[k]);
     }
-    Write(store, kCategoryType, s.CategoryType);
+    SaveCategoryTexts(s.CategoryType, s.CategoryNames, store);
     state.SpecialCategoryType = IsFixedCategoryType(s.CategoryType);
 
     state.Hemisphere = s.Hemisphere == "N" ? Hemisphere::North : Hemisphere::South;
@@ -307,7 +308,7 @@ void ApplyPredictionSettings(const PredictionSettings& s, SettingsStore& store, 
     Write(store, kTimeZoneMin, s.TimeZoneMin);
     Write(store, kTimeZoneSgn, s.TimeZoneSgn);
 
-    for (std::size_t i = 0; i < 6; ++i) Write(store, kReportHeading[i], s.Headings[i]);
+    SaveReportHeadings(s.Headings, store);
 
     state.Zone = UtcOffset::FromFields(SettingToInt(s.TimeZoneHrs), SettingToInt(s.TimeZoneMin), s.TimeZoneSgn == "-",
                                        s.DayLightSaving != 0);
@@ -316,10 +317,7 @@ void ApplyPredictionSettings(const PredictionSettings& s, SettingsStore& store, 
     state.LocationDesc = s.LocationDesc;
     state.LocationAbbrev = s.LocationAbbrev;
     Write(store, kDayLightSaving, IntToSetting(s.DayLightSaving));
-    Write(store, kLongitude, RealToSetting(s.Longitude));
-    Write(store, kLatitude, RealToSetting(s.Latitude));
-    Write(store, kLocationDesc, s.LocationDesc);
-    Write(store, kLocationAbbrev, s.LocationAbbrev);
+    SaveLocation(s.Longitude, s.Latitude, s.LocationDesc, s.LocationAbbrev, store);
     DescribeLocation(state);
 }
 

@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     MemorySettingsStore store;
     SharedState state;
     files::ApplyPredictionSettings(*parsed, store, state);
-    if (std::fabs(state.ZoneOffsetSeconds) > 15 * 3600.0 || std::fabs(state.Latitude) > 90) std::abort();
+    if (std::fabs(ComputeZoneOffset(state.Zone)) > 15 * 3600.0 || std::fabs(state.Latitude) > 90) std::abort();
 
     const auto again = files::ParsePredictionSettings(files::FormatPredictionSettings(*parsed));
     if (!again || again->LocationAbbrev.size() > parsed->LocationAbbrev.size() ||
