@@ -1,4 +1,6 @@
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
@@ -51,6 +53,19 @@ int Open(const std::string& file, SettingsStore& store, std::ostream& err) {
     return kExitOk;
 }
 
+// "save" or "open" and the file, or why the words are not that.
+Result<std::vector<std::string>> CommandWords(const Result<ParsedArguments>& parsed) {
+    if (!parsed) return parsed.error();
+    const std::vector<std::string>& words = parsed->positionals;
+    if (words.empty()) return Fail(ErrorCode::Missing, "missing save or open");
+    if (words[0] != "save" && words[0] != "open") {
+        return Fail(ErrorCode::BadSyntax, "expected save or open, not " + Quoted(words[0]));
+    }
+    if (words.size() < 2) return Fail(ErrorCode::Missing, "missing FILE");
+    if (words.size() > 2) return Fail(ErrorCode::BadSyntax, "unexpected argument " + Quoted(words[2]));
+    return words;
+}
+
 }  // namespace
 
 int RunSettingsCommand(std::span<const std::string> args, SettingsStore& store, std::ostream& out,
@@ -60,18 +75,13 @@ int RunSettingsCommand(std::span<const std::string> args, SettingsStore& store, 
         out << kUsage;
         return kExitOk;
     }
-    std::string error = parsed ? "" : parsed.error().message;
-    const std::vector<std::string> words = parsed ? parsed->positionals : std::vector<std::string>{};
-    if (error.empty() && (words.empty() || (words[0] != "save" && words[0] != "open"))) {
-        error = words.empty() ? "missing save or open" : "expected save or open, not " + Quoted(words[0]);
-    } else if (error.empty() && words.size() != 2) {
-        error = words.size() < 2 ? "missing FILE" : "unexpected argument " + Quoted(words[2]);
-    }
-    if (!error.empty()) {
-        err << "corvane-cli settings: " << error << '\n';
+    const Result<std::vector<std::string>> words = CommandWords(parsed);
+    if (!words) {
+        err << "corvane-cli settings: " << words.error().message << '\n';
         return kExitUsage;
     }
-    return words[0] == "save" ? Save(words[1], store, err) : Open(words[1], store, err);
+    const std::string& file = (*words)[1];
+    return (*words)[0] == "save" ? Save(file, store, err) : Open(file, store, err);
 }
 
 }  // namespace corvane::cli
