@@ -85,9 +85,8 @@ void ReportWindow::BuildWidgets() {
 
 void ReportWindow::Form_Load() {
     RestoreWindowPosition(*this, store_, kPositionName);
-    for (std::size_t i = 0; i < heading_.size(); ++i) {
-        heading_[i]->setText(Q(settings::Read(store_, settings::kReportHeading[i])));
-    }
+    const UserSettings stored = LoadUserSettings(store_).settings;
+    for (std::size_t i = 0; i < heading_.size(); ++i) heading_[i]->setText(Q(stored.ReportHeadings[i]));
 }
 
 bool ReportWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -118,7 +117,7 @@ void ReportWindow::CommandCancel_Click() { CloseToMainWindow(); }
 
 void ReportWindow::Default_Click() {
     if (heading_[0]->text().isEmpty()) {
-        heading_[0]->setText(DefaultTitle(Q(settings::Read(store_, settings::kCategoryType))));
+        heading_[0]->setText(DefaultTitle(Q(LoadUserSettings(store_).settings.CategoryType)));
     }
     for (std::size_t i = 1; i < heading_.size(); ++i) {
         heading_[i]->setText(Q(std::string(settings::kReportHeading[i].fallback)));
