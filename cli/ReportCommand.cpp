@@ -5,7 +5,6 @@
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/DayOptions.h"
-#include "cli/DayTides.h"
 #include "core/InstallFolders.h"
 #include "format/DayReport.h"
 #include "solunar/SolunarReport.h"

@@ -581,9 +581,7 @@ void LunarInfoWindow::ArrowTimer_Timer() {
 
 void LunarInfoWindow::OkCmd_Click() {
     SaveWindowPosition(*this, store_, kPositionName);
-    settings::Write(store_, settings::kActivityMajorPeriod, std::to_string(majorScroll_->value()));
-    settings::Write(store_, settings::kActivityMinorPeriod, std::to_string(minorScroll_->value()));
-    settings::Write(store_, settings::kActivityTimeAdjustment, std::to_string(activitySlider_->value()));
+    SaveActivityPeriods(majorScroll_->value(), minorScroll_->value(), activitySlider_->value(), store_);
     close();
 }
 

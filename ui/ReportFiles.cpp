@@ -11,8 +11,8 @@ std::string SaveReportFiles(const std::filesystem::path& page, std::string_view 
     if (const std::string error = SaveReportPicture(picture, ageIndex); !error.empty()) {
         return picture.string() + ": " + error;
     }
-    if (const std::string error = files::SaveFileAtomically(page, std::string(html) + '\n'); !error.empty()) {
-        return page.string() + ": " + error;
+    if (const Result<void> saved = files::SaveFileAtomically(page, std::string(html) + '\n'); !saved) {
+        return page.string() + ": " + saved.error().message;
     }
     return {};
 }

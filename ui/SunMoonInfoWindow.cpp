@@ -468,7 +468,7 @@ void SunMoonInfoWindow::ArrowTimer_Timer() {
 }
 
 void SunMoonInfoWindow::CommandClose_Click() {
-    settings::Write(store_, settings::kSetupDayLightSaving, "0");
+    SaveMoonAgeDayLightSaving(false, store_);
     emit closing();
     if (timeWindow_) timeWindow_->close();
     close();
