@@ -20,9 +20,10 @@ mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
 
 # -displayfd lets the server pick a free display itself, so parallel runs
-# never race for the same number.
+# never race for the same number. -noreset: by default the server resets
+# when its last client leaves, and a client connecting meanwhile is refused.
 exec 3<> <(:)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 display=
 read -r -t 60 display <&3 || true
@@ -35,9 +36,11 @@ for _ in $(seq 1 300); do
 done
 
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
+openbox_pid=$!
+pids+=($openbox_pid)
 for _ in $(seq 1 300); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+  kill -0 "$openbox_pid" 2>/dev/null || { echo "the window manager exited"; cat "$work/openbox.log"; exit 1; }
   sleep 0.1
 done
 
