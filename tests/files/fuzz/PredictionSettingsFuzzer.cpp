@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     MemorySettingsStore store;
     SharedState state;
     files::ApplyPredictionSettings(*parsed.settings, store, state);
-    if (std::fabs(state.ZoneOffsetSeconds) > 15 * 3600.0 || std::fabs(state.Latitude) > 90) std::abort();
+    if (std::abs(state.Zone.Total().count()) > 15 * 60 || std::fabs(state.Latitude) > 90) std::abort();
 
     const auto again = files::ParsePredictionSettings(files::FormatPredictionSettings(*parsed.settings));
     if (!again.settings || again.settings->LocationAbbrev.size() > parsed.settings->LocationAbbrev.size() ||
