@@ -129,7 +129,7 @@ int RunCalculateCommand(std::span<const std::string> args, SettingsStore& store,
     } else {
         format::WritePhaseSettingsText(*result, out);
     }
-    if (parsed->Has("--apply")) StorePhaseSettings(store, *result);
+    if (parsed->Has("--apply")) SavePhaseSettings(*result, store);
     return kExitOk;
 }
 

@@ -8,10 +8,12 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 #include <vector>
 
 #include "core/CompanionPrograms.h"
+#include "core/InstallFolders.h"
 #include "solunar/TideRun.h"
 
 extern char** environ;
@@ -60,14 +62,7 @@ bool RunToEnd(const std::string& program, const std::vector<std::string>& argume
     return false;
 }
 
-
 }  // namespace
-
-fs::path ExecutableFolder() {
-    std::error_code error;
-    const fs::path self = fs::read_symlink("/proc/self/exe", error);
-    return error ? fs::path() : self.parent_path();
-}
 
 std::string FindTideProgram() {
     const char* variable = std::getenv(kTideProgramVariable);

@@ -3,16 +3,12 @@
 // The tides of `corvane-cli day --tides`: the tide program run as the Solunar
 // Effect window runs it, but waited for.
 
-#include <filesystem>
 #include <string>
 
 #include "solunar/TideQuery.h"
 #include "solunar/TideTable.h"
 
 namespace corvane::cli {
-
-// The folder of the running program.
-std::filesystem::path ExecutableFolder();
 
 // The tide program as the window finds it: CORVANE_TIDE_PROGRAM, else the
 // built-in one beside this executable; "" when there is none.

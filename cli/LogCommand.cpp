@@ -23,8 +23,9 @@ int RunLogCommand(std::span<const std::string> args, SettingsStore& store, std::
 
     const std::string text = files::FormatPredictionLog(files::StoredMonthReport(store, month.Year, month.Month));
     if (const auto file = start.parsed.Value("--out")) {
-        if (const std::string error = files::SaveFileAtomically(*file, text); !error.empty()) {
-            err << "corvane-cli log: " << Quoted(*file) << " could not be written: " << Quoted(error) << '\n';
+        if (const Result<void> saved = files::SaveFileAtomically(*file, text); !saved) {
+            err << "corvane-cli log: " << Quoted(*file) << " could not be written: " << Quoted(saved.error().message)
+                << '\n';
             return kExitFailure;
         }
         return kExitOk;

@@ -43,8 +43,9 @@ int RunPrintCommand(std::span<const std::string> args, SettingsStore& store, std
     const auto application = StartOffscreenApplication();
     const std::vector<std::string> lines =
         files::PrintedSheetLines(files::StoredMonthReport(store, month.Year, month.Month));
-    if (const std::string error = files::WriteSheetPdf(*file, lines, files::DefaultSheetLayout()); !error.empty()) {
-        err << "corvane-cli print: " << Quoted(*file) << " could not be written: " << Quoted(error) << '\n';
+    if (const Result<void> written = files::WriteSheetPdf(*file, lines, files::DefaultSheetLayout()); !written) {
+        err << "corvane-cli print: " << Quoted(*file) << " could not be written: " << Quoted(written.error().message)
+            << '\n';
         return kExitFailure;
     }
     return kExitOk;

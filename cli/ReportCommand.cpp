@@ -1,20 +1,14 @@
 #include <QStandardPaths>
 #include <QString>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
-#include <vector>
 
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/DayOptions.h"
-#include "cli/DayTides.h"
 #include "core/InstallFolders.h"
-#include "files/qt/SaveFile.h"
 #include "format/DayReport.h"
 #include "solunar/SolunarReport.h"
-#include "ui/ReportPicture.h"
+#include "ui/ReportFiles.h"
 
 namespace corvane::cli {
 
@@ -73,24 +67,14 @@ int RunReportCommand(std::span<const std::string> args, SettingsStore& store, st
     if (kind == solunar::ReportKind::Effect) AddTides(day, settings->Settings);
 
     const fs::path templateFile = parsed->Has("--template") ? fs::path(*parsed->Value("--template")) : DefaultTemplate(kind);
-    std::ifstream input(templateFile, std::ios::binary);
-    std::ostringstream templateText;
-    if (!input || !(templateText << input.rdbuf()) || input.bad()) {
-        return fail("cannot read the template " + Quoted(templateFile.string()), kExitUsage);
-    }
     const Result<std::string> page =
-        solunar::FillReport(solunar::JoinTemplateLines(templateText.str()), kind,
-                            format::ReportCaptionsOf(day, settings->Settings.CategoryType));
-    if (!page) return fail(page.error().message, kExitFailure);
+        solunar::FillReportTemplate(templateFile, kind, format::ReportCaptionsOf(day, "Corvane - " + settings->Settings.CategoryType));
+    if (!page) return fail(page.error().message, page.error().code == ErrorCode::Unreadable ? kExitUsage : kExitFailure);
     if (!outFile) {
         out << *page << '\n';
         return kExitOk;
     }
-    const fs::path picture = fs::path(*outFile).parent_path() / solunar::kReportPictureFileName;
-    if (const std::string error = ui::SaveReportPicture(picture, day.Info.MoonPhasePicture); !error.empty()) {
-        return fail(error, kExitFailure);
-    }
-    if (const std::string error = files::SaveFileAtomically(*outFile, *page + '\n'); !error.empty()) {
+    if (const std::string error = ui::SaveReportFiles(*outFile, *page, day.Info.MoonPhasePicture); !error.empty()) {
         return fail(error, kExitFailure);
     }
     return kExitOk;

@@ -1,4 +1,6 @@
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
@@ -25,8 +27,9 @@ int Save(const std::string& file, const SettingsStore& store, std::ostream& err)
     const SharedState state = DeriveSharedState(store, "");
     const SwatchColorValues colors = LoadSwatchColorValues(store, settings::kFirstRunColor);
     const std::string text = files::FormatPredictionSettings(files::CollectPredictionSettings(store, state, colors));
-    if (const std::string error = files::SaveFileAtomically(file, text); !error.empty()) {
-        err << "corvane-cli settings save: " << Quoted(file) << " could not be written: " << Quoted(error) << '\n';
+    if (const Result<void> saved = files::SaveFileAtomically(file, text); !saved) {
+        err << "corvane-cli settings save: " << Quoted(file) << " could not be written: "
+            << Quoted(saved.error().message) << '\n';
         return kExitFailure;
     }
     return kExitOk;
@@ -40,15 +43,27 @@ int Open(const std::string& file, SettingsStore& store, std::ostream& err) {
     if (!files::HasPredictionSettingsExtension(file)) return refuse(Quoted(file), files::kNotPredictionSettingsFile);
     const std::optional<std::string> bytes = files::ReadTextFile(file);
     if (!bytes || std::filesystem::is_directory(file)) return refuse(Quoted(file), "the file cannot be read");
-    const files::ParsedPredictionSettings parsed = files::ParsePredictionSettings(*bytes);
-    if (!parsed.settings) {
-        const std::string where =
-            Quoted(file) + (parsed.problem.line > 0 ? ", line " + std::to_string(parsed.problem.line) : "");
-        return refuse(where, parsed.problem.message);
+    const Result<files::PredictionSettings> parsed = files::ParsePredictionSettings(*bytes);
+    if (!parsed) {
+        const Error& error = parsed.error();
+        return refuse(Quoted(file) + (error.subject.empty() ? "" : ", " + error.subject), error.message);
     }
     SharedState state = DeriveSharedState(store, "");
-    files::ApplyPredictionSettings(*parsed.settings, store, state);
+    files::ApplyPredictionSettings(*parsed, store, state);
     return kExitOk;
+}
+
+// "save" or "open" and the file, or why the words are not that.
+Result<std::vector<std::string>> CommandWords(const Result<ParsedArguments>& parsed) {
+    if (!parsed) return parsed.error();
+    const std::vector<std::string>& words = parsed->positionals;
+    if (words.empty()) return Fail(ErrorCode::Missing, "missing save or open");
+    if (words[0] != "save" && words[0] != "open") {
+        return Fail(ErrorCode::BadSyntax, "expected save or open, not " + Quoted(words[0]));
+    }
+    if (words.size() < 2) return Fail(ErrorCode::Missing, "missing FILE");
+    if (words.size() > 2) return Fail(ErrorCode::BadSyntax, "unexpected argument " + Quoted(words[2]));
+    return words;
 }
 
 }  // namespace
@@ -60,18 +75,13 @@ int RunSettingsCommand(std::span<const std::string> args, SettingsStore& store, 
         out << kUsage;
         return kExitOk;
     }
-    std::string error = parsed ? "" : parsed.error().message;
-    const std::vector<std::string> words = parsed ? parsed->positionals : std::vector<std::string>{};
-    if (error.empty() && (words.empty() || (words[0] != "save" && words[0] != "open"))) {
-        error = words.empty() ? "missing save or open" : "expected save or open, not " + Quoted(words[0]);
-    } else if (error.empty() && words.size() != 2) {
-        error = words.size() < 2 ? "missing FILE" : "unexpected argument " + Quoted(words[2]);
-    }
-    if (!error.empty()) {
-        err << "corvane-cli settings: " << error << '\n';
+    const Result<std::vector<std::string>> words = CommandWords(parsed);
+    if (!words) {
+        err << "corvane-cli settings: " << words.error().message << '\n';
         return kExitUsage;
     }
-    return words[0] == "save" ? Save(words[1], store, err) : Open(words[1], store, err);
+    const std::string& file = (*words)[1];
+    return (*words)[0] == "save" ? Save(file, store, err) : Open(file, store, err);
 }
 
 }  // namespace corvane::cli

@@ -6,6 +6,12 @@ namespace corvane {
 
 namespace fs = std::filesystem;
 
+fs::path ExecutableFolder() {
+    std::error_code error;
+    const fs::path self = fs::read_symlink("/proc/self/exe", error);
+    return error ? fs::path() : self.parent_path();
+}
+
 InstallFolders ResolveInstallFolders(const fs::path& executableFolder, const fs::path& userDataFolder) {
     std::error_code error;
     InstallFolders folders;

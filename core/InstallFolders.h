@@ -16,6 +16,9 @@ struct InstallFolders {
     std::filesystem::path writableFolder;
 };
 
+// The folder of the running program; empty when it cannot be told.
+std::filesystem::path ExecutableFolder();
+
 InstallFolders ResolveInstallFolders(const std::filesystem::path& executableFolder,
                                      const std::filesystem::path& userDataFolder);
 

@@ -99,10 +99,4 @@ Result<PhaseSettings> CalculateAllPhaseValues(const PhaseTideEntries& entries, c
     return result;
 }
 
-void StorePhaseSettings(SettingsStore& store, const PhaseSettings& phaseSettings) {
-    for (std::size_t p = 0; p < kPhaseSettingKeys.size(); ++p) {
-        settings::Write(store, kPhaseSettingKeys[p], phaseSettings.*kPhaseSettingOf[p]);
-    }
-}
-
 }  // namespace corvane

@@ -72,7 +72,4 @@ using PhaseTideEntries = std::array<std::vector<TideEntry>, kCalculatorPhases>;
 // line breaks of its message box).
 Result<PhaseSettings> CalculateAllPhaseValues(const PhaseTideEntries& entries, const Sensitivities& sensitivities);
 
-// The calculator's Apply: all four settings together.
-void StorePhaseSettings(SettingsStore& store, const PhaseSettings& phaseSettings);
-
 }  // namespace corvane

@@ -64,6 +64,9 @@ private:
     SettingsLoadReport& report_;
 };
 
+std::string_view FlagText(bool on) { return on ? "1" : "0"; }
+std::string_view YesNoText(bool yes) { return yes ? "Y" : "N"; }
+
 template <std::size_t N>
 void ReadAll(Reader& reader, const std::array<Key, N>& keys, std::array<std::string, N>& values) {
     for (std::size_t i = 0; i < N; ++i) values[i] = reader.Text(keys[i]);
@@ -151,52 +154,124 @@ LoadedSettings LoadUserSettings(const SettingsStore& store) {
     return loaded;
 }
 
+void SaveUserSettings(const UserSettings& s, SettingsStore& store) {
+    SaveZone(s.Zone, store);
+    SaveHemisphere(s.Hemisphere, store);
+    SaveCategoryTexts(s.CategoryType, s.CategoryNames, store);
+    SavePhaseSettings(s.Phases, store);
+    SaveLocation(s.Longitude, s.Latitude, s.LocationDesc, s.LocationAbbrev, store);
+    SaveWxtideLocations(s.WxtideLocations, store);
+    SaveMoonAgeDayLightSaving(s.MoonAgeDayLightSaving, store);
+    SaveShowSetupAtStart(s.ShowSetupAtStart, store);
+    SavePhaseTiming(s.PhaseTiming, store);
+    SaveSensitivity(s.Sensitivity, store);
+    for (std::size_t i = 0; i < s.CategoryColors.size(); ++i) {
+        if (s.CategoryColors[i]) SaveCategoryColor(i, *s.CategoryColors[i], store);
+    }
+    SaveReportHeadings(s.ReportHeadings, store);
+    SaveActivityPeriods(s.ActivityMajorPeriod, s.ActivityMinorPeriod, s.ActivityTimeAdjustment, store);
+    SaveLunitidalAdjustment(s.LunitidalAdjustment, store);
+    SaveRemindWeather(s.RemindWeather, store);
+    SaveRemindWxtide(s.RemindWxtide, store);
+    if (s.DisplayColor) SaveDisplayColor(*s.DisplayColor, store);
+    SaveVantorWidth(s.VantorWidth, store);
+}
+
 void SaveZone(const UtcOffset& zone, SettingsStore& store) {
     using namespace settings;
     Write(store, kTimeZoneHrs, IntToSetting(zone.Hours()));
     Write(store, kTimeZoneMin, IntToSetting(zone.Minutes()));
     Write(store, kTimeZoneSgn, zone.West() ? "-" : "+");
-    Write(store, kDayLightSaving, zone.DaylightSaving ? "1" : "0");
+    Write(store, kDayLightSaving, FlagText(zone.DaylightSaving));
 }
 
-void SaveUserSettings(const UserSettings& s, SettingsStore& store) {
+void SaveHemisphere(Hemisphere hemisphere, SettingsStore& store) {
+    settings::Write(store, settings::kHemisphere, HemisphereLetter(hemisphere));
+}
+
+void SaveCategoryTexts(std::string_view type, const std::array<std::string, 4>& names, SettingsStore& store) {
     using namespace settings;
-    const auto yesNo = [](bool yes) { return yes ? "Y" : "N"; };
-    const auto flag = [](bool on) { return on ? "1" : "0"; };
+    Write(store, kCategoryType, type);
+    for (std::size_t i = 0; i < names.size(); ++i) Write(store, kCategoryName[i], names[i]);
+}
 
-    SaveZone(s.Zone, store);
-    Write(store, kHemisphere, HemisphereLetter(s.Hemisphere));
-    Write(store, kCategoryType, s.CategoryType);
-    for (std::size_t i = 0; i < s.CategoryNames.size(); ++i) Write(store, kCategoryName[i], s.CategoryNames[i]);
-    Write(store, kFullSetting, s.Phases.Full);
-    Write(store, kLastSetting, s.Phases.Last);
-    Write(store, kNewSetting, s.Phases.New);
-    Write(store, kFirstSetting, s.Phases.First);
-
-    Write(store, kLongitude, RealToSetting(s.Longitude));
-    Write(store, kLatitude, RealToSetting(s.Latitude));
-    Write(store, kLocationDesc, s.LocationDesc);
-    Write(store, kLocationAbbrev, s.LocationAbbrev);
-    Write(store, kLocationWxtide, flag(s.WxtideLocations));
-
-    Write(store, kSetupDayLightSaving, flag(s.MoonAgeDayLightSaving));
-    Write(store, kTips, yesNo(s.ShowSetupAtStart));
-    Write(store, kPhaseTiming, PhaseTimingLetter(s.PhaseTiming));
-    for (std::size_t i = 0; i < s.Sensitivity.size(); ++i) Write(store, kSensitivity[i], IntToSetting(s.Sensitivity[i]));
-    for (std::size_t i = 0; i < s.CategoryColors.size(); ++i) {
-        if (s.CategoryColors[i]) Write(store, kCategoryColor[i], IntToSetting(*s.CategoryColors[i]));
+void SavePhaseSettings(const PhaseSettings& phases, SettingsStore& store) {
+    for (const auto phase : {&PhaseSettings::Full, &PhaseSettings::Last, &PhaseSettings::New, &PhaseSettings::First}) {
+        SavePhaseSetting(phase, phases.*phase, store);
     }
-    for (std::size_t i = 0; i < s.ReportHeadings.size(); ++i) Write(store, kReportHeading[i], s.ReportHeadings[i]);
+}
 
-    Write(store, kActivityMajorPeriod, IntToSetting(s.ActivityMajorPeriod));
-    Write(store, kActivityMinorPeriod, IntToSetting(s.ActivityMinorPeriod));
-    Write(store, kActivityTimeAdjustment, IntToSetting(s.ActivityTimeAdjustment));
-    Write(store, kLunitidalAdjustment, IntToSetting(s.LunitidalAdjustment));
+void SavePhaseSetting(std::string PhaseSettings::*phase, std::string_view setting, SettingsStore& store) {
+    using namespace settings;
+    const Key& key = phase == &PhaseSettings::Full   ? kFullSetting
+                     : phase == &PhaseSettings::Last ? kLastSetting
+                     : phase == &PhaseSettings::New  ? kNewSetting
+                                                     : kFirstSetting;
+    Write(store, key, setting);
+}
 
-    Write(store, kRemindWeather, yesNo(s.RemindWeather));
-    Write(store, kRemindWxtide, yesNo(s.RemindWxtide));
-    if (s.DisplayColor) Write(store, kDisplayColor, IntToSetting(*s.DisplayColor));
-    Write(store, kVantorWidth, IntToSetting(s.VantorWidth));
+void SaveLocation(double longitude, double latitude, std::string_view desc, std::string_view abbrev,
+                  SettingsStore& store) {
+    using namespace settings;
+    Write(store, kLongitude, RealToSetting(longitude));
+    Write(store, kLatitude, RealToSetting(latitude));
+    Write(store, kLocationDesc, desc);
+    Write(store, kLocationAbbrev, abbrev);
+}
+
+void SaveWxtideLocations(bool on, SettingsStore& store) {
+    settings::Write(store, settings::kLocationWxtide, FlagText(on));
+}
+
+void SaveMoonAgeDayLightSaving(bool on, SettingsStore& store) {
+    settings::Write(store, settings::kSetupDayLightSaving, FlagText(on));
+}
+
+void SaveShowSetupAtStart(bool show, SettingsStore& store) { settings::Write(store, settings::kTips, YesNoText(show)); }
+
+void SavePhaseTiming(PhaseTiming timing, SettingsStore& store) {
+    settings::Write(store, settings::kPhaseTiming, PhaseTimingLetter(timing));
+}
+
+void SaveSensitivity(const std::array<int, 3>& sensitivity, SettingsStore& store) {
+    for (std::size_t i = 0; i < sensitivity.size(); ++i) {
+        settings::Write(store, settings::kSensitivity[i], IntToSetting(sensitivity[i]));
+    }
+}
+
+void SaveCategoryColor(std::size_t category, int color, SettingsStore& store) {
+    settings::Write(store, settings::kCategoryColor.at(category), IntToSetting(color));
+}
+
+void SaveReportHeadings(const std::array<std::string, 6>& headings, SettingsStore& store) {
+    for (std::size_t i = 0; i < headings.size(); ++i) settings::Write(store, settings::kReportHeading[i], headings[i]);
+}
+
+void SaveActivityPeriods(int major, int minor, int timeAdjustment, SettingsStore& store) {
+    using namespace settings;
+    Write(store, kActivityMajorPeriod, IntToSetting(major));
+    Write(store, kActivityMinorPeriod, IntToSetting(minor));
+    Write(store, kActivityTimeAdjustment, IntToSetting(timeAdjustment));
+}
+
+void SaveLunitidalAdjustment(int adjustment, SettingsStore& store) {
+    settings::Write(store, settings::kLunitidalAdjustment, IntToSetting(adjustment));
+}
+
+void SaveRemindWeather(bool remind, SettingsStore& store) {
+    settings::Write(store, settings::kRemindWeather, YesNoText(remind));
+}
+
+void SaveRemindWxtide(bool remind, SettingsStore& store) {
+    settings::Write(store, settings::kRemindWxtide, YesNoText(remind));
+}
+
+void SaveDisplayColor(int color, SettingsStore& store) {
+    settings::Write(store, settings::kDisplayColor, IntToSetting(color));
+}
+
+void SaveVantorWidth(int twips, SettingsStore& store) {
+    settings::Write(store, settings::kVantorWidth, IntToSetting(twips));
 }
 
 std::string_view HemisphereLetter(Hemisphere hemisphere) { return hemisphere == Hemisphere::North ? "N" : "S"; }

@@ -100,11 +100,36 @@ Result<void> CheckSetting(const settings::Key& key, std::string_view text);
 // nearest end of its range) and an entry in the report.
 LoadedSettings LoadUserSettings(const SettingsStore& store);
 
-// Writes every value (a category colour or display colour only when set).
+// Writes every value (a category colour or display colour only when set)
+// through the functions below.
 void SaveUserSettings(const UserSettings& settings, SettingsStore& store);
 
-// The part of the settings the zone fields of the store hold.
+// Each stores one value of the settings, or the values a window confirms
+// together, in the form SaveUserSettings stores it and nothing else: the
+// windows store what the user changes when it changes.
 void SaveZone(const UtcOffset& zone, SettingsStore& store);
+void SaveHemisphere(Hemisphere hemisphere, SettingsStore& store);
+void SaveCategoryTexts(std::string_view type, const std::array<std::string, 4>& names, SettingsStore& store);
+void SavePhaseSettings(const PhaseSettings& phases, SettingsStore& store);
+// One phase's setting (&PhaseSettings::Full ..), written as given.
+void SavePhaseSetting(std::string PhaseSettings::*phase, std::string_view setting, SettingsStore& store);
+// The place: longitude, latitude, name and short name.
+void SaveLocation(double longitude, double latitude, std::string_view desc, std::string_view abbrev,
+                  SettingsStore& store);
+void SaveWxtideLocations(bool on, SettingsStore& store);
+void SaveMoonAgeDayLightSaving(bool on, SettingsStore& store);
+void SaveShowSetupAtStart(bool show, SettingsStore& store);
+void SavePhaseTiming(PhaseTiming timing, SettingsStore& store);
+void SaveSensitivity(const std::array<int, 3>& sensitivity, SettingsStore& store);
+void SaveCategoryColor(std::size_t category, int color, SettingsStore& store);
+void SaveReportHeadings(const std::array<std::string, 6>& headings, SettingsStore& store);
+// Major and minor period and activity time adjustment, as the Solunar Effect window sets them.
+void SaveActivityPeriods(int major, int minor, int timeAdjustment, SettingsStore& store);
+void SaveLunitidalAdjustment(int adjustment, SettingsStore& store);
+void SaveRemindWeather(bool remind, SettingsStore& store);
+void SaveRemindWxtide(bool remind, SettingsStore& store);
+void SaveDisplayColor(int color, SettingsStore& store);
+void SaveVantorWidth(int twips, SettingsStore& store);
 
 // "N" or "S"; "Y" or "N".
 std::string_view HemisphereLetter(Hemisphere hemisphere);

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "core/MonthPrediction.h"
@@ -47,8 +48,8 @@ struct Field {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-// Splits one line into fields; a problem message when the line is not well formed.
-std::vector<Field> SplitFields(std::string_view line, std::string& problem) {
+// Splits one line into fields, or says why the line is not well formed.
+Result<std::vector<Field>> SplitFields(std::string_view line) {
     std::vector<Field> fields;
     std::size_t at = 0;
     for (;;) {
@@ -56,24 +57,20 @@ std::vector<Field> SplitFields(std::string_view line, std::string& problem) {
         Field field;
         if (at < line.size() && line[at] == '"') {
             const std::size_t close = line.find('"', at + 1);
-            if (close == std::string_view::npos) {
-                problem = "a quoted text is not closed";
-                return {};
-            }
+            if (close == std::string_view::npos) return Fail(ErrorCode::BadSyntax, "a quoted text is not closed");
             field.text = std::string(line.substr(at + 1, close - at - 1));
             field.quoted = true;
             at = close + 1;
             while (at < line.size() && IsBlank(line[at])) ++at;
             if (at < line.size() && line[at] != ',') {
-                problem = "field " + std::to_string(fields.size() + 1) + " goes on after its closing quote";
-                return {};
+                return Fail(ErrorCode::BadSyntax,
+                            "field " + std::to_string(fields.size() + 1) + " goes on after its closing quote");
             }
         } else {
             const std::size_t comma = std::min(line.find(',', at), line.size());
             field.text = std::string(TrimBlanks(line.substr(at, comma - at)));
             if (field.text.find('"') != std::string::npos) {
-                problem = "field " + std::to_string(fields.size() + 1) + " holds a stray quote";
-                return {};
+                return Fail(ErrorCode::BadSyntax, "field " + std::to_string(fields.size() + 1) + " holds a stray quote");
             }
             at = comma;
         }
@@ -123,18 +120,23 @@ struct FieldRule {
     bool phaseTiming = false;            // "Y" or "N" as its first character
 };
 
-// Why a field cannot be used, empty when it can.
-std::string Problem(const FieldRule& rule, std::string_view text) {
-    const auto problem = [&](std::string_view why) { return std::string(rule.name) + " " + Shown(text) + " " + std::string(why); };
+// Whether a field can be used (why not, when not).
+Result<void> CheckField(const FieldRule& rule, std::string_view text) {
+    const auto problem = [&](ErrorCode code, std::string_view why) {
+        return Fail(code, std::string(rule.name) + " " + Shown(text) + " " + std::string(why));
+    };
     for (const char c : text) {
-        if (static_cast<unsigned char>(c) < 0x20 && c != '\t') return problem("holds a control character");
+        if (static_cast<unsigned char>(c) < 0x20 && c != '\t') return problem(ErrorCode::BadSyntax, "holds a control character");
     }
-    if (text.empty()) return rule.mayBeEmpty ? std::string() : problem("is empty");
-    if (rule.wholeNumber && !WholeNumber(text)) return problem("is not a whole number");
-    if (rule.phaseTiming && text.front() != 'Y' && text.front() != 'N') return problem("is not Y or N");
+    if (text.empty()) {
+        if (rule.mayBeEmpty) return {};
+        return problem(ErrorCode::Missing, "is empty");
+    }
+    if (rule.wholeNumber && !WholeNumber(text)) return problem(ErrorCode::BadSyntax, "is not a whole number");
+    if (rule.phaseTiming && text.front() != 'Y' && text.front() != 'N') return problem(ErrorCode::BadSyntax, "is not Y or N");
     if (rule.key != nullptr) {
         if (const Result<void> checked = CheckSetting(*rule.key, TrimBlanks(text)); !checked) {
-            return problem(checked.error().message);
+            return problem(checked.error().code, checked.error().message);
         }
     }
     return {};
@@ -166,7 +168,11 @@ const std::array<std::vector<FieldRule>, 6>& FieldRules() {
     return rules;
 }
 
-ParsedPredictionSettings Refuse(int line, std::string message) { return {std::nullopt, {line, std::move(message)}}; }
+// The refusal of a file, naming the line at fault (0 for the file as a whole).
+Error Refuse(int line, Error error) {
+    if (line > 0) error.subject = "line " + std::to_string(line);
+    return error;
+}
 
 PredictionSettings FromFields(const std::array<std::vector<Field>, 6>& lines) {
     const auto text = [&](std::size_t line, std::size_t field) -> const std::string& {
@@ -250,44 +256,47 @@ std::string FormatPredictionSettings(const PredictionSettings& s) {
     return text;
 }
 
-ParsedPredictionSettings ParsePredictionSettings(std::string_view bytes) {
+Result<PredictionSettings> ParsePredictionSettings(std::string_view bytes) {
     const std::string text = DecodeUserText(bytes);
     const std::vector<std::string_view> lines = SplitLines(text);
     if (lines.size() != kFieldsPerLine.size()) {
-        return Refuse(0, "the file has " + std::to_string(lines.size()) + " lines; a prediction setting file has 6");
+        return Fail(ErrorCode::BadSyntax,
+                    "the file has " + std::to_string(lines.size()) + " lines; a prediction setting file has 6");
     }
     std::array<std::vector<Field>, 6> fields;
     for (std::size_t l = 0; l < lines.size(); ++l) {
         const int lineNumber = static_cast<int>(l + 1);
-        std::string problem;
-        fields[l] = SplitFields(lines[l], problem);
-        if (!problem.empty()) return Refuse(lineNumber, problem);
+        Result<std::vector<Field>> split = SplitFields(lines[l]);
+        if (!split) return Refuse(lineNumber, split.error());
+        fields[l] = std::move(*split);
         if (fields[l].size() != kFieldsPerLine[l]) {
-            return Refuse(lineNumber, "the line has " + std::to_string(fields[l].size()) + " fields; it needs " +
-                                          std::to_string(kFieldsPerLine[l]));
+            return Refuse(lineNumber, Fail(ErrorCode::BadSyntax, "the line has " + std::to_string(fields[l].size()) +
+                                                                     " fields; it needs " +
+                                                                     std::to_string(kFieldsPerLine[l])));
         }
         const std::vector<FieldRule>& rules = FieldRules()[l];
         for (std::size_t f = 0; f < rules.size(); ++f) {
-            if (std::string message = Problem(rules[f], fields[l][f].text); !message.empty()) {
-                return Refuse(lineNumber, message);
+            if (const Result<void> checked = CheckField(rules[f], fields[l][f].text); !checked) {
+                return Refuse(lineNumber, checked.error());
             }
         }
     }
-    return {FromFields(fields), {}};
+    return FromFields(fields);
 }
 
 void ApplyPredictionSettings(const PredictionSettings& s, SettingsStore& store, SharedState& state) {
     using namespace settings;
-    const std::array<Key, 4> phaseKeys{kFullSetting, kLastSetting, kNewSetting, kFirstSetting};
+    const std::array phases{&PhaseSettings::Full, &PhaseSettings::Last, &PhaseSettings::New, &PhaseSettings::First};
     const std::array<Key, 4> solunarKeys{kActivityMajorPeriod, kActivityMinorPeriod, kActivityTimeAdjustment,
                                          kLunitidalAdjustment};
+    // The colours, solunar values, hemisphere, phase timing and zone are
+    // stored as the file has them (a colour keeps its leading space).
     for (std::size_t k = 0; k < 4; ++k) {
-        Write(store, kCategoryName[k], s.CategoryNames[k]);
         Write(store, kCategoryColor[k], s.ColorTexts[k]);
-        if (!s.PhaseSettings[k].empty()) Write(store, phaseKeys[k], s.PhaseSettings[k]);
+        if (!s.PhaseSettings[k].empty()) SavePhaseSetting(phases[k], s.PhaseSettings[k], store);
         Write(store, solunarKeys[k], s.Solunar[k]);
     }
-    Write(store, kCategoryType, s.CategoryType);
+    SaveCategoryTexts(s.CategoryType, s.CategoryNames, store);
     state.SpecialCategoryType = IsFixedCategoryType(s.CategoryType);
 
     state.Hemisphere = s.Hemisphere == "N" ? Hemisphere::North : Hemisphere::South;
@@ -299,7 +308,7 @@ void ApplyPredictionSettings(const PredictionSettings& s, SettingsStore& store, 
     Write(store, kTimeZoneMin, s.TimeZoneMin);
     Write(store, kTimeZoneSgn, s.TimeZoneSgn);
 
-    for (std::size_t i = 0; i < 6; ++i) Write(store, kReportHeading[i], s.Headings[i]);
+    SaveReportHeadings(s.Headings, store);
 
     state.Zone = UtcOffset::FromFields(SettingToInt(s.TimeZoneHrs), SettingToInt(s.TimeZoneMin), s.TimeZoneSgn == "-",
                                        s.DayLightSaving != 0);
@@ -308,10 +317,7 @@ void ApplyPredictionSettings(const PredictionSettings& s, SettingsStore& store, 
     state.LocationDesc = s.LocationDesc;
     state.LocationAbbrev = s.LocationAbbrev;
     Write(store, kDayLightSaving, IntToSetting(s.DayLightSaving));
-    Write(store, kLongitude, RealToSetting(s.Longitude));
-    Write(store, kLatitude, RealToSetting(s.Latitude));
-    Write(store, kLocationDesc, s.LocationDesc);
-    Write(store, kLocationAbbrev, s.LocationAbbrev);
+    SaveLocation(s.Longitude, s.Latitude, s.LocationDesc, s.LocationAbbrev, store);
     DescribeLocation(state);
 }
 

@@ -5,10 +5,10 @@
 // per place or activity and switch between them.
 
 #include <array>
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/Result.h"
 #include "core/SettingsStore.h"
 #include "core/SharedState.h"
 
@@ -39,17 +39,6 @@ struct PredictionSettings {
     std::array<std::string, 4> Solunar;
 };
 
-// Why a file was refused: its line (0 for the file as a whole) and what is wrong.
-struct PredictionSettingsProblem {
-    int line = 0;
-    std::string message;
-};
-
-struct ParsedPredictionSettings {
-    std::optional<PredictionSettings> settings;
-    PredictionSettingsProblem problem;  // when there are no settings
-};
-
 // What the writer takes from the store, the shared state and the main
 // window's swatch colours (24-bit, red in the low byte).
 PredictionSettings CollectPredictionSettings(const SettingsStore& store, const SharedState& state,
@@ -61,8 +50,9 @@ std::string FormatPredictionSettings(const PredictionSettings& settings);
 
 // Checks the whole text before anything is applied: six lines, each with
 // its number of fields, every value of its kind and within its range.
-// Bytes that are not UTF-8 are read as Windows-1252.
-ParsedPredictionSettings ParsePredictionSettings(std::string_view bytes);
+// Bytes that are not UTF-8 are read as Windows-1252. A refusal names the
+// line at fault as its subject ("line 3"), none for the file as a whole.
+Result<PredictionSettings> ParsePredictionSettings(std::string_view bytes);
 
 // Stores every value and updates the shared state with it, zone texts and
 // offset included.

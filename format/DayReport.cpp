@@ -1,13 +1,15 @@
 #include "format/DayReport.h"
 
+#include <utility>
+
 #include "core/SharedState.h"
 
 namespace corvane::format {
 
-solunar::ReportCaptions ReportCaptionsOf(const DayResult& day, const std::string& categoryType) {
+solunar::ReportCaptions ReportCaptionsOf(const DayResult& day, std::string mainCaption) {
     const solunar::SunMoonInformation& i = day.Info;
     solunar::ReportCaptions c;
-    c.MainCaption = "Corvane - " + categoryType;
+    c.MainCaption = std::move(mainCaption);
     c.DateText = solunar::ReportDateText(day.Date.Year, day.Date.Month, day.Date.Day);
     c.LocationDesc = day.LocationDesc;
     c.TimeZoneStatus = DescribeTimeZone(day.Zone).TimeZoneStatus;

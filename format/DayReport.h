@@ -9,6 +9,7 @@
 
 namespace corvane::format {
 
-solunar::ReportCaptions ReportCaptionsOf(const DayResult& day, const std::string& categoryType);
+// `mainCaption` is the main window's, "Corvane - Fishing".
+solunar::ReportCaptions ReportCaptionsOf(const DayResult& day, std::string mainCaption);
 
 }  // namespace corvane::format

@@ -1,6 +1,8 @@
 #include "solunar/SolunarReport.h"
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 #include "core/CalendarDate.h"
@@ -165,6 +167,16 @@ Result<std::string> FillReport(std::string_view joinedTemplate, ReportKind kind,
     }
     if (at < joinedTemplate.size()) page.append(joinedTemplate, at);
     return page;
+}
+
+Result<std::string> FillReportTemplate(const std::filesystem::path& templateFile, ReportKind kind,
+                                       const ReportCaptions& captions) {
+    std::ifstream input(templateFile, std::ios::binary);
+    const std::string text = input ? std::string(std::istreambuf_iterator<char>(input), {}) : std::string();
+    if (!input || input.bad()) {
+        return Fail(ErrorCode::Unreadable, "cannot read the template \"" + templateFile.string() + '"');
+    }
+    return FillReport(JoinTemplateLines(text), kind, captions);
 }
 
 std::filesystem::path FindReportTemplate(ReportKind kind, const std::filesystem::path& dataFolder,

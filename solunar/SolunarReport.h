@@ -69,6 +69,11 @@ Result<std::vector<std::pair<std::string, std::string>>> ReportValues(ReportKind
 // One pass: text that a value brings in is never read as a placeholder.
 Result<std::string> FillReport(std::string_view joinedTemplate, ReportKind kind, const ReportCaptions& captions);
 
+// The page from a template file: its lines joined and filled. Fails with
+// ErrorCode::Unreadable when the file cannot be read, else as FillReport.
+Result<std::string> FillReportTemplate(const std::filesystem::path& templateFile, ReportKind kind,
+                                       const ReportCaptions& captions);
+
 // The user's own template in the writable folder wins over the installed one.
 std::filesystem::path FindReportTemplate(ReportKind kind, const std::filesystem::path& dataFolder,
                                          const std::filesystem::path& writableFolder);

@@ -18,11 +18,11 @@ int main(int argc, char** argv) {
         // libtcd holds one open database at a time.
         for (int i = 1; i < argc - 1; ++i) {
             const auto opened = corvane::tide::TideDatabase::Open(argv[i]);
-            if (!opened.database) {
-                std::cerr << "corvane-station-list: " << opened.error << '\n';
+            if (!opened) {
+                std::cerr << "corvane-station-list: " << opened.error().message << '\n';
                 return 1;
             }
-            const auto stations = opened.database->Catalogue();
+            const auto stations = (*opened)->Catalogue();
             catalogue.insert(catalogue.end(), stations.begin(), stations.end());
         }
         const corvane::Result<void> written =

@@ -126,11 +126,11 @@ SubordinateOffsets OffsetsOf(const TIDE_RECORD& record, const Units& units) {
 
 }  // namespace
 
-TideDatabase::Opened TideDatabase::Open(const std::filesystem::path& file) {
+Result<std::unique_ptr<TideDatabase>> TideDatabase::Open(const std::filesystem::path& file) {
     // Without O_NONBLOCK, opening a pipe would wait for a writer forever.
     const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        return {nullptr, "the tide database " + file.string() + " cannot be read: " + std::strerror(errno)};
+        return Fail(ErrorCode::Unreadable, "the tide database " + file.string() + " cannot be read: " + std::strerror(errno));
     }
     // libtcd is given the checked file itself, even if the name is meanwhile
     // made to point elsewhere.
@@ -145,17 +145,17 @@ TideDatabase::Opened TideDatabase::Open(const std::filesystem::path& file) {
     }
     ::close(fd);
     if (check.verdict == DatabaseVerdict::Unreadable) {
-        return {nullptr, "the tide database " + file.string() + " cannot be read: " + check.reason};
+        return Fail(ErrorCode::Unreadable, "the tide database " + file.string() + " cannot be read: " + check.reason);
     }
     if (check.verdict == DatabaseVerdict::NotADatabase) {
-        return {nullptr, "the file " + file.string() + " is not a tide database"};
+        return Fail(ErrorCode::BadSyntax, "the file " + file.string() + " is not a tide database");
     }
     if (check.verdict == DatabaseVerdict::Damaged) {
-        return {nullptr, "the tide database " + file.string() + " is damaged: " + check.reason};
+        return Fail(ErrorCode::BadSyntax, "the tide database " + file.string() + " is damaged: " + check.reason);
     }
     std::unique_ptr<TideDatabase> database(new TideDatabase);
     database->records_ = static_cast<int>(get_tide_db_header().number_of_records);
-    return {std::move(database), ""};
+    return database;
 }
 
 TideDatabase::~TideDatabase() {
@@ -240,15 +240,15 @@ std::optional<StationEntry> TideDatabase::FindByPlace(const std::string& latin1N
     return subordinate;
 }
 
-TideDatabase::Loaded TideDatabase::Load(const StationEntry& entry) const {
+Result<PredictionStation> TideDatabase::Load(const StationEntry& entry) const {
     const DB_HEADER_PUBLIC header = get_tide_db_header();
     TIDE_RECORD record;
     if (read_tide_record(entry.record, &record) < 0) {
-        return {std::nullopt, "the station's record cannot be read"};
+        return Fail(ErrorCode::Unreadable, "the station's record cannot be read");
     }
     const Units units = UnitsOf(record.level_units);
     if (!units.known) {
-        return {std::nullopt, "the station's units are not supported"};
+        return Fail(ErrorCode::OutOfRange, "the station's units are not supported");
     }
     PredictionStation station{entry, {}, std::nullopt};
     if (record.header.record_type == SUBORDINATE_STATION) {
@@ -256,20 +256,20 @@ TideDatabase::Loaded TideDatabase::Load(const StationEntry& entry) const {
         const int referenceRecord = record.header.reference_station;
         TIDE_RECORD reference;
         if (referenceRecord < 0 || read_tide_record(referenceRecord, &reference) < 0) {
-            return {std::nullopt, "the station's reference station is missing"};
+            return Fail(ErrorCode::Missing, "the station's reference station is missing");
         }
         const Units referenceUnits = UnitsOf(reference.level_units);
         if (!referenceUnits.known || referenceUnits.kind != units.kind) {
-            return {std::nullopt, "the station's reference station does not match it"};
+            return Fail(ErrorCode::BadSyntax, "the station's reference station does not match it");
         }
         station.reference = HarmonicStationOf(reference, referenceUnits, header);
     } else {
         station.reference = HarmonicStationOf(record, units, header);
     }
     if (station.reference.constituents.empty()) {
-        return {std::nullopt, "the station has no harmonic constants"};
+        return Fail(ErrorCode::Missing, "the station has no harmonic constants");
     }
-    return {std::move(station), ""};
+    return station;
 }
 
 }  // namespace corvane::tide

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Result.h"
 #include "tide/HarmonicStation.h"
 #include "tide/SubordinateOffsets.h"
 
@@ -38,8 +39,8 @@ struct PredictionStation {
 // open database per process, so at most one TideDatabase may exist at a time.
 class TideDatabase {
 public:
-    struct Opened;
-    static Opened Open(const std::filesystem::path& file);
+    // The database, or why the file cannot be used as one.
+    static Result<std::unique_ptr<TideDatabase>> Open(const std::filesystem::path& file);
     ~TideDatabase();
     TideDatabase(const TideDatabase&) = delete;
     TideDatabase& operator=(const TideDatabase&) = delete;
@@ -59,24 +60,13 @@ public:
     // record order. Nothing when the name has no country part.
     std::optional<StationEntry> FindByPlace(const std::string& latin1Name) const;
 
-    // The station's constants, or an error text when the record cannot be
-    // used (unknown units, missing reference station).
-    struct Loaded;
-    Loaded Load(const StationEntry& entry) const;
+    // The station's constants, or why the record cannot be used (unknown
+    // units, missing reference station).
+    Result<PredictionStation> Load(const StationEntry& entry) const;
 
 private:
     TideDatabase() = default;
     int records_ = 0;
-};
-
-struct TideDatabase::Opened {
-    std::unique_ptr<TideDatabase> database;
-    std::string error;
-};
-
-struct TideDatabase::Loaded {
-    std::optional<PredictionStation> station;
-    std::string error;
 };
 
 }  // namespace corvane::tide

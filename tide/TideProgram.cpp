@@ -1,5 +1,8 @@
 #include "tide/TideProgram.h"
 
+#include <memory>
+#include <optional>
+
 #include "tide/CivilTime.h"
 #include "tide/DayLevels.h"
 #include "tide/DatabaseLocation.h"
@@ -24,39 +27,31 @@ int Report(const std::string& textFile, const std::string& message, int status, 
     return status;
 }
 
-struct Search {
-    std::optional<PredictionStation> station;
-    std::string error;
-    int status = kTideSuccess;
+// A station found by name, in its database, which is still open.
+struct FoundStation {
+    std::unique_ptr<TideDatabase> database;
+    StationEntry entry;
 };
 
 // Station names in every database first, then place names. libtcd holds one
 // open database at a time, so each is closed before the next is opened.
-Search SearchDatabases(const std::vector<std::filesystem::path>& databases, const std::string& name) {
-    std::string openError;
+// NotFound when no database names it; a database's own error when the
+// station may be in that database, which could not be used.
+Result<FoundStation> FindInDatabases(const std::vector<std::filesystem::path>& databases, const std::string& name) {
+    std::optional<Error> openError;
     for (const bool byPlace : {false, true}) {
         for (const std::filesystem::path& file : databases) {
-            const TideDatabase::Opened database = TideDatabase::Open(file);
-            if (!database.database) {
-                openError = database.error;
+            Result<std::unique_ptr<TideDatabase>> database = TideDatabase::Open(file);
+            if (!database) {
+                openError = database.error();
                 continue;
             }
-            const auto entry = byPlace ? database.database->FindByPlace(name) : database.database->FindStation(name);
-            if (!entry) {
-                continue;
-            }
-            TideDatabase::Loaded loaded = database.database->Load(*entry);
-            if (!loaded.station) {
-                return {std::nullopt, loaded.error, kTideCannotPredict};
-            }
-            return {std::move(loaded.station), "", kTideSuccess};
+            const auto entry = byPlace ? (*database)->FindByPlace(name) : (*database)->FindStation(name);
+            if (entry) return FoundStation{std::move(*database), *entry};
         }
     }
-    // The station may be in the database that could not be read.
-    if (!openError.empty()) {
-        return {std::nullopt, openError, kTideNoDatabase};
-    }
-    return {std::nullopt, "no tide station is named \"" + Printable(name) + "\"", kTideUnknownStation};
+    if (openError) return *openError;
+    return Fail(ErrorCode::NotFound, "no tide station is named \"" + Printable(name) + "\"");
 }
 
 }  // namespace
@@ -82,11 +77,14 @@ int RunTideProgram(const std::vector<std::string>& arguments, const std::string&
         return Report(request.textFile, "no tide database is installed (install the xtide-data package)",
                       kTideNoDatabase, diagnostics);
     }
-    const Search search = SearchDatabases(databases, Latin1FromArgument(request.location));
-    if (!search.station) {
-        return Report(request.textFile, search.error, search.status, diagnostics);
+    const Result<FoundStation> found = FindInDatabases(databases, Latin1FromArgument(request.location));
+    if (!found) {
+        const int status = found.error().code == ErrorCode::NotFound ? kTideUnknownStation : kTideNoDatabase;
+        return Report(request.textFile, found.error().message, status, diagnostics);
     }
-    const PredictionStation& station = *search.station;
+    const Result<PredictionStation> loaded = found->database->Load(found->entry);
+    if (!loaded) return Report(request.textFile, loaded.error().message, kTideCannotPredict, diagnostics);
+    const PredictionStation& station = *loaded;
 
     const double fromUtc = SecondsFromCivil(request.start) - SecondsEast(request.zone);
     const double toUtc = fromUtc + request.days * 86400.0;

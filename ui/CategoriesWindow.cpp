@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/SettingKeys.h"
+#include "core/UserSettings.h"
 #include "ui/Desktop.h"
 #include "ui/ExposeHook.h"
 #include "ui/QtText.h"
@@ -129,14 +130,14 @@ bool CategoriesWindow::Refused(QLineEdit* box, const QString& message) {
 }
 
 void CategoriesWindow::CommandOK_Click() {
-    using namespace settings;
     if (Refused(catType_, QStringLiteral("Enter text for CategoryType"))) return;
     for (std::size_t i = 0; i < category_.size(); ++i) {
         if (Refused(category_[i], QStringLiteral("Enter text for Category%1").arg(i + 1))) return;
     }
     const CategoryTexts entered = Entered();
-    for (std::size_t i = 0; i < category_.size(); ++i) Write(store_, kCategoryName[i], entered.names[i].toStdString());
-    Write(store_, kCategoryType, entered.type.toStdString());
+    std::array<std::string, 4> names;
+    for (std::size_t i = 0; i < names.size(); ++i) names[i] = entered.names[i].toStdString();
+    SaveCategoryTexts(entered.type.toStdString(), names, store_);
     SaveWindowPosition(*this, store_, kPositionName);
     emit categoriesShown(entered);
     emit redrawRequested();

@@ -25,10 +25,6 @@ void LoadStoredColors(const SettingsStore& store, CategoryColors& colors) {
     for (std::size_t i = 0; i < colors.size(); ++i) colors[i] = ColorFromStored(values[i]);
 }
 
-void StoreColor(SettingsStore& store, int category, const QColor& color) {
-    settings::Write(store, settings::kCategoryColor[static_cast<std::size_t>(category)], ColorToSetting(color));
-}
-
 bool IsColorInUse(const QColor& color, const CategoryColors& colors) {
     for (const QColor& used : colors) {
         if (SameColor(color, used)) return true;

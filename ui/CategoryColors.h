@@ -18,7 +18,6 @@ CategoryColors FirstRunColors();
 // Reads "Best Color" .. "Poor Color" with each swatch's colour as fallback;
 // a stored text that is not a colour stops the loading there.
 void LoadStoredColors(const SettingsStore& store, CategoryColors& colors);
-void StoreColor(SettingsStore& store, int category, const QColor& color);
 
 bool IsColorInUse(const QColor& color, const CategoryColors& colors);
 

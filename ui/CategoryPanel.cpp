@@ -8,9 +8,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/UserSettings.h"
 #include "ui/Desktop.h"
 #include "ui/HoverClickFilter.h"
 #include "ui/MoonPictureWidget.h"
+#include "ui/StoredColor.h"
 
 namespace corvane::ui {
 
@@ -133,7 +135,7 @@ void CategoryPanel::Swatch_Click(int category) {
     }
     if (!SelectColor()) return;
     SetSwatch(category, lastChosenColor_);
-    StoreColor(store_, category, lastChosenColor_);
+    SaveCategoryColor(static_cast<std::size_t>(category), StoredFromColor(lastChosenColor_), store_);
     emit colorChanged();
 }
 

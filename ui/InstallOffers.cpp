@@ -3,7 +3,7 @@
 #include <QUrl>
 #include <QWidget>
 
-#include "core/SettingKeys.h"
+#include "core/UserSettings.h"
 #include "ui/Desktop.h"
 #include "ui/DownloadPages.h"
 
@@ -15,9 +15,10 @@ const QString kInstallTitle = QStringLiteral("Corvane - Installation");
 
 }  // namespace
 
-InstallOffers::InstallOffers(QWidget& window, SettingsStore& store, Desktop& desktop, std::string wxtideExecutable)
+InstallOffers::InstallOffers(QWidget& window, SettingsStore& store, Desktop& desktop, std::string wxtideExecutable,
+                             bool remindWxtide)
     : QObject(&window), window_(window), store_(store), desktop_(desktop),
-      wxtideExecutable_(std::move(wxtideExecutable)) {
+      wxtideExecutable_(std::move(wxtideExecutable)), remindWxtide_(remindWxtide) {
     downloadWxtideTimer_.setInterval(kDownloadTimerMs);
     downloadWxtideTimer_.setSingleShot(true);
     connect(&downloadWxtideTimer_, &QTimer::timeout, this,
@@ -25,12 +26,14 @@ InstallOffers::InstallOffers(QWidget& window, SettingsStore& store, Desktop& des
 }
 
 void InstallOffers::Offer() {
-    using namespace settings;
-    if (Read(store_, kRemindWxtide) != "Y" || !wxtideExecutable_.empty()) return;
+    if (!remindWxtide_ || !wxtideExecutable_.empty()) return;
     switch (desktop_.ShowMessage(&window_, kInstallTitle, tr("WXTIDE32 is not installed, would you like to download?"),
                                  Desktop::Icon::Question, Desktop::Buttons::YesNoCancel)) {
         case Desktop::Answer::Yes: downloadWxtideTimer_.start(); break;
-        case Desktop::Answer::Cancel: Write(store_, kRemindWxtide, "N"); break;
+        case Desktop::Answer::Cancel:
+            remindWxtide_ = false;
+            SaveRemindWxtide(false, store_);
+            break;
         default: break;
     }
 }

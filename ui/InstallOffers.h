@@ -21,8 +21,10 @@ public:
     // The download page opens this long after a Yes, once the question has gone.
     static constexpr int kDownloadTimerMs = 1500;
 
-    // An empty executable means not installed; the question is asked over `window`.
-    InstallOffers(QWidget& window, SettingsStore& store, Desktop& desktop, std::string wxtideExecutable);
+    // An empty executable means not installed; the question is asked over
+    // `window` while the stored settings still remind of it.
+    InstallOffers(QWidget& window, SettingsStore& store, Desktop& desktop, std::string wxtideExecutable,
+                  bool remindWxtide);
 
     void Offer();
 
@@ -31,6 +33,7 @@ private:
     SettingsStore& store_;
     Desktop& desktop_;
     std::string wxtideExecutable_;
+    bool remindWxtide_;
     QTimer downloadWxtideTimer_;
 };
 

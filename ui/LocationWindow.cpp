@@ -18,7 +18,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "core/SettingKeys.h"
+#include "core/UserSettings.h"
 #include "files/LocationCsv.h"
 #include "files/LocationEntry.h"
 #include "files/WxtideStationList.h"
@@ -257,7 +257,7 @@ void LocationWindow::FillList(const files::PlaceList& places, const QString& pro
 // without the tide program there is no station list to show.
 void LocationWindow::Form_Activate() {
     if (state_.WxtideExecutable.empty()) return;
-    wxtideLocations_->setChecked(SettingToInt(settings::Read(store_, settings::kLocationWxtide)) == 1);
+    wxtideLocations_->setChecked(LoadUserSettings(store_).settings.WxtideLocations);
 }
 
 void LocationWindow::Form_Paint() {
@@ -319,7 +319,6 @@ void LocationWindow::Refuse(const QString& message, QWidget* focus) {
 }
 
 void LocationWindow::OKCommand_Click() {
-    using namespace settings;
     const auto checked = files::CheckLocationEntry(locationName_->text().toStdString(),
                                                    latitudeSetting_->text().toStdString(),
                                                    longitudeSetting_->text().toStdString());
@@ -341,20 +340,17 @@ void LocationWindow::OKCommand_Click() {
         locationAbbrev_->setText(locationName_->text().trimmed().left(static_cast<qsizetype>(files::kShortNameLength)));
     }
     state_.LocationAbbrev = locationAbbrev_->text().toStdString();
-    Write(store_, kLongitude, RealToSetting(state_.Longitude));
-    Write(store_, kLatitude, RealToSetting(state_.Latitude));
-    Write(store_, kLocationDesc, state_.LocationDesc);
-    Write(store_, kLocationAbbrev, state_.LocationAbbrev);
+    SaveLocation(state_.Longitude, state_.Latitude, state_.LocationDesc, state_.LocationAbbrev, store_);
 
     // A place comes with its standard time: daylight saving is off until set again.
     state_.Zone.DaylightSaving = false;
     SaveZone(state_.Zone, store_);
-    Write(store_, kLocationWxtide, wxtideLocations_->isChecked() ? "1" : "0");
+    SaveWxtideLocations(wxtideLocations_->isChecked(), store_);
 
     state_.Hemisphere = north ? Hemisphere::North : Hemisphere::South;
     state_.LatitudeText = entry.latitudeText + " " + latSetDirCmd_->text().toStdString();
     state_.LongitudeText = entry.longitudeText + " " + lonSetDirCmd_->text().toStdString();
-    Write(store_, kHemisphere, HemisphereLetter(state_.Hemisphere));
+    SaveHemisphere(state_.Hemisphere, store_);
 
     emit sunMoonRefreshRequested();
     emit redrawRequested();

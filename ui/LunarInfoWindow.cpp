@@ -5,7 +5,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMetaMethod>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
@@ -15,8 +15,8 @@
 
 #include "core/SettingKeys.h"
 #include "core/ShortText.h"
+#include "solunar/SolunarReport.h"
 #include "solunar/TideRange.h"
-#include "solunar/TideTable.h"
 #include "ui/ActivityBar.h"
 #include "ui/Desktop.h"
 #include "ui/HoverClickFilter.h"
@@ -24,6 +24,7 @@
 #include "ui/PictureButtons.h"
 #include "ui/QtText.h"
 #include "ui/RangeGauge.h"
+#include "ui/ReportGenerator.h"
 #include "ui/SolunarBarTwips.h"
 #include "ui/SunMoonInfoWindow.h"
 #include "ui/TideCurveView.h"
@@ -40,13 +41,9 @@ constexpr int kHintPanel = 1;
 const QColor kWhiteRow(Qt::white);
 const QColor kLightBlueRow(0xc0, 0xc0, 0xff);
 
-QString PeriodHours(int quarterHours) { return QString::number(quarterHours * 0.25); }
-
-QString AdjustmentHours(int halfHours) {
-    if (halfHours == 0) return QStringLiteral("0");
-    const QString hours = QString::number(halfHours * 30 / 60.0);
-    return halfHours > 0 ? QLatin1Char('+') + hours : hours;
-}
+// As the report gives them.
+QString PeriodHours(int quarterHours) { return Q(solunar::PeriodHoursText(quarterHours)); }
+QString AdjustmentHours(int halfHours) { return Q(solunar::AdjustmentHoursText(halfHours)); }
 
 bool IsErrorLine(const QString& text) { return text.left(5).toUpper() == QLatin1String("ERROR"); }
 
@@ -114,15 +111,23 @@ void LunarInfoWindow::BuildWidgets() {
     generateReport_ = PictureButton(QStringLiteral("GenerateReport"), tr("Report"), ReportIcon(), this);
     okCmd_ = new QPushButton(tr("OK"), this);
     okCmd_->setObjectName(QStringLiteral("OkCmd"));
-    connect(generateReport_, &QToolButton::clicked, this, [this] {
-        generateReport_->setDown(true);
-        arrowTimer_.start();
-        emit reportRequested();
-    });
+    generateReport_->setEnabled(false);
+    reportProgressBar_ = new QProgressBar(this);
+    reportProgressBar_->setObjectName(QStringLiteral("ReportProgressBar"));
+    reportProgressBar_->setRange(0, 100);
+    reportProgressBar_->setTextVisible(false);
+    reportProgressBar_->setMaximumHeight(reportProgressBar_->fontMetrics().height());
+    QSizePolicy keepPlaceOfBar = reportProgressBar_->sizePolicy();
+    keepPlaceOfBar.setRetainSizeWhenHidden(true);
+    reportProgressBar_->setSizePolicy(keepPlaceOfBar);
+    reportProgressBar_->hide();
+    connect(generateReport_, &QToolButton::clicked, this, &LunarInfoWindow::GenerateReport_Click);
     connect(okCmd_, &QPushButton::clicked, this, &LunarInfoWindow::OkCmd_Click);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(generateReport_);
-    buttons->addStretch(1);
+    buttons->addSpacing(12);
+    buttons->addWidget(reportProgressBar_, 1);
+    buttons->addSpacing(12);
     buttons->addWidget(okCmd_, 0, Qt::AlignBottom);
 
     statusBar_ = new KeyedStatusBar(this);
@@ -421,7 +426,6 @@ void LunarInfoWindow::Activate() {
     sunMoon_->SetLiveUpdates(true);
     if (majorPeriod_->text() == QLatin1String("0")) LoadStoredPeriods();
     statusBar_->SetPanelText(kHintPanel, tideRangeText_);
-    generateReport_->setEnabled(isSignalConnected(QMetaMethod::fromSignal(&LunarInfoWindow::reportRequested)));
 }
 
 // Stored lengths outside the controls' ranges (a settings file may carry
@@ -507,12 +511,14 @@ void LunarInfoWindow::ClearTideTable(const QString& desc) {
         for (QLabel* label : {row.time, row.height, row.type}) label->setText(QStringLiteral(" "));
     }
     wxtideDesc_->setText(desc);
+    shownTide_.reset();
     tideCurve_->ShowCurve({});
     tideCurve_->hide();
 }
 
 void LunarInfoWindow::ShowTideAnswer(const solunar::TideAnswer& answer) {
     const solunar::TideTable& table = answer.table;
+    shownTide_ = table;
     wxtideDesc_->setText(Q(table.WxtideDesc));
     if (!table.HeightORCurrent.empty()) heightOrCurrent_->setText(Q(table.HeightORCurrent));
     for (std::size_t n = 0; n < tideRows_.size(); ++n) {
@@ -549,16 +555,34 @@ void LunarInfoWindow::WxtideDesc_Click() {
     }
 }
 
+void LunarInfoWindow::SetReportGenerator(ReportGenerator* report) {
+    report_ = report;
+    generateReport_->setEnabled(report != nullptr);
+}
+
+void LunarInfoWindow::GenerateReport_Click() {
+    if (!report_ || !sunMoon_) return;
+    generateReport_->setDown(true);
+    arrowTimer_.start();
+    format::DayResult day = sunMoon_->ShownDay();
+    day.Lengths = {majorScroll_->value(), minorScroll_->value(), activitySlider_->value()};
+    day.Periods = periods_;
+    day.TidalRange.TideRangeText = tideRangeText_.toStdString();
+    day.Tide = shownTide_;
+    if (!report_->Generate(*this, *statusBar_, solunar::ReportKind::Effect, day, reportProgressBar_)) {
+        generateReport_->setDown(false);
+    }
+}
+
 void LunarInfoWindow::ArrowTimer_Timer() {
     currentNext_->setDown(false);
     generateReport_->setDown(false);
+    reportProgressBar_->hide();
 }
 
 void LunarInfoWindow::OkCmd_Click() {
     SaveWindowPosition(*this, store_, kPositionName);
-    settings::Write(store_, settings::kActivityMajorPeriod, std::to_string(majorScroll_->value()));
-    settings::Write(store_, settings::kActivityMinorPeriod, std::to_string(minorScroll_->value()));
-    settings::Write(store_, settings::kActivityTimeAdjustment, std::to_string(activitySlider_->value()));
+    SaveActivityPeriods(majorScroll_->value(), minorScroll_->value(), activitySlider_->value(), store_);
     close();
 }
 

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "core/SettingsStore.h"
@@ -12,9 +13,11 @@
 #include "solunar/SolunarPeriods.h"
 #include "solunar/TideQuery.h"
 #include "solunar/TideRun.h"
+#include "solunar/TideTable.h"
 
 class QGroupBox;
 class QLabel;
+class QProgressBar;
 class QPushButton;
 class QScrollBar;
 class QSlider;
@@ -27,6 +30,7 @@ class Desktop;
 class HoverClickFilter;
 class KeyedStatusBar;
 class RangeGauge;
+class ReportGenerator;
 class SunMoonInfoWindow;
 class TideCurveView;
 class TideRunner;
@@ -52,6 +56,9 @@ public:
     void OkCmd_Click();
     void CurrentNext_Click();
     void WxtideDesc_Click();
+    void GenerateReport_Click();
+    // Makes the report button work.
+    void SetReportGenerator(ReportGenerator* report);
 
     const solunar::TideQueryKey& TideQueryKey() const { return tideQueryKey_; }
     const QString& TideRangeText() const { return tideRangeText_; }
@@ -59,7 +66,6 @@ public:
     bool IsTideRunning() const;
 
 signals:
-    void reportRequested();
     // The table (and curve) of the latest run is on show.
     void tidesShown();
 
@@ -108,6 +114,8 @@ private:
     solunar::SolunarPeriods periods_;
     QString tideRangeText_;
     std::vector<Hint> hints_;
+    std::optional<solunar::TideTable> shownTide_;  // the table on show, once the tide program answered
+    QPointer<ReportGenerator> report_;
 
     QGroupBox* activityFrame_ = nullptr;
     QGroupBox* tideFrame_ = nullptr;
@@ -129,6 +137,7 @@ private:
     QLabel* wxtideDesc_ = nullptr;
     QToolButton* currentNext_ = nullptr;
     QToolButton* generateReport_ = nullptr;
+    QProgressBar* reportProgressBar_ = nullptr;
     QLabel* lunarInfoDesc_ = nullptr;
     QPushButton* okCmd_ = nullptr;
     KeyedStatusBar* statusBar_ = nullptr;

@@ -326,7 +326,7 @@ bool PhasesWindow::ValidateTidalCategories() {
 void PhasesWindow::ApplyCommand_Click() {
     if (!ValidateTidalCategories()) return;
     const BusyPointer busy;
-    settings::Write(store_, kPhaseSettingKeys[static_cast<std::size_t>(SelectedPhase())], currentSetting_);
+    SavePhaseSetting(kPhaseSettingOf[static_cast<std::size_t>(SelectedPhase())], currentSetting_, store_);
     applyCommand_->setEnabled(false);
     emit monthRedrawRequested();
 }
@@ -334,12 +334,9 @@ void PhasesWindow::ApplyCommand_Click() {
 void PhasesWindow::CommandOK_Click() {
     if (!ValidateTidalCategories()) return;
     const BusyPointer busy;
-    settings::Write(store_, kPhaseSettingKeys[static_cast<std::size_t>(SelectedPhase())], currentSetting_);
+    SavePhaseSetting(kPhaseSettingOf[static_cast<std::size_t>(SelectedPhase())], currentSetting_, store_);
     SaveWindowPosition(*this, store_, kPositionName);
-    const Sensitivities sensitivities = SliderValues();
-    for (std::size_t i = 0; i < sensitivities.size(); ++i) {
-        settings::Write(store_, settings::kSensitivity[i], IntToSetting(sensitivities[i]));
-    }
+    SaveSensitivity(SliderValues(), store_);
     close();  // the calculator's entries go with the window
     emit redrawRequested();
 }
@@ -352,7 +349,7 @@ void PhasesWindow::CommandCancel_Click() {
 void PhasesWindow::RestoreBackups() {
     {
         const BusyPointer busy;
-        for (std::size_t p = 0; p < backups_.size(); ++p) settings::Write(store_, kPhaseSettingKeys[p], backups_[p]);
+        for (std::size_t p = 0; p < backups_.size(); ++p) SavePhaseSetting(kPhaseSettingOf[p], backups_[p], store_);
     }
     emit monthRedrawRequested();
 }
@@ -442,7 +439,7 @@ void PhasesWindow::CalculateApply_Click() {
     }
     {
         const BusyPointer busy;
-        StorePhaseSettings(store_, *result);
+        SavePhaseSettings(*result, store_);
     }
     ShowGrid();
     applyCommand_->setFocus();

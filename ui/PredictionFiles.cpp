@@ -69,9 +69,10 @@ QString PredictionFiles::PresetPath(const std::string& fileName) const {
 
 void PredictionFiles::Remember(const QString& chosenFile) { folder_ = QFileInfo(chosenFile).absolutePath(); }
 
-bool PredictionFiles::Written(const QString& file, const std::string& error, const QString& title) {
-    if (error.empty()) return true;
-    desktop_.ShowMessage(&main_, title, QStringLiteral("%1 could not be written: %2").arg(file, Q(error)),
+bool PredictionFiles::Written(const QString& file, const Result<void>& written, const QString& title) {
+    if (written) return true;
+    desktop_.ShowMessage(&main_, title,
+                         QStringLiteral("%1 could not be written: %2").arg(file, Q(written.error().message)),
                          Desktop::Icon::Error);
     return false;
 }
@@ -104,17 +105,17 @@ void PredictionFiles::OpenSettings() {
                              Desktop::Icon::Error);
         return;
     }
-    const files::ParsedPredictionSettings parsed = files::ParsePredictionSettings(*bytes);
-    if (!parsed.settings) {
-        const QString where =
-            parsed.problem.line > 0 ? QStringLiteral("%1, line %2").arg(file).arg(parsed.problem.line) : file;
+    const Result<files::PredictionSettings> parsed = files::ParsePredictionSettings(*bytes);
+    if (!parsed) {
+        const Error& error = parsed.error();
+        const QString where = error.subject.empty() ? file : QStringLiteral("%1, %2").arg(file, Q(error.subject));
         desktop_.ShowMessage(&main_, kOpenSettingsTitle,
-                             QStringLiteral("%1: %2.\n\nNothing was changed.").arg(where, Q(parsed.problem.message)),
+                             QStringLiteral("%1: %2.\n\nNothing was changed.").arg(where, Q(error.message)),
                              Desktop::Icon::Error);
         return;
     }
     const BusyPointer busy;
-    files::ApplyPredictionSettings(*parsed.settings, store_, main_.State());
+    files::ApplyPredictionSettings(*parsed, store_, main_.State());
     // The windows read their settings when they open, so they close now and
     // show the new settings when next opened.
     CloseSecondaryWindows(main_);

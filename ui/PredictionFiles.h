@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 
+#include "core/Result.h"
 #include "core/SettingsStore.h"
 
 class QPrinter;
@@ -36,7 +37,7 @@ private:
     QString PresetPath(const std::string& fileName) const;
     void Remember(const QString& chosenFile);
     // Shows why a file could not be written; false when it could not.
-    bool Written(const QString& file, const std::string& error, const QString& title);
+    bool Written(const QString& file, const Result<void>& written, const QString& title);
     void PrintOnPrinter(QPrinter& printer);
 
     Vantor& main_;

@@ -25,7 +25,9 @@ std::string SaveReportPicture(const std::filesystem::path& file, int ageIndex) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "BMP")) return "the picture could not be encoded";
-    return files::SaveFileAtomically(file, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    const Result<void> saved =
+        files::SaveFileAtomically(file, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    return saved ? std::string() : saved.error().message;
 }
 
 }  // namespace corvane::ui

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/SettingKeys.h"
+#include "core/UserSettings.h"
 #include "ui/Desktop.h"
 #include "ui/QtText.h"
 #include "ui/WindowPlacement.h"
@@ -84,9 +85,8 @@ void ReportWindow::BuildWidgets() {
 
 void ReportWindow::Form_Load() {
     RestoreWindowPosition(*this, store_, kPositionName);
-    for (std::size_t i = 0; i < heading_.size(); ++i) {
-        heading_[i]->setText(Q(settings::Read(store_, settings::kReportHeading[i])));
-    }
+    const UserSettings stored = LoadUserSettings(store_).settings;
+    for (std::size_t i = 0; i < heading_.size(); ++i) heading_[i]->setText(Q(stored.ReportHeadings[i]));
 }
 
 bool ReportWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -106,9 +106,9 @@ void ReportWindow::CommandOK_Click() {
             return;
         }
     }
-    for (std::size_t i = 0; i < heading_.size(); ++i) {
-        settings::Write(store_, settings::kReportHeading[i], heading_[i]->text().toStdString());
-    }
+    std::array<std::string, 6> headings;
+    for (std::size_t i = 0; i < heading_.size(); ++i) headings[i] = heading_[i]->text().toStdString();
+    SaveReportHeadings(headings, store_);
     SaveWindowPosition(*this, store_, kPositionName);
     CloseToMainWindow();
 }
@@ -117,7 +117,7 @@ void ReportWindow::CommandCancel_Click() { CloseToMainWindow(); }
 
 void ReportWindow::Default_Click() {
     if (heading_[0]->text().isEmpty()) {
-        heading_[0]->setText(DefaultTitle(Q(settings::Read(store_, settings::kCategoryType))));
+        heading_[0]->setText(DefaultTitle(Q(LoadUserSettings(store_).settings.CategoryType)));
     }
     for (std::size_t i = 1; i < heading_.size(); ++i) {
         heading_[i]->setText(Q(std::string(settings::kReportHeading[i].fallback)));

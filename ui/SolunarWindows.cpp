@@ -1,15 +1,20 @@
 #include "ui/SolunarWindows.h"
 
 #include "ui/LunarInfoWindow.h"
+#include "ui/ReportGenerator.h"
 #include "ui/SunMoonInfoWindow.h"
 #include "ui/Vantor.h"
 #include "ui/WindowPlacement.h"
 
 namespace corvane::ui {
 
-SolunarWindows::SolunarWindows(Vantor& main, SettingsStore& store, Desktop& desktop,
-                               std::filesystem::path writableFolder)
-    : QObject(&main), main_(main), store_(store), desktop_(desktop), writableFolder_(std::move(writableFolder)) {}
+SolunarWindows::SolunarWindows(Vantor& main, SettingsStore& store, Desktop& desktop, const InstallFolders& folders)
+    : QObject(&main),
+      main_(main),
+      store_(store),
+      desktop_(desktop),
+      writableFolder_(folders.writableFolder),
+      report_(new ReportGenerator(main, desktop, folders, this)) {}
 
 LunarInfoWindow* SolunarWindows::SolunarEffect() const { return effect_; }
 
@@ -17,6 +22,7 @@ void SolunarWindows::SunMoonShown(SunMoonInfoWindow& sunMoon) {
     if (&sunMoon != sunMoon_) {
         sunMoon_ = &sunMoon;
         connect(&sunMoon, &SunMoonInfoWindow::effectRequested, this, &SolunarWindows::ShowSolunarEffect);
+        sunMoon.SetReportGenerator(report_);
         connect(&sunMoon, &SunMoonInfoWindow::closing, this, [this] {
             if (effect_) effect_->close();
         });
@@ -32,6 +38,7 @@ void SolunarWindows::ShowSolunarEffect() {
     if (!sunMoon_) return;
     if (!effect_) {
         effect_ = new LunarInfoWindow(store_, main_.State(), *sunMoon_, desktop_, writableFolder_, &main_);
+        effect_->SetReportGenerator(report_);
         connect(&main_, &Vantor::exiting, effect_, &QWidget::close);
         main_.AttachWindow(Vantor::OtherWindow::SolunarEffect, effect_);
     }

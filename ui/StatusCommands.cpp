@@ -2,7 +2,7 @@
 
 #include <QMainWindow>
 
-#include "core/SettingKeys.h"
+#include "core/UserSettings.h"
 #include "ui/BusyPointer.h"
 #include "ui/Desktop.h"
 #include "ui/KeyedStatusBar.h"
@@ -29,18 +29,17 @@ StatusCommands::StatusCommands(QMainWindow& window, SharedState& state, Settings
 }
 
 void StatusCommands::Run(const QString& key) {
-    using namespace settings;
     if (key == QLatin1String("T")) {
         emit timeZoneRequested();
     } else if (key == QLatin1String("H")) {
         state_.Hemisphere = state_.Hemisphere == Hemisphere::South ? Hemisphere::North : Hemisphere::South;
         bar_->SetPanelText(kHemispherePanel, Q(std::string(HemisphereLetter(state_.Hemisphere))));
-        Write(store_, kHemisphere, HemisphereLetter(state_.Hemisphere));
+        SaveHemisphere(state_.Hemisphere, store_);
         emit moonSettingsChanged();
     } else if (key == QLatin1String("A")) {
         state_.PhaseTiming = state_.PhaseTiming == PhaseTiming::On ? PhaseTiming::Off : PhaseTiming::On;
         ShowPhaseTiming();
-        Write(store_, kPhaseTiming, PhaseTimingLetter(state_.PhaseTiming));
+        SavePhaseTiming(state_.PhaseTiming, store_);
         emit moonSettingsChanged();
     } else if (key == QLatin1String("L")) {
         emit locationRequested();

@@ -13,8 +13,6 @@ int StoredFromColor(const QColor& color) {
     return color.red() | (color.green() << 8) | (color.blue() << 16);
 }
 
-std::string ColorToSetting(const QColor& color) { return IntToSetting(StoredFromColor(color)); }
-
 std::optional<QColor> ColorFromSetting(std::string_view text) {
     const std::optional<int> value = ColorValueOfSetting(text);
     if (!value) return std::nullopt;

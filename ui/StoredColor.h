@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <optional>
-#include <string>
 #include <string_view>
 
 namespace corvane::ui {
@@ -10,7 +9,6 @@ namespace corvane::ui {
 // Stored colours are 24-bit RGB integers with red in the low byte.
 QColor ColorFromStored(int value);
 int StoredFromColor(const QColor& color);
-std::string ColorToSetting(const QColor& color);
 
 // The colour a stored text names, or nothing when it is not a whole number
 // in 0..16777215.

@@ -23,6 +23,7 @@
 #include "ui/MoonPictureWidget.h"
 #include "ui/PictureButtons.h"
 #include "ui/QtText.h"
+#include "ui/ReportGenerator.h"
 #include "ui/SolunarTimeWindow.h"
 #include "ui/WindowPlacement.h"
 
@@ -351,10 +352,10 @@ void SunMoonInfoWindow::ShowSunMoonInformation() {
         r.SelectedMoonAge = state_.SelectedMoonAge;
     }
 
-    // The Solunar Effect window and the report join through these signals;
-    // until something listens, their buttons offer nothing.
+    // The Solunar Effect window joins through this signal; until something
+    // listens, its button offers nothing.
     effectButton_->setEnabled(isSignalConnected(QMetaMethod::fromSignal(&SunMoonInfoWindow::effectRequested)));
-    generateReport_->setEnabled(isSignalConnected(QMetaMethod::fromSignal(&SunMoonInfoWindow::reportRequested)));
+    generateReport_->setEnabled(!report_.isNull());
 
     info_ = solunar::ShowSunMoonInformation(r);
     selectTxt_->setText(Q(info_.SelectTxt));
@@ -434,10 +435,28 @@ void SunMoonInfoWindow::EffectButton_Click() {
     emit effectRequested();
 }
 
+void SunMoonInfoWindow::SetReportGenerator(ReportGenerator* report) {
+    report_ = report;
+    generateReport_->setEnabled(report != nullptr);
+}
+
+format::DayResult SunMoonInfoWindow::ShownDay() const {
+    format::DayResult day;
+    day.Date = SelectedDate();
+    day.Latitude = state_.Latitude;
+    day.Longitude = state_.Longitude;
+    day.Zone = ZoneInForce();
+    day.Hemisphere = state_.Hemisphere;
+    day.Info = info_;
+    day.LocationDesc = state_.LocationDesc;
+    return day;
+}
+
 void SunMoonInfoWindow::GenerateReport_Click() {
+    if (!report_) return;
     generateReport_->setDown(true);
     arrowTimer_.start();
-    emit reportRequested();
+    if (!report_->Generate(*this, *statusBar_, solunar::ReportKind::Info, ShownDay())) generateReport_->setDown(false);
 }
 
 void SunMoonInfoWindow::ArrowTimer_Timer() {
@@ -449,7 +468,7 @@ void SunMoonInfoWindow::ArrowTimer_Timer() {
 }
 
 void SunMoonInfoWindow::CommandClose_Click() {
-    settings::Write(store_, settings::kSetupDayLightSaving, "0");
+    SaveMoonAgeDayLightSaving(false, store_);
     emit closing();
     if (timeWindow_) timeWindow_->close();
     close();

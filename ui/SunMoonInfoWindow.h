@@ -10,6 +10,7 @@
 #include "core/PhaseTable.h"
 #include "core/SettingsStore.h"
 #include "core/SharedState.h"
+#include "format/DayFormat.h"
 #include "solunar/SunMoonInformation.h"
 #include "ui/SolunarTimeWindow.h"
 
@@ -23,6 +24,7 @@ class Desktop;
 class HoverClickFilter;
 class KeyedStatusBar;
 class MoonPictureWidget;
+class ReportGenerator;
 
 // The "Solunar Information" window: the sun's and moon's times and
 // positions, the moon's age, phase, picture and distance for the day
@@ -55,6 +57,10 @@ public:
     const solunar::SunMoonInformation& Information() const { return info_; }
     astro::TransitState& Transit() { return info_.Transit; }
     SolunarTimeWindow* TimeWindow() const { return timeWindow_; }
+    // The day as shown, for the reports.
+    format::DayResult ShownDay() const;
+    // Makes the report button work.
+    void SetReportGenerator(ReportGenerator* report);
 
     void TimeButton_Click();
     void EffectButton_Click();
@@ -66,7 +72,6 @@ public:
 
 signals:
     void effectRequested();
-    void reportRequested();
     // Closing: the windows opened from here close with it.
     void closing();
 
@@ -140,6 +145,7 @@ private:
     QTimer sunInfoUpdate_;
     QTimer arrowTimer_;
     QPointer<SolunarTimeWindow> timeWindow_;
+    QPointer<ReportGenerator> report_;
 };
 
 }  // namespace corvane::ui

@@ -9,7 +9,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "core/SettingKeys.h"
+#include "core/UserSettings.h"
 #include "ui/Desktop.h"
 #include "ui/HoverClickFilter.h"
 #include "ui/KeyedStatusBar.h"
@@ -196,7 +196,7 @@ std::optional<SetupStep> TipsWindow::MarkedStep() const { return marked_; }
 QString TipsWindow::Hint() const { return statusBar_->PanelText(1); }
 
 void TipsWindow::Command1_Click() {
-    settings::Write(store_, settings::kTips, setUpTips_->isChecked() ? "Y" : "N");
+    SaveShowSetupAtStart(setUpTips_->isChecked(), store_);
     SaveWindowPosition(*this, store_, kPositionName);
     close();
 }

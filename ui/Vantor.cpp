@@ -8,7 +8,6 @@
 #include <QStringList>
 #include <QUrl>
 
-#include "core/SettingKeys.h"
 #include "core/UserSettings.h"
 #include "ui/AboutWindow.h"
 #include "ui/CategoryPanel.h"
@@ -63,9 +62,9 @@ Vantor::Vantor(SettingsStore& store, Desktop& desktop, VantorEnvironment environ
     BuildWidgets();
     BuildMenus();
     status_ = new StatusCommands(*this, state_, store_, desktop_, environment_.weatherExecutable);
-    offers_ = new InstallOffers(*this, store_, desktop_, state_.WxtideExecutable);
+    offers_ = new InstallOffers(*this, store_, desktop_, state_.WxtideExecutable, loaded.settings.RemindWxtide);
     ConnectParts();
-    Form_Load();
+    Form_Load(loaded.settings);
     // Said once, in place of the welcome, naming each key that fell back.
     if (!loaded.report.empty()) {
         QStringList keys;
@@ -190,12 +189,12 @@ void Vantor::BuildMenus() {
     });
 }
 
-void Vantor::Form_Load() {
+void Vantor::Form_Load(const UserSettings& stored) {
     const QDate today = desktop_.Now().date();
     state_.DisplayYear = today.year();
     SetDisplayMode(false);
 
-    ShowCategorySettings();
+    ShowCategorySettings(stored);
     state_.DisplayYear = ClampDisplayYear(state_.DisplayYear, state_.LastYear);
 
     month_->ShowMonth(today.month() - 1, state_.DisplayYear);
@@ -216,11 +215,9 @@ void Vantor::Form_Load() {
     });
 }
 
-void Vantor::ShowCategorySettings() {
-    using namespace settings;
-    const UserSettings stored = LoadUserSettings(store_).settings;
+void Vantor::ShowCategorySettings(const UserSettings& stored) {
     CategoryTexts shown{Q(stored.CategoryType), {}};
-    for (std::size_t i = 0; i < kCategoryName.size(); ++i) shown.names[i] = Q(stored.CategoryNames[i]);
+    for (std::size_t i = 0; i < shown.names.size(); ++i) shown.names[i] = Q(stored.CategoryNames[i]);
     ShowCategories(shown);
     for (QAction* ordinaryOnly : {phaseSettingsAction_, phaseCategoriesAction_}) {
         ordinaryOnly->setEnabled(!state_.SpecialCategoryType);
@@ -231,7 +228,7 @@ void Vantor::ShowCategorySettings() {
 }
 
 void Vantor::ShowReplacedSettings() {
-    ShowCategorySettings();
+    ShowCategorySettings(LoadUserSettings(store_).settings);
     status_->ShowSettings(state_.LocationAbbrev);
     Display_Click();
 }
@@ -290,7 +287,7 @@ void Vantor::BackgroundColor_Click() {
     QPalette palette = central->palette();
     palette.setColor(QPalette::Window, chosen);
     central->setPalette(palette);
-    settings::Write(store_, settings::kDisplayColor, ColorToSetting(chosen));
+    SaveDisplayColor(StoredFromColor(chosen), store_);
     Display_Click();
 }
 
@@ -298,7 +295,7 @@ void Vantor::SetDisplayMode(bool normal) {
     normalAction_->setChecked(normal);
     compactAction_->setChecked(!normal);
     categories_->setVisible(normal);
-    settings::Write(store_, settings::kVantorWidth, IntToSetting(normal ? kNormalWidthTwips : kCompactWidthTwips));
+    SaveVantorWidth(normal ? kNormalWidthTwips : kCompactWidthTwips, store_);
 }
 
 void Vantor::StatusBar_PanelClick(const QString& key) { status_->Run(key); }

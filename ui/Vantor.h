@@ -11,6 +11,7 @@
 #include "core/MonthPrediction.h"
 #include "core/PhaseTable.h"
 #include "core/SettingsStore.h"
+#include "core/UserSettings.h"
 #include "core/SharedState.h"
 #include "ui/CategoryColors.h"
 #include "ui/CategoryPanel.h"
@@ -110,9 +111,9 @@ private:
     void BuildWidgets();
     void BuildMenus();
     void ConnectParts();
-    void Form_Load();
-    // The category type and what it enables, the names and the swatches, from the store.
-    void ShowCategorySettings();
+    void Form_Load(const UserSettings& stored);
+    // The category type and what it enables, the names, and the swatches from the store.
+    void ShowCategorySettings(const UserSettings& stored);
     void ResetVantor_Timer();
     void Timer1_Timer();
     void HoverDay(int cell);

@@ -21,7 +21,7 @@ WindowCoordinator::WindowCoordinator(Vantor& main, SettingsStore& store, Desktop
                                      const InstallFolders& folders)
     : QObject(&main), main_(main), store_(store), desktop_(desktop),
       places_(new PlaceWindows(main, store, desktop, folders.dataFolder)),
-      solunar_(new SolunarWindows(main, store, desktop, folders.writableFolder)),
+      solunar_(new SolunarWindows(main, store, desktop, folders)),
       phaseSettings_(new PhaseSettingsOpener(main, store, desktop)),
       files_(new PredictionFiles(main, store, desktop)),
       guide_(new SetupGuide(main, *this, store, desktop, folders.dataFolder)) {

@@ -267,7 +267,6 @@ void ZoneWindow::ApplyCommand_Click() {
 }
 
 void ZoneWindow::CommandOK_Click() {
-    using namespace settings;
     TakeFieldsIntoState();
     emit redrawRequested();
     SaveZone(state_.Zone, store_);
@@ -282,7 +281,6 @@ void ZoneWindow::closeEvent(QCloseEvent* event) {
 }
 
 void ZoneWindow::RestoreStoredZone() {
-    using namespace settings;
     state_.Zone = LoadUserSettings(store_).settings.Zone;
     emit redrawRequested();
 }

@@ -49,11 +49,11 @@ BENCHMARK_CAPTURE(BM_OneDayIncludingOpeningTheDatabase, worldwide_by_place, "Syd
 void BM_StationList(benchmark::State& state) {
     for (auto _ : state) {
         const auto opened = corvane::tide::TideDatabase::Open(CORVANE_BENCH_TIDE_DATABASE);
-        if (!opened.database) {
+        if (!opened) {
             state.SkipWithError("no harmonic database");
             break;
         }
-        benchmark::DoNotOptimize(corvane::tide::StationListText(opened.database->Catalogue()));
+        benchmark::DoNotOptimize(corvane::tide::StationListText((*opened)->Catalogue()));
     }
 }
 BENCHMARK(BM_StationList)->Unit(benchmark::kMillisecond);

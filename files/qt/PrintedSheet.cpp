@@ -43,23 +43,24 @@ void DrawPrintedSheet(QPainter& painter, QPagedPaintDevice& device, const std::v
     }
 }
 
-std::string WriteSheetPdf(const std::filesystem::path& file, const std::vector<std::string>& lines,
+Result<void> WriteSheetPdf(const std::filesystem::path& file, const std::vector<std::string>& lines,
                           const QPageLayout& layout, int copies) {
     QSaveFile out(QString::fromStdString(file.string()));
-    if (!out.open(QIODevice::WriteOnly)) return out.errorString().toStdString();
+    const auto failed = [&] { return Fail(ErrorCode::WriteFailed, out.errorString().toStdString()); };
+    if (!out.open(QIODevice::WriteOnly)) return failed();
     {
         QPdfWriter writer(&out);
         writer.setPageLayout(layout);
         writer.setCreator(QStringLiteral("Corvane"));
         QPainter painter;
-        if (!painter.begin(&writer)) return "the PDF could not be started";
+        if (!painter.begin(&writer)) return Fail(ErrorCode::WriteFailed, "the PDF could not be started");
         for (int copy = 0; copy < copies; ++copy) {
             if (copy > 0) writer.newPage();
             DrawPrintedSheet(painter, writer, lines);
         }
         painter.end();
     }
-    if (!out.commit()) return out.errorString().toStdString();
+    if (!out.commit()) return failed();
     return {};
 }
 

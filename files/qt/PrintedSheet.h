@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Result.h"
+
 class QPagedPaintDevice;
 class QPainter;
 
@@ -20,8 +22,8 @@ QFont SheetFont();
 void DrawPrintedSheet(QPainter& painter, QPagedPaintDevice& device, const std::vector<std::string>& lines);
 
 // The sheet as a PDF file, replaced in one step; each copy starts on a new
-// page. Returns why it failed, empty on success.
-std::string WriteSheetPdf(const std::filesystem::path& file, const std::vector<std::string>& lines,
+// page.
+Result<void> WriteSheetPdf(const std::filesystem::path& file, const std::vector<std::string>& lines,
                           const QPageLayout& layout, int copies = 1);
 
 // The page layout a sheet without a printer gets: A4 with 15 mm margins.

@@ -4,12 +4,12 @@
 
 namespace corvane::files {
 
-std::string SaveFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
+Result<void> SaveFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
     QSaveFile out(QString::fromStdString(file.string()));
-    if (!out.open(QIODevice::WriteOnly)) return out.errorString().toStdString();
-    if (out.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
+    if (!out.open(QIODevice::WriteOnly) ||
+        out.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
         !out.commit()) {
-        return out.errorString().toStdString();
+        return Fail(ErrorCode::WriteFailed, out.errorString().toStdString());
     }
     return {};
 }

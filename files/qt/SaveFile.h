@@ -1,13 +1,14 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
 #include <string_view>
+
+#include "core/Result.h"
 
 namespace corvane::files {
 
 // Replaces `file` with `bytes` in one step, so that a failure leaves the old
-// file as it was. Returns why it failed, empty on success.
-std::string SaveFileAtomically(const std::filesystem::path& file, std::string_view bytes);
+// file as it was.
+Result<void> SaveFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 
 }  // namespace corvane::files

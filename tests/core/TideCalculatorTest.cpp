@@ -179,7 +179,7 @@ TEST(TideCalculator, MessagesThatStopTheCalculation) {
 
 TEST(TideCalculator, StoresAllFourSettings) {
     MemorySettingsStore store;
-    StorePhaseSettings(store, {"1111111", "2222222", "3333333", "4444444"});
+    SavePhaseSettings({"1111111", "2222222", "3333333", "4444444"}, store);
     const LoadedSettings loaded = LoadUserSettings(store);
     EXPECT_EQ(loaded.settings.Phases, (PhaseSettings{"1111111", "2222222", "3333333", "4444444"}));
     EXPECT_TRUE(loaded.report.empty());

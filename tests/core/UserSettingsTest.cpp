@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <set>
+#include <string>
+
 #include "core/SettingKeys.h"
 #include "core/UserSettings.h"
 
@@ -116,4 +120,74 @@ TEST(UserSettings, OneKeysTextCanBeCheckedOnItsOwn) {
     EXPECT_TRUE(CheckSetting(kLocationDesc, ""));
     EXPECT_TRUE(CheckSetting(kCategoryColor[0], ""));  // never chosen
     EXPECT_FALSE(CheckSetting(kCategoryColor[0], "16777216"));
+}
+
+// The windows store one value at a time: each save writes its own keys and no
+// others (a key never written keeps reading as its fallback), and loads back
+// as the value saved.
+TEST(UserSettings, EachValueSavedAloneWritesOnlyItsKeysAndLoadsBack) {
+    using namespace settings;
+    struct RecordingStore final : SettingsStore {
+        std::string ReadSetting(std::string_view section, std::string_view key,
+                                std::string_view fallback) const override {
+            return values.ReadSetting(section, key, fallback);
+        }
+        void WriteSetting(std::string_view section, std::string_view key, std::string_view text) override {
+            written.insert(std::string(section) + "/" + std::string(key));
+            values.WriteSetting(section, key, text);
+        }
+        MemorySettingsStore values;
+        std::set<std::string> written;
+    };
+    const auto name = [](const Key& key) { return std::string(key.section) + "/" + std::string(key.key); };
+    const struct {
+        std::function<void(SettingsStore&)> save;
+        std::function<void(UserSettings&)> change;
+        std::set<std::string> keys;
+    } cases[] = {
+        {[](SettingsStore& s) { SaveZone({-570, true}, s); }, [](UserSettings& u) { u.Zone = {-570, true}; },
+         {name(kTimeZoneHrs), name(kTimeZoneMin), name(kTimeZoneSgn), name(kDayLightSaving)}},
+        {[](SettingsStore& s) { SaveHemisphere(Hemisphere::North, s); },
+         [](UserSettings& u) { u.Hemisphere = Hemisphere::North; }, {name(kHemisphere)}},
+        {[](SettingsStore& s) { SaveCategoryTexts("Golf", {"A", "B", "C", "D"}, s); },
+         [](UserSettings& u) {
+             u.CategoryType = "Golf";
+             u.CategoryNames = {"A", "B", "C", "D"};
+         },
+         {name(kCategoryType), name(kCategoryName[0]), name(kCategoryName[1]), name(kCategoryName[2]),
+          name(kCategoryName[3])}},
+        {[](SettingsStore& s) { SaveLocation(-0.5, 51.25, "London, England", "London", s); },
+         [](UserSettings& u) {
+             u.Longitude = -0.5;
+             u.Latitude = 51.25;
+             u.LocationDesc = "London, England";
+             u.LocationAbbrev = "London";
+         },
+         {name(kLongitude), name(kLatitude), name(kLocationDesc), name(kLocationAbbrev)}},
+        {[](SettingsStore& s) { SavePhaseTiming(PhaseTiming::On, s); },
+         [](UserSettings& u) { u.PhaseTiming = PhaseTiming::On; }, {name(kPhaseTiming)}},
+        {[](SettingsStore& s) { SaveCategoryColor(2, 65280, s); }, [](UserSettings& u) { u.CategoryColors[2] = 65280; },
+         {name(kCategoryColor[2])}},
+        {[](SettingsStore& s) { SaveActivityPeriods(12, 6, -2, s); },
+         [](UserSettings& u) {
+             u.ActivityMajorPeriod = 12;
+             u.ActivityMinorPeriod = 6;
+             u.ActivityTimeAdjustment = -2;
+         },
+         {name(kActivityMajorPeriod), name(kActivityMinorPeriod), name(kActivityTimeAdjustment)}},
+        {[](SettingsStore& s) { SaveRemindWxtide(false, s); }, [](UserSettings& u) { u.RemindWxtide = false; },
+         {name(kRemindWxtide)}},
+        {[](SettingsStore& s) { SaveVantorWidth(5835, s); }, [](UserSettings& u) { u.VantorWidth = 5835; },
+         {name(kVantorWidth)}},
+    };
+    for (const auto& c : cases) {
+        RecordingStore store;
+        c.save(store);
+        UserSettings expected;
+        c.change(expected);
+        const LoadedSettings loaded = LoadUserSettings(store);
+        EXPECT_TRUE(loaded.report.empty()) << *c.keys.begin();
+        EXPECT_EQ(loaded.settings, expected) << *c.keys.begin();
+        EXPECT_EQ(store.written, c.keys);
+    }
 }

@@ -81,9 +81,9 @@ TEST(PredictionSettingsFile, RoundTripRestoresEveryStoredValue) {
 
     MemorySettingsStore restored;
     SharedState state = DeriveSharedState(restored, "/");
-    const ParsedPredictionSettings parsed = ParsePredictionSettings(file);
-    ASSERT_TRUE(parsed.settings) << parsed.problem.message;
-    ApplyPredictionSettings(*parsed.settings, restored, state);
+    const Result<PredictionSettings> parsed = ParsePredictionSettings(file);
+    ASSERT_TRUE(parsed) << parsed.error().message;
+    ApplyPredictionSettings(*parsed, restored, state);
 
     for (const auto& [key, text] : values) EXPECT_EQ(Read(restored, key), text) << key.key;
     // The colours come from the swatches and keep the file's leading space.
@@ -103,8 +103,8 @@ TEST(PredictionSettingsFile, EmptyPhaseSettingsLeaveTheStoredOnesAndEmptyFlagsRe
     settings::Write(store, settings::kLastSetting, "4444444");
     SharedState state;
     const auto parsed = ParsePredictionSettings(WithLine(1, "\"1111111\",\"\",\"\",\"\",\"\",\"\""));
-    ASSERT_TRUE(parsed.settings) << parsed.problem.message;
-    ApplyPredictionSettings(*parsed.settings, store, state);
+    ASSERT_TRUE(parsed) << parsed.error().message;
+    ApplyPredictionSettings(*parsed, store, state);
     EXPECT_EQ(settings::Read(store, settings::kFullSetting), "1111111");
     EXPECT_EQ(settings::Read(store, settings::kLastSetting), "4444444");
     EXPECT_EQ(settings::Read(store, settings::kHemisphere), "N");
@@ -127,15 +127,15 @@ TEST(PredictionSettingsFile, ReaderTakesTheFormsOtherWritersUse) {
     };
     for (const Case& c : cases) {
         const auto parsed = ParsePredictionSettings(c.text);
-        EXPECT_TRUE(parsed.settings) << c.what << ": " << parsed.problem.message;
+        EXPECT_TRUE(parsed) << c.what << ": " << parsed.error().message;
     }
-    EXPECT_EQ(ParsePredictionSettings(cases[4].text).settings->PhaseTiming, "Y");
+    EXPECT_EQ(ParsePredictionSettings(cases[4].text)->PhaseTiming, "Y");
 }
 
 TEST(PredictionSettingsFile, OldSingleByteFilesOpen) {
     const auto parsed = ParsePredictionSettings(WithLine(4, "0,2.35,48.85,\"Caf\xE9 du Port\",\"Caf\xE9\""));
-    ASSERT_TRUE(parsed.settings) << parsed.problem.message;
-    EXPECT_EQ(parsed.settings->LocationDesc, "Caf\xC3\xA9 du Port");
+    ASSERT_TRUE(parsed) << parsed.error().message;
+    EXPECT_EQ(parsed->LocationDesc, "Caf\xC3\xA9 du Port");
 }
 
 TEST(PredictionSettingsFile, CheckerRefusesTheWholeFileAndNamesTheLine) {
@@ -180,9 +180,10 @@ TEST(PredictionSettingsFile, CheckerRefusesTheWholeFileAndNamesTheLine) {
     };
     for (const Case& c : cases) {
         const auto parsed = ParsePredictionSettings(c.text);
-        EXPECT_FALSE(parsed.settings) << c.what;
-        EXPECT_EQ(parsed.problem.line, c.line) << c.what << ": " << parsed.problem.message;
-        EXPECT_FALSE(parsed.problem.message.empty()) << c.what;
+        ASSERT_FALSE(parsed) << c.what;
+        const std::string line = c.line == 0 ? "" : "line " + std::to_string(c.line);
+        EXPECT_EQ(parsed.error().subject, line) << c.what << ": " << parsed.error().message;
+        EXPECT_FALSE(parsed.error().message.empty()) << c.what;
     }
 }
 
@@ -199,8 +200,8 @@ TEST(PredictionSettingsFile, FixedCategoryTypeFollowsTheFile) {
     SharedState state;
     const std::string astronomy =
         WithLine(0, "\"Astronomy\",\"Best\",\" 255\",\"Good\",\" 65280\",\"Fair\",\" 16711680\",\"Poor\",\" 8421504\"");
-    ApplyPredictionSettings(*ParsePredictionSettings(astronomy).settings, store, state);
+    ApplyPredictionSettings(*ParsePredictionSettings(astronomy), store, state);
     EXPECT_TRUE(state.SpecialCategoryType);
-    ApplyPredictionSettings(*ParsePredictionSettings(kGoodFile).settings, store, state);
+    ApplyPredictionSettings(*ParsePredictionSettings(kGoodFile), store, state);
     EXPECT_FALSE(state.SpecialCategoryType);
 }

@@ -146,12 +146,12 @@ TEST_F(DamagedDatabase, NeitherAbortsNorHangsAndSaysWhy) {
         {folder_, "it is not a regular file"},
     };
     for (const Case& c : cases) {
-        const TideDatabase::Opened opened = TideDatabase::Open(c.file);
-        EXPECT_FALSE(opened.database);
-        EXPECT_EQ(opened.error, "the tide database " + c.file.string() + " is damaged: " + c.reason);
+        const auto opened = TideDatabase::Open(c.file);
+        ASSERT_FALSE(opened);
+        EXPECT_EQ(opened.error().message, "the tide database " + c.file.string() + " is damaged: " + c.reason);
     }
     const fs::path missing = folder_ / "missing.tcd";
-    EXPECT_EQ(TideDatabase::Open(missing).error,
+    EXPECT_EQ(TideDatabase::Open(missing).error().message,
               "the tide database " + missing.string() + " cannot be read: No such file or directory");
 }
 
@@ -167,14 +167,14 @@ TEST_F(DamagedDatabase, RandomChangedBytesNeverEndTheProcess) {
         const std::size_t at = std::uniform_int_distribution<std::size_t>(0, limit - 1)(random);
         bytes[at] = static_cast<char>(std::uniform_int_distribution<int>(0, 255)(random));
         const fs::path file = Write("mutated.tcd", bytes);
-        const TideDatabase::Opened opened = TideDatabase::Open(file);
-        if (!opened.database) {
-            EXPECT_NE(opened.error.find(" is damaged: "), std::string::npos) << opened.error;
+        const auto opened = TideDatabase::Open(file);
+        if (!opened) {
+            EXPECT_NE(opened.error().message.find(" is damaged: "), std::string::npos) << opened.error().message;
             ++damaged;
             continue;
         }
-        const auto stations = opened.database->Stations();
-        if (!stations.empty()) (void)opened.database->Load(stations.front());
+        const auto stations = (*opened)->Stations();
+        if (!stations.empty()) (void)(*opened)->Load(stations.front());
     }
     EXPECT_GT(damaged, 0);
 }

@@ -15,7 +15,8 @@ class InstalledDatabaseTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         if (*CORVANE_TEST_TIDE_DATABASE != '\0') {
-            database_ = TideDatabase::Open(CORVANE_TEST_TIDE_DATABASE).database.release();
+            auto opened = TideDatabase::Open(CORVANE_TEST_TIDE_DATABASE);
+            if (opened) database_ = opened->release();
         }
     }
     static void TearDownTestSuite() {
@@ -30,8 +31,8 @@ protected:
         const auto entry = database_->FindStation(name);
         if (!entry) throw std::runtime_error("missing station " + name);
         auto loaded = database_->Load(*entry);
-        if (!loaded.station) throw std::runtime_error(loaded.error);
-        return *loaded.station;
+        if (!loaded) throw std::runtime_error(loaded.error().message);
+        return *loaded;
     }
 
     static inline TideDatabase* database_ = nullptr;

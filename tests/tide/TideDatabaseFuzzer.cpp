@@ -17,10 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const auto opened = corvane::tide::TideDatabase::Open("/proc/self/fd/" + std::to_string(fd));
-    if (opened.database) {
-        const auto stations = opened.database->Stations();
+    if (opened) {
+        const auto stations = (*opened)->Stations();
         for (std::size_t i = 0; i < stations.size() && i < 8; ++i) {
-            (void)opened.database->Load(stations[i]);
+            (void)(*opened)->Load(stations[i]);
         }
     }
     ::close(fd);

@@ -32,12 +32,12 @@ const fs::path kWorld = CORVANE_TEST_WORLD_TIDE_DATABASE;
 // (LAT) 0.071 m: 0.928 + the sum = 1.7365 m above chart datum.
 TEST(WorldwideTides, SynthesisMatchesTheFilesOwnNumbers) {
     const auto opened = TideDatabase::Open(kWorld);
-    ASSERT_TRUE(opened.database) << opened.error;
-    const auto entry = opened.database->FindStation("Sydney Fort Denison, Australia");
+    ASSERT_TRUE(opened) << opened.error().message;
+    const auto entry = (*opened)->FindStation("Sydney Fort Denison, Australia");
     ASSERT_TRUE(entry);
-    const auto loaded = opened.database->Load(*entry);
-    ASSERT_TRUE(loaded.station) << loaded.error;
-    HarmonicStation station = loaded.station->reference;
+    const auto loaded = (*opened)->Load(*entry);
+    ASSERT_TRUE(loaded) << loaded.error().message;
+    HarmonicStation station = loaded->reference;
     EXPECT_NEAR(station.datum, 0.928, 0.0005);
 
     const double speeds[] = {28.9841042, 30.0, 15.0410686, 13.9430356};

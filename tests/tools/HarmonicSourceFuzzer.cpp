@@ -10,12 +10,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace corvane::tide::worldwide;
-    const ParsedSourceLine parsed = ParseSourceLine(std::string_view(reinterpret_cast<const char*>(data), size));
-    if (!parsed.station) {
-        if (parsed.error.empty()) std::abort();
+    const corvane::Result<SourceStation> parsed =
+        ParseSourceLine(std::string_view(reinterpret_cast<const char*>(data), size));
+    if (!parsed) {
+        if (parsed.error().message.empty()) std::abort();
         return 0;
     }
-    const SourceStation& station = *parsed.station;
+    const SourceStation& station = *parsed;
     if (station.name.empty() || station.latitudeDeg < -90 || station.latitudeDeg > 90 ||
         station.longitudeDeg < -180 || station.longitudeDeg > 180) {
         std::abort();

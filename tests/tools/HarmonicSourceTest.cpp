@@ -23,9 +23,9 @@ const char* kFortLine =
 
 TEST(HarmonicSource, MapsKnownSpellingsAndLeavesOutTheRest) {
     const ConstituentSet set = FixtureSet();
-    const ParsedSourceLine parsed = ParseSourceLine(kFortLine);
-    ASSERT_TRUE(parsed.station) << parsed.error;
-    const MappedTerms mapped = MapTerms(set, parsed.station->terms);
+    const Result<SourceStation> parsed = ParseSourceLine(kFortLine);
+    ASSERT_TRUE(parsed) << parsed.error().message;
+    const MappedTerms mapped = MapTerms(set, parsed->terms);
 
     EXPECT_FLOAT_EQ(mapped.amplitude[0], 0.5f);  // M2 by its own name
     EXPECT_FLOAT_EQ(mapped.phaseDeg[0], 307.5f);
@@ -56,28 +56,29 @@ TEST(HarmonicSource, ComposesSatellitesFromTheSetsOwnArguments) {
 
 TEST(HarmonicSource, HeightsAboveChartDatumElseMeanSeaLevel) {
     const auto fort = ParseSourceLine(kFortLine);
-    ASSERT_TRUE(fort.station);
-    const StationDatum chart = DatumOf(*fort.station);
+    ASSERT_TRUE(fort);
+    const StationDatum chart = DatumOf(*fort);
     EXPECT_EQ(chart.name, "LAT");
     EXPECT_NEAR(chart.meanSeaLevelAboveDatumM, 0.92, 1e-9);
 
     const auto bare = ParseSourceLine("R\tBare, Testland\t1\t2\tTestland\tMIT\tX\t\t\t\t\tM2:0.1:0");
-    ASSERT_TRUE(bare.station) << bare.error;
-    EXPECT_EQ(DatumOf(*bare.station).name, "Mean Sea Level");
-    EXPECT_EQ(DatumOf(*bare.station).meanSeaLevelAboveDatumM, 0.0);
+    ASSERT_TRUE(bare) << bare.error().message;
+    EXPECT_EQ(DatumOf(*bare).name, "Mean Sea Level");
+    EXPECT_EQ(DatumOf(*bare).meanSeaLevelAboveDatumM, 0.0);
 
     // A chart datum named without its level is no use either.
     const auto unlevelled = ParseSourceLine("R\tHalf, Testland\t1\t2\tTestland\tMIT\tX\t\tLAT\t1.2\t\tM2:0.1:0");
-    ASSERT_TRUE(unlevelled.station);
-    EXPECT_EQ(DatumOf(*unlevelled.station).name, "Mean Sea Level");
+    ASSERT_TRUE(unlevelled);
+    EXPECT_EQ(DatumOf(*unlevelled).name, "Mean Sea Level");
 }
 
 TEST(HarmonicSource, ReadsSubordinatesAndRejectsDamagedLines) {
     const auto sub = ParseSourceLine("S\tCove, Testland\t1\t2\tTestland\tPublic domain\tNOAA\t\tFort, Testland\t49\t-39\tratio\t0.9\t1.1");
-    ASSERT_TRUE(sub.station && sub.station->offsets) << sub.error;
-    EXPECT_EQ(sub.station->offsets->referenceName, "Fort, Testland");
-    EXPECT_EQ(sub.station->offsets->lowMinutes, -39);
-    EXPECT_TRUE(sub.station->offsets->ratio);
+    ASSERT_TRUE(sub) << sub.error().message;
+    ASSERT_TRUE(sub->offsets);
+    EXPECT_EQ(sub->offsets->referenceName, "Fort, Testland");
+    EXPECT_EQ(sub->offsets->lowMinutes, -39);
+    EXPECT_TRUE(sub->offsets->ratio);
 
     const char* damaged[] = {
         "X\tname",                                                                  // unknown kind
@@ -93,8 +94,8 @@ TEST(HarmonicSource, ReadsSubordinatesAndRejectsDamagedLines) {
     };
     for (const char* line : damaged) {
         const auto parsed = ParseSourceLine(line);
-        EXPECT_FALSE(parsed.station) << line;
-        EXPECT_FALSE(parsed.error.empty()) << line;
+        ASSERT_FALSE(parsed) << line;
+        EXPECT_FALSE(parsed.error().message.empty()) << line;
     }
 }
 

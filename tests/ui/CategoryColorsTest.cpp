@@ -12,7 +12,7 @@ TEST(StoredColor, RedIsInTheLowByte) {
     EXPECT_EQ(ColorFromStored(255), QColor(255, 0, 0));
     EXPECT_EQ(ColorFromStored(0xFF0000), QColor(0, 0, 255));
     EXPECT_EQ(StoredFromColor(QColor(0x12, 0x34, 0x56)), 0x563412);
-    EXPECT_EQ(ColorToSetting(QColor(0x5F, 0x5F, 0x5F)), "6250335");
+    EXPECT_EQ(StoredFromColor(QColor(0x5F, 0x5F, 0x5F)), 6250335);
 }
 
 TEST(StoredColor, OnlyWholeNumbersOfTwentyFourBitsAreColours) {

@@ -227,7 +227,8 @@ TEST_F(PredictionFilesTest, ALongSheetGoesOnNewPagesLineByLine) {
     std::vector<std::string> lines;
     for (int i = 1; i <= 200; ++i) lines.push_back("line " + std::to_string(i));
     const QString pdf = PathOf("long.pdf");
-    ASSERT_EQ(files::WriteSheetPdf(pdf.toStdString(), lines, files::DefaultSheetLayout()), "");
+    const Result<void> written = files::WriteSheetPdf(pdf.toStdString(), lines, files::DefaultSheetLayout());
+    ASSERT_TRUE(written) << written.error().message;
     const QString text = [&] {
         QProcess process;
         process.start("pdftotext", {"-layout", pdf, "-"});

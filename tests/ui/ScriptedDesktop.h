@@ -18,6 +18,7 @@ public:
     QDateTime now{QDate(2006, 3, 15), QTime(12, 0)};
     std::deque<QString> fileChoices;                    // next file dialog results; empty cancels
     std::deque<std::function<bool(QPrinter&)>> printerChoices;  // set up the printer; false cancels
+    bool urlsOpen = true;                                       // false: no program shows pages
 
     QStringList messages;
     QStringList titles;
@@ -44,7 +45,7 @@ public:
     }
     bool OpenUrl(const QUrl& url) override {
         openedUrls << url;
-        return true;
+        return urlsOpen;
     }
     QDateTime Now() const override { return now; }
     bool StartProgram(const QString& program) override {

@@ -47,26 +47,22 @@ std::optional<SourceTerm> TermOf(std::string_view text) {
     return SourceTerm{std::string(parts[0]), *amplitude, *phase};
 }
 
-ParsedSourceLine Error(std::string text) {
-    return {std::nullopt, std::move(text)};
-}
-
 }  // namespace
 
-ParsedSourceLine ParseSourceLine(std::string_view line) {
+Result<SourceStation> ParseSourceLine(std::string_view line) {
     const auto fields = Split(line, '\t');
     const bool reference = !fields.empty() && fields[0] == "R";
     const bool subordinate = !fields.empty() && fields[0] == "S";
-    if (!reference && !subordinate) return Error("the line is neither a reference nor a subordinate station");
-    if (fields.size() != (reference ? 12u : 14u)) return Error("the line has the wrong number of fields");
+    if (!reference && !subordinate) return Fail(ErrorCode::BadSyntax, "the line is neither a reference nor a subordinate station");
+    if (fields.size() != (reference ? 12u : 14u)) return Fail(ErrorCode::BadSyntax, "the line has the wrong number of fields");
 
     SourceStation station;
     station.name = fields[1];
     const auto latitude = NumberOf(fields[2]);
     const auto longitude = NumberOf(fields[3]);
-    if (station.name.empty()) return Error("the station has no name");
+    if (station.name.empty()) return Fail(ErrorCode::BadSyntax, "the station has no name");
     if (!latitude || !longitude || *latitude < -90 || *latitude > 90 || *longitude < -180 || *longitude > 180) {
-        return Error("the position of " + station.name + " is not valid");
+        return Fail(ErrorCode::BadSyntax, "the position of " + station.name + " is not valid");
     }
     station.latitudeDeg = *latitude;
     station.longitudeDeg = *longitude;
@@ -78,16 +74,16 @@ ParsedSourceLine ParseSourceLine(std::string_view line) {
     if (reference) {
         station.chartDatum = fields[8];
         if (!OptionalNumber(fields[9], station.meanSeaLevel) || !OptionalNumber(fields[10], station.chartDatumLevel)) {
-            return Error("the datum levels of " + station.name + " are not numbers");
+            return Fail(ErrorCode::BadSyntax, "the datum levels of " + station.name + " are not numbers");
         }
         for (const std::string_view text : Split(fields[11], ' ')) {
             if (text.empty()) continue;
             const auto term = TermOf(text);
-            if (!term) return Error("the constituent \"" + std::string(text) + "\" of " + station.name + " is not valid");
+            if (!term) return Fail(ErrorCode::BadSyntax, "the constituent \"" + std::string(text) + "\" of " + station.name + " is not valid");
             station.terms.push_back(*term);
         }
-        if (station.terms.empty()) return Error(station.name + " has no constituents");
-        return {std::move(station), ""};
+        if (station.terms.empty()) return Fail(ErrorCode::BadSyntax, station.name + " has no constituents");
+        return station;
     }
 
     SourceOffsets offsets;
@@ -98,7 +94,7 @@ ParsedSourceLine ParseSourceLine(std::string_view line) {
     const auto lowLevel = NumberOf(fields[13]);
     if (offsets.referenceName.empty() || !high || !low || !highLevel || !lowLevel ||
         (fields[11] != "fixed" && fields[11] != "ratio")) {
-        return Error("the offsets of " + station.name + " are not valid");
+        return Fail(ErrorCode::BadSyntax, "the offsets of " + station.name + " are not valid");
     }
     offsets.highMinutes = *high;
     offsets.lowMinutes = *low;
@@ -106,7 +102,7 @@ ParsedSourceLine ParseSourceLine(std::string_view line) {
     offsets.high = *highLevel;
     offsets.low = *lowLevel;
     station.offsets = offsets;
-    return {std::move(station), ""};
+    return station;
 }
 
 StationDatum DatumOf(const SourceStation& station) {

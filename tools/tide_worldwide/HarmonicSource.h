@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Result.h"
+
 namespace corvane::tide::worldwide {
 
 // One constituent as the source gives it: amplitude in metres and phase lag
@@ -46,12 +48,8 @@ struct SourceStation {
     std::optional<SourceOffsets> offsets;  // set for a subordinate station
 };
 
-// The station of one line, or an error text naming what is wrong.
-struct ParsedSourceLine {
-    std::optional<SourceStation> station;
-    std::string error;
-};
-ParsedSourceLine ParseSourceLine(std::string_view line);
+// The station of one line, or an error naming what is wrong.
+Result<SourceStation> ParseSourceLine(std::string_view line);
 
 // The level the predictions are given above: the chart datum when the
 // source has it and mean sea level on the same datum, else mean sea level.

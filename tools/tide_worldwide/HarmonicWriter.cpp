@@ -101,12 +101,12 @@ int main(int argc, char** argv) {
     for (int number = 1; std::getline(input, line); ++number) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty() || line.front() == '#') continue;
-        ParsedSourceLine parsed = ParseSourceLine(line);
-        if (!parsed.station) {
-            std::cerr << argv[1] << ':' << number << ": " << parsed.error << '\n';
+        corvane::Result<SourceStation> parsed = ParseSourceLine(line);
+        if (!parsed) {
+            std::cerr << argv[1] << ':' << number << ": " << parsed.error().message << '\n';
             return 1;
         }
-        stations.push_back(std::move(*parsed.station));
+        stations.push_back(std::move(*parsed));
     }
 
     std::vector<char*> names;

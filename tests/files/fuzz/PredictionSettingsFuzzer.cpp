@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "core/SettingsStore.h"
@@ -13,18 +14,20 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace corvane;
     const auto parsed = files::ParsePredictionSettings(std::string_view(reinterpret_cast<const char*>(data), size));
-    if (!parsed.settings) {
-        if (parsed.problem.message.empty() || parsed.problem.line < 0 || parsed.problem.line > 6) std::abort();
+    if (!parsed) {
+        const std::string& line = parsed.error().subject;
+        const bool lineOneToSix = line.size() == 6 && line.starts_with("line ") && line[5] >= '1' && line[5] <= '6';
+        if (parsed.error().message.empty() || !(line.empty() || lineOneToSix)) std::abort();
         return 0;
     }
     MemorySettingsStore store;
     SharedState state;
-    files::ApplyPredictionSettings(*parsed.settings, store, state);
-    if (std::abs(state.Zone.Total().count()) > 15 * 60 || std::fabs(state.Latitude) > 90) std::abort();
+    files::ApplyPredictionSettings(*parsed, store, state);
+    if (std::fabs(ComputeZoneOffset(state.Zone)) > 15 * 3600.0 || std::fabs(state.Latitude) > 90) std::abort();
 
-    const auto again = files::ParsePredictionSettings(files::FormatPredictionSettings(*parsed.settings));
-    if (!again.settings || again.settings->LocationAbbrev.size() > parsed.settings->LocationAbbrev.size() ||
-        again.settings->Longitude != parsed.settings->Longitude || again.settings->Solunar != parsed.settings->Solunar) {
+    const auto again = files::ParsePredictionSettings(files::FormatPredictionSettings(*parsed));
+    if (!again || again->LocationAbbrev.size() > parsed->LocationAbbrev.size() ||
+        again->Longitude != parsed->Longitude || again->Solunar != parsed->Solunar) {
         std::abort();
     }
     return 0;
