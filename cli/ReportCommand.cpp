@@ -74,8 +74,8 @@ int RunReportCommand(std::span<const std::string> args, SettingsStore& store, st
         out << *page << '\n';
         return kExitOk;
     }
-    if (const std::string error = ui::SaveReportFiles(*outFile, *page, day.Info.MoonPhasePicture); !error.empty()) {
-        return fail(error, kExitFailure);
+    if (const Result<void> saved = ui::SaveReportFiles(*outFile, *page, day.Info.MoonPhasePicture); !saved) {
+        return fail(saved.error().message, kExitFailure);
     }
     return kExitOk;
 }

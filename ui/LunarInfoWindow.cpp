@@ -11,9 +11,8 @@
 #include <QSlider>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <algorithm>
 
-#include "core/SettingKeys.h"
+#include "core/UserSettings.h"
 #include "core/ShortText.h"
 #include "solunar/SolunarReport.h"
 #include "solunar/TideRange.h"
@@ -83,8 +82,7 @@ LunarInfoWindow::LunarInfoWindow(SettingsStore& store, const SharedState& state,
 
     // Loading: the adjustment now, the period lengths at the first activation.
     const QSignalBlocker blocker(activitySlider_);
-    activitySlider_->setValue(std::clamp(SettingToInt(settings::Read(store_, settings::kActivityTimeAdjustment)),
-                                         solunar::kActivitySliderMin, solunar::kActivitySliderMax));
+    activitySlider_->setValue(LoadUserSettings(store_).settings.ActivityTimeAdjustment);
     activitySliderDisplay_->setText(AdjustmentHours(activitySlider_->value()));
     RestoreWindowPosition(*this, store_, kPositionName);
 }
@@ -428,13 +426,12 @@ void LunarInfoWindow::Activate() {
     statusBar_->SetPanelText(kHintPanel, tideRangeText_);
 }
 
-// Stored lengths outside the controls' ranges (a settings file may carry
-// them) are shown clamped into range.
+// The settings model holds stored lengths outside the controls' ranges (a
+// settings file may carry them) at the nearest end, as the scroll bars would.
 void LunarInfoWindow::LoadStoredPeriods() {
-    const int major = std::clamp(SettingToInt(settings::Read(store_, settings::kActivityMajorPeriod)),
-                                 solunar::kMajorScrollMin, solunar::kMajorScrollMax);
-    const int minor = std::clamp(SettingToInt(settings::Read(store_, settings::kActivityMinorPeriod)),
-                                 solunar::kMinorScrollMin, solunar::kMinorScrollMax);
+    const UserSettings stored = LoadUserSettings(store_).settings;
+    const int major = stored.ActivityMajorPeriod;
+    const int minor = stored.ActivityMinorPeriod;
     {
         const QSignalBlocker majorBlocker(majorScroll_);
         const QSignalBlocker minorBlocker(minorScroll_);

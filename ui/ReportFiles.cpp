@@ -6,15 +6,19 @@
 
 namespace corvane::ui {
 
-std::string SaveReportFiles(const std::filesystem::path& page, std::string_view html, int ageIndex) {
+namespace {
+
+Result<void> NamingTheFile(Result<void> saved, const std::filesystem::path& file) {
+    if (saved) return saved;
+    return Fail(saved.error().code, file.string() + ": " + saved.error().message, file.string());
+}
+
+}  // namespace
+
+Result<void> SaveReportFiles(const std::filesystem::path& page, std::string_view html, int ageIndex) {
     const std::filesystem::path picture = page.parent_path() / solunar::kReportPictureFileName;
-    if (const std::string error = SaveReportPicture(picture, ageIndex); !error.empty()) {
-        return picture.string() + ": " + error;
-    }
-    if (const Result<void> saved = files::SaveFileAtomically(page, std::string(html) + '\n'); !saved) {
-        return page.string() + ": " + saved.error().message;
-    }
-    return {};
+    if (auto saved = NamingTheFile(SaveReportPicture(picture, ageIndex), picture); !saved) return saved;
+    return NamingTheFile(files::SaveFileAtomically(page, std::string(html) + '\n'), page);
 }
 
 }  // namespace corvane::ui

@@ -1,15 +1,16 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
 #include <string_view>
+
+#include "core/Result.h"
 
 namespace corvane::ui {
 
 // A filled report page and, beside it, the moon picture it shows, each
 // replaced in one step; the picture first, so that no new page points at a
-// missing one. The page gets a final line end. Returns why it failed, empty
-// on success.
-std::string SaveReportFiles(const std::filesystem::path& page, std::string_view html, int ageIndex);
+// missing one. The page gets a final line end. The error's message names the
+// file that failed.
+Result<void> SaveReportFiles(const std::filesystem::path& page, std::string_view html, int ageIndex);
 
 }  // namespace corvane::ui

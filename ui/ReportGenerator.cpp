@@ -35,43 +35,49 @@ std::filesystem::path ReportGenerator::OutputFile(solunar::ReportKind kind) cons
     return folders_.writableFolder / solunar::ReportOutputFileName(kind);
 }
 
-std::string ReportGenerator::Write(solunar::ReportKind kind, const format::DayResult& day,
+Result<void> ReportGenerator::Write(solunar::ReportKind kind, const format::DayResult& day,
                                    QProgressBar* progress) const {
     // A new user's data folder does not exist until something is written there.
     std::error_code error;
     std::filesystem::create_directories(folders_.writableFolder, error);
-    if (error) return "cannot create the folder " + folders_.writableFolder.string() + ": " + error.message();
+    if (error) {
+        return Fail(ErrorCode::WriteFailed,
+                    "cannot create the folder " + folders_.writableFolder.string() + ": " + error.message(),
+                    folders_.writableFolder.string());
+    }
     const std::filesystem::path templateFile =
         solunar::FindReportTemplate(kind, folders_.dataFolder, folders_.writableFolder);
     Step(progress, 20);
     const Result<std::string> page = solunar::FillReportTemplate(
         templateFile, kind, format::ReportCaptionsOf(day, main_.windowTitle().toStdString()));
-    if (!page) return page.error().message;
+    if (!page) return page.error();
     Step(progress, 50);
-    std::string failure = SaveReportFiles(OutputFile(kind), *page, day.Info.MoonPhasePicture);
+    Result<void> saved = SaveReportFiles(OutputFile(kind), *page, day.Info.MoonPhasePicture);
     Step(progress, 70);
-    return failure;
+    return saved;
 }
 
 bool ReportGenerator::Generate(QWidget& window, KeyedStatusBar& statusBar, solunar::ReportKind kind,
                                const format::DayResult& day, QProgressBar* progress) {
     const QUrl page = QUrl::fromLocalFile(QString::fromStdString(OutputFile(kind).string()));
-    std::string failure;
+    Result<void> written;
     bool opened = false;
     {
         const BusyPointer busy;
         statusBar.SetPanelText(kHintPanel, tr("Solunar Report being generated"));
         statusBar.repaint();  // the work below keeps the event loop waiting
         Step(progress, 1);
-        failure = Write(kind, day, progress);
-        if (failure.empty()) {
+        written = Write(kind, day, progress);
+        if (written) {
             opened = desktop_.OpenUrl(page);
             Step(progress, 100);
         }
         statusBar.SetPanelText(kHintPanel, {});
     }
-    if (!failure.empty()) {
-        desktop_.ShowMessage(&window, kTitle, tr("Solunar Report failure, contact support") + QStringLiteral("\n\n") + Q(failure),
+    if (!written) {
+        desktop_.ShowMessage(&window, kTitle,
+                             tr("Solunar Report failure, contact support") + QStringLiteral("\n\n") +
+                                 Q(written.error().message),
                              Desktop::Icon::Error);
         return false;
     }

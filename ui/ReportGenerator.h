@@ -2,7 +2,8 @@
 
 #include <QObject>
 #include <filesystem>
-#include <string>
+
+#include "core/Result.h"
 
 #include "core/InstallFolders.h"
 #include "format/DayFormat.h"
@@ -36,8 +37,7 @@ public:
                   QProgressBar* progress = nullptr);
 
 private:
-    // Why the page could not be written, empty when it was.
-    std::string Write(solunar::ReportKind kind, const format::DayResult& day, QProgressBar* progress) const;
+    Result<void> Write(solunar::ReportKind kind, const format::DayResult& day, QProgressBar* progress) const;
 
     const QWidget& main_;
     Desktop& desktop_;

@@ -13,7 +13,7 @@ namespace {
 constexpr int kPictureSide = 192;  // twice the page's size, crisp when printed
 }
 
-std::string SaveReportPicture(const std::filesystem::path& file, int ageIndex) {
+Result<void> SaveReportPicture(const std::filesystem::path& file, int ageIndex) {
     QImage image(kPictureSide, kPictureSide, QImage::Format_RGB32);
     image.fill(Qt::white);  // BMP has no transparency; the page is white
     {
@@ -24,10 +24,11 @@ std::string SaveReportPicture(const std::filesystem::path& file, int ageIndex) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "BMP")) return "the picture could not be encoded";
-    const Result<void> saved =
-        files::SaveFileAtomically(file, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    return saved ? std::string() : saved.error().message;
+    if (!image.save(&buffer, "BMP")) {
+        return Fail(ErrorCode::WriteFailed, "the picture could not be encoded", file.string());
+    }
+    return files::SaveFileAtomically(file,
+                                     std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 }  // namespace corvane::ui

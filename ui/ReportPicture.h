@@ -1,13 +1,13 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
+
+#include "core/Result.h"
 
 namespace corvane::ui {
 
 // The report's moon picture, as the Sun and Moon window's current phase
-// shows it, saved as a BMP file in one step. Returns why it failed, empty on
-// success.
-std::string SaveReportPicture(const std::filesystem::path& file, int ageIndex);
+// shows it, saved as a BMP file in one step.
+Result<void> SaveReportPicture(const std::filesystem::path& file, int ageIndex);
 
 }  // namespace corvane::ui

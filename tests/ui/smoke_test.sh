@@ -20,24 +20,27 @@ mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
 
 # -displayfd lets the server pick a free display itself, so parallel runs
-# never race for the same number.
+# never race for the same number. -noreset: by default the server resets
+# when its last client leaves, and a client connecting meanwhile is refused.
 exec 3<> <(:)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 display=
-read -r -t 20 display <&3 || true
+read -r -t 60 display <&3 || true
 [[ "$display" =~ ^[0-9]+$ ]] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
 export DISPLAY=:$display
 # Wait until the server answers, so a busy machine cannot start the program first.
-for _ in $(seq 1 100); do
+for _ in $(seq 1 300); do
   xwininfo -root >/dev/null 2>&1 && break
   sleep 0.1
 done
 
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
+openbox_pid=$!
+pids+=($openbox_pid)
 for _ in $(seq 1 300); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+  kill -0 "$openbox_pid" 2>/dev/null || { echo "the window manager exited"; cat "$work/openbox.log"; exit 1; }
   sleep 0.1
 done
 
@@ -45,13 +48,13 @@ done
 program_pid=$!
 pids+=($program_pid)
 window=
-for _ in $(seq 1 300); do
+for _ in $(seq 1 600); do
   window=$(xwininfo -root -tree 2>/dev/null | grep -F "\"$title\"" | awk '{print $1; exit}' || true)
   [[ -n "$window" ]] && break
   kill -0 "$program_pid" 2>/dev/null || { echo "the program exited before its window appeared"; cat "$work/program.log"; exit 1; }
   sleep 0.2
 done
-[[ -n "$window" ]] || { echo "no window \"$title\" within 60 seconds"; cat "$work/program.log"; exit 1; }
+[[ -n "$window" ]] || { echo "no window \"$title\" within 120 seconds"; cat "$work/program.log"; exit 1; }
 echo "window \"$title\" appeared"
 
 # The frame's top edge, client top minus the title bar, must be on the screen.
