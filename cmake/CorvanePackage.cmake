@@ -10,8 +10,8 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
   "outdoor activity (fishing by default) from the phases of the moon, and\n"
   "shows sun and moon times, solunar activity periods and tides for the\n"
   "place chosen. corvane-cli gives the same results on the command line and\n"
-  "corvane-tide predicts tides from NOAA's harmonic constants (not for\n"
-  "navigation).")
+  "corvane-tide predicts tides from harmonic constants, NOAA's for the United\n"
+  "States and open data elsewhere (not for navigation).")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)

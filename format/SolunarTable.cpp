@@ -36,9 +36,8 @@ DayResult ComputeDay(const DaySettings& settings, const LocalDate& date, const M
                   solunar::ShowSunMoonInformation(request, azimuth), {}, {}, {}, user.LocationDesc};
     // The periods go on from the transit search the information left behind.
     astro::TransitState transit = day.Info.Transit;
-    day.Periods = solunar::CalculateSolunarPeriods({date.Year, date.Month, date.Day, request.Place, settings.Lengths,
-                                                    day.Info.Events.Moon.MoonRise, day.Info.Events.Moon.MoonSet,
-                                                    day.Info.Events.MoonTransit},
+    day.Periods = solunar::CalculateSolunarPeriods({date, request.Place, settings.Lengths, day.Info.Events.Moon.MoonRise,
+                                                    day.Info.Events.Moon.MoonSet, day.Info.Events.MoonTransit},
                                                    transit, azimuth);
     day.TidalRange =
         solunar::TidalRangeByPhase(day.Info.MoonDescTxt, request.SelectedMoonAge).value_or(solunar::TideRange{});

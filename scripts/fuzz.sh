@@ -23,13 +23,18 @@ fi
 for fuzzer in "${fuzzers[@]}"; do
   name=$(basename "$fuzzer")
   corpus=$build/corpus/$name
-  mkdir -p "$corpus"
+  # Findings go beside the corpus, not into the folder the script was run
+  # from; the tide database target's probe child, which libtcd may crash by
+  # design, leaves its inputs there too.
+  artifacts=$build/artifacts/$name/
+  mkdir -p "$corpus" "$artifacts"
   seeds=()
   [ -d "$root/tests/fuzz-seeds/$name" ] && seeds=("$root/tests/fuzz-seeds/$name")
   echo "== $name for ${seconds}s"
   log=$build/$name.log
   status=0
-  "$fuzzer" -max_total_time="$seconds" -print_final_stats=1 "$corpus" "${seeds[@]}" >"$log" 2>&1 || status=$?
+  "$fuzzer" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$artifacts" "$corpus" "${seeds[@]}" \
+    >"$log" 2>&1 || status=$?
   grep -E '^stat::(number_of_executed_units|peak_rss_mb)' "$log" || true
   if [ $status -ne 0 ]; then
     echo "$name failed; see $log"

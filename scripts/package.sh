@@ -2,8 +2,8 @@
 # Builds the Debian package corvane_<version>_<arch>.deb with Debian's
 # hardening flags into build-deb/ (or $CORVANE_PACKAGE_BUILD_DIR) and checks
 # it with lintian. Usage: scripts/package.sh [OUTPUT-FOLDER]   (default: .)
-# The package names its builder as maintainer: DEBFULLNAME and DEBEMAIL, or
-# CORVANE_PACKAGE_MAINTAINER="Name <address>".
+# The package names its builder as maintainer: DEBFULLNAME and DEBEMAIL,
+# DEBEMAIL="Name <address>" alone, or CORVANE_PACKAGE_MAINTAINER="Name <address>".
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${CORVANE_PACKAGE_BUILD_DIR:-$root/build-deb}

@@ -51,9 +51,8 @@ format::DayResult PlainDay(const format::DaySettings& settings, const format::Ta
     format::DayResult day = shared.Day;
     day.Info = solunar::ShowSunMoonInformation(request);
     astro::TransitState transit = day.Info.Transit;
-    day.Periods = solunar::CalculateSolunarPeriods({date.Year, date.Month, date.Day, request.Place, settings.Lengths,
-                                                    day.Info.Events.Moon.MoonRise, day.Info.Events.Moon.MoonSet,
-                                                    day.Info.Events.MoonTransit},
+    day.Periods = solunar::CalculateSolunarPeriods({date, request.Place, settings.Lengths, day.Info.Events.Moon.MoonRise,
+                                                    day.Info.Events.Moon.MoonSet, day.Info.Events.MoonTransit},
                                                    transit);
     return day;
 }

@@ -15,8 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& place : places) {
         if (place.zone.size() > corvane::files::kMaxZoneChars) std::abort();
         const auto picked = corvane::files::DescribePickedPlace(place);
-        if (picked.zone.minutes < 0 || picked.zone.minutes > 59) std::abort();
-        corvane::files::CheckLocationEntry(place.name, picked.latitudeText, place.name);
+        if (picked.zone.Minutes() < 0 || picked.zone.Minutes() > 59) std::abort();
+        static_cast<void>(corvane::files::CheckLocationEntry(place.name, picked.latitudeText, place.name));
     }
     return 0;
 }
