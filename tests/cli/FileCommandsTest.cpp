@@ -9,6 +9,7 @@
 #include "cli/Cli.h"
 #include "core/SettingKeys.h"
 #include "files/PredictionReport.h"
+#include "tests/support/TestFolder.h"
 
 using namespace corvane;
 
@@ -28,9 +29,7 @@ CliRun RunCli(SettingsStore& store, std::vector<std::string> args) {
 class FileCommands : public testing::Test {
 protected:
     void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("corvane-cli-files-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(folder_);
+        folder_ = FreshTestFolder("corvane-cli-files");
     }
     void TearDown() override { std::filesystem::remove_all(folder_); }
 

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "cli/Cli.h"
+#include "tests/support/TestFolder.h"
 
 using namespace corvane;
 namespace fs = std::filesystem;
@@ -38,10 +39,7 @@ class ReportCommand : public ::testing::Test {
 protected:
     void SetUp() override {
         // ctest runs each test as its own process, side by side.
-        folder_ = fs::temp_directory_path() /
-                  ("corvane-report-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
+        folder_ = FreshTestFolder("corvane-report");
     }
     void TearDown() override { fs::remove_all(folder_); }
     fs::path Write(const std::string& name, const std::string& text) {

@@ -1,4 +1,5 @@
 #include "core/CompanionPrograms.h"
+#include "tests/support/TestFolder.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,9 +16,7 @@ namespace fs = std::filesystem;
 class CompanionPrograms : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("corvane-companion-" + std::to_string(::getpid()) + "-" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
+        folder_ = FreshTestFolder("corvane-companion");
         fs::create_directories(folder_ / "bin");
     }
     void TearDown() override { fs::remove_all(folder_); }

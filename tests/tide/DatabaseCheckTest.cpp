@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "tide/TideDatabase.h"
+#include "tests/support/TestFolder.h"
 
 namespace corvane::tide {
 namespace {
@@ -105,10 +106,7 @@ protected:
         std::ostringstream bytes;
         bytes << in.rdbuf();
         real_ = bytes.str();
-        folder_ = fs::temp_directory_path() / ("corvane-damaged-tcd-" + std::to_string(::getpid()) + "-" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
+        folder_ = FreshTestFolder("corvane-damaged-tcd");
     }
     void TearDown() override { fs::remove_all(folder_); }
 

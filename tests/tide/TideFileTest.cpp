@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "tide/CivilTime.h"
+#include "tests/support/TestFolder.h"
 
 namespace corvane::tide {
 namespace {
@@ -90,11 +91,7 @@ TEST(TideFile, ErrorFileIsOneLine) {
 class TideFileWriting : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("corvane-tide-file-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
+        folder_ = FreshTestFolder("corvane-tide-file");
     }
     void TearDown() override { fs::remove_all(folder_); }
     fs::path folder_;

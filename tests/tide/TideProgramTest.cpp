@@ -1,4 +1,5 @@
 #include "tide/TideProgram.h"
+#include "tests/support/TestFolder.h"
 
 #include <unistd.h>
 
@@ -16,10 +17,7 @@ class TideProgram : public ::testing::Test {
 protected:
     void SetUp() override {
         database_ = CORVANE_TEST_TIDE_DATABASE;
-        folder_ = fs::temp_directory_path() / ("corvane-tide-program-" + std::to_string(::getpid()) + "-" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
+        folder_ = FreshTestFolder("corvane-tide-program");
         output_ = folder_ / "WXTIDE32.INF";
     }
     void TearDown() override { fs::remove_all(folder_); }

@@ -11,6 +11,7 @@
 #include "tide/HarmonicSynthesis.h"
 #include "tide/TideDatabase.h"
 #include "tide/TideProgram.h"
+#include "tests/support/TestFolder.h"
 
 namespace corvane::tide {
 namespace {
@@ -52,9 +53,7 @@ TEST(WorldwideTides, SynthesisMatchesTheFilesOwnNumbers) {
 class WorldwideLookup : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("corvane-worldwide-" + std::to_string(::getpid()) + "-" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(folder_);
+        folder_ = FreshTestFolder("corvane-worldwide");
     }
     void TearDown() override { fs::remove_all(folder_); }
 

@@ -25,6 +25,7 @@
 #include "ui/TideCurveView.h"
 #include "ui/Vantor.h"
 #include "ui/WindowCoordinator.h"
+#include "tests/support/TestFolder.h"
 
 namespace corvane::ui {
 namespace {
@@ -42,10 +43,7 @@ constexpr const char* kHeading = "Year,Month,Day,Hour,Minute,Height (m),Type\r\n
 class LunarInfoWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() / ("corvane-lunar-info-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
+        folder = FreshTestFolder("corvane-lunar-info");
         state = DeriveSharedState(store, "");
         state.SelectedDate = LocalDate{2006, 3, 15};
         state.SelectedMoonAge = 15;

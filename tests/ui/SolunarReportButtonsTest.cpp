@@ -20,6 +20,7 @@
 #include "ui/SunMoonInfoWindow.h"
 #include "ui/Vantor.h"
 #include "ui/WindowCoordinator.h"
+#include "tests/support/TestFolder.h"
 
 namespace corvane::ui {
 namespace {
@@ -42,10 +43,7 @@ std::string Read(const fs::path& file) {
 class SolunarReportButtons : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() / ("corvane-report-buttons-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
+        folder = FreshTestFolder("corvane-report-buttons");
         writable = folder / "share" / "corvane";  // not there yet, as for a new user
         keys::Write(store, keys::kRemindWeather, "N");
         keys::Write(store, keys::kRemindWxtide, "N");
