@@ -66,12 +66,16 @@ Result<LocalDate> ParseYearMonth(std::string_view text) {
     return first;
 }
 
-Result<LocalDate> MonthArgument(const ParsedArguments& parsed) {
-    if (parsed.positionals.size() != 1) {
-        return Fail(ErrorCode::Missing, parsed.positionals.empty()
-                                            ? "missing month YYYY-MM"
-                                            : "unexpected argument " + Quoted(parsed.positionals[1]));
+Result<void> ExpectPositionals(const ParsedArguments& parsed, std::size_t count, std::string_view missing) {
+    if (parsed.positionals.size() < count) return Fail(ErrorCode::Missing, std::string(missing));
+    if (parsed.positionals.size() > count) {
+        return Fail(ErrorCode::Missing, "unexpected argument " + Quoted(parsed.positionals[count]));
     }
+    return {};
+}
+
+Result<LocalDate> MonthArgument(const ParsedArguments& parsed) {
+    if (auto counted = ExpectPositionals(parsed, 1, "missing month YYYY-MM"); !counted) return counted.error();
     return ParseYearMonth(parsed.positionals[0]);
 }
 

@@ -39,6 +39,10 @@ struct ParsedArguments {
 // else starting with "--" must be a known switch.
 Result<ParsedArguments> ParseArguments(std::span<const std::string> args, std::span<const KnownOption> allowed);
 
+// Exactly `count` positional arguments; fewer gives `missing`, more names the
+// first one too many.
+Result<void> ExpectPositionals(const ParsedArguments& parsed, std::size_t count, std::string_view missing);
+
 // "YYYY-MM" with a year the calendar shows (2001..2100): the month's first day.
 Result<LocalDate> ParseYearMonth(std::string_view text);
 

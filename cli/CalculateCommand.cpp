@@ -108,11 +108,7 @@ int RunCalculateCommand(std::span<const std::string> args, SettingsStore& store,
         return kExitUsage;
     };
     if (!parsed) return fail(parsed.error());
-    if (parsed->positionals.size() != 1) {
-        return fail(Fail(ErrorCode::Missing, parsed->positionals.empty()
-                                                 ? "missing FILE"
-                                                 : "unexpected argument " + Quoted(parsed->positionals[1])));
-    }
+    if (auto counted = ExpectPositionals(*parsed, 1, "missing FILE"); !counted) return fail(counted.error());
     const Result<PhaseTideEntries> entries = ReadLevels(parsed->positionals[0]);
     if (!entries) return fail(entries.error());
     const Result<Sensitivities> sensitivities = ChooseSensitivities(*parsed, store);

@@ -34,10 +34,8 @@ int RunDayCommand(std::span<const std::string> args, SettingsStore& store, std::
         return kExitUsage;
     };
     if (!parsed) return fail(parsed.error());
-    if (parsed->positionals.size() != 1) {
-        return fail(Fail(ErrorCode::Missing, parsed->positionals.empty()
-                                             ? "missing date YYYY-MM-DD"
-                                             : "unexpected argument " + Quoted(parsed->positionals[1])));
+    if (auto counted = ExpectPositionals(*parsed, 1, "missing date YYYY-MM-DD"); !counted) {
+        return fail(counted.error());
     }
     const Result<LocalDate> date = ReadDate(parsed->positionals[0]);
     if (!date) return fail(date.error());

@@ -32,10 +32,8 @@ int RunDaysCommand(std::span<const std::string> args, SettingsStore& store, std:
         return kExitUsage;
     };
     if (!parsed) return fail(parsed.error());
-    if (parsed->positionals.size() != 2) {
-        return fail(Fail(ErrorCode::Missing, parsed->positionals.size() < 2
-                                             ? "missing dates FROM TO (YYYY-MM-DD)"
-                                             : "unexpected argument " + Quoted(parsed->positionals[2])));
+    if (auto counted = ExpectPositionals(*parsed, 2, "missing dates FROM TO (YYYY-MM-DD)"); !counted) {
+        return fail(counted.error());
     }
     const Result<LocalDate> from = ReadDate(parsed->positionals[0]);
     if (!from) return fail(from.error());

@@ -54,10 +54,8 @@ int RunReportCommand(std::span<const std::string> args, SettingsStore& store, st
     const std::optional<std::string> outFile = parsed->Value("--out");
     if (outFile && outFile->empty()) return fail("--out must name a file", kExitUsage);
 
-    if (parsed->positionals.size() != 1) {
-        return fail(parsed->positionals.empty() ? "missing date YYYY-MM-DD"
-                                                : "unexpected argument " + Quoted(parsed->positionals[1]),
-                    kExitUsage);
+    if (auto counted = ExpectPositionals(*parsed, 1, "missing date YYYY-MM-DD"); !counted) {
+        return fail(counted.error().message, kExitUsage);
     }
     const Result<LocalDate> date = ReadDate(parsed->positionals[0]);
     if (!date) return fail(date.error().message, kExitUsage);
