@@ -39,10 +39,10 @@ void ActivityBar::Show(const solunar::SolunarPeriods& periods, int sunRise, int 
 
 QSize ActivityBar::sizeHint() const {
     const QFontMetrics metrics = fontMetrics();
-    return {metrics.horizontalAdvance(QStringLiteral("00 ")) * 25, metrics.height() * 5};
+    return {DayAxis::PreferredWidth(metrics), metrics.height() * 5};
 }
 
-QSize ActivityBar::minimumSizeHint() const { return {fontMetrics().horizontalAdvance(QStringLiteral("00")) * 16, sizeHint().height()}; }
+QSize ActivityBar::minimumSizeHint() const { return {DayAxis::MinimumWidth(fontMetrics()), sizeHint().height()}; }
 
 void ActivityBar::paintEvent(QPaintEvent*) {
     QPainter p(this);

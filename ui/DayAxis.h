@@ -30,6 +30,13 @@ public:
     double Left() const { return left_; }
     double Right() const { return left_ + width_; }
 
+    // Widths for a widget drawn on the axis: room for every hour label, and
+    // for every other one.
+    static int PreferredWidth(const QFontMetrics& metrics) {
+        return metrics.horizontalAdvance(QStringLiteral("00 ")) * 25;
+    }
+    static int MinimumWidth(const QFontMetrics& metrics) { return metrics.horizontalAdvance(QStringLiteral("00")) * 16; }
+
 private:
     static double Inset(const QFontMetrics& metrics) { return metrics.horizontalAdvance(QStringLiteral("24")) / 2.0 + 2; }
     double left_;

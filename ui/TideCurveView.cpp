@@ -38,8 +38,8 @@ void TideCurveView::ShowPeriods(const solunar::SolunarPeriods& periods) {
     update();
 }
 
-QSize TideCurveView::sizeHint() const { return {fontMetrics().horizontalAdvance(QStringLiteral("00 ")) * 25, fontMetrics().height() * 6}; }
-QSize TideCurveView::minimumSizeHint() const { return {fontMetrics().horizontalAdvance(QStringLiteral("00")) * 16, sizeHint().height()}; }
+QSize TideCurveView::sizeHint() const { return {DayAxis::PreferredWidth(fontMetrics()), fontMetrics().height() * 6}; }
+QSize TideCurveView::minimumSizeHint() const { return {DayAxis::MinimumWidth(fontMetrics()), sizeHint().height()}; }
 
 void TideCurveView::paintEvent(QPaintEvent*) {
     QPainter p(this);
