@@ -150,7 +150,7 @@ LoadedSettings LoadUserSettings(const SettingsStore& store) {
     s.RemindWeather = read.Yes(kRemindWeather);
     s.RemindWxtide = read.Yes(kRemindWxtide);
     s.DisplayColor = read.OptionalInteger(kDisplayColor);
-    s.VantorWidth = read.Integer(kVantorWidth);
+    s.MainWindowWidthTwips = read.Integer(kVantorWidth);
     return loaded;
 }
 
@@ -174,7 +174,7 @@ void SaveUserSettings(const UserSettings& s, SettingsStore& store) {
     SaveRemindWeather(s.RemindWeather, store);
     SaveRemindWxtide(s.RemindWxtide, store);
     if (s.DisplayColor) SaveDisplayColor(*s.DisplayColor, store);
-    SaveVantorWidth(s.VantorWidth, store);
+    SaveMainWindowWidth(s.MainWindowWidthTwips, store);
 }
 
 void SaveZone(const UtcOffset& zone, SettingsStore& store) {
@@ -270,7 +270,7 @@ void SaveDisplayColor(int color, SettingsStore& store) {
     settings::Write(store, settings::kDisplayColor, IntToSetting(color));
 }
 
-void SaveVantorWidth(int twips, SettingsStore& store) {
+void SaveMainWindowWidth(int twips, SettingsStore& store) {
     settings::Write(store, settings::kVantorWidth, IntToSetting(twips));
 }
 

@@ -69,7 +69,7 @@ struct UserSettings {
 
     // "Display"
     std::optional<int> DisplayColor;
-    int VantorWidth = 4590;
+    int MainWindowWidthTwips = 4590;
 
     friend bool operator==(const UserSettings&, const UserSettings&) = default;
 };
@@ -129,7 +129,7 @@ void SaveLunitidalAdjustment(int adjustment, SettingsStore& store);
 void SaveRemindWeather(bool remind, SettingsStore& store);
 void SaveRemindWxtide(bool remind, SettingsStore& store);
 void SaveDisplayColor(int color, SettingsStore& store);
-void SaveVantorWidth(int twips, SettingsStore& store);
+void SaveMainWindowWidth(int twips, SettingsStore& store);
 
 // "N" or "S"; "Y" or "N".
 std::string_view HemisphereLetter(Hemisphere hemisphere);

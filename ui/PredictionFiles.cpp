@@ -16,10 +16,10 @@
 #include "ui/BusyPointer.h"
 #include "ui/Desktop.h"
 #include "ui/QtText.h"
-#include "ui/ReportWindow.h"
+#include "ui/ReportHeadingsWindow.h"
 #include "ui/SecondaryWindows.h"
 #include "ui/StoredColor.h"
-#include "ui/Vantor.h"
+#include "ui/MainWindow.h"
 
 namespace corvane::ui {
 
@@ -45,22 +45,22 @@ void BringUp(QWidget& window) {
 
 }  // namespace
 
-PredictionFiles::PredictionFiles(Vantor& main, SettingsStore& store, Desktop& desktop)
+PredictionFiles::PredictionFiles(MainWindow& main, SettingsStore& store, Desktop& desktop)
     : QObject(&main),
       main_(main),
       store_(store),
       desktop_(desktop),
       folder_(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)) {
     if (!QFileInfo(folder_).isDir()) folder_ = QDir::homePath();
-    connect(&main_, &Vantor::saveSettingsFileRequested, this, &PredictionFiles::SavePredictionSettings);
-    connect(&main_, &Vantor::openSettingsFileRequested, this, &PredictionFiles::OpenSettings);
-    connect(&main_, &Vantor::savePredictionFileRequested, this, &PredictionFiles::SaveLogFile);
-    connect(&main_, &Vantor::openPredictionFileRequested, this, &PredictionFiles::OpenLogFile);
-    connect(&main_, &Vantor::printRequested, this, &PredictionFiles::Print);
-    connect(&main_, &Vantor::reportHeadingsRequested, this, &PredictionFiles::ShowReportHeadings);
+    connect(&main_, &MainWindow::saveSettingsFileRequested, this, &PredictionFiles::SavePredictionSettings);
+    connect(&main_, &MainWindow::openSettingsFileRequested, this, &PredictionFiles::OpenSettings);
+    connect(&main_, &MainWindow::savePredictionFileRequested, this, &PredictionFiles::SaveLogFile);
+    connect(&main_, &MainWindow::openPredictionFileRequested, this, &PredictionFiles::OpenLogFile);
+    connect(&main_, &MainWindow::printRequested, this, &PredictionFiles::Print);
+    connect(&main_, &MainWindow::reportHeadingsRequested, this, &PredictionFiles::ShowReportHeadings);
 }
 
-ReportWindow* PredictionFiles::Report() const { return report_; }
+ReportHeadingsWindow* PredictionFiles::Report() const { return report_; }
 
 QString PredictionFiles::PresetPath(const std::string& fileName) const {
     const QString name = Q(fileName);
@@ -181,8 +181,8 @@ void PredictionFiles::PrintOnPrinter(QPrinter& printer) {
 
 void PredictionFiles::ShowReportHeadings() {
     if (!report_) {
-        report_ = new ReportWindow(store_, desktop_, &main_);
-        connect(&main_, &Vantor::exiting, report_, &QWidget::close);
+        report_ = new ReportHeadingsWindow(store_, desktop_, &main_);
+        connect(&main_, &MainWindow::exiting, report_, &QWidget::close);
     }
     BringUp(*report_);
 }

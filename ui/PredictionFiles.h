@@ -12,8 +12,8 @@ class QPrinter;
 namespace corvane::ui {
 
 class Desktop;
-class ReportWindow;
-class Vantor;
+class ReportHeadingsWindow;
+class MainWindow;
 
 // The main window's file commands: prediction setting files (Open and Save
 // Settings), the prediction/log file (Open and Save), printing the month,
@@ -21,7 +21,7 @@ class Vantor;
 class PredictionFiles final : public QObject {
     Q_OBJECT
 public:
-    PredictionFiles(Vantor& main, SettingsStore& store, Desktop& desktop);
+    PredictionFiles(MainWindow& main, SettingsStore& store, Desktop& desktop);
 
     // `SavePredictionSettings`, also the setup guide's Save Settings step.
     void SavePredictionSettings();
@@ -30,7 +30,7 @@ public:
     void OpenLogFile();
     void Print();
     void ShowReportHeadings();
-    ReportWindow* Report() const;
+    ReportHeadingsWindow* Report() const;
 
 private:
     // The folder a save dialog starts in, with the preset file name.
@@ -40,11 +40,11 @@ private:
     bool Written(const QString& file, const Result<void>& written, const QString& title);
     void PrintOnPrinter(QPrinter& printer);
 
-    Vantor& main_;
+    MainWindow& main_;
     SettingsStore& store_;
     Desktop& desktop_;
     QString folder_;
-    QPointer<ReportWindow> report_;
+    QPointer<ReportHeadingsWindow> report_;
 };
 
 }  // namespace corvane::ui

@@ -5,32 +5,32 @@
 #include "ui/PredictionFiles.h"
 #include "ui/SecondaryWindows.h"
 #include "ui/SolunarWindows.h"
-#include "ui/Vantor.h"
+#include "ui/MainWindow.h"
 #include "ui/WindowCoordinator.h"
 #include "ui/WindowPlacement.h"
 
 namespace corvane::ui {
 
-SetupGuide::SetupGuide(Vantor& main, WindowCoordinator& windows, SettingsStore& store, Desktop& desktop,
+SetupGuide::SetupGuide(MainWindow& main, WindowCoordinator& windows, SettingsStore& store, Desktop& desktop,
                        std::filesystem::path helpFolder)
     : QObject(&windows), main_(main), windows_(windows), store_(store), desktop_(desktop),
       helpFolder_(std::move(helpFolder)) {
-    connect(&main_, &Vantor::setupGuideRequested, this, &SetupGuide::Show);
+    connect(&main_, &MainWindow::setupGuideRequested, this, &SetupGuide::Show);
 }
 
-TipsWindow* SetupGuide::Window() const { return tips_; }
+SetupGuideWindow* SetupGuide::Window() const { return guideWindow_; }
 
 void SetupGuide::Show() {
-    if (!tips_) {
-        tips_ = new TipsWindow(store_, desktop_, helpFolder_, main_.State().SpecialCategoryType, &main_);
-        connect(tips_, &TipsWindow::stepRequested, this, &SetupGuide::RunStep);
-        connect(&main_, &Vantor::exiting, tips_, &QWidget::close);
+    if (!guideWindow_) {
+        guideWindow_ = new SetupGuideWindow(store_, desktop_, helpFolder_, main_.State().SpecialCategoryType, &main_);
+        connect(guideWindow_, &SetupGuideWindow::stepRequested, this, &SetupGuide::RunStep);
+        connect(&main_, &MainWindow::exiting, guideWindow_, &QWidget::close);
     }
-    BringUp(*tips_);
+    BringUp(*guideWindow_);
 }
 
 void SetupGuide::RunStep(SetupStep step) {
-    CloseSecondaryWindows(main_, tips_);
+    CloseSecondaryWindows(main_, guideWindow_);
     switch (step) {
         case SetupStep::TimeZone: windows_.Places().ShowTimeZone(); break;
         case SetupStep::Hemisphere: main_.StatusBar_PanelClick(QStringLiteral("H")); break;

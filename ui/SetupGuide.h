@@ -5,12 +5,12 @@
 #include <filesystem>
 
 #include "core/SettingsStore.h"
-#include "ui/TipsWindow.h"
+#include "ui/SetupGuideWindow.h"
 
 namespace corvane::ui {
 
 class Desktop;
-class Vantor;
+class MainWindow;
 class WindowCoordinator;
 
 // Shows the setup guide when the main window asks for it (at start while
@@ -20,23 +20,23 @@ class WindowCoordinator;
 class SetupGuide final : public QObject {
     Q_OBJECT
 public:
-    SetupGuide(Vantor& main, WindowCoordinator& windows, SettingsStore& store, Desktop& desktop,
+    SetupGuide(MainWindow& main, WindowCoordinator& windows, SettingsStore& store, Desktop& desktop,
                std::filesystem::path helpFolder);
 
     void Show();
-    TipsWindow* Window() const;
+    SetupGuideWindow* Window() const;
     void RunStep(SetupStep step);
 
 private:
     // The day cell step 4 shows when none is sunken: always a day of the month.
     static constexpr int kFallbackDayCell = 8;
 
-    Vantor& main_;
+    MainWindow& main_;
     WindowCoordinator& windows_;
     SettingsStore& store_;
     Desktop& desktop_;
     std::filesystem::path helpFolder_;
-    QPointer<TipsWindow> tips_;
+    QPointer<SetupGuideWindow> guideWindow_;
 };
 
 }  // namespace corvane::ui

@@ -11,7 +11,7 @@
 #include "core/qt/QSettingsStore.h"
 #include "ui/Desktop.h"
 #include "ui/DisplayCheck.h"
-#include "ui/Vantor.h"
+#include "ui/MainWindow.h"
 #include "ui/WindowCoordinator.h"
 
 namespace {
@@ -50,7 +50,7 @@ int main(int argc, char* argv[]) {
     const std::string dataFolder = folders.dataFolder.string();
     const char installDrive = dataFolder.empty() ? '/' : dataFolder.front();
 
-    corvane::ui::VantorEnvironment environment;
+    corvane::ui::MainWindowEnvironment environment;
     environment.dataFolder = folders.dataFolder;
     environment.wxtideExecutable = corvane::ResolveWxtideExecutable(
         corvane::kThisPlatform, executableFolder, qEnvironmentVariable(corvane::kTideProgramVariable).toStdString(),
@@ -60,7 +60,7 @@ int main(int argc, char* argv[]) {
 
     corvane::QSettingsStore store;
     corvane::ui::QtDesktop desktop;
-    corvane::ui::Vantor window(store, desktop, environment);
+    corvane::ui::MainWindow window(store, desktop, environment);
     new corvane::ui::WindowCoordinator(window, store, desktop, folders);  // owned by the window
     window.show();
     return app.exec();

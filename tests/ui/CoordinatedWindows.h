@@ -9,7 +9,7 @@
 
 #include "core/SettingKeys.h"
 #include "tests/ui/ScriptedDesktop.h"
-#include "ui/Vantor.h"
+#include "ui/MainWindow.h"
 #include "ui/WindowCoordinator.h"
 
 namespace corvane::ui::testing {
@@ -28,8 +28,8 @@ protected:
     }
 
     void Start(std::string weatherExecutable = {}) {
-        main = std::make_unique<Vantor>(store, desktop,
-                                        VantorEnvironment{kDataFolder, std::move(weatherExecutable), "\"wxtide32\""});
+        main = std::make_unique<MainWindow>(store, desktop,
+                                        MainWindowEnvironment{kDataFolder, std::move(weatherExecutable), "\"wxtide32\""});
         windows = new WindowCoordinator(*main, store, desktop, InstallFolders{kDataFolder, writableFolder.path().toStdString()});
         main->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
@@ -52,7 +52,7 @@ protected:
     QTemporaryDir writableFolder;
     MemorySettingsStore store;
     ScriptedDesktop desktop;
-    std::unique_ptr<Vantor> main;
+    std::unique_ptr<MainWindow> main;
     WindowCoordinator* windows = nullptr;
 };
 

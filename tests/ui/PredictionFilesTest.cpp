@@ -17,8 +17,8 @@
 #include "files/PredictionSettingsFile.h"
 #include "files/qt/PrintedSheet.h"
 #include "tests/ui/ScriptedDesktop.h"
-#include "ui/ReportWindow.h"
-#include "ui/Vantor.h"
+#include "ui/ReportHeadingsWindow.h"
+#include "ui/MainWindow.h"
 
 using namespace corvane;
 using namespace corvane::ui;
@@ -47,7 +47,7 @@ protected:
         Start();
     }
     void Start() {
-        main = std::make_unique<Vantor>(store, desktop, VantorEnvironment{});
+        main = std::make_unique<MainWindow>(store, desktop, MainWindowEnvironment{});
         commands = new PredictionFiles(*main, store, desktop);
         main->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
@@ -69,7 +69,7 @@ protected:
     QTemporaryDir folder;
     MemorySettingsStore store;
     ui::testing::ScriptedDesktop desktop;
-    std::unique_ptr<Vantor> main;
+    std::unique_ptr<MainWindow> main;
     PredictionFiles* commands = nullptr;
 };
 
@@ -100,7 +100,7 @@ TEST_F(PredictionFilesTest, SaveSettingsWritesTheStoreAndTheSwatches) {
 
 TEST_F(PredictionFilesTest, OpenSettingsAppliesEverythingAndClosesTheOtherWindows) {
     commands->ShowReportHeadings();
-    QPointer<ReportWindow> report = commands->Report();
+    QPointer<ReportHeadingsWindow> report = commands->Report();
     ASSERT_TRUE(report && report->isVisible());
     WriteFile("cape.PRD", kHuntingFile);
     desktop.fileChoices = {PathOf("cape.PRD")};

@@ -1,4 +1,4 @@
-#include "ui/ReportWindow.h"
+#include "ui/ReportHeadingsWindow.h"
 
 #include <QFocusEvent>
 #include <QFormLayout>
@@ -30,7 +30,7 @@ QString DefaultTitle(const QString& categoryType) {
 
 }  // namespace
 
-ReportWindow::ReportWindow(SettingsStore& store, Desktop& desktop, QWidget* mainWindow)
+ReportHeadingsWindow::ReportHeadingsWindow(SettingsStore& store, Desktop& desktop, QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       store_(store),
       desktop_(desktop),
@@ -42,7 +42,7 @@ ReportWindow::ReportWindow(SettingsStore& store, Desktop& desktop, QWidget* main
     Form_Load();
 }
 
-void ReportWindow::BuildWidgets() {
+void ReportHeadingsWindow::BuildWidgets() {
     auto* fields = new QFormLayout;
     fields->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (std::size_t i = 0; i < heading_.size(); ++i) {
@@ -53,7 +53,7 @@ void ReportWindow::BuildWidgets() {
         edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * (kMaxLength[2] + 2));
         edit->installEventFilter(this);
         // Enter confirms, as the default button promises.
-        connect(edit, &QLineEdit::returnPressed, this, &ReportWindow::CommandOK_Click);
+        connect(edit, &QLineEdit::returnPressed, this, &ReportHeadingsWindow::CommandOK_Click);
         heading_[i] = edit;
         fields->addRow(kLabels[i], edit);
     }
@@ -78,18 +78,18 @@ void ReportWindow::BuildWidgets() {
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(commandOK_, &QPushButton::clicked, this, &ReportWindow::CommandOK_Click);
-    connect(commandCancel, &QPushButton::clicked, this, &ReportWindow::CommandCancel_Click);
-    connect(defaultButton, &QPushButton::clicked, this, &ReportWindow::Default_Click);
+    connect(commandOK_, &QPushButton::clicked, this, &ReportHeadingsWindow::CommandOK_Click);
+    connect(commandCancel, &QPushButton::clicked, this, &ReportHeadingsWindow::CommandCancel_Click);
+    connect(defaultButton, &QPushButton::clicked, this, &ReportHeadingsWindow::Default_Click);
 }
 
-void ReportWindow::Form_Load() {
+void ReportHeadingsWindow::Form_Load() {
     RestoreWindowPosition(*this, store_, kPositionName);
     const UserSettings stored = LoadUserSettings(store_).settings;
     for (std::size_t i = 0; i < heading_.size(); ++i) heading_[i]->setText(Q(stored.ReportHeadings[i]));
 }
 
-bool ReportWindow::eventFilter(QObject* watched, QEvent* event) {
+bool ReportHeadingsWindow::eventFilter(QObject* watched, QEvent* event) {
     // A click places the cursor after the focus arrives, so select afterwards.
     if (event->type() == QEvent::FocusIn) {
         if (auto* edit = qobject_cast<QLineEdit*>(watched)) QTimer::singleShot(0, edit, &QLineEdit::selectAll);
@@ -97,7 +97,7 @@ bool ReportWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void ReportWindow::CommandOK_Click() {
+void ReportHeadingsWindow::CommandOK_Click() {
     for (std::size_t i = 1; i < heading_.size(); ++i) {
         if (heading_[i]->text().trimmed().isEmpty()) {
             desktop_.ShowMessage(this, windowTitle(), QStringLiteral("Enter text for Heading%1").arg(i),
@@ -113,9 +113,9 @@ void ReportWindow::CommandOK_Click() {
     CloseToMainWindow();
 }
 
-void ReportWindow::CommandCancel_Click() { CloseToMainWindow(); }
+void ReportHeadingsWindow::CommandCancel_Click() { CloseToMainWindow(); }
 
-void ReportWindow::Default_Click() {
+void ReportHeadingsWindow::Default_Click() {
     if (heading_[0]->text().isEmpty()) {
         heading_[0]->setText(DefaultTitle(Q(LoadUserSettings(store_).settings.CategoryType)));
     }
@@ -125,7 +125,7 @@ void ReportWindow::Default_Click() {
     commandOK_->setFocus();
 }
 
-void ReportWindow::CloseToMainWindow() {
+void ReportHeadingsWindow::CloseToMainWindow() {
     close();
     if (mainWindow_ != nullptr) mainWindow_->activateWindow();
 }

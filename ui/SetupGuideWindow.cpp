@@ -1,4 +1,4 @@
-#include "ui/TipsWindow.h"
+#include "ui/SetupGuideWindow.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -31,7 +31,7 @@ struct StepRow {
     const char* groupBefore;  // the group heading above the step, if it opens a group
 };
 
-constexpr std::array<StepRow, TipsWindow::kSteps> kStepRows{{
+constexpr std::array<StepRow, SetupGuideWindow::kSteps> kStepRows{{
     {"TimeZoneNo", "TimeZone", " Time Zone", "Click to Setup Time Zone", "vbwHyperlink1", "timezone.html",
      "  LOCALE SETUP"},
     {"HemisphereNo", "HemisphereStatus", " Hemisphere", "Click to Change Hemisphere", "vbwHyperlink2",
@@ -71,7 +71,7 @@ QLabel* PlainLabel(const char* text, QWidget* parent) {
 
 }  // namespace
 
-TipsWindow::TipsWindow(SettingsStore& store, Desktop& desktop, std::filesystem::path helpFolder,
+SetupGuideWindow::SetupGuideWindow(SettingsStore& store, Desktop& desktop, std::filesystem::path helpFolder,
                        bool fixedCategoryType, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       store_(store),
@@ -88,14 +88,14 @@ TipsWindow::TipsWindow(SettingsStore& store, Desktop& desktop, std::filesystem::
     PlaceWindow();
 }
 
-void TipsWindow::BuildWidgets() {
+void SetupGuideWindow::BuildWidgets() {
     auto* hints = new HoverClickFilter(this);
-    connect(hints, &HoverClickFilter::hovered, this, &TipsWindow::Hover);
+    connect(hints, &HoverClickFilter::hovered, this, &SetupGuideWindow::Hover);
     connect(hints, &HoverClickFilter::left, this, [this] {
         ShowHeadingsNormal();
         statusBar_->SetPanelText(1, QString());
     });
-    connect(hints, &HoverClickFilter::clicked, this, &TipsWindow::Click);
+    connect(hints, &HoverClickFilter::clicked, this, &SetupGuideWindow::Click);
 
     auto* frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("Frame1"));
@@ -154,7 +154,7 @@ void TipsWindow::BuildWidgets() {
     command1_->setObjectName(QStringLiteral("Command1"));
     command1_->setDefault(true);
     hints->Watch(command1_);
-    connect(command1_, &QPushButton::clicked, this, &TipsWindow::Command1_Click);
+    connect(command1_, &QPushButton::clicked, this, &SetupGuideWindow::Command1_Click);
     auto* finish = new QHBoxLayout;
     finish->addWidget(setUpTips_);
     finish->addStretch();
@@ -174,11 +174,11 @@ void TipsWindow::BuildWidgets() {
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void TipsWindow::PlaceWindow() {
+void SetupGuideWindow::PlaceWindow() {
     RestoreWindowPosition(*this, store_, kPositionName, FirstPlacement::ScreenCentre);
 }
 
-void TipsWindow::Step_Click(SetupStep step) {
+void SetupGuideWindow::Step_Click(SetupStep step) {
     const StepWidgets& clicked = steps_[Index(step)];
     if (!clicked.heading->isEnabled()) return;
     // Marked first: Save Settings asks for a file while the guide stays up.
@@ -191,17 +191,17 @@ void TipsWindow::Step_Click(SetupStep step) {
     emit stepRequested(step);
 }
 
-std::optional<SetupStep> TipsWindow::MarkedStep() const { return marked_; }
+std::optional<SetupStep> SetupGuideWindow::MarkedStep() const { return marked_; }
 
-QString TipsWindow::Hint() const { return statusBar_->PanelText(1); }
+QString SetupGuideWindow::Hint() const { return statusBar_->PanelText(1); }
 
-void TipsWindow::Command1_Click() {
+void SetupGuideWindow::Command1_Click() {
     SaveShowSetupAtStart(setUpTips_->isChecked(), store_);
     SaveWindowPosition(*this, store_, kPositionName);
     close();
 }
 
-void TipsWindow::Hover(QWidget* widget) {
+void SetupGuideWindow::Hover(QWidget* widget) {
     if (widget == command1_) {
         statusBar_->SetPanelText(1, QStringLiteral("Finish Setup and Exit"));
         return;
@@ -214,11 +214,11 @@ void TipsWindow::Hover(QWidget* widget) {
     }
 }
 
-void TipsWindow::ShowHeadingsNormal() {
+void SetupGuideWindow::ShowHeadingsNormal() {
     for (const StepWidgets& step : steps_) Paint(step.heading, kHeadingColor);
 }
 
-void TipsWindow::Click(QWidget* widget) {
+void SetupGuideWindow::Click(QWidget* widget) {
     for (std::size_t i = 0; i < steps_.size(); ++i) {
         if (steps_[i].heading == widget) Step_Click(static_cast<SetupStep>(i + 1));
     }

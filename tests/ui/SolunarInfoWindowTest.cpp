@@ -1,4 +1,4 @@
-#include "ui/SunMoonInfoWindow.h"
+#include "ui/SolunarInfoWindow.h"
 
 #include <QApplication>
 #include <QImage>
@@ -13,10 +13,10 @@
 #include "tests/ui/ScriptedDesktop.h"
 #include "ui/KeyedStatusBar.h"
 #include "ui/SolunarTimeWindow.h"
-#include "ui/Vantor.h"
+#include "ui/MainWindow.h"
 #include "ui/WindowCoordinator.h"
 #include "ui/PlaceWindows.h"
-#include "ui/ZoneWindow.h"
+#include "ui/TimeZoneWindow.h"
 
 namespace corvane::ui {
 namespace {
@@ -28,17 +28,17 @@ namespace keys = settings;
 constexpr int kTickWaitMs = 2500;
 
 // Sydney with the store's defaults: zone +10:00, southern hemisphere.
-class SunMoonInfoWindowTest : public ::testing::Test {
+class SolunarInfoWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         state = DeriveSharedState(store, "");
         desktop.now = QDateTime(QDate(2006, 3, 15), QTime(12, 0, 0));
     }
 
-    SunMoonInfoWindow& Open(std::optional<LocalDate> selectedDate = LocalDate{2006, 3, 15}, int age = 15) {
+    SolunarInfoWindow& Open(std::optional<LocalDate> selectedDate = LocalDate{2006, 3, 15}, int age = 15) {
         state.SelectedDate = selectedDate;
         state.SelectedMoonAge = age;
-        window = new SunMoonInfoWindow(store, state, table, desktop);
+        window = new SolunarInfoWindow(store, state, table, desktop);
         window->show();
         return *window;
     }
@@ -59,10 +59,10 @@ protected:
     SharedState state;
     const PhaseTable table = LoadPhaseTable();
     ScriptedDesktop desktop;
-    QPointer<SunMoonInfoWindow> window;
+    QPointer<SolunarInfoWindow> window;
 };
 
-TEST_F(SunMoonInfoWindowTest, ShowsEveryFieldOfTheSelectedDay) {
+TEST_F(SolunarInfoWindowTest, ShowsEveryFieldOfTheSelectedDay) {
     Open();
     EXPECT_EQ(window->windowTitle(), "Solunar Information");
     EXPECT_EQ(Text("SelectTxt"), "15 Mar 2006");
@@ -86,7 +86,7 @@ TEST_F(SunMoonInfoWindowTest, ShowsEveryFieldOfTheSelectedDay) {
     EXPECT_EQ(window->findChild<KeyedStatusBar*>()->PanelText(2), "LG OFF");
 }
 
-TEST_F(SunMoonInfoWindowTest, ShowsTodayBeforeAnyDayWasSelected) {
+TEST_F(SolunarInfoWindowTest, ShowsTodayBeforeAnyDayWasSelected) {
     desktop.now = QDateTime(QDate(2006, 3, 20), QTime(9, 30, 15));
     Open(std::nullopt, 0);
     EXPECT_EQ(Text("SelectTxt"), "20 Mar 2006");
@@ -96,7 +96,7 @@ TEST_F(SunMoonInfoWindowTest, ShowsTodayBeforeAnyDayWasSelected) {
     EXPECT_EQ(Text("MoonAgeTxt"), "Age 20 days");
 }
 
-TEST_F(SunMoonInfoWindowTest, PictureFollowsTheHemisphere) {
+TEST_F(SolunarInfoWindowTest, PictureFollowsTheHemisphere) {
     // Age 10, away from the principal phases: picture 10 in the north (lit on
     // the right), 29 - 10 = 19 in the south (lit on the left).
     const auto litAt = [this](double fraction) {
@@ -116,7 +116,7 @@ TEST_F(SunMoonInfoWindowTest, PictureFollowsTheHemisphere) {
     EXPECT_FALSE(litAt(0.85));
 }
 
-TEST_F(SunMoonInfoWindowTest, DaylightSavingIsReadAtEveryComputation) {
+TEST_F(SolunarInfoWindowTest, DaylightSavingIsReadAtEveryComputation) {
     Open();
     keys::Write(store, keys::kDayLightSaving, "1");
     window->ShowSunMoonInformation();
@@ -124,7 +124,7 @@ TEST_F(SunMoonInfoWindowTest, DaylightSavingIsReadAtEveryComputation) {
     EXPECT_EQ(Text("MoonRiseTxt"), "19:23");
 }
 
-TEST_F(SunMoonInfoWindowTest, PositionsAndClockFollowTheClockEverySecond) {
+TEST_F(SolunarInfoWindowTest, PositionsAndClockFollowTheClockEverySecond) {
     Open();
     const QString sunrise = Text("SunRiseTxt");
     desktop.now = QDateTime(QDate(2006, 3, 15), QTime(22, 0, 0));
@@ -140,7 +140,7 @@ TEST_F(SunMoonInfoWindowTest, PositionsAndClockFollowTheClockEverySecond) {
     EXPECT_EQ(Text("TimeTxt"), "22:00:00");
 }
 
-TEST_F(SunMoonInfoWindowTest, SolunarTimeWindowSetsTheTimeUntilItCloses) {
+TEST_F(SolunarInfoWindowTest, SolunarTimeWindowSetsTheTimeUntilItCloses) {
     Open();
     desktop.now = QDateTime(QDate(2006, 3, 15), QTime(23, 41, 7));
     Button("TimeButton").click();
@@ -163,7 +163,7 @@ TEST_F(SunMoonInfoWindowTest, SolunarTimeWindowSetsTheTimeUntilItCloses) {
     EXPECT_NE(store.ReadSetting("Window Positions", "SolunarTime Top", "none"), "none");
 }
 
-TEST_F(SunMoonInfoWindowTest, HintsAndDescriptions) {
+TEST_F(SolunarInfoWindowTest, HintsAndDescriptions) {
     Open();
     Hover(Label("Label17"));
     EXPECT_EQ(Hint(), QStringLiteral("Civil Twilight  (Sun is 6° below horizon)"));
@@ -195,7 +195,7 @@ TEST_F(SunMoonInfoWindowTest, HintsAndDescriptions) {
     EXPECT_TRUE(Button("GenerateReport").isVisible());
 }
 
-TEST_F(SunMoonInfoWindowTest, CodesExplainedByTheLegend) {
+TEST_F(SolunarInfoWindowTest, CodesExplainedByTheLegend) {
     Open();
     // Activation refreshes the window and hides the legend: let it pass first.
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
@@ -216,13 +216,13 @@ TEST_F(SunMoonInfoWindowTest, CodesExplainedByTheLegend) {
     EXPECT_EQ(window->findChild<KeyedStatusBar*>()->PanelText(2), "LG OFF");
 }
 
-TEST_F(SunMoonInfoWindowTest, EffectAndReportButtonsServeWhoeverListens) {
+TEST_F(SolunarInfoWindowTest, EffectAndReportButtonsServeWhoeverListens) {
     Open();
     EXPECT_FALSE(Button("EffectButton").isEnabled());
     EXPECT_FALSE(Button("GenerateReport").isEnabled());
 
     int effects = 0;
-    QObject::connect(window, &SunMoonInfoWindow::effectRequested, [&] { ++effects; });
+    QObject::connect(window, &SolunarInfoWindow::effectRequested, [&] { ++effects; });
     window->ShowSunMoonInformation();
     ASSERT_TRUE(Button("EffectButton").isEnabled());
     Button("EffectButton").click();
@@ -231,7 +231,7 @@ TEST_F(SunMoonInfoWindowTest, EffectAndReportButtonsServeWhoeverListens) {
     QTRY_VERIFY_WITH_TIMEOUT(!Button("EffectButton").isDown(), 2000);
 }
 
-TEST_F(SunMoonInfoWindowTest, CloseStoresItsPlaceAndClearsTheSetupFlag) {
+TEST_F(SolunarInfoWindowTest, CloseStoresItsPlaceAndClearsTheSetupFlag) {
     keys::Write(store, keys::kSetupDayLightSaving, "1");
     Open();
     Button("TimeButton").click();
@@ -257,31 +257,31 @@ MemorySettingsStore QuietStore() {
 class SunMoonInfoFromCalendar : public ::testing::Test {
 protected:
     void SetUp() override {
-        windows = new WindowCoordinator(vantor, store, desktop, {});
-        vantor.show();
+        windows = new WindowCoordinator(mainWindow, store, desktop, {});
+        mainWindow.show();
         QTest::qWait(400);
     }
 
     MemorySettingsStore store = QuietStore();
     ScriptedDesktop desktop;  // 15 March 2006, noon
-    Vantor vantor{store, desktop, {}};
+    MainWindow mainWindow{store, desktop, {}};
     WindowCoordinator* windows = nullptr;
 };
 
 TEST_F(SunMoonInfoFromCalendar, ADayClickOpensTheWindowOnThatDay) {
 
     // March 2006 starts on a Wednesday (cell 4): the 20th is cell 23.
-    vantor.DayofMonth_Click(23);
-    auto* info = vantor.findChild<SunMoonInfoWindow*>();
+    mainWindow.DayofMonth_Click(23);
+    auto* info = mainWindow.findChild<SolunarInfoWindow*>();
     ASSERT_NE(info, nullptr);
     EXPECT_TRUE(info->isVisible());
-    EXPECT_EQ(SelectedDateText(vantor.State()), "March 20 2006");
+    EXPECT_EQ(SelectedDateText(mainWindow.State()), "March 20 2006");
     EXPECT_EQ(info->findChild<QLabel*>("SelectTxt")->text(), "20 Mar 2006");
     EXPECT_EQ(info->findChild<QLabel*>("MoonTransitTxt")->text(), "03:21");
 
     // Another day updates the same window.
-    vantor.DayofMonth_Click(18);
-    EXPECT_EQ(vantor.findChildren<SunMoonInfoWindow*>().size(), 1);
+    mainWindow.DayofMonth_Click(18);
+    EXPECT_EQ(mainWindow.findChildren<SolunarInfoWindow*>().size(), 1);
     EXPECT_EQ(info->findChild<QLabel*>("SelectTxt")->text(), "15 Mar 2006");
     EXPECT_EQ(info->findChild<QLabel*>("MoonDescTxt")->text(), "Full");
 }
@@ -290,9 +290,9 @@ TEST_F(SunMoonInfoFromCalendar, AChangeOfZoneLeavesAHiddenWindowHiddenAndRefresh
 
     // A day of March 2006 whose moon age is not the same at 10 hours west.
     const auto ages = [&](int zoneHours) {
-        SharedState state = vantor.State();
+        SharedState state = mainWindow.State();
         state.Zone = UtcOffset{zoneHours * 60, false};
-        return PredictMonth(vantor.Table(), InitializePhaseGradientArray(),
+        return PredictMonth(mainWindow.Table(), InitializePhaseGradientArray(),
                             CalendarMonthRequest(state, store, 2006, 3));
     };
     const MonthPrediction east = ages(10);
@@ -301,17 +301,17 @@ TEST_F(SunMoonInfoFromCalendar, AChangeOfZoneLeavesAHiddenWindowHiddenAndRefresh
     while (day <= 31 && MoonAgeOfDay(east, day) == MoonAgeOfDay(west, day)) ++day;
     ASSERT_LE(day, 31);
 
-    vantor.DayofMonth_Click(east.FirstWeekday + day - 1);
-    SunMoonInfoWindow* info = windows->SunMoon();
+    mainWindow.DayofMonth_Click(east.FirstWeekday + day - 1);
+    SolunarInfoWindow* info = windows->SunMoon();
     ASSERT_NE(info, nullptr);
     const auto ageText = [](int age) {
         return QStringLiteral("Age %1 %2").arg(age).arg(age < 2 ? QStringLiteral("day") : QStringLiteral("days"));
     };
     EXPECT_EQ(info->findChild<QLabel*>("MoonAgeTxt")->text(), ageText(MoonAgeOfDay(east, day)));
 
-    vantor.StatusBar_PanelClick(QStringLiteral("T"));
+    mainWindow.StatusBar_PanelClick(QStringLiteral("T"));
     EXPECT_FALSE(info->isVisible());
-    ZoneWindow* zone = windows->Places().TimeZoneWindow();
+    TimeZoneWindow* zone = windows->Places().TimeZone();
     ASSERT_NE(zone, nullptr);
     zone->findChild<QPushButton*>("BiasMinus")->click();
     zone->findChild<QPushButton*>("ApplyCommand")->click();

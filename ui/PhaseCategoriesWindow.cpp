@@ -1,4 +1,4 @@
-#include "ui/CategoriesWindow.h"
+#include "ui/PhaseCategoriesWindow.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -26,7 +26,7 @@ QString Editor(std::string_view name) { return QString::fromLatin1(name.data(), 
 
 }  // namespace
 
-CategoriesWindow::CategoriesWindow(SettingsStore& store, Desktop& desktop, CategoryTexts shownBefore, QWidget* parent)
+PhaseCategoriesWindow::PhaseCategoriesWindow(SettingsStore& store, Desktop& desktop, CategoryTexts shownBefore, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       store_(store),
       desktop_(desktop),
@@ -39,7 +39,7 @@ CategoriesWindow::CategoriesWindow(SettingsStore& store, Desktop& desktop, Categ
     RestoreWindowPosition(*this, store_, kPositionName);
 }
 
-void CategoriesWindow::BuildWidgets() {
+void PhaseCategoriesWindow::BuildWidgets() {
     auto* catTypeLabel = new QLabel(QStringLiteral("PREDICTION"), this);
     catTypeLabel->setObjectName(QStringLiteral("CatTypeLabel"));
     catType_ = new QLineEdit(this);
@@ -90,13 +90,13 @@ void CategoriesWindow::BuildWidgets() {
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(defaultButton, &QPushButton::clicked, this, &CategoriesWindow::Default_Click);
-    connect(commandApply, &QPushButton::clicked, this, &CategoriesWindow::CommandApply_Click);
-    connect(commandOK_, &QPushButton::clicked, this, &CategoriesWindow::CommandOK_Click);
-    connect(commandCancel, &QPushButton::clicked, this, &CategoriesWindow::CommandCancel_Click);
+    connect(defaultButton, &QPushButton::clicked, this, &PhaseCategoriesWindow::Default_Click);
+    connect(commandApply, &QPushButton::clicked, this, &PhaseCategoriesWindow::CommandApply_Click);
+    connect(commandOK_, &QPushButton::clicked, this, &PhaseCategoriesWindow::CommandOK_Click);
+    connect(commandCancel, &QPushButton::clicked, this, &PhaseCategoriesWindow::CommandCancel_Click);
 }
 
-void CategoriesWindow::Form_Load() {
+void PhaseCategoriesWindow::Form_Load() {
     using namespace settings;
     // The type stays editable under a fixed type too: this window is the
     // only way back to an ordinary one.
@@ -106,30 +106,30 @@ void CategoriesWindow::Form_Load() {
     }
 }
 
-CategoryTexts CategoriesWindow::Entered() const {
+CategoryTexts PhaseCategoriesWindow::Entered() const {
     CategoryTexts entered{catType_->text(), {}};
     for (std::size_t i = 0; i < category_.size(); ++i) entered.names[i] = category_[i]->text();
     return entered;
 }
 
-void CategoriesWindow::Default_Click() {
+void PhaseCategoriesWindow::Default_Click() {
     for (std::size_t i = 0; i < category_.size(); ++i) category_[i]->setText(Editor(settings::kCategoryEditorNames[i]));
     commandOK_->setFocus();
 }
 
-void CategoriesWindow::CommandApply_Click() {
+void PhaseCategoriesWindow::CommandApply_Click() {
     emit categoriesShown(Entered());
     commandOK_->setFocus();
 }
 
-bool CategoriesWindow::Refused(QLineEdit* box, const QString& message) {
+bool PhaseCategoriesWindow::Refused(QLineEdit* box, const QString& message) {
     if (!box->text().trimmed().isEmpty()) return false;
     desktop_.ShowMessage(this, kCaption, message, Desktop::Icon::Question);
     box->setFocus();
     return true;
 }
 
-void CategoriesWindow::CommandOK_Click() {
+void PhaseCategoriesWindow::CommandOK_Click() {
     if (Refused(catType_, QStringLiteral("Enter text for CategoryType"))) return;
     for (std::size_t i = 0; i < category_.size(); ++i) {
         if (Refused(category_[i], QStringLiteral("Enter text for Category%1").arg(i + 1))) return;
@@ -144,18 +144,18 @@ void CategoriesWindow::CommandOK_Click() {
     Unload();
 }
 
-void CategoriesWindow::CommandCancel_Click() {
+void PhaseCategoriesWindow::CommandCancel_Click() {
     emit categoriesShown(shownBefore_);
     Unload();
 }
 
-void CategoriesWindow::Unload() {
+void PhaseCategoriesWindow::Unload() {
     finished_ = true;
     close();
     if (QWidget* main = parentWidget()) main->activateWindow();
 }
 
-void CategoriesWindow::closeEvent(QCloseEvent* event) {
+void PhaseCategoriesWindow::closeEvent(QCloseEvent* event) {
     // Closed by the window manager or the main window's exit: as Cancel.
     if (!finished_) emit categoriesShown(shownBefore_);
     event->accept();

@@ -1,4 +1,4 @@
-#include "ui/LunarInfoWindow.h"
+#include "ui/SolunarEffectWindow.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -24,7 +24,7 @@
 #include "ui/RangeGauge.h"
 #include "ui/ReportGenerator.h"
 #include "ui/SolunarBarTwips.h"
-#include "ui/SunMoonInfoWindow.h"
+#include "ui/SolunarInfoWindow.h"
 #include "ui/TideCurveView.h"
 #include "ui/TideRunner.h"
 #include "ui/WindowPlacement.h"
@@ -54,7 +54,7 @@ void SetRowColour(QLabel* label, const QColor& colour) {
 
 }  // namespace
 
-LunarInfoWindow::LunarInfoWindow(SettingsStore& store, const SharedState& state, SunMoonInfoWindow& sunMoon,
+SolunarEffectWindow::SolunarEffectWindow(SettingsStore& store, const SharedState& state, SolunarInfoWindow& sunMoon,
                                  Desktop& desktop, const std::filesystem::path& writableFolder, QWidget* parent,
                                  int tideTimeoutMs)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
@@ -72,12 +72,12 @@ LunarInfoWindow::LunarInfoWindow(SettingsStore& store, const SharedState& state,
     arrowTimer_.setObjectName(QStringLiteral("ArrowTimer"));
     arrowTimer_.setInterval(kArrowTimerMs);
     arrowTimer_.setSingleShot(true);
-    connect(&arrowTimer_, &QTimer::timeout, this, &LunarInfoWindow::ArrowTimer_Timer);
-    connect(hover_, &HoverClickFilter::hovered, this, &LunarInfoWindow::HoverWidget);
+    connect(&arrowTimer_, &QTimer::timeout, this, &SolunarEffectWindow::ArrowTimer_Timer);
+    connect(hover_, &HoverClickFilter::hovered, this, &SolunarEffectWindow::HoverWidget);
     connect(hover_, &HoverClickFilter::clicked, this, [this](QWidget* widget) {
         if (widget == wxtideDesc_) WxtideDesc_Click();
     });
-    connect(runner_, &TideRunner::answered, this, &LunarInfoWindow::ShowTideAnswer);
+    connect(runner_, &TideRunner::answered, this, &SolunarEffectWindow::ShowTideAnswer);
 
     // Loading: the adjustment now, the period lengths at the first activation.
     const QSignalBlocker blocker(activitySlider_);
@@ -86,11 +86,11 @@ LunarInfoWindow::LunarInfoWindow(SettingsStore& store, const SharedState& state,
     RestoreWindowPosition(*this, store_, kPositionName);
 }
 
-LunarInfoWindow::~LunarInfoWindow() = default;
+SolunarEffectWindow::~SolunarEffectWindow() = default;
 
-bool LunarInfoWindow::IsTideRunning() const { return runner_->IsRunning(); }
+bool SolunarEffectWindow::IsTideRunning() const { return runner_->IsRunning(); }
 
-void LunarInfoWindow::BuildWidgets() {
+void SolunarEffectWindow::BuildWidgets() {
     activityFrame_ = BuildActivityFrame();
     tideFrame_ = BuildTideFrame();
 
@@ -118,8 +118,8 @@ void LunarInfoWindow::BuildWidgets() {
     keepPlaceOfBar.setRetainSizeWhenHidden(true);
     reportProgressBar_->setSizePolicy(keepPlaceOfBar);
     reportProgressBar_->hide();
-    connect(generateReport_, &QToolButton::clicked, this, &LunarInfoWindow::GenerateReport_Click);
-    connect(okCmd_, &QPushButton::clicked, this, &LunarInfoWindow::OkCmd_Click);
+    connect(generateReport_, &QToolButton::clicked, this, &SolunarEffectWindow::GenerateReport_Click);
+    connect(okCmd_, &QPushButton::clicked, this, &SolunarEffectWindow::OkCmd_Click);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(generateReport_);
     buttons->addSpacing(12);
@@ -149,7 +149,7 @@ static int SideColumnWidth(const QWidget& window) {
     return window.fontMetrics().horizontalAdvance(QStringLiteral("+0.0 hrs")) + 12;
 }
 
-QGroupBox* LunarInfoWindow::BuildActivityFrame() {
+QGroupBox* SolunarEffectWindow::BuildActivityFrame() {
     auto* frame = new QGroupBox(tr("Activity"), this);
     frame->setObjectName(QStringLiteral("SolunarCalcSolunarCalc"));
     hover_->Watch(frame);
@@ -186,7 +186,7 @@ QGroupBox* LunarInfoWindow::BuildActivityFrame() {
     sideLayout->addWidget(activitySlider_, 1, Qt::AlignHCenter);
     sideLayout->addWidget(label12);
     sideLayout->addWidget(activitySliderDisplay_);
-    connect(activitySlider_, &QSlider::valueChanged, this, &LunarInfoWindow::ActivitySlider_Change);
+    connect(activitySlider_, &QSlider::valueChanged, this, &SolunarEffectWindow::ActivitySlider_Change);
 
     const auto caption = [&](const QString& name, const QString& text = {}) {
         auto* label = new QLabel(text, frame);
@@ -222,8 +222,8 @@ QGroupBox* LunarInfoWindow::BuildActivityFrame() {
     const int hoursWidth = fontMetrics().horizontalAdvance(QStringLiteral("0.00 hrs")) + 6;
     majorPeriod_->setMinimumWidth(hoursWidth);
     minorPeriod_->setMinimumWidth(hoursWidth);
-    connect(majorScroll_, &QScrollBar::valueChanged, this, &LunarInfoWindow::MajorScroll_Change);
-    connect(minorScroll_, &QScrollBar::valueChanged, this, &LunarInfoWindow::MinorScroll_Change);
+    connect(majorScroll_, &QScrollBar::valueChanged, this, &SolunarEffectWindow::MajorScroll_Change);
+    connect(minorScroll_, &QScrollBar::valueChanged, this, &SolunarEffectWindow::MinorScroll_Change);
 
     auto* barRow = new QGridLayout;
     barRow->addWidget(activityBar_, 0, 0);
@@ -246,7 +246,7 @@ QGroupBox* LunarInfoWindow::BuildActivityFrame() {
     return frame;
 }
 
-QGroupBox* LunarInfoWindow::BuildTideFrame() {
+QGroupBox* SolunarEffectWindow::BuildTideFrame() {
     auto* frame = new QGroupBox(tr("Tide"), this);
     frame->setObjectName(QStringLiteral("Frame2"));
     hover_->Watch(frame);
@@ -304,7 +304,7 @@ QGroupBox* LunarInfoWindow::BuildTideFrame() {
     currentNext_ = PictureButton(QStringLiteral("CurrentNext"), tr("Next"), NextIcon(), frame);
     currentNext_->hide();
     hover_->Watch(currentNext_);
-    connect(currentNext_, &QToolButton::clicked, this, &LunarInfoWindow::CurrentNext_Click);
+    connect(currentNext_, &QToolButton::clicked, this, &SolunarEffectWindow::CurrentNext_Click);
     table->addWidget(currentNext_, 1, 3, 4, 1, Qt::AlignCenter);
 
     wxtideDesc_ = new QLabel(frame);
@@ -333,7 +333,7 @@ QGroupBox* LunarInfoWindow::BuildTideFrame() {
 
 // The hints of status panel 1 and the longer descriptions, gathered so that a
 // translator finds them together.
-void LunarInfoWindow::AddHints() {
+void SolunarEffectWindow::AddHints() {
     const auto named = [this](const char* name) { return findChild<QWidget*>(QString::fromLatin1(name)); };
     AddHint(named("MajorLabel"), tr("Usually longer but generally less intense than Minor Periods"),
             Description::Shown,
@@ -374,12 +374,12 @@ void LunarInfoWindow::AddHints() {
     AddHint(okCmd_, tr("Close Solunar Effect"), Description::Untouched);
 }
 
-void LunarInfoWindow::AddHint(QWidget* widget, const QString& panel, Description mode, const QString& description) {
+void SolunarEffectWindow::AddHint(QWidget* widget, const QString& panel, Description mode, const QString& description) {
     hints_.push_back({widget, panel, mode, description});
     hover_->Watch(widget);
 }
 
-void LunarInfoWindow::ShowDescription(const QString& description) {
+void SolunarEffectWindow::ShowDescription(const QString& description) {
     if (generateReport_->isDown()) {
         // A report is being made: its button stays.
         lunarInfoDesc_->clear();
@@ -390,7 +390,7 @@ void LunarInfoWindow::ShowDescription(const QString& description) {
     generateReport_->hide();
 }
 
-void LunarInfoWindow::HoverWidget(QWidget* widget) {
+void SolunarEffectWindow::HoverWidget(QWidget* widget) {
     if (widget == this || widget == activityFrame_ || widget == tideFrame_) {
         statusBar_->SetPanelText(kHintPanel, {});
         lunarInfoDesc_->hide();
@@ -407,12 +407,12 @@ void LunarInfoWindow::HoverWidget(QWidget* widget) {
     }
 }
 
-bool LunarInfoWindow::event(QEvent* event) {
+bool SolunarEffectWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) Activate();
     return QWidget::event(event);
 }
 
-void LunarInfoWindow::Activate() {
+void SolunarEffectWindow::Activate() {
     if (!sunMoon_) return;
     RefreshTides();
     const solunar::SunMoonInformation& info = sunMoon_->Information();
@@ -427,7 +427,7 @@ void LunarInfoWindow::Activate() {
 
 // The settings model holds stored lengths outside the controls' ranges (a
 // settings file may carry them) at the nearest end, as the scroll bars would.
-void LunarInfoWindow::LoadStoredPeriods() {
+void SolunarEffectWindow::LoadStoredPeriods() {
     const UserSettings stored = LoadUserSettings(store_).settings;
     const int major = stored.ActivityMajorPeriod;
     const int minor = stored.ActivityMinorPeriod;
@@ -442,7 +442,7 @@ void LunarInfoWindow::LoadStoredPeriods() {
     CalculateSolunarPeriods();
 }
 
-void LunarInfoWindow::CalculateSolunarPeriods() {
+void SolunarEffectWindow::CalculateSolunarPeriods() {
     const solunar::SunMoonInformation& info = sunMoon_->Information();
     if (const auto range = solunar::TidalRangeByPhase(info.MoonDescTxt, state_.SelectedMoonAge)) {
         tideRangeText_ = Q(range->TideRangeText);
@@ -466,19 +466,19 @@ void LunarInfoWindow::CalculateSolunarPeriods() {
     tideCurve_->ShowPeriods(periods_);
 }
 
-void LunarInfoWindow::MajorScroll_Change(int value) {
+void SolunarEffectWindow::MajorScroll_Change(int value) {
     majorPeriod_->setText(PeriodHours(value));
     Activate();
     okCmd_->setFocus();
 }
 
-void LunarInfoWindow::MinorScroll_Change(int value) {
+void SolunarEffectWindow::MinorScroll_Change(int value) {
     minorPeriod_->setText(PeriodHours(value));
     Activate();
     okCmd_->setFocus();
 }
 
-void LunarInfoWindow::ActivitySlider_Change(int value) {
+void SolunarEffectWindow::ActivitySlider_Change(int value) {
     activitySliderDisplay_->setText(AdjustmentHours(value));
     Activate();
     okCmd_->setFocus();
@@ -486,7 +486,7 @@ void LunarInfoWindow::ActivitySlider_Change(int value) {
     ShowDescription({});
 }
 
-void LunarInfoWindow::RefreshTides() {
+void SolunarEffectWindow::RefreshTides() {
     const solunar::TideQuery query{state_.LocationDesc, sunMoon_->SelectedDate(), sunMoon_->ZoneInForce()};
     const solunar::TideQueryKey key = solunar::MakeTideQueryKey(query);
     if (key == tideQueryKey_) return;
@@ -502,7 +502,7 @@ void LunarInfoWindow::RefreshTides() {
     runner_->Start(state_.WxtideExecutable, query);
 }
 
-void LunarInfoWindow::ClearTideTable(const QString& desc) {
+void SolunarEffectWindow::ClearTideTable(const QString& desc) {
     for (const TideRowLabels& row : tideRows_) {
         for (QLabel* label : {row.time, row.height, row.type}) label->setText(QStringLiteral(" "));
     }
@@ -512,7 +512,7 @@ void LunarInfoWindow::ClearTideTable(const QString& desc) {
     tideCurve_->hide();
 }
 
-void LunarInfoWindow::ShowTideAnswer(const solunar::TideAnswer& answer) {
+void SolunarEffectWindow::ShowTideAnswer(const solunar::TideAnswer& answer) {
     const solunar::TideTable& table = answer.table;
     shownTide_ = table;
     wxtideDesc_->setText(Q(table.WxtideDesc));
@@ -537,7 +537,7 @@ void LunarInfoWindow::ShowTideAnswer(const solunar::TideAnswer& answer) {
     emit tidesShown();
 }
 
-void LunarInfoWindow::CurrentNext_Click() {
+void SolunarEffectWindow::CurrentNext_Click() {
     currentNext_->setDown(true);
     arrowTimer_.start();
     for (const TideRowLabels& row : tideRows_) {
@@ -545,18 +545,18 @@ void LunarInfoWindow::CurrentNext_Click() {
     }
 }
 
-void LunarInfoWindow::WxtideDesc_Click() {
+void SolunarEffectWindow::WxtideDesc_Click() {
     if (IsErrorLine(wxtideDesc_->text())) {
         desktop_.ShowMessage(this, windowTitle(), wxtideDesc_->text(), Desktop::Icon::Error);
     }
 }
 
-void LunarInfoWindow::SetReportGenerator(ReportGenerator* report) {
+void SolunarEffectWindow::SetReportGenerator(ReportGenerator* report) {
     report_ = report;
     generateReport_->setEnabled(report != nullptr);
 }
 
-void LunarInfoWindow::GenerateReport_Click() {
+void SolunarEffectWindow::GenerateReport_Click() {
     if (!report_ || !sunMoon_) return;
     generateReport_->setDown(true);
     arrowTimer_.start();
@@ -570,13 +570,13 @@ void LunarInfoWindow::GenerateReport_Click() {
     }
 }
 
-void LunarInfoWindow::ArrowTimer_Timer() {
+void SolunarEffectWindow::ArrowTimer_Timer() {
     currentNext_->setDown(false);
     generateReport_->setDown(false);
     reportProgressBar_->hide();
 }
 
-void LunarInfoWindow::OkCmd_Click() {
+void SolunarEffectWindow::OkCmd_Click() {
     SaveWindowPosition(*this, store_, kPositionName);
     SaveActivityPeriods(majorScroll_->value(), minorScroll_->value(), activitySlider_->value(), store_);
     close();

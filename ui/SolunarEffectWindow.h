@@ -31,7 +31,7 @@ class HoverClickFilter;
 class KeyedStatusBar;
 class RangeGauge;
 class ReportGenerator;
-class SunMoonInfoWindow;
+class SolunarInfoWindow;
 class TideCurveView;
 class TideRunner;
 
@@ -40,16 +40,16 @@ class TideRunner;
 // activity time adjustment, the tidal range expected from the moon's phase,
 // and the day's tides from the tide program with their curve. It reads the
 // day's captions from the Sun and Moon window, which it closes with.
-class LunarInfoWindow final : public QWidget {
+class SolunarEffectWindow final : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kArrowTimerMs = 1000;
 
     // writableFolder receives the tide program's answer.
-    LunarInfoWindow(SettingsStore& store, const SharedState& state, SunMoonInfoWindow& sunMoon,
+    SolunarEffectWindow(SettingsStore& store, const SharedState& state, SolunarInfoWindow& sunMoon,
                     Desktop& desktop, const std::filesystem::path& writableFolder, QWidget* parent = nullptr,
                     int tideTimeoutMs = solunar::kTideTimeoutMs);
-    ~LunarInfoWindow() override;
+    ~SolunarEffectWindow() override;
 
     // Runs on every activation and after every change of the period controls.
     void Activate();
@@ -105,7 +105,7 @@ private:
 
     SettingsStore& store_;
     const SharedState& state_;
-    QPointer<SunMoonInfoWindow> sunMoon_;
+    QPointer<SolunarInfoWindow> sunMoon_;
     Desktop& desktop_;
     TideRunner* runner_;
     HoverClickFilter* hover_;

@@ -1,4 +1,4 @@
-#include "ui/CategoriesWindow.h"
+#include "ui/PhaseCategoriesWindow.h"
 
 #include <QAction>
 #include <QLabel>
@@ -14,9 +14,9 @@ namespace {
 
 namespace keys = settings;
 
-class CategoriesWindowTest : public testing::CoordinatedWindows {
+class PhaseCategoriesWindowTest : public testing::CoordinatedWindows {
 protected:
-    CategoriesWindow& Open() {
+    PhaseCategoriesWindow& Open() {
         windows->ShowPhaseCategories();
         return *windows->PhaseCategories();
     }
@@ -28,11 +28,11 @@ protected:
     }
 };
 
-TEST_F(CategoriesWindowTest, OpensOnTheStoredTypeWithTheEditorsDefaultNames) {
+TEST_F(PhaseCategoriesWindowTest, OpensOnTheStoredTypeWithTheEditorsDefaultNames) {
     keys::Write(store, keys::kCategoryName[1], "Fine");
     Start();
     EXPECT_EQ(MainNames(), (QStringList{"Highest", "Fine", "Poor", "Lowest"}));
-    CategoriesWindow& window = Open();
+    PhaseCategoriesWindow& window = Open();
     EXPECT_EQ(window.windowTitle(), "Phase Categories");
     EXPECT_EQ(Box("CatType")->text(), "Fishing");
     EXPECT_TRUE(Box("CatType")->isEnabled());
@@ -49,7 +49,7 @@ TEST_F(CategoriesWindowTest, OpensOnTheStoredTypeWithTheEditorsDefaultNames) {
     EXPECT_EQ(Box("CatType")->text(), "Fishing") << "Default leaves the type";
 }
 
-TEST_F(CategoriesWindowTest, AnEmptyOrBlankBoxIsRefusedAndGetsTheFocus) {
+TEST_F(PhaseCategoriesWindowTest, AnEmptyOrBlankBoxIsRefusedAndGetsTheFocus) {
     struct Case {
         const char* box;
         const char* message;
@@ -58,7 +58,7 @@ TEST_F(CategoriesWindowTest, AnEmptyOrBlankBoxIsRefusedAndGetsTheFocus) {
     for (const Case c : {Case{"CatType", "Enter text for CategoryType"}, Case{"Category0", "Enter text for Category1"},
                          Case{"Category2", "Enter text for Category3"}, Case{"Category3", "Enter text for Category4"}}) {
         desktop.messages.clear();
-        CategoriesWindow& window = Open();
+        PhaseCategoriesWindow& window = Open();
         Box(c.box)->setText("   ");
         Click("CommandOK");
         EXPECT_EQ(desktop.messages, QStringList{c.message}) << c.box;
@@ -71,7 +71,7 @@ TEST_F(CategoriesWindowTest, AnEmptyOrBlankBoxIsRefusedAndGetsTheFocus) {
     }
 }
 
-TEST_F(CategoriesWindowTest, OkStoresTheEntriesAndShowsThemInTheMainWindow) {
+TEST_F(PhaseCategoriesWindowTest, OkStoresTheEntriesAndShowsThemInTheMainWindow) {
     Start();
     Open();
     Box("CatType")->setText("Hunting");
@@ -87,7 +87,7 @@ TEST_F(CategoriesWindowTest, OkStoresTheEntriesAndShowsThemInTheMainWindow) {
     EXPECT_EQ(MainNames(), (QStringList{" Top ", "Good", "Fair", "Poor"}));
 }
 
-TEST_F(CategoriesWindowTest, AFixedTypeTakesPrintingAwayAndGreysTheCalendar) {
+TEST_F(PhaseCategoriesWindowTest, AFixedTypeTakesPrintingAwayAndGreysTheCalendar) {
     Start();
     Open();
     Box("CatType")->setText("Astronomy");
@@ -112,10 +112,10 @@ TEST_F(CategoriesWindowTest, AFixedTypeTakesPrintingAwayAndGreysTheCalendar) {
     EXPECT_TRUE(main->findChild<QPushButton*>("PrintCmd")->isEnabled());
 }
 
-TEST_F(CategoriesWindowTest, CancelPutsBackWhatTheMainWindowShowedAndStoresNothing) {
+TEST_F(PhaseCategoriesWindowTest, CancelPutsBackWhatTheMainWindowShowedAndStoresNothing) {
     Start();  // nothing stored: the main window shows its own defaults
     for (const char* closeWith : {"CommandCancel", "window manager"}) {
-        CategoriesWindow& window = Open();
+        PhaseCategoriesWindow& window = Open();
         Box("CatType")->setText("Astronomy");
         Box("Category1")->setText("Changed");
         Click("CommandApply");
@@ -135,7 +135,7 @@ TEST_F(CategoriesWindowTest, CancelPutsBackWhatTheMainWindowShowedAndStoresNothi
     }
 }
 
-TEST_F(CategoriesWindowTest, TheTypeLabelAndEveryCategoryNameOpenTheWindow) {
+TEST_F(PhaseCategoriesWindowTest, TheTypeLabelAndEveryCategoryNameOpenTheWindow) {
     Start();
     main->findChild<QAction*>("DisplayNormal")->trigger();
     for (const char* label : {"CatType", "CatName0", "CatName3"}) {

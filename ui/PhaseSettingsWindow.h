@@ -28,11 +28,11 @@ class TideEntryGrid;
 // Apply and OK store the shown tab's setting, Cancel puts back all four as
 // they were when the window opened. Its controls carry the names the
 // handlers use as object names.
-class PhasesWindow final : public QWidget {
+class PhaseSettingsWindow final : public QWidget {
     Q_OBJECT
 public:
     // `hemisphere` chooses the quarter moons' pictures.
-    PhasesWindow(SettingsStore& store, Desktop& desktop, Hemisphere hemisphere, QWidget* parent = nullptr);
+    PhaseSettingsWindow(SettingsStore& store, Desktop& desktop, Hemisphere hemisphere, QWidget* parent = nullptr);
 
     // The opener's part: the category names over the columns and the
     // category colours of the bars under them (best first).

@@ -8,19 +8,19 @@
 #include <QTest>
 
 #include "core/SettingKeys.h"
-#include "ui/ZoneWindow.h"
+#include "ui/TimeZoneWindow.h"
 
 using namespace corvane;
 using namespace corvane::ui;
 
 namespace {
 
-class ZoneWindowTest : public ::testing::Test {
+class TimeZoneWindowTest : public ::testing::Test {
 protected:
-    void Open(ZoneWindow::SystemZone system = {-570, QStringLiteral("AUS Central Standard Time")}) {
+    void Open(TimeZoneWindow::SystemZone system = {-570, QStringLiteral("AUS Central Standard Time")}) {
         state = DeriveSharedState(store, "/opt/corvane");
-        window = new ZoneWindow(store, state, system);
-        QObject::connect(window, &ZoneWindow::redrawRequested, [this] { ++redraws; });
+        window = new TimeZoneWindow(store, state, system);
+        QObject::connect(window, &TimeZoneWindow::redrawRequested, [this] { ++redraws; });
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         QCoreApplication::processEvents();
@@ -42,13 +42,13 @@ protected:
 
     MemorySettingsStore store;
     SharedState state;
-    QPointer<ZoneWindow> window;
+    QPointer<TimeZoneWindow> window;
     int redraws = 0;
 };
 
 }  // namespace
 
-TEST_F(ZoneWindowTest, ShowsTheStoredZoneAndTheSystemZone) {
+TEST_F(TimeZoneWindowTest, ShowsTheStoredZoneAndTheSystemZone) {
     StoreZone("5", "30", "-");
     Open();
     EXPECT_EQ(window->windowTitle(), "Time Zone");
@@ -61,7 +61,7 @@ TEST_F(ZoneWindowTest, ShowsTheStoredZoneAndTheSystemZone) {
     EXPECT_EQ(Text("DisplayTimeZoneBiasDesc"), "AUS Central Standard Time");
 }
 
-TEST_F(ZoneWindowTest, UseCopiesTheSystemZone) {
+TEST_F(TimeZoneWindowTest, UseCopiesTheSystemZone) {
     struct Case {
         int bias;
         const char *sign, *hours, *minutes, *text;
@@ -85,7 +85,7 @@ TEST_F(ZoneWindowTest, UseCopiesTheSystemZone) {
     }
 }
 
-TEST_F(ZoneWindowTest, HoursWrapAndTwelveHoursHaveNoMinutes) {
+TEST_F(TimeZoneWindowTest, HoursWrapAndTwelveHoursHaveNoMinutes) {
     StoreZone("12", "0", "+");
     Open();
     Step("ZoneHrScroll", true);
@@ -103,7 +103,7 @@ TEST_F(ZoneWindowTest, HoursWrapAndTwelveHoursHaveNoMinutes) {
     EXPECT_TRUE(Button("ApplyCommand")->hasFocus());
 }
 
-TEST_F(ZoneWindowTest, MinutesWrap) {
+TEST_F(TimeZoneWindowTest, MinutesWrap) {
     StoreZone("9", "59", "+");
     Open();
     Step("ZoneMinScroll", true);
@@ -115,7 +115,7 @@ TEST_F(ZoneWindowTest, MinutesWrap) {
     EXPECT_EQ(Text("TimeZoneBiasDesc"), "[GMT + 09:58] ");
 }
 
-TEST_F(ZoneWindowTest, NoOffsetReadsGmtWhateverTheSign) {
+TEST_F(TimeZoneWindowTest, NoOffsetReadsGmtWhateverTheSign) {
     StoreZone("0", "0", "-");
     Open();
     EXPECT_EQ(Text("TimeZoneBiasDesc"), "[GMT] ");
@@ -129,7 +129,7 @@ TEST_F(ZoneWindowTest, NoOffsetReadsGmtWhateverTheSign) {
     EXPECT_TRUE(Button("ApplyCommand")->hasFocus());
 }
 
-TEST_F(ZoneWindowTest, ApplyPutsTheZoneInForceAndCancelUndoesIt) {
+TEST_F(TimeZoneWindowTest, ApplyPutsTheZoneInForceAndCancelUndoesIt) {
     Open();
     Step("ZoneHrScroll", false);
     Button("BiasMinus")->click();
@@ -152,7 +152,7 @@ TEST_F(ZoneWindowTest, ApplyPutsTheZoneInForceAndCancelUndoesIt) {
     EXPECT_EQ(redraws, 2);
 }
 
-TEST_F(ZoneWindowTest, OkStoresTheZoneWithDaylightSaving) {
+TEST_F(TimeZoneWindowTest, OkStoresTheZoneWithDaylightSaving) {
     Open();
     Step("ZoneMinScroll", true);
     window->findChild<QCheckBox*>("DayLightSaving")->click();
@@ -170,7 +170,7 @@ TEST_F(ZoneWindowTest, OkStoresTheZoneWithDaylightSaving) {
     EXPECT_NE(store.ReadSetting(kWindowPositions, "Zone Top"), "");
 }
 
-TEST_F(ZoneWindowTest, ShowingAgainShowsTheStoredValues) {
+TEST_F(TimeZoneWindowTest, ShowingAgainShowsTheStoredValues) {
     Open();
     Step("ZoneHrScroll", true);
     Button("ApplyCommand")->click();

@@ -17,13 +17,13 @@ class Desktop;
 // categories. OK stores them; Cancel, or closing the window, puts back what
 // the main window showed when it opened. Its controls carry the names the
 // handlers use as object names.
-class CategoriesWindow final : public QWidget {
+class PhaseCategoriesWindow final : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kMaxLength = 20;
 
     // `shownBefore` is what the main window shows now, for Cancel.
-    CategoriesWindow(SettingsStore& store, Desktop& desktop, CategoryTexts shownBefore, QWidget* parent = nullptr);
+    PhaseCategoriesWindow(SettingsStore& store, Desktop& desktop, CategoryTexts shownBefore, QWidget* parent = nullptr);
 
     void Default_Click();
     void CommandApply_Click();

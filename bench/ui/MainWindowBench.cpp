@@ -7,7 +7,7 @@
 #include "bench/ui/OffscreenApplication.h"
 #include "core/SettingKeys.h"
 #include "tests/ui/ScriptedDesktop.h"
-#include "ui/Vantor.h"
+#include "ui/MainWindow.h"
 
 // The main window on the offscreen platform: a month redraw with its
 // repaint, and start-up to the first drawn month against an empty window.
@@ -31,7 +31,7 @@ void BM_MonthRedraw(benchmark::State& state) {
     OffscreenApplication();
     MemorySettingsStore store = QuietStore();
     testing::ScriptedDesktop desktop;
-    Vantor window(store, desktop, {});
+    MainWindow window(store, desktop, {});
     window.show();
     Settle();
     for (auto _ : state) {
@@ -62,7 +62,7 @@ void BM_StartUpToFirstDrawnMonth(benchmark::State& state) {
     MemorySettingsStore store = QuietStore();
     testing::ScriptedDesktop desktop;
     for (auto _ : state) {
-        auto window = std::make_unique<Vantor>(store, desktop, VantorEnvironment{});
+        auto window = std::make_unique<MainWindow>(store, desktop, MainWindowEnvironment{});
         window->show();
         while (window->Prediction().DaysInMonth == 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         Settle();

@@ -1,4 +1,4 @@
-#include "ui/SunMoonInfoWindow.h"
+#include "ui/SolunarInfoWindow.h"
 
 #include <QDate>
 #include <QEvent>
@@ -42,7 +42,7 @@ bool StartsWithCode(const QString& text) {
 
 }  // namespace
 
-SunMoonInfoWindow::SunMoonInfoWindow(SettingsStore& store, const SharedState& state, const PhaseTable& table,
+SolunarInfoWindow::SolunarInfoWindow(SettingsStore& store, const SharedState& state, const PhaseTable& table,
                                      const Desktop& desktop, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       store_(store),
@@ -58,31 +58,31 @@ SunMoonInfoWindow::SunMoonInfoWindow(SettingsStore& store, const SharedState& st
 
     sunInfoUpdate_.setObjectName(QStringLiteral("SunInfoUpdate"));
     sunInfoUpdate_.setInterval(kSunInfoUpdateMs);
-    connect(&sunInfoUpdate_, &QTimer::timeout, this, &SunMoonInfoWindow::UpdateLiveFields);
+    connect(&sunInfoUpdate_, &QTimer::timeout, this, &SolunarInfoWindow::UpdateLiveFields);
     sunInfoUpdate_.start();
     arrowTimer_.setObjectName(QStringLiteral("ArrowTimer"));
     arrowTimer_.setInterval(kArrowTimerMs);
     arrowTimer_.setSingleShot(true);
-    connect(&arrowTimer_, &QTimer::timeout, this, &SunMoonInfoWindow::ArrowTimer_Timer);
-    connect(hover_, &HoverClickFilter::hovered, this, &SunMoonInfoWindow::HoverWidget);
+    connect(&arrowTimer_, &QTimer::timeout, this, &SolunarInfoWindow::ArrowTimer_Timer);
+    connect(hover_, &HoverClickFilter::hovered, this, &SolunarInfoWindow::HoverWidget);
 
     ShowSunMoonInformation();  // before the first display, so that the window opens at its full size
     RestoreWindowPosition(*this, store_, kPositionName);
 }
 
-QLabel* SunMoonInfoWindow::AddLabel(const QString& name, const QString& text, QWidget* parent) {
+QLabel* SolunarInfoWindow::AddLabel(const QString& name, const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     hover_->Watch(label);
     return label;
 }
 
-void SunMoonInfoWindow::AddHint(QWidget* widget, const QString& panel, const QString& description) {
+void SolunarInfoWindow::AddHint(QWidget* widget, const QString& panel, const QString& description) {
     hints_.push_back({widget, panel, description});
     hover_->Watch(widget);
 }
 
-void SunMoonInfoWindow::BuildWidgets() {
+void SolunarInfoWindow::BuildWidgets() {
     const auto value = [this](const QString& name, QWidget* parent) {
         QLabel* label = AddLabel(name, {}, parent);
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -228,10 +228,10 @@ void SunMoonInfoWindow::BuildWidgets() {
     buttons->addWidget(generateReport_);
     buttons->addStretch(1);
     buttons->addWidget(commandClose_, 0, Qt::AlignBottom);
-    connect(timeButton_, &QToolButton::clicked, this, &SunMoonInfoWindow::TimeButton_Click);
-    connect(effectButton_, &QToolButton::clicked, this, &SunMoonInfoWindow::EffectButton_Click);
-    connect(generateReport_, &QToolButton::clicked, this, &SunMoonInfoWindow::GenerateReport_Click);
-    connect(commandClose_, &QPushButton::clicked, this, &SunMoonInfoWindow::CommandClose_Click);
+    connect(timeButton_, &QToolButton::clicked, this, &SolunarInfoWindow::TimeButton_Click);
+    connect(effectButton_, &QToolButton::clicked, this, &SolunarInfoWindow::EffectButton_Click);
+    connect(generateReport_, &QToolButton::clicked, this, &SolunarInfoWindow::GenerateReport_Click);
+    connect(commandClose_, &QPushButton::clicked, this, &SolunarInfoWindow::CommandClose_Click);
     new QShortcut(QKeySequence::Cancel, this, commandClose_, &QPushButton::click);
 
     statusBar_ = new KeyedStatusBar(this);
@@ -239,7 +239,7 @@ void SunMoonInfoWindow::BuildWidgets() {
     statusBar_->AddPanel({}, {});
     statusBar_->AddPanel(QStringLiteral("L"), tr("Click to show or hide the legend"));
     statusBar_->SetPanelText(kLegendPanel, QStringLiteral("LG OFF"));
-    connect(statusBar_, &KeyedStatusBar::panelClicked, this, &SunMoonInfoWindow::StatusBar_PanelClick);
+    connect(statusBar_, &KeyedStatusBar::panelClicked, this, &SolunarInfoWindow::StatusBar_PanelClick);
 
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -256,7 +256,7 @@ void SunMoonInfoWindow::BuildWidgets() {
 
 // The hints of status panel 1 and the longer descriptions, gathered so that a
 // translator finds them together.
-void SunMoonInfoWindow::AddHints() {
+void SolunarInfoWindow::AddHints() {
     const auto named = [this](const char* name) { return findChild<QLabel*>(QString::fromLatin1(name)); };
     AddHint(named("Label7"), tr("Sunrise"),
             tr("The instant in the morning when the upper edge of the sun's disk is coincident with an ideal horizon."));
@@ -307,17 +307,17 @@ void SunMoonInfoWindow::AddHints() {
     AddHint(commandClose_, tr("Close Solunar Information"));
 }
 
-LocalDate SunMoonInfoWindow::SelectedDate() const {
+LocalDate SolunarInfoWindow::SelectedDate() const {
     const QDate today = desktop_.Now().date();
     return state_.SelectedDate.value_or(LocalDate{today.year(), today.month(), today.day()});
 }
 
-UtcOffset SunMoonInfoWindow::ZoneInForce() const {
+UtcOffset SolunarInfoWindow::ZoneInForce() const {
     // Daylight saving is read again for every computation.
     return {state_.Zone.MinutesEast, LoadUserSettings(store_).settings.Zone.DaylightSaving};
 }
 
-solunar::SunMoonRequest SunMoonInfoWindow::BaseRequest() const {
+solunar::SunMoonRequest SolunarInfoWindow::BaseRequest() const {
     solunar::SunMoonRequest r;
     r.Date = SelectedDate();
     r.Place = astro::Place{state_.Latitude, state_.Longitude, ZoneInForce()};
@@ -335,7 +335,7 @@ solunar::SunMoonRequest SunMoonInfoWindow::BaseRequest() const {
     return r;
 }
 
-void SunMoonInfoWindow::ShowSunMoonInformation() {
+void SolunarInfoWindow::ShowSunMoonInformation() {
     solunar::SunMoonRequest r = BaseRequest();
 
     // The month of the day shown, as the calendar rates it: its principal
@@ -354,7 +354,7 @@ void SunMoonInfoWindow::ShowSunMoonInformation() {
 
     // The Solunar Effect window joins through this signal; until something
     // listens, its button offers nothing.
-    effectButton_->setEnabled(isSignalConnected(QMetaMethod::fromSignal(&SunMoonInfoWindow::effectRequested)));
+    effectButton_->setEnabled(isSignalConnected(QMetaMethod::fromSignal(&SolunarInfoWindow::effectRequested)));
     generateReport_->setEnabled(!report_.isNull());
 
     info_ = solunar::ShowSunMoonInformation(r);
@@ -380,12 +380,12 @@ void SunMoonInfoWindow::ShowSunMoonInformation() {
     ShowLiveFields(info_.Live);
 }
 
-void SunMoonInfoWindow::UpdateLiveFields() {
+void SolunarInfoWindow::UpdateLiveFields() {
     info_.Live = solunar::UpdateLiveFields(BaseRequest());
     ShowLiveFields(info_.Live);
 }
 
-void SunMoonInfoWindow::ShowLiveFields(const solunar::SunMoonLiveFields& live) {
+void SolunarInfoWindow::ShowLiveFields(const solunar::SunMoonLiveFields& live) {
     altitudTxt_->setText(Q(live.AltitudTxt));
     azimthTxt_->setText(Q(live.AzimthTxt));
     sunAziDirTxt_->setText(Q(live.SunAziDirTxt));
@@ -395,7 +395,7 @@ void SunMoonInfoWindow::ShowLiveFields(const solunar::SunMoonLiveFields& live) {
     timeTxt_->setText(Q(live.TimeTxt));
 }
 
-void SunMoonInfoWindow::SetLiveUpdates(bool on) {
+void SolunarInfoWindow::SetLiveUpdates(bool on) {
     if (on) {
         sunInfoUpdate_.start();
     } else {
@@ -403,7 +403,7 @@ void SunMoonInfoWindow::SetLiveUpdates(bool on) {
     }
 }
 
-bool SunMoonInfoWindow::event(QEvent* event) {
+bool SolunarInfoWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) {
         ShowSunMoonInformation();
         statusBar_->SetPanelText(kHintPanel, {});
@@ -412,14 +412,14 @@ bool SunMoonInfoWindow::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-void SunMoonInfoWindow::TimeButton_Click() {
+void SolunarInfoWindow::TimeButton_Click() {
     timeButton_->setDown(true);
     arrowTimer_.start();
     commandClose_->setFocus();
     if (!timeWindow_) {
         timeWindow_ = new SolunarTimeWindow(store_, desktop_, this);
-        connect(timeWindow_, &SolunarTimeWindow::timeChanged, this, &SunMoonInfoWindow::UpdateLiveFields);
-        connect(timeWindow_, &SolunarTimeWindow::pointerMoved, this, &SunMoonInfoWindow::ClearDescription);
+        connect(timeWindow_, &SolunarTimeWindow::timeChanged, this, &SolunarInfoWindow::UpdateLiveFields);
+        connect(timeWindow_, &SolunarTimeWindow::pointerMoved, this, &SolunarInfoWindow::ClearDescription);
         ClearDescription();
     }
     timeWindow_->show();
@@ -427,7 +427,7 @@ void SunMoonInfoWindow::TimeButton_Click() {
     timeWindow_->activateWindow();
 }
 
-void SunMoonInfoWindow::EffectButton_Click() {
+void SolunarInfoWindow::EffectButton_Click() {
     effectButton_->setDown(true);
     arrowTimer_.start();
     const BusyPointer busy;
@@ -435,12 +435,12 @@ void SunMoonInfoWindow::EffectButton_Click() {
     emit effectRequested();
 }
 
-void SunMoonInfoWindow::SetReportGenerator(ReportGenerator* report) {
+void SolunarInfoWindow::SetReportGenerator(ReportGenerator* report) {
     report_ = report;
     generateReport_->setEnabled(report != nullptr);
 }
 
-format::DayResult SunMoonInfoWindow::ShownDay() const {
+format::DayResult SolunarInfoWindow::ShownDay() const {
     format::DayResult day;
     day.Date = SelectedDate();
     day.Latitude = state_.Latitude;
@@ -452,14 +452,14 @@ format::DayResult SunMoonInfoWindow::ShownDay() const {
     return day;
 }
 
-void SunMoonInfoWindow::GenerateReport_Click() {
+void SolunarInfoWindow::GenerateReport_Click() {
     if (!report_) return;
     generateReport_->setDown(true);
     arrowTimer_.start();
     if (!report_->Generate(*this, *statusBar_, solunar::ReportKind::Info, ShownDay())) generateReport_->setDown(false);
 }
 
-void SunMoonInfoWindow::ArrowTimer_Timer() {
+void SolunarInfoWindow::ArrowTimer_Timer() {
     timeButton_->setDown(false);
     effectButton_->setDown(false);
     generateReport_->setDown(false);
@@ -467,7 +467,7 @@ void SunMoonInfoWindow::ArrowTimer_Timer() {
     labelLegend_->hide();
 }
 
-void SunMoonInfoWindow::CommandClose_Click() {
+void SolunarInfoWindow::CommandClose_Click() {
     SaveMoonAgeDayLightSaving(false, store_);
     emit closing();
     if (timeWindow_) timeWindow_->close();
@@ -475,7 +475,7 @@ void SunMoonInfoWindow::CommandClose_Click() {
     if (QWidget* main = parentWidget()) main->activateWindow();
 }
 
-void SunMoonInfoWindow::StatusBar_PanelClick(const QString& key) {
+void SolunarInfoWindow::StatusBar_PanelClick(const QString& key) {
     if (key != QLatin1String("L")) return;
     if (labelLegend_->isHidden()) {
         ShowNote(*labelLegend_);
@@ -485,12 +485,12 @@ void SunMoonInfoWindow::StatusBar_PanelClick(const QString& key) {
     statusBar_->SetPanelText(kLegendPanel, labelLegend_->isHidden() ? QStringLiteral("LG OFF") : QStringLiteral("LG ON"));
 }
 
-void SunMoonInfoWindow::ClearDescription() {
+void SolunarInfoWindow::ClearDescription() {
     twlightInfo_->clear();
     generateReport_->show();
 }
 
-void SunMoonInfoWindow::ShowNote(QLabel& note) {
+void SolunarInfoWindow::ShowNote(QLabel& note) {
     // From the left of the picture buttons to the Close button, rising over
     // the moon's box when the text needs more lines than the buttons' height.
     const QRect buttons = timeButton_->geometry();
@@ -501,7 +501,7 @@ void SunMoonInfoWindow::ShowNote(QLabel& note) {
     note.raise();
 }
 
-void SunMoonInfoWindow::ShowDescription(const QString& description) {
+void SolunarInfoWindow::ShowDescription(const QString& description) {
     if (generateReport_->isDown()) {
         // A report is being made: its button stays.
         twlightInfo_->clear();
@@ -512,7 +512,7 @@ void SunMoonInfoWindow::ShowDescription(const QString& description) {
     generateReport_->hide();
 }
 
-void SunMoonInfoWindow::HoverWidget(QWidget* widget) {
+void SolunarInfoWindow::HoverWidget(QWidget* widget) {
     if (std::find(timeFields_.begin(), timeFields_.end(), widget) != timeFields_.end()) {
         if (StartsWithCode(static_cast<QLabel*>(widget)->text())) {
             statusBar_->SetPanelText(kHintPanel, {});

@@ -1,4 +1,4 @@
-#include "ui/Vantor.h"
+#include "ui/MainWindow.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -40,7 +40,7 @@ void SetUpTimer(QTimer& timer, int intervalMs) {
 
 }  // namespace
 
-Vantor::Vantor(SettingsStore& store, Desktop& desktop, VantorEnvironment environment, QWidget* parent)
+MainWindow::MainWindow(SettingsStore& store, Desktop& desktop, MainWindowEnvironment environment, QWidget* parent)
     : QMainWindow(parent), store_(store), desktop_(desktop), environment_(std::move(environment)) {
     setObjectName(QString::fromLatin1(kWindowName.data(), static_cast<int>(kWindowName.size())));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -54,10 +54,10 @@ Vantor::Vantor(SettingsStore& store, Desktop& desktop, VantorEnvironment environ
     table_ = LoadPhaseTable();
     gradient_ = InitializePhaseGradientArray();
 
-    SetUpTimer(resetVantor_, kTimerResetVantorMs);
+    SetUpTimer(deferredRedraw_, kDeferredRedrawMs);
     SetUpTimer(timer1_, kTimer1Ms);
-    connect(&resetVantor_, &QTimer::timeout, this, &Vantor::ResetVantor_Timer);
-    connect(&timer1_, &QTimer::timeout, this, &Vantor::Timer1_Timer);
+    connect(&deferredRedraw_, &QTimer::timeout, this, &MainWindow::RedrawMonthWhenDue);
+    connect(&timer1_, &QTimer::timeout, this, &MainWindow::Timer1_Timer);
 
     BuildWidgets();
     BuildMenus();
@@ -74,9 +74,9 @@ Vantor::Vantor(SettingsStore& store, Desktop& desktop, VantorEnvironment environ
     }
 }
 
-Vantor::~Vantor() = default;
+MainWindow::~MainWindow() = default;
 
-void Vantor::BuildWidgets() {
+void MainWindow::BuildWidgets() {
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("Frame"));
     central->setMouseTracking(true);
@@ -99,12 +99,12 @@ void Vantor::BuildWidgets() {
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void Vantor::ConnectParts() {
-    connect(month_, &MonthCalendar::monthChosen, this, &Vantor::Display_Click);
-    connect(month_, &MonthCalendar::dayClicked, this, &Vantor::DayofMonth_Click);
-    connect(month_, &MonthCalendar::barClicked, this, &Vantor::PredictedDay_Click);
-    connect(month_, &MonthCalendar::dayHovered, this, &Vantor::HoverDay);
-    connect(month_, &MonthCalendar::barHovered, this, &Vantor::HoverBar);
+void MainWindow::ConnectParts() {
+    connect(month_, &MonthCalendar::monthChosen, this, &MainWindow::Display_Click);
+    connect(month_, &MonthCalendar::dayClicked, this, &MainWindow::DayofMonth_Click);
+    connect(month_, &MonthCalendar::barClicked, this, &MainWindow::PredictedDay_Click);
+    connect(month_, &MonthCalendar::dayHovered, this, &MainWindow::HoverDay);
+    connect(month_, &MonthCalendar::barHovered, this, &MainWindow::HoverBar);
     connect(month_, &MonthCalendar::hint, status_, &StatusCommands::ShowHint);
 
     connect(categories_, &CategoryPanel::hint, status_, &StatusCommands::ShowHint);
@@ -112,10 +112,10 @@ void Vantor::ConnectParts() {
         Display_Click();
         emit categoryColorsChanged();
     });
-    connect(categories_, &CategoryPanel::categoriesRequested, this, &Vantor::phaseCategoriesRequested);
-    connect(categories_, &CategoryPanel::openRequested, this, &Vantor::openPredictionFileRequested);
-    connect(categories_, &CategoryPanel::printRequested, this, &Vantor::printRequested);
-    connect(categories_, &CategoryPanel::exitRequested, this, &Vantor::ExitProgram);
+    connect(categories_, &CategoryPanel::categoriesRequested, this, &MainWindow::phaseCategoriesRequested);
+    connect(categories_, &CategoryPanel::openRequested, this, &MainWindow::openPredictionFileRequested);
+    connect(categories_, &CategoryPanel::printRequested, this, &MainWindow::printRequested);
+    connect(categories_, &CategoryPanel::exitRequested, this, &MainWindow::ExitProgram);
 
     connect(status_, &StatusCommands::timeZoneRequested, this, [this] {
         HideSunMoonWindows();
@@ -132,25 +132,25 @@ void Vantor::ConnectParts() {
     });
 }
 
-void Vantor::BuildMenus() {
+void MainWindow::BuildMenus() {
     QMenu* file = menuBar()->addMenu(tr("&File"));
-    connect(file->addAction(tr("&Open")), &QAction::triggered, this, &Vantor::openPredictionFileRequested);
-    connect(file->addAction(tr("&Save")), &QAction::triggered, this, &Vantor::savePredictionFileRequested);
+    connect(file->addAction(tr("&Open")), &QAction::triggered, this, &MainWindow::openPredictionFileRequested);
+    connect(file->addAction(tr("&Save")), &QAction::triggered, this, &MainWindow::savePredictionFileRequested);
     printAction_ = file->addAction(tr("&Print"));
-    connect(printAction_, &QAction::triggered, this, &Vantor::printRequested);
+    connect(printAction_, &QAction::triggered, this, &MainWindow::printRequested);
     file->addSeparator();
-    connect(file->addAction(tr("Op&en Settings")), &QAction::triggered, this, &Vantor::openSettingsFileRequested);
-    connect(file->addAction(tr("S&ave Settings")), &QAction::triggered, this, &Vantor::saveSettingsFileRequested);
-    connect(file->addAction(tr("Export Solunar &Table...")), &QAction::triggered, this, &Vantor::exportTableRequested);
+    connect(file->addAction(tr("Op&en Settings")), &QAction::triggered, this, &MainWindow::openSettingsFileRequested);
+    connect(file->addAction(tr("S&ave Settings")), &QAction::triggered, this, &MainWindow::saveSettingsFileRequested);
+    connect(file->addAction(tr("Export Solunar &Table...")), &QAction::triggered, this, &MainWindow::exportTableRequested);
     file->addSeparator();
-    connect(file->addAction(tr("E&xit")), &QAction::triggered, this, &Vantor::ExitProgram);
+    connect(file->addAction(tr("E&xit")), &QAction::triggered, this, &MainWindow::ExitProgram);
 
     QMenu* setup = menuBar()->addMenu(tr("&Setup"));
     QMenu* display = setup->addMenu(tr("&Display"));
     display->setObjectName(QStringLiteral("DisplayMenu"));
     QAction* color = display->addAction(tr("C&olor"));
     color->setObjectName(QStringLiteral("DisplayColor"));
-    connect(color, &QAction::triggered, this, &Vantor::BackgroundColor_Click);
+    connect(color, &QAction::triggered, this, &MainWindow::BackgroundColor_Click);
     compactAction_ = display->addAction(tr("&Compact"));
     compactAction_->setObjectName(QStringLiteral("DisplayCompact"));
     compactAction_->setCheckable(true);
@@ -169,27 +169,27 @@ void Vantor::BuildMenus() {
         emit locationRequested();
     });
     connect(setup->addAction(tr("&Report Title and Headings")), &QAction::triggered, this,
-            &Vantor::reportHeadingsRequested);
+            &MainWindow::reportHeadingsRequested);
     phaseCategoriesAction_ = setup->addAction(tr("Phase &Categories"));
-    connect(phaseCategoriesAction_, &QAction::triggered, this, &Vantor::phaseCategoriesRequested);
+    connect(phaseCategoriesAction_, &QAction::triggered, this, &MainWindow::phaseCategoriesRequested);
     phaseSettingsAction_ = setup->addAction(tr("Phase S&ettings"));
-    connect(phaseSettingsAction_, &QAction::triggered, this, &Vantor::phaseSettingsRequested);
+    connect(phaseSettingsAction_, &QAction::triggered, this, &MainWindow::phaseSettingsRequested);
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     connect(help->addAction(tr("&Contents")), &QAction::triggered, this, [this] {
         desktop_.OpenUrl(QUrl::fromLocalFile(QString::fromStdString((environment_.dataFolder / "index.html").string())));
     });
-    connect(help->addAction(tr("&Setup")), &QAction::triggered, this, &Vantor::setupGuideRequested);
+    connect(help->addAction(tr("&Setup")), &QAction::triggered, this, &MainWindow::setupGuideRequested);
     QAction* about = help->addAction(tr("&About"));
     about->setObjectName(QStringLiteral("HelpAbout"));
     connect(about, &QAction::triggered, this, [this] {
         auto* window = new AboutWindow(environment_.dataFolder, this);
-        connect(this, &Vantor::exiting, window, &QWidget::close);
+        connect(this, &MainWindow::exiting, window, &QWidget::close);
         window->show();
     });
 }
 
-void Vantor::Form_Load(const UserSettings& stored) {
+void MainWindow::Form_Load(const UserSettings& stored) {
     const QDate today = desktop_.Now().date();
     state_.DisplayYear = today.year();
     SetDisplayMode(false);
@@ -206,7 +206,7 @@ void Vantor::Form_Load(const UserSettings& stored) {
     adjustSize();
     RestoreWindowPosition(*this, store_, kWindowName);
 
-    resetVantor_.start();
+    deferredRedraw_.start();
     timer1_.start();
     // The offers wait for the window to be on screen behind them.
     QTimer::singleShot(0, this, [this] {
@@ -215,7 +215,7 @@ void Vantor::Form_Load(const UserSettings& stored) {
     });
 }
 
-void Vantor::ShowCategorySettings(const UserSettings& stored) {
+void MainWindow::ShowCategorySettings(const UserSettings& stored) {
     CategoryTexts shown{Q(stored.CategoryType), {}};
     for (std::size_t i = 0; i < shown.names.size(); ++i) shown.names[i] = Q(stored.CategoryNames[i]);
     ShowCategories(shown);
@@ -227,19 +227,19 @@ void Vantor::ShowCategorySettings(const UserSettings& stored) {
     categories_->SetColors(colors);
 }
 
-void Vantor::ShowReplacedSettings() {
+void MainWindow::ShowReplacedSettings() {
     ShowCategorySettings(LoadUserSettings(store_).settings);
     status_->ShowSettings(state_.LocationAbbrev);
     Display_Click();
 }
 
-CategoryTexts Vantor::ShownCategories() const {
+CategoryTexts MainWindow::ShownCategories() const {
     CategoryTexts shown{categories_->CategoryType(), {}};
     for (std::size_t i = 0; i < shown.names.size(); ++i) shown.names[i] = categories_->Name(static_cast<int>(i));
     return shown;
 }
 
-void Vantor::ShowCategories(const CategoryTexts& texts) {
+void MainWindow::ShowCategories(const CategoryTexts& texts) {
     state_.SpecialCategoryType = IsFixedCategoryType(texts.type.toStdString());
     categories_->SetCategoryType(texts.type, state_.SpecialCategoryType);
     printAction_->setEnabled(!state_.SpecialCategoryType);
@@ -247,40 +247,40 @@ void Vantor::ShowCategories(const CategoryTexts& texts) {
     setWindowTitle(QStringLiteral("Corvane - ") + texts.type);
 }
 
-std::optional<int> Vantor::SunkenDayCell() const { return month_->SunkenCell(); }
+std::optional<int> MainWindow::SunkenDayCell() const { return month_->SunkenCell(); }
 
-void Vantor::RequestRedraw() { resetVantor_.start(); }
+void MainWindow::RequestRedraw() { deferredRedraw_.start(); }
 
-void Vantor::ResetVantor_Timer() {
+void MainWindow::RedrawMonthWhenDue() {
     status_->ShowSettings(state_.LocationAbbrev);
     Display_Click();
 }
 
-void Vantor::Timer1_Timer() {
+void MainWindow::Timer1_Timer() {
     if (state_.ShowSetupAtStart) emit setupGuideRequested();
 }
 
-void Vantor::Display_Click() {
+void MainWindow::Display_Click() {
     if (!month_->Draw(TodayDay(), categories_->Colors(), state_.SpecialCategoryType)) {
         desktop_.ShowMessage(this, windowTitle(), kEnglishRequired, Desktop::Icon::Error);
         ExitProgram();
     }
 }
 
-void Vantor::DayofMonth_Click(int cell) {
+void MainWindow::DayofMonth_Click(int cell) {
     if (IsVisible(OtherWindow::TimeZone) || IsVisible(OtherWindow::Location)) return;
     month_->SelectDay(cell);
     emit daySelected();
 }
 
-void Vantor::PredictedDay_Click(int cell) {
+void MainWindow::PredictedDay_Click(int cell) {
     if (state_.SpecialCategoryType) return;
     const std::optional<QColor> bar = month_->DayBar(cell);
     if (!bar) return;
     if (const std::optional<int> category = categories_->CategoryOf(*bar)) categories_->Swatch_Click(*category);
 }
 
-void Vantor::BackgroundColor_Click() {
+void MainWindow::BackgroundColor_Click() {
     if (!categories_->SelectColor()) return;
     const QColor chosen = categories_->LastChosenColor();
     QWidget* central = centralWidget();
@@ -291,16 +291,16 @@ void Vantor::BackgroundColor_Click() {
     Display_Click();
 }
 
-void Vantor::SetDisplayMode(bool normal) {
+void MainWindow::SetDisplayMode(bool normal) {
     normalAction_->setChecked(normal);
     compactAction_->setChecked(!normal);
     categories_->setVisible(normal);
-    SaveVantorWidth(normal ? kNormalWidthTwips : kCompactWidthTwips, store_);
+    SaveMainWindowWidth(normal ? kNormalWidthTwips : kCompactWidthTwips, store_);
 }
 
-void Vantor::StatusBar_PanelClick(const QString& key) { status_->Run(key); }
+void MainWindow::StatusBar_PanelClick(const QString& key) { status_->Run(key); }
 
-void Vantor::ExitProgram() {
+void MainWindow::ExitProgram() {
     if (exiting_) return;
     exiting_ = true;
     emit exiting();
@@ -308,27 +308,27 @@ void Vantor::ExitProgram() {
     QCoreApplication::quit();
 }
 
-void Vantor::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     ExitProgram();
     event->accept();
 }
 
-void Vantor::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     month_->setFocus();
 }
 
-bool Vantor::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == centralWidget() && event->type() == QEvent::MouseMove) month_->ClearHover();
     return QMainWindow::eventFilter(watched, event);
 }
 
-void Vantor::HoverDay(int) {
+void MainWindow::HoverDay(int) {
     const bool placeWindowOpen = IsVisible(OtherWindow::TimeZone) || IsVisible(OtherWindow::Location);
     status_->ShowHint(placeWindowOpen ? tr("Set Time Zone / Location") : QString());
 }
 
-void Vantor::HoverBar(int cell) {
+void MainWindow::HoverBar(int cell) {
     if (state_.SpecialCategoryType) return;
     const std::optional<QColor> bar = month_->DayBar(cell);
     if (!bar) return;
@@ -337,31 +337,31 @@ void Vantor::HoverBar(int cell) {
     }
 }
 
-void Vantor::AttachWindow(OtherWindow which, QWidget* window) {
+void MainWindow::AttachWindow(OtherWindow which, QWidget* window) {
     otherWindows_[static_cast<std::size_t>(which)] = window;
 }
 
-bool Vantor::IsVisible(OtherWindow which) const {
+bool MainWindow::IsVisible(OtherWindow which) const {
     const QPointer<QWidget>& window = otherWindows_[static_cast<std::size_t>(which)];
     return window && window->isVisible();
 }
 
-void Vantor::HideSunMoonWindows() {
+void MainWindow::HideSunMoonWindows() {
     for (OtherWindow which : {OtherWindow::SunMoon, OtherWindow::SolunarEffect}) {
         if (IsVisible(which)) otherWindows_[static_cast<std::size_t>(which)]->hide();
     }
 }
 
-int Vantor::TodayDay() const { return desktop_.Now().date().day(); }
+int MainWindow::TodayDay() const { return desktop_.Now().date().day(); }
 
-const MonthPrediction& Vantor::Prediction() const { return month_->Prediction(); }
+const MonthPrediction& MainWindow::Prediction() const { return month_->Prediction(); }
 
-const CategoryColors& Vantor::SwatchColors() const { return categories_->Colors(); }
+const CategoryColors& MainWindow::SwatchColors() const { return categories_->Colors(); }
 
-int Vantor::MonthDays() const { return month_->MonthDays(); }
+int MainWindow::MonthDays() const { return month_->MonthDays(); }
 
-QString Vantor::StatusText(int panel) const { return status_->Text(panel); }
+QString MainWindow::StatusText(int panel) const { return status_->Text(panel); }
 
-bool Vantor::IsStatusPanelVisible(int panel) const { return status_->IsVisible(panel); }
+bool MainWindow::IsStatusPanelVisible(int panel) const { return status_->IsVisible(panel); }
 
 }  // namespace corvane::ui

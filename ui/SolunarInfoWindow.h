@@ -32,7 +32,7 @@ class ReportGenerator;
 // time or the time chosen in the Solunar Time window. Positions and the
 // time refresh every second. Its controls carry the names the handlers use
 // as object names.
-class SunMoonInfoWindow final : public QWidget {
+class SolunarInfoWindow final : public QWidget {
     Q_OBJECT
 public:
     // The day on show: the one picked in the calendar, or today before any pick.
@@ -43,7 +43,7 @@ public:
     static constexpr int kSunInfoUpdateMs = 1000;
     static constexpr int kArrowTimerMs = 500;
 
-    SunMoonInfoWindow(SettingsStore& store, const SharedState& state, const PhaseTable& table,
+    SolunarInfoWindow(SettingsStore& store, const SharedState& state, const PhaseTable& table,
                       const Desktop& desktop, QWidget* parent = nullptr);
 
     // Every field, from the shared state and the store as they are now.

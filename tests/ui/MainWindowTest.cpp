@@ -1,4 +1,4 @@
-#include "ui/Vantor.h"
+#include "ui/MainWindow.h"
 
 #include <QAction>
 #include <QFile>
@@ -31,22 +31,22 @@ using testing::ScriptedDesktop;
 using Answer = Desktop::Answer;
 namespace keys = settings;
 
-// Longer than ResetVantor and ScrollTimer, so that the redraw they start is done.
+// Longer than the deferred redraw and the scroll timer, so that the redraw they start is done.
 constexpr int kRedrawWaitMs = 400;
 
-class VantorTest : public ::testing::Test {
+class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         // Most cases are not about the install offer.
         keys::Write(store, keys::kRemindWxtide, "N");
     }
 
-    Vantor& Start(VantorEnvironment environment = {}) {
-        window = std::make_unique<Vantor>(store, desktop, std::move(environment));
+    MainWindow& Start(MainWindowEnvironment environment = {}) {
+        window = std::make_unique<MainWindow>(store, desktop, std::move(environment));
         window->show();
         return *window;
     }
-    Vantor& StartAndDraw(VantorEnvironment environment = {}) {
+    MainWindow& StartAndDraw(MainWindowEnvironment environment = {}) {
         Start(std::move(environment));
         QTest::qWait(kRedrawWaitMs);
         return *window;
@@ -70,32 +70,32 @@ protected:
 
     MemorySettingsStore store;
     ScriptedDesktop desktop;
-    std::unique_ptr<Vantor> window;
+    std::unique_ptr<MainWindow> window;
 };
 
-TEST_F(VantorTest, FirstRunShowsTheDefaultsAndDrawsTheCurrentMonth) {
+TEST_F(MainWindowTest, FirstRunShowsTheDefaultsAndDrawsTheCurrentMonth) {
     MemorySettingsStore empty;
     ScriptedDesktop answers;  // declines both offers by Cancel
-    Vantor vantor(empty, answers, {});
-    vantor.show();
+    MainWindow mainWindow(empty, answers, {});
+    mainWindow.show();
 
-    EXPECT_EQ(vantor.windowTitle(), "Corvane - Fishing");
-    EXPECT_EQ(vantor.StatusText(1), "Welcome!");
-    EXPECT_EQ(vantor.StatusText(2), "Sydney, Australia");
-    EXPECT_EQ(vantor.StatusText(3), "<X>");
-    EXPECT_EQ(vantor.StatusText(4), "S");
-    EXPECT_EQ(vantor.StatusText(5), "gmt+10:00");
-    EXPECT_FALSE(vantor.IsStatusPanelVisible(6));
+    EXPECT_EQ(mainWindow.windowTitle(), "Corvane - Fishing");
+    EXPECT_EQ(mainWindow.StatusText(1), "Welcome!");
+    EXPECT_EQ(mainWindow.StatusText(2), "Sydney, Australia");
+    EXPECT_EQ(mainWindow.StatusText(3), "<X>");
+    EXPECT_EQ(mainWindow.StatusText(4), "S");
+    EXPECT_EQ(mainWindow.StatusText(5), "gmt+10:00");
+    EXPECT_FALSE(mainWindow.IsStatusPanelVisible(6));
     EXPECT_EQ(keys::Read(empty, keys::kVantorWidth), "4590");
-    EXPECT_EQ(vantor.Prediction().DaysInMonth, 0) << "drawn before the first ResetVantor tick";
+    EXPECT_EQ(mainWindow.Prediction().DaysInMonth, 0) << "drawn before the deferred redraw";
 
     QTest::qWait(kRedrawWaitMs);
-    EXPECT_EQ(vantor.StatusText(2), "Sydney");
-    EXPECT_EQ(vantor.Prediction().Year, 2006);
-    EXPECT_EQ(vantor.Prediction().Month, 3);
-    EXPECT_EQ(vantor.MonthDays(), 31);
-    EXPECT_EQ(vantor.State().DisplayYear, 2006);
-    auto* calendar = vantor.findChild<CalendarGrid*>(QStringLiteral("DayofMonth"));
+    EXPECT_EQ(mainWindow.StatusText(2), "Sydney");
+    EXPECT_EQ(mainWindow.Prediction().Year, 2006);
+    EXPECT_EQ(mainWindow.Prediction().Month, 3);
+    EXPECT_EQ(mainWindow.MonthDays(), 31);
+    EXPECT_EQ(mainWindow.State().DisplayYear, 2006);
+    auto* calendar = mainWindow.findChild<CalendarGrid*>(QStringLiteral("DayofMonth"));
     // 1 March 2006 was a Wednesday.
     EXPECT_EQ(calendar->Cell(3).caption, "");
     EXPECT_EQ(calendar->Cell(4).caption, "1");
@@ -111,13 +111,13 @@ TEST_F(VantorTest, FirstRunShowsTheDefaultsAndDrawsTheCurrentMonth) {
 
 // A hand-edited value that cannot be used draws as the default would, and the
 // status bar says which key once, in place of the welcome.
-TEST_F(VantorTest, UnusableStoredSettingsFallBackAndTheStatusBarSaysWhich) {
+TEST_F(MainWindowTest, UnusableStoredSettingsFallBackAndTheStatusBarSaysWhich) {
     const auto startWith = [](MemorySettingsStore& stored, ScriptedDesktop& answers) {
         keys::Write(stored, keys::kRemindWeather, "N");
         keys::Write(stored, keys::kRemindWxtide, "N");
-        auto vantor = std::make_unique<Vantor>(stored, answers, VantorEnvironment{});
-        vantor->show();
-        return vantor;
+        auto mainWindow = std::make_unique<MainWindow>(stored, answers, MainWindowEnvironment{});
+        mainWindow->show();
+        return mainWindow;
     };
     MemorySettingsStore plain;
     ScriptedDesktop plainAnswers;
@@ -135,22 +135,22 @@ TEST_F(VantorTest, UnusableStoredSettingsFallBackAndTheStatusBarSaysWhich) {
         MemorySettingsStore stored;
         ScriptedDesktop answers;
         keys::Write(stored, c.key, c.stored);
-        const auto vantor = startWith(stored, answers);
+        const auto mainWindow = startWith(stored, answers);
         QTest::qWait(kRedrawWaitMs);
         const QString where = QString::fromLatin1(c.key.key.data(), static_cast<int>(c.key.key.size()));
-        EXPECT_EQ(vantor->StatusText(1), "Reset: " + where)
-            << vantor->StatusText(1).toStdString();
-        EXPECT_EQ(vantor->StatusText(5), "gmt+10:00");
-        EXPECT_EQ(vantor->windowTitle(), "Corvane - Fishing");
-        EXPECT_EQ(vantor->width(), reference->width()) << "a long hint must not widen the window";
-        EXPECT_EQ(vantor->State().Latitude, reference->State().Latitude) << c.key.key;
-        EXPECT_EQ(vantor->State().Longitude, reference->State().Longitude) << c.key.key;
-        EXPECT_EQ(vantor->State().Zone, reference->State().Zone) << c.key.key;
-        EXPECT_EQ(vantor->Prediction().Marks, reference->Prediction().Marks) << c.key.key;
+        EXPECT_EQ(mainWindow->StatusText(1), "Reset: " + where)
+            << mainWindow->StatusText(1).toStdString();
+        EXPECT_EQ(mainWindow->StatusText(5), "gmt+10:00");
+        EXPECT_EQ(mainWindow->windowTitle(), "Corvane - Fishing");
+        EXPECT_EQ(mainWindow->width(), reference->width()) << "a long hint must not widen the window";
+        EXPECT_EQ(mainWindow->State().Latitude, reference->State().Latitude) << c.key.key;
+        EXPECT_EQ(mainWindow->State().Longitude, reference->State().Longitude) << c.key.key;
+        EXPECT_EQ(mainWindow->State().Zone, reference->State().Zone) << c.key.key;
+        EXPECT_EQ(mainWindow->Prediction().Marks, reference->Prediction().Marks) << c.key.key;
     }
 }
 
-TEST_F(VantorTest, BarsTakeTheColourOfEachDaysCategory) {
+TEST_F(MainWindowTest, BarsTakeTheColourOfEachDaysCategory) {
     StartAndDraw();
     const MonthPrediction& month = window->Prediction();
     const CategoryColors& colors = window->SwatchColors();
@@ -161,7 +161,7 @@ TEST_F(VantorTest, BarsTakeTheColourOfEachDaysCategory) {
     }
 }
 
-TEST_F(VantorTest, March2006ShowsTheWorkedExamplesCategories) {
+TEST_F(MainWindowTest, March2006ShowsTheWorkedExamplesCategories) {
     StartAndDraw();  // Sydney, +10:00, default ratings
     const std::string expected = "2233444433221112233444443322122";
     const CategoryColors& colors = window->SwatchColors();
@@ -171,7 +171,7 @@ TEST_F(VantorTest, March2006ShowsTheWorkedExamplesCategories) {
     }
 }
 
-TEST_F(VantorTest, StartYearIsClampedToTheDisplayableYears) {
+TEST_F(MainWindowTest, StartYearIsClampedToTheDisplayableYears) {
     struct Case { QDate today; int year; };
     for (const Case c : {Case{QDate(2000, 6, 10), 2001}, Case{QDate(2150, 2, 1), 2100}, Case{QDate(2100, 7, 4), 2100}}) {
         desktop.now = QDateTime(c.today, QTime(9, 0));
@@ -183,7 +183,7 @@ TEST_F(VantorTest, StartYearIsClampedToTheDisplayableYears) {
     }
 }
 
-TEST_F(VantorTest, NavigationStopsAtBothEndsAndWrapsBetweenYears) {
+TEST_F(MainWindowTest, NavigationStopsAtBothEndsAndWrapsBetweenYears) {
     desktop.now = QDateTime(QDate(2001, 1, 5), QTime(9, 0));
     StartAndDraw();
     Scroll(MonthScroll(), -1);
@@ -212,7 +212,7 @@ TEST_F(VantorTest, NavigationStopsAtBothEndsAndWrapsBetweenYears) {
     EXPECT_EQ(window->Prediction().Month, 12);
 }
 
-TEST_F(VantorTest, MonthBarKeysStepLaterAndEarlierAndJumpWithinTheYear) {
+TEST_F(MainWindowTest, MonthBarKeysStepLaterAndEarlierAndJumpWithinTheYear) {
     struct Case {
         QDate today;
         Qt::Key key;
@@ -244,7 +244,7 @@ TEST_F(VantorTest, MonthBarKeysStepLaterAndEarlierAndJumpWithinTheYear) {
     }
 }
 
-TEST_F(VantorTest, ScrollingQuicklyRedrawsOnceAfterTheLastStep) {
+TEST_F(MainWindowTest, ScrollingQuicklyRedrawsOnceAfterTheLastStep) {
     StartAndDraw();
     MonthScroll().setValue(4);
     MonthScroll().setValue(5);
@@ -254,7 +254,7 @@ TEST_F(VantorTest, ScrollingQuicklyRedrawsOnceAfterTheLastStep) {
     EXPECT_EQ(window->Prediction().Month, 7);
 }
 
-TEST_F(VantorTest, FebruaryHasTwentyNineDaysIn2004AndTwentyEightIn2100) {
+TEST_F(MainWindowTest, FebruaryHasTwentyNineDaysIn2004AndTwentyEightIn2100) {
     desktop.now = QDateTime(QDate(2004, 2, 10), QTime(9, 0));
     StartAndDraw();
     EXPECT_EQ(window->MonthDays(), 29);
@@ -267,7 +267,7 @@ TEST_F(VantorTest, FebruaryHasTwentyNineDaysIn2004AndTwentyEightIn2100) {
     EXPECT_EQ(Calendar().Cell(CellOfDay(28) + 1).caption, "");
 }
 
-TEST_F(VantorTest, AThirtyOneDayMonthStartingOnSaturdayUsesCellsSevenToThirtySeven) {
+TEST_F(MainWindowTest, AThirtyOneDayMonthStartingOnSaturdayUsesCellsSevenToThirtySeven) {
     desktop.now = QDateTime(QDate(2005, 1, 20), QTime(9, 0));  // 1 January 2005 was a Saturday
     StartAndDraw();
     EXPECT_EQ(Calendar().Cell(6).caption, "");
@@ -276,7 +276,7 @@ TEST_F(VantorTest, AThirtyOneDayMonthStartingOnSaturdayUsesCellsSevenToThirtySev
     EXPECT_EQ(Calendar().Cell(38).caption, "");
 }
 
-TEST_F(VantorTest, TodaysDayNumberIsEmphasisedInEveryMonthShown) {
+TEST_F(MainWindowTest, TodaysDayNumberIsEmphasisedInEveryMonthShown) {
     StartAndDraw();  // 15 March 2006
     Scroll(MonthScroll(), 3);  // April 2006 begins on a Saturday: the 15th is cell 21
     EXPECT_EQ(Calendar().Cell(21).caption, "15");
@@ -287,7 +287,7 @@ TEST_F(VantorTest, TodaysDayNumberIsEmphasisedInEveryMonthShown) {
     }
 }
 
-TEST_F(VantorTest, PhaseStripShowsEachSlotsDayPictureAndTimeOnHover) {
+TEST_F(MainWindowTest, PhaseStripShowsEachSlotsDayPictureAndTimeOnHover) {
     StartAndDraw();
     const PhaseSlots& phaseSlots = window->Prediction().Slots;
     for (int j = 1; j <= PhaseStrip::kSlots; ++j) {
@@ -307,7 +307,7 @@ TEST_F(VantorTest, PhaseStripShowsEachSlotsDayPictureAndTimeOnHover) {
     EXPECT_EQ(Strip().ShownTime(), 0);
 }
 
-TEST_F(VantorTest, PhaseStripIsTallEnoughForTheTimeItShows) {
+TEST_F(MainWindowTest, PhaseStripIsTallEnoughForTheTimeItShows) {
     StartAndDraw();
     for (int j = 1; j <= PhaseStrip::kSlots; ++j) {
         const QRectF time = Strip().TimeRect(j);
@@ -316,11 +316,11 @@ TEST_F(VantorTest, PhaseStripIsTallEnoughForTheTimeItShows) {
     }
 }
 
-TEST_F(VantorTest, ALongHintIsCutShortInsteadOfWideningTheWindow) {
+TEST_F(MainWindowTest, ALongHintIsCutShortInsteadOfWideningTheWindow) {
     StartAndDraw();  // compact: the narrowest window
     const int width = window->width();
     QWidget zoneWindow;
-    window->AttachWindow(Vantor::OtherWindow::TimeZone, &zoneWindow);
+    window->AttachWindow(MainWindow::OtherWindow::TimeZone, &zoneWindow);
     zoneWindow.show();
     emit Calendar().dayHovered(CellOfDay(20));
     QTest::qWait(50);
@@ -334,9 +334,9 @@ TEST_F(VantorTest, ALongHintIsCutShortInsteadOfWideningTheWindow) {
     EXPECT_EQ(window->StatusText(1), longHint) << "the panel keeps the whole text";
 }
 
-TEST_F(VantorTest, ADayClickSelectsTheDayForTheSunAndMoonWindow) {
+TEST_F(MainWindowTest, ADayClickSelectsTheDayForTheSunAndMoonWindow) {
     StartAndDraw();
-    QSignalSpy selected(window.get(), &Vantor::daySelected);
+    QSignalSpy selected(window.get(), &MainWindow::daySelected);
     const int cell = CellOfDay(20);
     window->DayofMonth_Click(cell);
     EXPECT_EQ(SelectedDateText(window->State()), "March 20 2006");
@@ -347,12 +347,12 @@ TEST_F(VantorTest, ADayClickSelectsTheDayForTheSunAndMoonWindow) {
     EXPECT_EQ(selected.count(), 1);
 }
 
-TEST_F(VantorTest, ADayClickWhileAPlaceWindowIsOpenChangesNothing) {
+TEST_F(MainWindowTest, ADayClickWhileAPlaceWindowIsOpenChangesNothing) {
     StartAndDraw();
     QWidget zoneWindow;
-    window->AttachWindow(Vantor::OtherWindow::TimeZone, &zoneWindow);
+    window->AttachWindow(MainWindow::OtherWindow::TimeZone, &zoneWindow);
     zoneWindow.show();
-    QSignalSpy selected(window.get(), &Vantor::daySelected);
+    QSignalSpy selected(window.get(), &MainWindow::daySelected);
     window->DayofMonth_Click(CellOfDay(20));
     EXPECT_EQ(SelectedDateText(window->State()), "");
     EXPECT_EQ(selected.count(), 0);
@@ -366,7 +366,7 @@ TEST_F(VantorTest, ADayClickWhileAPlaceWindowIsOpenChangesNothing) {
     EXPECT_EQ(SelectedDateText(window->State()), "March 20 2006");
 }
 
-TEST_F(VantorTest, AColourInUseIsRefusedUntilTheUserCancels) {
+TEST_F(MainWindowTest, AColourInUseIsRefusedUntilTheUserCancels) {
     StartAndDraw();
     const CategoryColors before = window->SwatchColors();
     desktop.colorChoices = {before[1]};  // category 2's own colour
@@ -378,7 +378,7 @@ TEST_F(VantorTest, AColourInUseIsRefusedUntilTheUserCancels) {
     EXPECT_EQ(store.ReadSetting(keys::kPhaseCategory, "Good Color", "none"), "none");
 }
 
-TEST_F(VantorTest, AfterARefusalOkReopensTheDialogAndAFreeColourIsStoredAndDrawn) {
+TEST_F(MainWindowTest, AfterARefusalOkReopensTheDialogAndAFreeColourIsStoredAndDrawn) {
     StartAndDraw();
     const QColor red(255, 0, 0);
     desktop.colorChoices = {window->SwatchColors()[0], red};
@@ -393,14 +393,14 @@ TEST_F(VantorTest, AfterARefusalOkReopensTheDialogAndAFreeColourIsStoredAndDrawn
     }
 }
 
-TEST_F(VantorTest, ClosingTheDialogKeepsTheLastColourAndTestsIt) {
+TEST_F(MainWindowTest, ClosingTheDialogKeepsTheLastColourAndTestsIt) {
     StartAndDraw();
     desktop.colorChoices = {std::nullopt};  // black, category 1's colour
     EXPECT_FALSE(window->Categories().SelectColor());
     EXPECT_EQ(desktop.messages.size(), 1);
 }
 
-TEST_F(VantorTest, APredictionBarClickChangesThatCategorysColour) {
+TEST_F(MainWindowTest, APredictionBarClickChangesThatCategorysColour) {
     StartAndDraw();
     const int cell = CellOfDay(10);
     const std::optional<int> category = CategoryOfColor(Calendar().Cell(cell).bar, window->SwatchColors());
@@ -410,14 +410,14 @@ TEST_F(VantorTest, APredictionBarClickChangesThatCategorysColour) {
 
     const QColor teal(0, 128, 128);
     desktop.colorChoices = {teal};
-    QSignalSpy changed(window.get(), &Vantor::categoryColorsChanged);
+    QSignalSpy changed(window.get(), &MainWindow::categoryColorsChanged);
     window->PredictedDay_Click(cell);
     EXPECT_EQ(window->SwatchColors()[static_cast<std::size_t>(*category)], teal);
     EXPECT_EQ(Calendar().Cell(cell).bar, teal);
     EXPECT_EQ(changed.count(), 1);
 }
 
-TEST_F(VantorTest, AFixedTypeColoursGreysAndRefusesColourChanges) {
+TEST_F(MainWindowTest, AFixedTypeColoursGreysAndRefusesColourChanges) {
     keys::Write(store, keys::kCategoryType, " astronomy ");
     StartAndDraw();
     EXPECT_TRUE(window->State().SpecialCategoryType);
@@ -435,7 +435,7 @@ TEST_F(VantorTest, AFixedTypeColoursGreysAndRefusesColourChanges) {
     EXPECT_FALSE(window->findChild<QWidget*>(QStringLiteral("PrintCmd"))->isEnabled());
 }
 
-TEST_F(VantorTest, HemispherePanelTogglesStoresAndRedraws) {
+TEST_F(MainWindowTest, HemispherePanelTogglesStoresAndRedraws) {
     keys::Write(store, keys::kHemisphere, "N");
     StartAndDraw();
     window->StatusBar_PanelClick(QStringLiteral("H"));
@@ -453,7 +453,7 @@ TEST_F(VantorTest, HemispherePanelTogglesStoresAndRedraws) {
     }
 }
 
-TEST_F(VantorTest, PhaseTimingPanelTogglesStoresAndRedrawsWithMarks) {
+TEST_F(MainWindowTest, PhaseTimingPanelTogglesStoresAndRedrawsWithMarks) {
     keys::Write(store, keys::kPhaseTiming, "y");
     StartAndDraw();
     EXPECT_EQ(window->StatusText(3), "< >") << "any stored text but N counts as on";
@@ -472,13 +472,13 @@ TEST_F(VantorTest, PhaseTimingPanelTogglesStoresAndRedrawsWithMarks) {
     EXPECT_TRUE(anyMark);
 }
 
-TEST_F(VantorTest, PlacePanelsAskForTheirWindowsAndHideTheSunAndMoonWindows) {
+TEST_F(MainWindowTest, PlacePanelsAskForTheirWindowsAndHideTheSunAndMoonWindows) {
     StartAndDraw();
     QWidget sunMoon;
-    window->AttachWindow(Vantor::OtherWindow::SunMoon, &sunMoon);
+    window->AttachWindow(MainWindow::OtherWindow::SunMoon, &sunMoon);
     sunMoon.show();
-    QSignalSpy zone(window.get(), &Vantor::timeZoneRequested);
-    QSignalSpy location(window.get(), &Vantor::locationRequested);
+    QSignalSpy zone(window.get(), &MainWindow::timeZoneRequested);
+    QSignalSpy location(window.get(), &MainWindow::locationRequested);
     window->StatusBar_PanelClick(QStringLiteral("T"));
     EXPECT_EQ(zone.count(), 1);
     EXPECT_FALSE(sunMoon.isVisible());
@@ -488,14 +488,14 @@ TEST_F(VantorTest, PlacePanelsAskForTheirWindowsAndHideTheSunAndMoonWindows) {
     EXPECT_FALSE(sunMoon.isVisible());
 }
 
-TEST_F(VantorTest, TheWeatherPanelShowsOnlyWhenTheProgramIsInstalledAndStartsIt) {
+TEST_F(MainWindowTest, TheWeatherPanelShowsOnlyWhenTheProgramIsInstalledAndStartsIt) {
     StartAndDraw({{}, "/opt/nimbra/nimbra", {}});
     EXPECT_TRUE(window->IsStatusPanelVisible(6));
     window->StatusBar_PanelClick(QStringLiteral("W"));
     EXPECT_EQ(desktop.startedPrograms, QStringList{"/opt/nimbra/nimbra"});
 }
 
-TEST_F(VantorTest, TheTideOfferFollowsTheAnswerAndTheWeatherProgramIsNeverOffered) {
+TEST_F(MainWindowTest, TheTideOfferFollowsTheAnswerAndTheWeatherProgramIsNeverOffered) {
     struct Case {
         Answer answer;
         const char* wxtideReminder;
@@ -505,8 +505,8 @@ TEST_F(VantorTest, TheTideOfferFollowsTheAnswerAndTheWeatherProgramIsNeverOffere
         MemorySettingsStore fresh;
         ScriptedDesktop user;
         user.answers = {c.answer};
-        Vantor vantor(fresh, user, {});
-        vantor.show();
+        MainWindow mainWindow(fresh, user, {});
+        mainWindow.show();
         QTest::qWait(InstallOffers::kDownloadTimerMs + 300);
         EXPECT_EQ(user.messages, QStringList{"WXTIDE32 is not installed, would you like to download?"});
         EXPECT_EQ(user.titles, QStringList{"Corvane - Installation"});
@@ -514,12 +514,12 @@ TEST_F(VantorTest, TheTideOfferFollowsTheAnswerAndTheWeatherProgramIsNeverOffere
         EXPECT_EQ(keys::Read(fresh, keys::kRemindWeather), "Y");
         EXPECT_EQ(user.openedUrls.size(), c.pageOpened ? 1 : 0);
         if (c.pageOpened) { EXPECT_EQ(user.openedUrls[0], QUrl(QString::fromLatin1(kWxtideDownloadPage))); }
-        EXPECT_FALSE(vantor.IsStatusPanelVisible(6));
-        EXPECT_GT(vantor.Prediction().DaysInMonth, 0);
+        EXPECT_FALSE(mainWindow.IsStatusPanelVisible(6));
+        EXPECT_GT(mainWindow.Prediction().DaysInMonth, 0);
     }
 }
 
-TEST_F(VantorTest, NoOfferForAnInstalledTideProgram) {
+TEST_F(MainWindowTest, NoOfferForAnInstalledTideProgram) {
     keys::Write(store, keys::kRemindWeather, "Y");
     keys::Write(store, keys::kRemindWxtide, "Y");
     StartAndDraw({{}, {}, "\"/opt/wxtide/wxtide32\""});
@@ -527,19 +527,19 @@ TEST_F(VantorTest, NoOfferForAnInstalledTideProgram) {
     EXPECT_EQ(window->State().WxtideExecutable, "\"/opt/wxtide/wxtide32\"");
 }
 
-TEST_F(VantorTest, SetupGuideIsAskedForOneSecondAfterStartWhenTipsAreOn) {
+TEST_F(MainWindowTest, SetupGuideIsAskedForOneSecondAfterStartWhenTipsAreOn) {
     for (const char* tips : {"Y", "N"}) {
         keys::Write(store, keys::kTips, tips);
         Start();
-        QSignalSpy guide(window.get(), &Vantor::setupGuideRequested);
-        QTest::qWait(Vantor::kTimer1Ms / 2);
+        QSignalSpy guide(window.get(), &MainWindow::setupGuideRequested);
+        QTest::qWait(MainWindow::kTimer1Ms / 2);
         EXPECT_EQ(guide.count(), 0);
-        QTest::qWait(Vantor::kTimer1Ms);
+        QTest::qWait(MainWindow::kTimer1Ms);
         EXPECT_EQ(guide.count(), tips == std::string("Y") ? 1 : 0) << tips;
     }
 }
 
-TEST_F(VantorTest, StoredColoursAreLoadedUntilOneIsNotANumber) {
+TEST_F(MainWindowTest, StoredColoursAreLoadedUntilOneIsNotANumber) {
     store.WriteSetting(keys::kPhaseCategory, "Best Color", "255");
     store.WriteSetting(keys::kPhaseCategory, "Good Color", "green");
     store.WriteSetting(keys::kPhaseCategory, "Fair Color", "65280");
@@ -549,11 +549,11 @@ TEST_F(VantorTest, StoredColoursAreLoadedUntilOneIsNotANumber) {
     EXPECT_EQ(window->SwatchColors()[2], QColor(0xCF, 0xCF, 0xCF));
 }
 
-TEST_F(VantorTest, ExitStoresThePositionInTwipsAndTheNextStartRestoresIt) {
+TEST_F(MainWindowTest, ExitStoresThePositionInTwipsAndTheNextStartRestoresIt) {
     StartAndDraw();
     window->move(100, 200);
     const QPoint where = window->pos();
-    QSignalSpy exiting(window.get(), &Vantor::exiting);
+    QSignalSpy exiting(window.get(), &MainWindow::exiting);
     window->ExitProgram();
     EXPECT_EQ(exiting.count(), 1);
     EXPECT_EQ(SettingToReal(store.ReadSetting(keys::kWindowPositions, "Vantor Left")), where.x() * 15.0);
@@ -563,7 +563,7 @@ TEST_F(VantorTest, ExitStoresThePositionInTwipsAndTheNextStartRestoresIt) {
     EXPECT_EQ(window->pos(), where);
 }
 
-TEST_F(VantorTest, AStoredPositionOffEveryScreenIsBroughtBack) {
+TEST_F(MainWindowTest, AStoredPositionOffEveryScreenIsBroughtBack) {
     store.WriteSetting(keys::kWindowPositions, "Vantor Left", "9000000");
     store.WriteSetting(keys::kWindowPositions, "Vantor Top", "-9000000");
     Start();
@@ -571,7 +571,7 @@ TEST_F(VantorTest, AStoredPositionOffEveryScreenIsBroughtBack) {
     EXPECT_TRUE(screen.contains(window->pos())) << window->pos().x() << "," << window->pos().y();
 }
 
-TEST_F(VantorTest, DisplayModesShowTheRightColumnAndStoreTheWidth) {
+TEST_F(MainWindowTest, DisplayModesShowTheRightColumnAndStoreTheWidth) {
     StartAndDraw();
     QWidget* column = window->findChild<QWidget*>(QStringLiteral("RightColumn"));
     EXPECT_FALSE(column->isVisible());
@@ -583,7 +583,7 @@ TEST_F(VantorTest, DisplayModesShowTheRightColumnAndStoreTheWidth) {
     EXPECT_EQ(keys::Read(store, keys::kVantorWidth), "4590");
 }
 
-TEST_F(VantorTest, HintsAndTooltipsExplainWhatAClickDoes) {
+TEST_F(MainWindowTest, HintsAndTooltipsExplainWhatAClickDoes) {
     StartAndDraw();
     window->findChild<QAction*>(QStringLiteral("DisplayNormal"))->trigger();
     const auto hintOver = [this](const char* name) {
@@ -609,14 +609,14 @@ TEST_F(VantorTest, HintsAndTooltipsExplainWhatAClickDoes) {
     }
 }
 
-TEST_F(VantorTest, AClickOnAStatusPanelRunsItsCommand) {
+TEST_F(MainWindowTest, AClickOnAStatusPanelRunsItsCommand) {
     StartAndDraw();
     QLabel* hemisphere = window->findChild<QLabel*>(QStringLiteral("StatusPanelH"));
     QTest::mouseClick(hemisphere, Qt::LeftButton);
     EXPECT_EQ(window->StatusText(4), "N");
 }
 
-TEST_F(VantorTest, HelpContentsOpensTheInstalledIndexPage) {
+TEST_F(MainWindowTest, HelpContentsOpensTheInstalledIndexPage) {
     StartAndDraw({"/opt/corvane/data", {}, {}});
     for (QAction* action : window->findChildren<QAction*>()) {
         if (action->text() == "&Contents") action->trigger();
@@ -624,7 +624,7 @@ TEST_F(VantorTest, HelpContentsOpensTheInstalledIndexPage) {
     EXPECT_EQ(desktop.openedUrls, QList<QUrl>{QUrl::fromLocalFile("/opt/corvane/data/index.html")});
 }
 
-TEST_F(VantorTest, AboutShowsTheVersionAndAnyKeyClosesIt) {
+TEST_F(MainWindowTest, AboutShowsTheVersionAndAnyKeyClosesIt) {
     StartAndDraw();
     window->findChild<QAction*>(QStringLiteral("HelpAbout"))->trigger();
     auto* about = window->findChild<AboutWindow*>();
@@ -640,7 +640,7 @@ TEST_F(VantorTest, AboutShowsTheVersionAndAnyKeyClosesIt) {
     EXPECT_TRUE(!second || !second->isVisible());
 }
 
-TEST_F(VantorTest, AboutShowsTheInstalledCreditsAndLicenceWhichScrollWithoutClosingIt) {
+TEST_F(MainWindowTest, AboutShowsTheInstalledCreditsAndLicenceWhichScrollWithoutClosingIt) {
     QTemporaryDir data;
     QFile credits(data.filePath(QStringLiteral("CREDITS")));
     ASSERT_TRUE(credits.open(QIODevice::WriteOnly));

@@ -23,14 +23,14 @@ enum class SetupStep { TimeZone = 1, Hemisphere, Location, SolunarEffect, Catego
 // step's heading asks for that step (stepRequested) and marks its number in
 // bold as the step last taken; the "?" beside it opens the step's help page.
 // OK stores whether the guide shows at the next start.
-class TipsWindow final : public QWidget {
+class SetupGuideWindow final : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kSteps = 9;
 
     // The help pages are in `helpFolder`. With a fixed category type the
     // three phase steps do nothing, so they are disabled.
-    TipsWindow(SettingsStore& store, Desktop& desktop, std::filesystem::path helpFolder, bool fixedCategoryType,
+    SetupGuideWindow(SettingsStore& store, Desktop& desktop, std::filesystem::path helpFolder, bool fixedCategoryType,
                QWidget* parent = nullptr);
 
     void Step_Click(SetupStep step);

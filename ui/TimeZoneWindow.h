@@ -19,7 +19,7 @@ namespace corvane::ui {
 // bias in force without storing it; OK stores it; Cancel and closing go back
 // to the stored bias. Its controls carry the names the handlers use as
 // object names.
-class ZoneWindow final : public QWidget {
+class TimeZoneWindow final : public QWidget {
     Q_OBJECT
 public:
     // The operating system's zone: bias in minutes (UT minus local standard
@@ -30,7 +30,7 @@ public:
     };
     static SystemZone SystemZoneAt(const QDateTime& when);
 
-    ZoneWindow(SettingsStore& store, SharedState& state, SystemZone system, QWidget* parent = nullptr);
+    TimeZoneWindow(SettingsStore& store, SharedState& state, SystemZone system, QWidget* parent = nullptr);
 
     // Fills the fields from the store; runs whenever the window is exposed.
     void Refresh();

@@ -1,4 +1,4 @@
-#include "ui/PhasesWindow.h"
+#include "ui/PhaseSettingsWindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -19,19 +19,19 @@
 #include "tests/ui/ScriptedDesktop.h"
 #include "ui/PhaseSettingsOpener.h"
 #include "ui/CategoryPanel.h"
-#include "ui/Vantor.h"
+#include "ui/MainWindow.h"
 
 namespace corvane::ui {
 namespace {
 
 namespace keys = settings;
 
-class PhasesWindowTest : public ::testing::Test {
+class PhaseSettingsWindowTest : public ::testing::Test {
 protected:
     void Open() {
-        window = new PhasesWindow(store, desktop, Hemisphere::South);
-        QObject::connect(window, &PhasesWindow::monthRedrawRequested, [this] { ++monthRedraws; });
-        QObject::connect(window, &PhasesWindow::redrawRequested, [this] { ++redraws; });
+        window = new PhaseSettingsWindow(store, desktop, Hemisphere::South);
+        QObject::connect(window, &PhaseSettingsWindow::monthRedrawRequested, [this] { ++monthRedraws; });
+        QObject::connect(window, &PhaseSettingsWindow::redrawRequested, [this] { ++redraws; });
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     }
@@ -82,12 +82,12 @@ protected:
 
     MemorySettingsStore store;
     testing::ScriptedDesktop desktop;
-    QPointer<PhasesWindow> window;
+    QPointer<PhaseSettingsWindow> window;
     int monthRedraws = 0;
     int redraws = 0;
 };
 
-TEST_F(PhasesWindowTest, EachTabShowsItsStoredSettingAndDropsUnappliedChecks) {
+TEST_F(PhaseSettingsWindowTest, EachTabShowsItsStoredSettingAndDropsUnappliedChecks) {
     Open();
     EXPECT_EQ(window->windowTitle(), "Phase Settings");
     EXPECT_EQ(Grid(), "1223344");
@@ -106,7 +106,7 @@ TEST_F(PhasesWindowTest, EachTabShowsItsStoredSettingAndDropsUnappliedChecks) {
     EXPECT_EQ(Stored(keys::kFullSetting), "1223344");
 }
 
-TEST_F(PhasesWindowTest, AStoredStringThatIsNotSevenDigitsShowsTheDefaultInForce) {
+TEST_F(PhaseSettingsWindowTest, AStoredStringThatIsNotSevenDigitsShowsTheDefaultInForce) {
     StoreAll("12x4", "1111111      ", "", "9999999");
     Open();
     const char* shown[] = {"1223344", "4433221", "1223344", "4433221"};
@@ -122,7 +122,7 @@ TEST_F(PhasesWindowTest, AStoredStringThatIsNotSevenDigitsShowsTheDefaultInForce
     EXPECT_EQ(Stored(keys::kLastSetting), "1111111      ");
 }
 
-TEST_F(PhasesWindowTest, OneCheckADayAndTheDayMessage) {
+TEST_F(PhaseSettingsWindowTest, OneCheckADayAndTheDayMessage) {
     Open();
     Check(2, 3)->click();
     EXPECT_EQ(Grid(), "1323344");
@@ -147,7 +147,7 @@ TEST_F(PhasesWindowTest, OneCheckADayAndTheDayMessage) {
     EXPECT_EQ(monthRedraws + redraws, 0);
 }
 
-TEST_F(PhasesWindowTest, ApplyStoresTheTabAndCancelPutsBackAllFour) {
+TEST_F(PhaseSettingsWindowTest, ApplyStoresTheTabAndCancelPutsBackAllFour) {
     StoreAll("1111111", "2222222", "3333333", "4444444");
     keys::Write(store, keys::kSensitivity[0], "12");
     Open();
@@ -175,7 +175,7 @@ TEST_F(PhasesWindowTest, ApplyStoresTheTabAndCancelPutsBackAllFour) {
     EXPECT_TRUE(window.isNull());
 }
 
-TEST_F(PhasesWindowTest, OkStoresTheTabThePositionAndTheSensitivities) {
+TEST_F(PhaseSettingsWindowTest, OkStoresTheTabThePositionAndTheSensitivities) {
     keys::Write(store, keys::kSensitivity[1], "99");  // beyond the slider: it shows its maximum
     Open();
     EXPECT_EQ(Find<QSlider>(QStringLiteral("SliderPoor"))->value(), 15);
@@ -197,7 +197,7 @@ TEST_F(PhasesWindowTest, OkStoresTheTabThePositionAndTheSensitivities) {
     EXPECT_FALSE(window->isVisible());
 }
 
-TEST_F(PhasesWindowTest, CalculateSwitchesModesAndBack) {
+TEST_F(PhaseSettingsWindowTest, CalculateSwitchesModesAndBack) {
     Open();
     EXPECT_TRUE(Visible("Mode"));
     EXPECT_EQ(Find<QPushButton>(QStringLiteral("Mode"))->text(), "Calc&ulate");
@@ -223,7 +223,7 @@ TEST_F(PhasesWindowTest, CalculateSwitchesModesAndBack) {
     EXPECT_EQ(Focused(), Find(QStringLiteral("CommandCancel")));
 }
 
-TEST_F(PhasesWindowTest, TideBoxesKeepOnlyLevelCharacters) {
+TEST_F(PhaseSettingsWindowTest, TideBoxesKeepOnlyLevelCharacters) {
     Open();
     Click("Mode");
     QLineEdit* box = Box(2, 3);
@@ -236,7 +236,7 @@ TEST_F(PhasesWindowTest, TideBoxesKeepOnlyLevelCharacters) {
     EXPECT_EQ(box->text(), "1-.51");  // five characters at most
 }
 
-TEST_F(PhasesWindowTest, RowKeysCheckTheRowShowItsAverageAndMove) {
+TEST_F(PhaseSettingsWindowTest, RowKeysCheckTheRowShowItsAverageAndMove) {
     Open();
     Click("Mode");
     struct Case {
@@ -287,7 +287,7 @@ TEST_F(PhasesWindowTest, RowKeysCheckTheRowShowItsAverageAndMove) {
     EXPECT_EQ(Focused(), Box(6, 1));
 }
 
-TEST_F(PhasesWindowTest, NextAndBackStepThroughFifteenEntriesAPhase) {
+TEST_F(PhaseSettingsWindowTest, NextAndBackStepThroughFifteenEntriesAPhase) {
     Open();
     Click("Mode");
     EXPECT_EQ(EntryNumber(), "Entry 1 of 15");
@@ -336,7 +336,7 @@ TEST_F(PhasesWindowTest, NextAndBackStepThroughFifteenEntriesAPhase) {
     EXPECT_EQ(Box(1, 2)->text(), "2");
 }
 
-TEST_F(PhasesWindowTest, ApplyCalculatesAllFourFromTheStoredEntries) {
+TEST_F(PhaseSettingsWindowTest, ApplyCalculatesAllFourFromTheStoredEntries) {
     keys::Write(store, keys::kLastSetting, "1111111");
     Open();
     Click("Mode");
@@ -371,7 +371,7 @@ TEST_F(PhasesWindowTest, ApplyCalculatesAllFourFromTheStoredEntries) {
     EXPECT_EQ(Stored(keys::kNewSetting), "1223344");
 }
 
-TEST_F(PhasesWindowTest, AZeroAverageNamesItsPhaseEntryAndDay) {
+TEST_F(PhaseSettingsWindowTest, AZeroAverageNamesItsPhaseEntryAndDay) {
     Open();
     Click("Mode");
     for (int phase = 0; phase < 4; ++phase) {
@@ -388,7 +388,7 @@ TEST_F(PhasesWindowTest, AZeroAverageNamesItsPhaseEntryAndDay) {
     EXPECT_EQ(Stored(keys::kFullSetting), "1223344");
 }
 
-TEST_F(PhasesWindowTest, AltNIsNextInTheCalculatorAndTheNewMoonTabOnTheGrid) {
+TEST_F(PhaseSettingsWindowTest, AltNIsNextInTheCalculatorAndTheNewMoonTabOnTheGrid) {
     Open();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
@@ -404,7 +404,7 @@ TEST_F(PhasesWindowTest, AltNIsNextInTheCalculatorAndTheNewMoonTabOnTheGrid) {
     EXPECT_EQ(window->SelectedPhase(), 2);
 }
 
-TEST_F(PhasesWindowTest, CancelInTheCalculatorKeepsItsEntriesForALaterVisit) {
+TEST_F(PhaseSettingsWindowTest, CancelInTheCalculatorKeepsItsEntriesForALaterVisit) {
     Open();
     Click("Mode");
     FillEntry({1, 3, 0, 0}, 1);
@@ -425,7 +425,7 @@ protected:
         keys::Write(store, keys::kRemindWeather, "N");
         keys::Write(store, keys::kRemindWxtide, "N");
         keys::Write(store, keys::kTips, "N");
-        main = std::make_unique<Vantor>(store, desktop, VantorEnvironment{});
+        main = std::make_unique<MainWindow>(store, desktop, MainWindowEnvironment{});
         opener = new PhaseSettingsOpener(*main, store, desktop);
         main->show();
     }
@@ -441,7 +441,7 @@ protected:
 
     MemorySettingsStore store;
     testing::ScriptedDesktop desktop;
-    std::unique_ptr<Vantor> main;
+    std::unique_ptr<MainWindow> main;
     PhaseSettingsOpener* opener = nullptr;
 };
 
@@ -464,7 +464,7 @@ TEST_F(PhaseSettingsOpenerTest, OpensWithTheCategoryNamesAndColoursAndFollowsCol
     main->Categories().Swatch_Click(1);
     EXPECT_EQ(BarColor("GoodPanel"), "#008080");
 
-    QPointer<PhasesWindow> first = opener->Window();
+    QPointer<PhaseSettingsWindow> first = opener->Window();
     MenuCommand()->trigger();
     EXPECT_EQ(opener->Window(), first);
     main->ExitProgram();

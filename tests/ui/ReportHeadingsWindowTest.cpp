@@ -1,4 +1,4 @@
-#include "ui/ReportWindow.h"
+#include "ui/ReportHeadingsWindow.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,10 +13,10 @@ using namespace corvane::ui;
 
 namespace {
 
-class ReportWindowTest : public ::testing::Test {
+class ReportHeadingsWindowTest : public ::testing::Test {
 protected:
-    ReportWindow* Open() {
-        window = new ReportWindow(store, desktop, &main);
+    ReportHeadingsWindow* Open() {
+        window = new ReportHeadingsWindow(store, desktop, &main);
         window->show();
         return window;
     }
@@ -34,23 +34,23 @@ protected:
     MemorySettingsStore store;
     ui::testing::ScriptedDesktop desktop;
     QWidget main;
-    QPointer<ReportWindow> window;
+    QPointer<ReportHeadingsWindow> window;
 };
 
 const QStringList kNothingStored{"-", "-", "-", "-", "-", "-"};
 
 }  // namespace
 
-TEST_F(ReportWindowTest, LoadsStoredHeadingsWithTheWindowsDefaults) {
+TEST_F(ReportHeadingsWindowTest, LoadsStoredHeadingsWithTheWindowsDefaults) {
     settings::Write(store, settings::kReportHeading[2], "Weather");
     Open();
     EXPECT_EQ(window->windowTitle(), "Report Title and Headings");
     EXPECT_EQ(Texts(), (QStringList{"", "Location", "Weather", "Start", "Finish", "Results / Comments"}));
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(window->Heading(i)->maxLength(), ReportWindow::kMaxLength[i]);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(window->Heading(i)->maxLength(), ReportHeadingsWindow::kMaxLength[i]);
     EXPECT_EQ(window->kMaxLength, (std::array<int, 6>{32, 24, 41, 8, 8, 33}));
 }
 
-TEST_F(ReportWindowTest, OkStoresTheTextsAsTypedOnceHeadingsOneToFiveHaveText) {
+TEST_F(ReportHeadingsWindowTest, OkStoresTheTextsAsTypedOnceHeadingsOneToFiveHaveText) {
     Open();
     window->Heading(0)->setText("  Trout Log ");
     window->Heading(2)->setText("   ");
@@ -71,7 +71,7 @@ TEST_F(ReportWindowTest, OkStoresTheTextsAsTypedOnceHeadingsOneToFiveHaveText) {
     EXPECT_TRUE(window.isNull()) << "OK closes the window";
 }
 
-TEST_F(ReportWindowTest, CancelStoresNothing) {
+TEST_F(ReportHeadingsWindowTest, CancelStoresNothing) {
     Open();
     window->Heading(1)->setText("Changed");
     window->CommandCancel_Click();
@@ -79,7 +79,7 @@ TEST_F(ReportWindowTest, CancelStoresNothing) {
     EXPECT_TRUE(desktop.messages.isEmpty());
 }
 
-TEST_F(ReportWindowTest, DefaultResetsHeadingsAndFillsOnlyAnEmptyTitle) {
+TEST_F(ReportHeadingsWindowTest, DefaultResetsHeadingsAndFillsOnlyAnEmptyTitle) {
     struct Case {
         const char* type;  // nullptr: never stored
         const char* title;
@@ -94,7 +94,7 @@ TEST_F(ReportWindowTest, DefaultResetsHeadingsAndFillsOnlyAnEmptyTitle) {
     for (const Case& c : cases) {
         MemorySettingsStore fresh;
         if (c.type) settings::Write(fresh, settings::kCategoryType, c.type);
-        ReportWindow report(fresh, desktop, &main);
+        ReportHeadingsWindow report(fresh, desktop, &main);
         report.Heading(0)->setText(c.title);
         for (int i = 1; i < 6; ++i) report.Heading(i)->setText("x");
         report.Default_Click();

@@ -1,4 +1,4 @@
-#include "ui/PhasesWindow.h"
+#include "ui/PhaseSettingsWindow.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -48,7 +48,7 @@ void Paint(QWidget& widget, const QColor& color) {
 
 }  // namespace
 
-PhasesWindow::PhasesWindow(SettingsStore& store, Desktop& desktop, Hemisphere hemisphere, QWidget* parent)
+PhaseSettingsWindow::PhaseSettingsWindow(SettingsStore& store, Desktop& desktop, Hemisphere hemisphere, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), store_(store), desktop_(desktop) {
     setObjectName(QString::fromLatin1(kPositionName.data(), static_cast<int>(kPositionName.size())));
     setWindowTitle(QStringLiteral("Phase Settings"));
@@ -77,13 +77,13 @@ PhasesWindow::PhasesWindow(SettingsStore& store, Desktop& desktop, Hemisphere he
     for (std::size_t i = 0; i < sliders_.size(); ++i) sliders_[i]->setValue(sensitivities[i]);
 
     TabPhases_Click();
-    connect(tabPhases_, &QTabBar::currentChanged, this, &PhasesWindow::TabPhases_Click);
+    connect(tabPhases_, &QTabBar::currentChanged, this, &PhaseSettingsWindow::TabPhases_Click);
     tabPhases_->installEventFilter(this);
     calculateNext_->installEventFilter(this);
     RestoreWindowPosition(*this, store_, kPositionName);
 }
 
-QWidget* PhasesWindow::BuildGridPage() {
+QWidget* PhaseSettingsWindow::BuildGridPage() {
     auto* page = new QWidget(pages_);
     settingFrame_ = new QGroupBox(QStringLiteral("&Phase Setting"), page);
     settingFrame_->setObjectName(QStringLiteral("SettingFrame"));
@@ -130,12 +130,12 @@ QWidget* PhasesWindow::BuildGridPage() {
     auto* ok = Button(QStringLiteral("OK"), "CommandOK", page);
     commandCancel_ = Button(QStringLiteral("Cancel"), "CommandCancel", page);
     applyCommand_ = Button(QStringLiteral("Apply"), "ApplyCommand", page);
-    connect(defaultButton, &QPushButton::clicked, this, &PhasesWindow::Default_Click);
-    connect(clear, &QPushButton::clicked, this, &PhasesWindow::CommandClear_Click);
-    connect(mode, &QPushButton::clicked, this, &PhasesWindow::Mode_Click);
-    connect(ok, &QPushButton::clicked, this, &PhasesWindow::CommandOK_Click);
-    connect(commandCancel_, &QPushButton::clicked, this, &PhasesWindow::CommandCancel_Click);
-    connect(applyCommand_, &QPushButton::clicked, this, &PhasesWindow::ApplyCommand_Click);
+    connect(defaultButton, &QPushButton::clicked, this, &PhaseSettingsWindow::Default_Click);
+    connect(clear, &QPushButton::clicked, this, &PhaseSettingsWindow::CommandClear_Click);
+    connect(mode, &QPushButton::clicked, this, &PhaseSettingsWindow::Mode_Click);
+    connect(ok, &QPushButton::clicked, this, &PhaseSettingsWindow::CommandOK_Click);
+    connect(commandCancel_, &QPushButton::clicked, this, &PhaseSettingsWindow::CommandCancel_Click);
+    connect(applyCommand_, &QPushButton::clicked, this, &PhaseSettingsWindow::ApplyCommand_Click);
 
     auto* editing = new QHBoxLayout;
     editing->addWidget(defaultButton);
@@ -156,7 +156,7 @@ QWidget* PhasesWindow::BuildGridPage() {
     return page;
 }
 
-QWidget* PhasesWindow::BuildCalculatorPage(Hemisphere hemisphere) {
+QWidget* PhaseSettingsWindow::BuildCalculatorPage(Hemisphere hemisphere) {
     auto* page = new QWidget(pages_);
 
     auto* pictures = new QGridLayout;
@@ -228,10 +228,10 @@ QWidget* PhasesWindow::BuildCalculatorPage(Hemisphere hemisphere) {
     calculateNext_ = Button(QStringLiteral("&Next >>"), "CalculateNext", page);
     auto* cancel = Button(QStringLiteral("&Cancel"), "CalculateCancel", page);
     auto* apply = Button(QStringLiteral("&Apply"), "CalculateApply", page);
-    connect(calculateBack_, &QPushButton::clicked, this, &PhasesWindow::CalculateBack_Click);
-    connect(calculateNext_, &QPushButton::clicked, this, &PhasesWindow::CalculateNext_Click);
-    connect(cancel, &QPushButton::clicked, this, &PhasesWindow::CalculateCancel_Click);
-    connect(apply, &QPushButton::clicked, this, &PhasesWindow::CalculateApply_Click);
+    connect(calculateBack_, &QPushButton::clicked, this, &PhaseSettingsWindow::CalculateBack_Click);
+    connect(calculateNext_, &QPushButton::clicked, this, &PhaseSettingsWindow::CalculateNext_Click);
+    connect(cancel, &QPushButton::clicked, this, &PhaseSettingsWindow::CalculateCancel_Click);
+    connect(apply, &QPushButton::clicked, this, &PhaseSettingsWindow::CalculateApply_Click);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(calculateBack_);
     buttons->addWidget(calculateNext_);
@@ -248,26 +248,26 @@ QWidget* PhasesWindow::BuildCalculatorPage(Hemisphere hemisphere) {
     return page;
 }
 
-void PhasesWindow::SetCategoryNames(const std::array<QString, 4>& names) {
+void PhaseSettingsWindow::SetCategoryNames(const std::array<QString, 4>& names) {
     for (std::size_t c = 0; c < names.size(); ++c) phaseCatNames_[c]->setText(names[c]);
 }
 
-void PhasesWindow::SetCategoryColors(const CategoryColors& colors) {
+void PhaseSettingsWindow::SetCategoryColors(const CategoryColors& colors) {
     for (std::size_t c = 0; c < colors.size(); ++c) Paint(*categoryBars_[c], colors[c]);
 }
 
-int PhasesWindow::SelectedPhase() const { return tabPhases_->currentIndex(); }
+int PhaseSettingsWindow::SelectedPhase() const { return tabPhases_->currentIndex(); }
 
-bool PhasesWindow::IsCalculating() const { return pages_->currentIndex() == 1; }
+bool PhaseSettingsWindow::IsCalculating() const { return pages_->currentIndex() == 1; }
 
-TideEntry& PhasesWindow::CurrentEntry() {
+TideEntry& PhaseSettingsWindow::CurrentEntry() {
     const auto phase = static_cast<std::size_t>(SelectedPhase());
     return entries_[phase][static_cast<std::size_t>(phaseIndex_[phase] - 1)];
 }
 
-int& PhasesWindow::PhaseIndex() { return phaseIndex_[static_cast<std::size_t>(SelectedPhase())]; }
+int& PhaseSettingsWindow::PhaseIndex() { return phaseIndex_[static_cast<std::size_t>(SelectedPhase())]; }
 
-void PhasesWindow::TabPhases_Click() {
+void PhaseSettingsWindow::TabPhases_Click() {
     applyCommand_->setEnabled(true);
     if (!IsCalculating()) {
         ShowPhaseMarker();
@@ -287,12 +287,12 @@ void PhasesWindow::TabPhases_Click() {
 // Changes on the grid that were not applied give way to the setting in
 // force: the stored one, or the default that the settings model (and so the
 // calendar) uses in place of a stored text that is not seven digits 1..4.
-void PhasesWindow::ShowStoredSetting() {
+void PhaseSettingsWindow::ShowStoredSetting() {
     const PhaseSettings inForce = LoadUserSettings(store_).settings.Phases;
     ShowCategories(CategoriesOfSetting(inForce.*kPhaseSettingOf[static_cast<std::size_t>(SelectedPhase())]));
 }
 
-void PhasesWindow::ShowCategories(const std::array<int, 7>& categories) {
+void PhaseSettingsWindow::ShowCategories(const std::array<int, 7>& categories) {
     CommandClear_Click();
     for (std::size_t d = 0; d < categories.size(); ++d) {
         if (categories[d] > 0) dayChecks_[d][static_cast<std::size_t>(categories[d] - 1)]->setChecked(true);
@@ -300,7 +300,7 @@ void PhasesWindow::ShowCategories(const std::array<int, 7>& categories) {
 }
 
 // One check a day; clicking the checked box empties the day.
-void PhasesWindow::DayCheck_Click(int day, int category) {
+void PhaseSettingsWindow::DayCheck_Click(int day, int category) {
     applyCommand_->setEnabled(true);
     auto& row = dayChecks_[static_cast<std::size_t>(day - 1)];
     for (std::size_t c = 0; c < row.size(); ++c) {
@@ -308,7 +308,7 @@ void PhasesWindow::DayCheck_Click(int day, int category) {
     }
 }
 
-bool PhasesWindow::ValidateTidalCategories() {
+bool PhaseSettingsWindow::ValidateTidalCategories() {
     currentSetting_.clear();
     applyCommand_->setEnabled(true);
     for (std::size_t d = 0; d < dayChecks_.size(); ++d) {
@@ -323,7 +323,7 @@ bool PhasesWindow::ValidateTidalCategories() {
     return true;
 }
 
-void PhasesWindow::ApplyCommand_Click() {
+void PhaseSettingsWindow::ApplyCommand_Click() {
     if (!ValidateTidalCategories()) return;
     const BusyPointer busy;
     SavePhaseSetting(kPhaseSettingOf[static_cast<std::size_t>(SelectedPhase())], currentSetting_, store_);
@@ -331,7 +331,7 @@ void PhasesWindow::ApplyCommand_Click() {
     emit monthRedrawRequested();
 }
 
-void PhasesWindow::CommandOK_Click() {
+void PhaseSettingsWindow::CommandOK_Click() {
     if (!ValidateTidalCategories()) return;
     const BusyPointer busy;
     SavePhaseSetting(kPhaseSettingOf[static_cast<std::size_t>(SelectedPhase())], currentSetting_, store_);
@@ -341,12 +341,12 @@ void PhasesWindow::CommandOK_Click() {
     emit redrawRequested();
 }
 
-void PhasesWindow::CommandCancel_Click() {
+void PhaseSettingsWindow::CommandCancel_Click() {
     RestoreBackups();
     close();
 }
 
-void PhasesWindow::RestoreBackups() {
+void PhaseSettingsWindow::RestoreBackups() {
     {
         const BusyPointer busy;
         for (std::size_t p = 0; p < backups_.size(); ++p) SavePhaseSetting(kPhaseSettingOf[p], backups_[p], store_);
@@ -356,47 +356,47 @@ void PhasesWindow::RestoreBackups() {
 
 // The window has no close button; closed by the desktop it cancels, closed
 // by the program (OK, Cancel, the program's end) it just goes.
-void PhasesWindow::closeEvent(QCloseEvent* event) {
+void PhaseSettingsWindow::closeEvent(QCloseEvent* event) {
     if (event->spontaneous()) RestoreBackups();
     QWidget::closeEvent(event);
 }
 
-void PhasesWindow::Default_Click() {
+void PhaseSettingsWindow::Default_Click() {
     applyCommand_->setEnabled(true);
     ShowCategories(CategoriesOfSetting(kPhaseSettingKeys[static_cast<std::size_t>(SelectedPhase())].fallback));
     applyCommand_->setFocus();
 }
 
-void PhasesWindow::CommandClear_Click() {
+void PhaseSettingsWindow::CommandClear_Click() {
     for (auto& row : dayChecks_) {
         for (QCheckBox* box : row) box->setChecked(false);
     }
 }
 
-void PhasesWindow::ShowPhaseMarker() {
+void PhaseSettingsWindow::ShowPhaseMarker() {
     for (std::size_t p = 0; p < phaseMarkers_.size(); ++p) {
         phaseMarkers_[p]->setVisible(static_cast<int>(p) == SelectedPhase());
     }
 }
 
 // Next as well as Back follow the phase on show, which has its own entry.
-void PhasesWindow::UpdateStepButtons() {
+void PhaseSettingsWindow::UpdateStepButtons() {
     calculateBack_->setEnabled(PhaseIndex() > 1);
     calculateNext_->setEnabled(PhaseIndex() < kMaxTideEntries);
 }
 
-void PhasesWindow::Mode_Click() {
+void PhaseSettingsWindow::Mode_Click() {
     pages_->setCurrentIndex(1);
     UpdateStepButtons();
     TabPhases_Click();
 }
 
-void PhasesWindow::DisplayPhaseSettings() {
+void PhaseSettingsWindow::DisplayPhaseSettings() {
     tideGrid_->ShowEntry(CurrentEntry());
     entryNumber_->setText(QStringLiteral("Entry %1 of %2").arg(PhaseIndex()).arg(kMaxTideEntries));
 }
 
-void PhasesWindow::CalculateNext_Click() {
+void PhaseSettingsWindow::CalculateNext_Click() {
     const bool stored = tideGrid_->ValidateAndStore(CurrentEntry());
     if (!stored && PhaseIndex() == 1) calculateBack_->setEnabled(false);
     tideGrid_->FocusFirstBox();
@@ -413,7 +413,7 @@ void PhasesWindow::CalculateNext_Click() {
     }
 }
 
-void PhasesWindow::CalculateBack_Click() {
+void PhaseSettingsWindow::CalculateBack_Click() {
     const bool stored = tideGrid_->ValidateAndStore(CurrentEntry());
     if (!stored && PhaseIndex() == 1) calculateBack_->setEnabled(false);
     tideGrid_->FocusFirstBox();
@@ -425,7 +425,7 @@ void PhasesWindow::CalculateBack_Click() {
     if (PhaseIndex() == 1) calculateBack_->setEnabled(false);
 }
 
-void PhasesWindow::CalculateApply_Click() {
+void PhaseSettingsWindow::CalculateApply_Click() {
     PhaseTideEntries used;
     for (std::size_t p = 0; p < used.size(); ++p) {
         used[p].assign(entries_[p].begin(), entries_[p].begin() + phaseIndex_[p]);
@@ -447,14 +447,14 @@ void PhasesWindow::CalculateApply_Click() {
     emit monthRedrawRequested();
 }
 
-void PhasesWindow::CalculateCancel_Click() {
+void PhaseSettingsWindow::CalculateCancel_Click() {
     ShowGrid();
     commandCancel_->setFocus();
 }
 
 // "&New Moon" and "&Next >>" share Alt+N. In the calculator it means Next:
 // a tab switch would drop the levels typed and not yet stored.
-bool PhasesWindow::eventFilter(QObject* watched, QEvent* event) {
+bool PhaseSettingsWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Shortcut && IsCalculating() &&
         static_cast<QShortcutEvent*>(event)->key() == calculateNext_->shortcut()) {
         if (calculateNext_->isEnabled()) calculateNext_->click();
@@ -463,13 +463,13 @@ bool PhasesWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-Sensitivities PhasesWindow::SliderValues() const {
+Sensitivities PhaseSettingsWindow::SliderValues() const {
     return {sliders_[0]->value(), sliders_[1]->value(), sliders_[2]->value()};
 }
 
-void PhasesWindow::ShowGrid() { pages_->setCurrentIndex(0); }
+void PhaseSettingsWindow::ShowGrid() { pages_->setCurrentIndex(0); }
 
-void PhasesWindow::ShowMessage(const QString& text) {
+void PhaseSettingsWindow::ShowMessage(const QString& text) {
     desktop_.ShowMessage(this, windowTitle(), text, Desktop::Icon::Question, Desktop::Buttons::Ok);
 }
 

@@ -15,12 +15,12 @@ class Desktop;
 // The "Report Title and Headings" window: the report title and the five
 // column headings the prediction/log file prints under every day. OK stores
 // them once headings 1 to 5 all have text; Cancel stores nothing.
-class ReportWindow final : public QWidget {
+class ReportHeadingsWindow final : public QWidget {
     Q_OBJECT
 public:
     static constexpr std::array<int, 6> kMaxLength{32, 24, 41, 8, 8, 33};
 
-    ReportWindow(SettingsStore& store, Desktop& desktop, QWidget* mainWindow);
+    ReportHeadingsWindow(SettingsStore& store, Desktop& desktop, QWidget* mainWindow);
 
     QLineEdit* Heading(int index) const { return heading_[static_cast<std::size_t>(index)]; }
     void CommandOK_Click();

@@ -27,7 +27,7 @@ class StatusCommands;
 
 // What the main window finds around it at start: the data folder with the
 // help pages, and the companion programs (empty paths when not installed).
-struct VantorEnvironment {
+struct MainWindowEnvironment {
     std::filesystem::path dataFolder;
     std::string weatherExecutable;
     std::string wxtideExecutable;  // in double quotes, as the tide runner passes it
@@ -37,7 +37,7 @@ struct VantorEnvironment {
 // commands and the menus. It owns the run's shared state and the phase
 // table; other windows reach it through the signals below and the shared
 // state, and a WindowCoordinator opens them.
-class Vantor final : public QMainWindow {
+class MainWindow final : public QMainWindow {
     Q_OBJECT
 public:
     // Windows of other modules whose visibility changes what the calendar
@@ -45,11 +45,11 @@ public:
     // Sun and Moon windows give way to them.
     enum class OtherWindow { TimeZone, Location, SunMoon, SolunarEffect };
 
-    static constexpr int kTimerResetVantorMs = 1;
+    static constexpr int kDeferredRedrawMs = 1;
     static constexpr int kTimer1Ms = 1000;
 
-    Vantor(SettingsStore& store, Desktop& desktop, VantorEnvironment environment, QWidget* parent = nullptr);
-    ~Vantor() override;
+    MainWindow(SettingsStore& store, Desktop& desktop, MainWindowEnvironment environment, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     SharedState& State() { return state_; }
     const PhaseTable& Table() const { return table_; }
@@ -114,7 +114,7 @@ private:
     void Form_Load(const UserSettings& stored);
     // The category type and what it enables, the names, and the swatches from the store.
     void ShowCategorySettings(const UserSettings& stored);
-    void ResetVantor_Timer();
+    void RedrawMonthWhenDue();
     void Timer1_Timer();
     void HoverDay(int cell);
     void HoverBar(int cell);
@@ -124,7 +124,7 @@ private:
 
     SettingsStore& store_;
     Desktop& desktop_;
-    VantorEnvironment environment_;
+    MainWindowEnvironment environment_;
 
     SharedState state_;
     PhaseTable table_;
@@ -142,7 +142,7 @@ private:
     QAction* compactAction_ = nullptr;
     QAction* normalAction_ = nullptr;
 
-    QTimer resetVantor_;
+    QTimer deferredRedraw_;
     QTimer timer1_;
 
     std::array<QPointer<QWidget>, 4> otherWindows_;

@@ -1,4 +1,4 @@
-#include "ui/LunarInfoWindow.h"
+#include "ui/SolunarEffectWindow.h"
 
 #include <unistd.h>
 
@@ -21,9 +21,9 @@
 #include "ui/QtText.h"
 #include "ui/RangeGauge.h"
 #include "ui/SolunarWindows.h"
-#include "ui/SunMoonInfoWindow.h"
+#include "ui/SolunarInfoWindow.h"
 #include "ui/TideCurveView.h"
-#include "ui/Vantor.h"
+#include "ui/MainWindow.h"
 #include "ui/WindowCoordinator.h"
 #include "tests/support/TestFolder.h"
 
@@ -40,7 +40,7 @@ constexpr const char* kHeading = "Year,Month,Day,Hour,Minute,Height (m),Type\r\n
 // The Sun and Moon window on 15 March 2006 (a full moon) at Sydney, and the
 // Solunar Effect window beside it, with tide programs scripted in a private
 // folder that count their runs.
-class LunarInfoWindowTest : public ::testing::Test {
+class SolunarEffectWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         folder = FreshTestFolder("corvane-lunar-info");
@@ -76,25 +76,25 @@ protected:
         return runs;
     }
 
-    LunarInfoWindow& Open(const std::string& program = {}, int timeoutMs = solunar::kTideTimeoutMs) {
+    SolunarEffectWindow& Open(const std::string& program = {}, int timeoutMs = solunar::kTideTimeoutMs) {
         state.WxtideExecutable = program;
-        sunMoon = new SunMoonInfoWindow(store, state, table, desktop);
+        sunMoon = new SolunarInfoWindow(store, state, table, desktop);
         sunMoon->show();
-        effect = new LunarInfoWindow(store, state, *sunMoon, desktop, folder / "data", nullptr, timeoutMs);
+        effect = new SolunarEffectWindow(store, state, *sunMoon, desktop, folder / "data", nullptr, timeoutMs);
         effect->show();
         effect->Activate();
         return *effect;
     }
     // Activates and waits for the run it starts to answer.
     void ActivateAndWait() {
-        QSignalSpy shown(effect.data(), &LunarInfoWindow::tidesShown);
+        QSignalSpy shown(effect.data(), &SolunarEffectWindow::tidesShown);
         effect->Activate();
         if (effect->IsTideRunning()) {
             ASSERT_TRUE(shown.wait(kAnswerWaitMs));
         }
     }
     void WaitForAnswer() {
-        QSignalSpy shown(effect.data(), &LunarInfoWindow::tidesShown);
+        QSignalSpy shown(effect.data(), &SolunarEffectWindow::tidesShown);
         if (effect->IsTideRunning()) {
             ASSERT_TRUE(shown.wait(kAnswerWaitMs));
         }
@@ -124,11 +124,11 @@ protected:
     SharedState state;
     const PhaseTable table = LoadPhaseTable();
     ScriptedDesktop desktop;
-    QPointer<SunMoonInfoWindow> sunMoon;
-    QPointer<LunarInfoWindow> effect;
+    QPointer<SolunarInfoWindow> sunMoon;
+    QPointer<SolunarEffectWindow> effect;
 };
 
-TEST_F(LunarInfoWindowTest, FirstOpeningShowsTheDefaultsAndTheDaysPeriods) {
+TEST_F(SolunarEffectWindowTest, FirstOpeningShowsTheDefaultsAndTheDaysPeriods) {
     Open();
     EXPECT_EQ(Find<QScrollBar>("MajorScroll").value(), 8);
     EXPECT_EQ(Find<QScrollBar>("MinorScroll").value(), 4);
@@ -144,7 +144,7 @@ TEST_F(LunarInfoWindowTest, FirstOpeningShowsTheDefaultsAndTheDaysPeriods) {
     EXPECT_EQ(Text("WxtideDesc"), "WXTIDE32 Not Installed");
 }
 
-TEST_F(LunarInfoWindowTest, StoredSettingsShownAndClampedIntoTheControlsRanges) {
+TEST_F(SolunarEffectWindowTest, StoredSettingsShownAndClampedIntoTheControlsRanges) {
     struct Case {
         const char *major, *minor, *adjustment;
         int majorValue, minorValue, adjustmentValue;
@@ -172,7 +172,7 @@ TEST_F(LunarInfoWindowTest, StoredSettingsShownAndClampedIntoTheControlsRanges) 
     }
 }
 
-TEST_F(LunarInfoWindowTest, ControlsRecomputeAndOkStoresThemWithThePosition) {
+TEST_F(SolunarEffectWindowTest, ControlsRecomputeAndOkStoresThemWithThePosition) {
     Open();
     const QString before = Text("MajorTime1");
     Find<QScrollBar>("MajorScroll").setValue(12);
@@ -195,7 +195,7 @@ TEST_F(LunarInfoWindowTest, ControlsRecomputeAndOkStoresThemWithThePosition) {
     EXPECT_TRUE(effect.isNull());
 }
 
-TEST_F(LunarInfoWindowTest, TideTableFromTheProgramsAnswer) {
+TEST_F(SolunarEffectWindowTest, TideTableFromTheProgramsAnswer) {
     Open(Answering(std::string("Sydney, NSW, Australia,-33.85,151.23\r\n") + kHeading +
                    "2006,03,15,06,12,1.50,H\r\n2006,03,15,12,30,0.4,L\r\n"));
     EXPECT_EQ(Text("WxtideDesc"), "Getting information...");
@@ -210,7 +210,7 @@ TEST_F(LunarInfoWindowTest, TideTableFromTheProgramsAnswer) {
     EXPECT_FALSE(Find<TideCurveView>("TideCurve").isVisibleTo(effect));
 }
 
-TEST_F(LunarInfoWindowTest, SixCurrentsShowFourAndTheNextGroupOnAClick) {
+TEST_F(SolunarEffectWindowTest, SixCurrentsShowFourAndTheNextGroupOnAClick) {
     std::string answer = "The Race,41.2,-72.0\r\nheading\r\n";
     for (const char* row : {"1,5,0,S", "4,10,3.1,F", "7,20,0,S", "10,40,-2.9,E", "13,30,0,S", "16,45,3.3,F"}) {
         answer += std::string("2006,3,15,") + row + "\r\n";
@@ -229,7 +229,7 @@ TEST_F(LunarInfoWindowTest, SixCurrentsShowFourAndTheNextGroupOnAClick) {
     EXPECT_EQ(Row(7), " | | ");
 }
 
-TEST_F(LunarInfoWindowTest, TheSameDayAndPlaceDoNotRunTheProgramAgain) {
+TEST_F(SolunarEffectWindowTest, TheSameDayAndPlaceDoNotRunTheProgramAgain) {
     Open(Answering("Eden,1,2\r\nh\r\n"));
     WaitForAnswer();
     ActivateAndWait();
@@ -247,7 +247,7 @@ TEST_F(LunarInfoWindowTest, TheSameDayAndPlaceDoNotRunTheProgramAgain) {
     EXPECT_EQ(runsAfter([] {}), 5);
 }
 
-TEST_F(LunarInfoWindowTest, WithoutAProgramOrAfter2037NothingRuns) {
+TEST_F(SolunarEffectWindowTest, WithoutAProgramOrAfter2037NothingRuns) {
     Open();
     EXPECT_EQ(Text("WxtideDesc"), "WXTIDE32 Not Installed");
     delete effect.data();
@@ -262,7 +262,7 @@ TEST_F(LunarInfoWindowTest, WithoutAProgramOrAfter2037NothingRuns) {
 
 // The answer of an earlier run is never read as this run's, whatever the
 // program does.
-TEST_F(LunarInfoWindowTest, FailingSlowOrHangingProgramsGiveNoStaleAnswer) {
+TEST_F(SolunarEffectWindowTest, FailingSlowOrHangingProgramsGiveNoStaleAnswer) {
     fs::create_directories(folder / "data");
     const auto stale = [&] { std::ofstream(folder / "data" / "WXTIDE32.INF") << "Stale Station,1,2\r\nh\r\n"; };
 
@@ -293,7 +293,7 @@ TEST_F(LunarInfoWindowTest, FailingSlowOrHangingProgramsGiveNoStaleAnswer) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-TEST_F(LunarInfoWindowTest, ErrorLineIsShownAndRepeatedInAMessage) {
+TEST_F(SolunarEffectWindowTest, ErrorLineIsShownAndRepeatedInAMessage) {
     Open(Answering("ERROR: no tide station is named \"Nowhere\"\r\n"));
     WaitForAnswer();
     EXPECT_EQ(Text("WxtideDesc"), "ERROR: no tide station is named \"Nowhere\"");
@@ -302,7 +302,7 @@ TEST_F(LunarInfoWindowTest, ErrorLineIsShownAndRepeatedInAMessage) {
     EXPECT_EQ(desktop.messages[0], Text("WxtideDesc"));
 }
 
-TEST_F(LunarInfoWindowTest, BuiltInTideProgramGivesTheTableAndTheCurve) {
+TEST_F(SolunarEffectWindowTest, BuiltInTideProgramGivesTheTableAndTheCurve) {
     state.LocationDesc = "Seattle, Puget Sound, Washington";
     state.Zone = UtcOffset{-8 * 60, false};
     Open("\"" CORVANE_TIDE_PROGRAM "\"");
@@ -315,7 +315,7 @@ TEST_F(LunarInfoWindowTest, BuiltInTideProgramGivesTheTableAndTheCurve) {
     EXPECT_EQ(Find<TideCurveView>("TideCurve").Curve().levels.size(), 145u);
 }
 
-TEST_F(LunarInfoWindowTest, HintsAndDescriptions) {
+TEST_F(SolunarEffectWindowTest, HintsAndDescriptions) {
     Open();
     Hover(Find("MajorLabel"));
     EXPECT_EQ(Hint(), "Usually longer but generally less intense than Minor Periods");
@@ -347,27 +347,27 @@ TEST(SolunarEffectFromSunMoon, OpensFromTheEffectButtonFollowsDayClicksAndCloses
     keys::Write(store, keys::kTips, "N");
     ScriptedDesktop desktop;
     desktop.now = QDateTime(QDate(2006, 3, 15), QTime(12, 0, 0));
-    Vantor vantor(store, desktop, {});
+    MainWindow mainWindow(store, desktop, {});
     auto* coordinator =
-        new WindowCoordinator(vantor, store, desktop, {{}, fs::temp_directory_path() / "corvane-no-tides"});
+        new WindowCoordinator(mainWindow, store, desktop, {{}, fs::temp_directory_path() / "corvane-no-tides"});
     SolunarWindows* windows = &coordinator->Solunar();
-    vantor.show();
+    mainWindow.show();
     QTest::qWait(400);
 
     // March 2006 starts on a Wednesday (cell 4): the 20th is cell 23.
-    vantor.DayofMonth_Click(23);
-    SunMoonInfoWindow* sunMoon = coordinator->SunMoon();
+    mainWindow.DayofMonth_Click(23);
+    SolunarInfoWindow* sunMoon = coordinator->SunMoon();
     ASSERT_NE(sunMoon, nullptr);
     auto* effectButton = sunMoon->findChild<QToolButton*>("EffectButton");
     EXPECT_TRUE(effectButton->isEnabled());
     effectButton->click();
-    QPointer<LunarInfoWindow> effect = windows->SolunarEffect();
+    QPointer<SolunarEffectWindow> effect = windows->SolunarEffect();
     ASSERT_FALSE(effect.isNull());
     EXPECT_TRUE(effect->isVisible());
     EXPECT_EQ(effect->TideQueryKey().Day, "20");
 
     // A day clicked while it is open is shown in it at once.
-    vantor.DayofMonth_Click(18);
+    mainWindow.DayofMonth_Click(18);
     EXPECT_EQ(effect->TideQueryKey().Day, "15");
     EXPECT_EQ(effect->TideRangeText(), "Maximum Tidal Range");
 

@@ -1,4 +1,4 @@
-#include "ui/ZoneWindow.h"
+#include "ui/TimeZoneWindow.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -50,13 +50,13 @@ int Stepped(int shown, int value) { return shown - (value - shown); }
 
 }  // namespace
 
-ZoneWindow::SystemZone ZoneWindow::SystemZoneAt(const QDateTime& when) {
+TimeZoneWindow::SystemZone TimeZoneWindow::SystemZoneAt(const QDateTime& when) {
     const QTimeZone zone = QTimeZone::systemTimeZone();
     return {-zone.standardTimeOffset(when) / 60,
             zone.displayName(QTimeZone::StandardTime, QTimeZone::LongName)};
 }
 
-ZoneWindow::ZoneWindow(SettingsStore& store, SharedState& state, SystemZone system, QWidget* parent)
+TimeZoneWindow::TimeZoneWindow(SettingsStore& store, SharedState& state, SystemZone system, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       store_(store),
       state_(state),
@@ -70,7 +70,7 @@ ZoneWindow::ZoneWindow(SettingsStore& store, SharedState& state, SystemZone syst
     CallOnExpose(*this, [this] { Refresh(); });
 }
 
-void ZoneWindow::BuildWidgets() {
+void TimeZoneWindow::BuildWidgets() {
     auto* frame1 = new QGroupBox(QStringLiteral("Your System"), this);
     frame1->setObjectName(QStringLiteral("Frame1"));
     displayTimeZoneBias_ = new QLabel(frame1);
@@ -153,19 +153,19 @@ void ZoneWindow::BuildWidgets() {
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(zoneHrScroll_, &QScrollBar::valueChanged, this, &ZoneWindow::ZoneHrScroll_Change);
-    connect(zoneMinScroll_, &QScrollBar::valueChanged, this, &ZoneWindow::ZoneMinScroll_Change);
+    connect(zoneHrScroll_, &QScrollBar::valueChanged, this, &TimeZoneWindow::ZoneHrScroll_Change);
+    connect(zoneMinScroll_, &QScrollBar::valueChanged, this, &TimeZoneWindow::ZoneMinScroll_Change);
     connect(biasPlus_, &QPushButton::clicked, this, [this] { Bias_Click(biasPlus_); });
     connect(biasMinus_, &QPushButton::clicked, this, [this] { Bias_Click(biasMinus_); });
-    connect(dayLightSaving_, &QCheckBox::clicked, this, &ZoneWindow::DayLightSaving_Click);
-    connect(zoneDefault, &QPushButton::clicked, this, &ZoneWindow::ZoneDefault_Click);
-    connect(applyCommand_, &QPushButton::clicked, this, &ZoneWindow::ApplyCommand_Click);
-    connect(commandOK_, &QPushButton::clicked, this, &ZoneWindow::CommandOK_Click);
-    connect(commandCancel, &QPushButton::clicked, this, &ZoneWindow::close);
+    connect(dayLightSaving_, &QCheckBox::clicked, this, &TimeZoneWindow::DayLightSaving_Click);
+    connect(zoneDefault, &QPushButton::clicked, this, &TimeZoneWindow::ZoneDefault_Click);
+    connect(applyCommand_, &QPushButton::clicked, this, &TimeZoneWindow::ApplyCommand_Click);
+    connect(commandOK_, &QPushButton::clicked, this, &TimeZoneWindow::CommandOK_Click);
+    connect(commandCancel, &QPushButton::clicked, this, &TimeZoneWindow::close);
     new QShortcut(QKeySequence::Cancel, this, commandCancel, &QPushButton::click);
 }
 
-void ZoneWindow::Refresh() {
+void TimeZoneWindow::Refresh() {
     using namespace settings;
     formLoading_ = true;
     state_.Zone = LoadUserSettings(store_).settings.Zone;
@@ -190,20 +190,20 @@ void ZoneWindow::Refresh() {
     formLoading_ = false;
 }
 
-void ZoneWindow::ShowHours(int hours) {
+void TimeZoneWindow::ShowHours(int hours) {
     zoneHrs_->setText(TwoDigits(hours));
     const QSignalBlocker blocker(zoneHrScroll_);
     zoneHrScroll_->setValue(hours);
 }
 
-void ZoneWindow::ShowMinutes(int minutes) {
+void TimeZoneWindow::ShowMinutes(int minutes) {
     zoneMins_->setText(TwoDigits(minutes));
     const QSignalBlocker blocker(zoneMinScroll_);
     zoneMinScroll_->setValue(minutes);
 }
 
 // A step past either end wraps round.
-void ZoneWindow::ZoneHrScroll_Change(int value) {
+void TimeZoneWindow::ZoneHrScroll_Change(int value) {
     const int stepped = Stepped(Hours(), value);
     const int hours = stepped > kMaxHours ? 0 : stepped < 0 ? kMaxHours : stepped;
     ShowHours(hours);
@@ -211,7 +211,7 @@ void ZoneWindow::ZoneHrScroll_Change(int value) {
     StepDone();
 }
 
-void ZoneWindow::ZoneMinScroll_Change(int value) {
+void TimeZoneWindow::ZoneMinScroll_Change(int value) {
     if (Hours() == kMaxHours) {
         ShowMinutes(Minutes());
         return;
@@ -221,14 +221,14 @@ void ZoneWindow::ZoneMinScroll_Change(int value) {
     StepDone();
 }
 
-void ZoneWindow::StepDone() {
+void TimeZoneWindow::StepDone() {
     applyCommand_->setEnabled(true);
     UpdateBiasDesc();
     if (!formLoading_) applyCommand_->setFocus();
 }
 
 // The two sign buttons work as a pair; pressing the pressed one keeps it.
-void ZoneWindow::Bias_Click(QPushButton* button) {
+void TimeZoneWindow::Bias_Click(QPushButton* button) {
     const QString clicked = button == biasPlus_ ? QStringLiteral("+") : QStringLiteral("-");
     if (clicked == pressedSign_) {
         applyCommand_->setFocus();
@@ -239,13 +239,13 @@ void ZoneWindow::Bias_Click(QPushButton* button) {
     if (Hours() != 0 || Minutes() != 0) applyCommand_->setEnabled(true);
 }
 
-void ZoneWindow::DayLightSaving_Click() {
+void TimeZoneWindow::DayLightSaving_Click() {
     if (!isVisible()) return;
     applyCommand_->setEnabled(true);
     applyCommand_->setFocus();
 }
 
-void ZoneWindow::ZoneDefault_Click() {
+void TimeZoneWindow::ZoneDefault_Click() {
     PressSign(currentTimeZoneBiasSign_);
     ShowHours(currentTimeZoneBiasHrs_.toInt());
     ShowMinutes(currentTimeZoneBiasMins_.toInt());
@@ -253,11 +253,11 @@ void ZoneWindow::ZoneDefault_Click() {
     commandOK_->setFocus();
 }
 
-void ZoneWindow::TakeFieldsIntoState() {
+void TimeZoneWindow::TakeFieldsIntoState() {
     state_.Zone = UtcOffset::FromFields(Hours(), Minutes(), Sign() == QLatin1String("-"), dayLightSaving_->isChecked());
 }
 
-void ZoneWindow::ApplyCommand_Click() {
+void TimeZoneWindow::ApplyCommand_Click() {
     const BusyPointer busy;
     TakeFieldsIntoState();
     emit redrawRequested();
@@ -266,7 +266,7 @@ void ZoneWindow::ApplyCommand_Click() {
     applyCommand_->setEnabled(false);
 }
 
-void ZoneWindow::CommandOK_Click() {
+void TimeZoneWindow::CommandOK_Click() {
     TakeFieldsIntoState();
     emit redrawRequested();
     SaveZone(state_.Zone, store_);
@@ -275,27 +275,27 @@ void ZoneWindow::CommandOK_Click() {
 
 // Closing, by Cancel or otherwise, puts the stored bias back in force: this
 // undoes an Apply that OK did not confirm.
-void ZoneWindow::closeEvent(QCloseEvent* event) {
+void TimeZoneWindow::closeEvent(QCloseEvent* event) {
     RestoreStoredZone();
     event->accept();
 }
 
-void ZoneWindow::RestoreStoredZone() {
+void TimeZoneWindow::RestoreStoredZone() {
     state_.Zone = LoadUserSettings(store_).settings.Zone;
     emit redrawRequested();
 }
 
-void ZoneWindow::UpdateBiasDesc() {
+void TimeZoneWindow::UpdateBiasDesc() {
     timeZoneBiasDesc_->setText(BiasText(Sign(), zoneHrs_->text(), zoneMins_->text()));
 }
 
-void ZoneWindow::PressSign(const QString& sign) {
+void TimeZoneWindow::PressSign(const QString& sign) {
     (sign == QLatin1String("+") ? biasPlus_ : biasMinus_)->setChecked(true);
     pressedSign_ = sign;
 }
 
-QString ZoneWindow::Sign() const { return biasPlus_->isChecked() ? QStringLiteral("+") : QStringLiteral("-"); }
-int ZoneWindow::Hours() const { return zoneHrs_->text().toInt(); }
-int ZoneWindow::Minutes() const { return zoneMins_->text().toInt(); }
+QString TimeZoneWindow::Sign() const { return biasPlus_->isChecked() ? QStringLiteral("+") : QStringLiteral("-"); }
+int TimeZoneWindow::Hours() const { return zoneHrs_->text().toInt(); }
+int TimeZoneWindow::Minutes() const { return zoneMins_->text().toInt(); }
 
 }  // namespace corvane::ui
