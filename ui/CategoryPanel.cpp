@@ -27,8 +27,8 @@ bool Holds(const Widgets& widgets, const QWidget* widget) {
 
 }  // namespace
 
-CategoryPanel::CategoryPanel(SettingsStore& store, Desktop& desktop, QWidget* parent)
-    : QWidget(parent), store_(store), desktop_(desktop), colors_(FirstRunColors()) {
+CategoryPanel::CategoryPanel(SettingsModel& settings, Desktop& desktop, QWidget* parent)
+    : QWidget(parent), settings_(settings), desktop_(desktop), colors_(FirstRunColors()) {
     setObjectName(QStringLiteral("RightColumn"));
     hints_ = new HoverClickFilter(this);
     connect(hints_, &HoverClickFilter::hovered, this, &CategoryPanel::HoverWidget);
@@ -135,7 +135,8 @@ void CategoryPanel::Swatch_Click(int category) {
     }
     if (!SelectColor()) return;
     SetSwatch(category, lastChosenColor_);
-    SaveCategoryColor(static_cast<std::size_t>(category), StoredFromColor(lastChosenColor_), store_);
+    const int chosen = StoredFromColor(lastChosenColor_);
+    settings_.Change([&](UserSettings& s) { s.CategoryColors[static_cast<std::size_t>(category)] = chosen; });
     emit colorChanged();
 }
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <optional>
 
-#include "core/SettingsStore.h"
+#include "core/SettingsModel.h"
 #include "ui/CategoryColors.h"
 
 class QFrame;
@@ -29,7 +29,7 @@ struct CategoryTexts {
 class CategoryPanel final : public QWidget {
     Q_OBJECT
 public:
-    CategoryPanel(SettingsStore& store, Desktop& desktop, QWidget* parent = nullptr);
+    CategoryPanel(SettingsModel& settings, Desktop& desktop, QWidget* parent = nullptr);
 
     // A fixed type colours by illumination: its colours and printing are not
     // the user's to change.
@@ -62,7 +62,7 @@ private:
     void HoverWidget(QWidget* widget);
     void ClickWidget(QWidget* widget);
 
-    SettingsStore& store_;
+    SettingsModel& settings_;
     Desktop& desktop_;
     CategoryColors colors_;
     QColor lastChosenColor_{Qt::black};

@@ -71,10 +71,10 @@ QPushButton* DirectionButton(const QString& name, const QString& caption, QWidge
 
 }  // namespace
 
-LocationWindow::LocationWindow(SettingsStore& store, SharedState& state, Desktop& desktop,
+LocationWindow::LocationWindow(SettingsModel& settings, SharedState& state, Desktop& desktop,
                                std::filesystem::path dataFolder, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      store_(store),
+      settings_(settings),
       state_(state),
       desktop_(desktop),
       dataFolder_(std::move(dataFolder)) {
@@ -84,7 +84,7 @@ LocationWindow::LocationWindow(SettingsStore& store, SharedState& state, Desktop
     BuildWidgets();
     wxtideLocations_->setVisible(!state_.WxtideExecutable.empty());
     LoadLocationList();
-    RestoreWindowPosition(*this, store_, kPositionName);
+    RestoreWindowPosition(*this, settings_.Store(), kPositionName);
     CallOnExpose(*this, [this] { Form_Paint(); });
 }
 
@@ -257,17 +257,18 @@ void LocationWindow::FillList(const files::PlaceList& places, const QString& pro
 // without the tide program there is no station list to show.
 void LocationWindow::Form_Activate() {
     if (state_.WxtideExecutable.empty()) return;
-    wxtideLocations_->setChecked(LoadUserSettings(store_).settings.WxtideLocations);
+    wxtideLocations_->setChecked(settings_.Values().WxtideLocations);
 }
 
 void LocationWindow::Form_Paint() {
-    latitudeSetting_->setText(Q(RealToSetting(std::fabs(state_.Latitude))));
-    latSetDirCmd_->setText(state_.Latitude >= 0 ? QStringLiteral("N") : QStringLiteral("S"));
-    longitudeSetting_->setText(Q(RealToSetting(std::fabs(state_.Longitude))));
-    lonSetDirCmd_->setText(state_.Longitude >= 0 ? QStringLiteral("E") : QStringLiteral("W"));
-    locationName_->setText(Q(state_.LocationDesc));
-    nameLabel_->setText(Q(state_.LocationDesc) + QLatin1Char(' '));
-    locationAbbrev_->setText(Q(state_.LocationAbbrev));
+    const UserSettings& place = settings_.Values();
+    latitudeSetting_->setText(Q(RealToSetting(std::fabs(place.Latitude))));
+    latSetDirCmd_->setText(place.Latitude >= 0 ? QStringLiteral("N") : QStringLiteral("S"));
+    longitudeSetting_->setText(Q(RealToSetting(std::fabs(place.Longitude))));
+    lonSetDirCmd_->setText(place.Longitude >= 0 ? QStringLiteral("E") : QStringLiteral("W"));
+    locationName_->setText(Q(place.LocationDesc));
+    nameLabel_->setText(Q(place.LocationDesc) + QLatin1Char(' '));
+    locationAbbrev_->setText(Q(place.LocationAbbrev));
 }
 
 void LocationWindow::WXTIDE_Locations_Click() {
@@ -294,8 +295,8 @@ void LocationWindow::SelectLocation_Click(int index) {
     hemisphereTxt_->setText(Q(place.hemisphereText));
     longitudeTxt_->setText(Q(place.longitudeText));
     locLonDir_->setText(Q(place.longitudeDirection));
-    // The picked zone is in the shared state at once; OK stores it.
-    state_.Zone.MinutesEast = place.zone.MinutesEast;
+    // The picked zone is in force at once; OK stores it.
+    settings_.Apply([&](UserSettings& s) { s.Zone.MinutesEast = place.zone.MinutesEast; });
     timeZnTxt_->setText(Q(place.zoneText));
     Command1_Click();
 }
@@ -333,24 +334,19 @@ void LocationWindow::OKCommand_Click() {
     const files::CheckedEntry& entry = *checked;
     const bool north = latSetDirCmd_->text() == QLatin1String("N");
     const bool east = lonSetDirCmd_->text() == QLatin1String("E");
-    state_.Latitude = north ? entry.latitude : -entry.latitude;
-    state_.Longitude = east ? entry.longitude : -entry.longitude;
-    state_.LocationDesc = locationName_->text().toStdString();
     if (locationAbbrev_->text().trimmed().isEmpty()) {
         locationAbbrev_->setText(locationName_->text().trimmed().left(static_cast<qsizetype>(files::kShortNameLength)));
     }
-    state_.LocationAbbrev = locationAbbrev_->text().toStdString();
-    SaveLocation(state_.Longitude, state_.Latitude, state_.LocationDesc, state_.LocationAbbrev, store_);
-
-    // A place comes with its standard time: daylight saving is off until set again.
-    state_.Zone.DaylightSaving = false;
-    SaveZone(state_.Zone, store_);
-    SaveWxtideLocations(wxtideLocations_->isChecked(), store_);
-
-    state_.Hemisphere = north ? Hemisphere::North : Hemisphere::South;
-    state_.LatitudeText = entry.latitudeText + " " + latSetDirCmd_->text().toStdString();
-    state_.LongitudeText = entry.longitudeText + " " + lonSetDirCmd_->text().toStdString();
-    SaveHemisphere(state_.Hemisphere, store_);
+    settings_.Change([&](UserSettings& s) {
+        s.Latitude = north ? entry.latitude : -entry.latitude;
+        s.Longitude = east ? entry.longitude : -entry.longitude;
+        s.LocationDesc = locationName_->text().toStdString();
+        s.LocationAbbrev = locationAbbrev_->text().toStdString();
+        // A place comes with its standard time: daylight saving is off until set again.
+        s.Zone.DaylightSaving = false;
+        s.WxtideLocations = wxtideLocations_->isChecked();
+        s.Hemisphere = north ? Hemisphere::North : Hemisphere::South;
+    });
 
     emit sunMoonRefreshRequested();
     emit redrawRequested();

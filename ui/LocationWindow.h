@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <filesystem>
 
-#include "core/SettingsStore.h"
+#include "core/SettingsModel.h"
 #include "core/SharedState.h"
 #include "files/PlaceList.h"
 
@@ -26,7 +26,7 @@ class LocationWindow final : public QWidget {
     Q_OBJECT
 public:
     // dataFolder holds location.csv and WXTIDE32.DAT.
-    LocationWindow(SettingsStore& store, SharedState& state, Desktop& desktop,
+    LocationWindow(SettingsModel& settings, SharedState& state, Desktop& desktop,
                    std::filesystem::path dataFolder, QWidget* parent = nullptr);
 
     // Fills the setting fields from the shared state; runs whenever the
@@ -55,7 +55,7 @@ private:
     void OKCommand_Click();
     void Refuse(const QString& message, QWidget* focus);
 
-    SettingsStore& store_;
+    SettingsModel& settings_;
     SharedState& state_;
     Desktop& desktop_;
     std::filesystem::path dataFolder_;

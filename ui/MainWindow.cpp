@@ -40,16 +40,14 @@ void SetUpTimer(QTimer& timer, int intervalMs) {
 
 }  // namespace
 
-MainWindow::MainWindow(SettingsStore& store, Desktop& desktop, MainWindowEnvironment environment, QWidget* parent)
-    : QMainWindow(parent), store_(store), desktop_(desktop), environment_(std::move(environment)) {
+MainWindow::MainWindow(SettingsModel& settings, Desktop& desktop, MainWindowEnvironment environment, QWidget* parent)
+    : QMainWindow(parent), settings_(settings), desktop_(desktop), environment_(std::move(environment)) {
     setObjectName(QString::fromLatin1(kWindowName.data(), static_cast<int>(kWindowName.size())));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFont(WindowFont(font()));
 
     // Initialisation: the shared state, the phase table and the grey table.
-    const LoadedSettings loaded = LoadUserSettings(store_);
-    state_ = DeriveSharedState(loaded.settings, environment_.dataFolder.string());
     state_.WxtideExecutable = environment_.wxtideExecutable;
     table_ = LoadPhaseTable();
     gradient_ = InitializePhaseGradientArray();
@@ -61,14 +59,14 @@ MainWindow::MainWindow(SettingsStore& store, Desktop& desktop, MainWindowEnviron
 
     BuildWidgets();
     BuildMenus();
-    status_ = new StatusCommands(*this, state_, store_, desktop_, environment_.weatherExecutable);
-    offers_ = new InstallOffers(*this, store_, desktop_, state_.WxtideExecutable, loaded.settings.RemindWxtide);
+    status_ = new StatusCommands(*this, state_, settings_, desktop_, environment_.weatherExecutable);
+    offers_ = new InstallOffers(*this, settings_, desktop_, state_.WxtideExecutable, settings_.Values().RemindWxtide);
     ConnectParts();
-    Form_Load(loaded.settings);
+    Form_Load(settings_.Values());
     // Said once, in place of the welcome, naming each key that fell back.
-    if (!loaded.report.empty()) {
+    if (!settings_.LoadReport().empty()) {
         QStringList keys;
-        for (const SettingProblem& problem : loaded.report) keys << Q(problem.key);
+        for (const SettingProblem& problem : settings_.LoadReport()) keys << Q(problem.key);
         // The keys come first: the panel is narrow.
         status_->ShowHint(tr("Reset: %1").arg(keys.join(QStringLiteral(", "))));
     }
@@ -87,8 +85,8 @@ void MainWindow::BuildWidgets() {
     central->setAutoFillBackground(true);
     setCentralWidget(central);
 
-    month_ = new MonthCalendar(state_, store_, table_, gradient_, central);
-    categories_ = new CategoryPanel(store_, desktop_, central);
+    month_ = new MonthCalendar(state_, settings_, table_, gradient_, central);
+    categories_ = new CategoryPanel(settings_, desktop_, central);
 
     auto* columns = new QHBoxLayout(central);
     columns->setContentsMargins(16, 12, 16, 10);
@@ -200,11 +198,11 @@ void MainWindow::Form_Load(const UserSettings& stored) {
     month_->ShowMonth(today.month() - 1, state_.DisplayYear);
     state_.StartingUp = false;
 
-    status_->ShowSettings(state_.LocationDesc);
+    status_->ShowSettings(settings_.Values().LocationDesc);
     status_->ShowHint(tr("Welcome!"));
 
     adjustSize();
-    RestoreWindowPosition(*this, store_, kWindowName);
+    RestoreWindowPosition(*this, settings_.Store(), kWindowName);
 
     deferredRedraw_.start();
     timer1_.start();
@@ -220,16 +218,16 @@ void MainWindow::ShowCategorySettings(const UserSettings& stored) {
     for (std::size_t i = 0; i < shown.names.size(); ++i) shown.names[i] = Q(stored.CategoryNames[i]);
     ShowCategories(shown);
     for (QAction* ordinaryOnly : {phaseSettingsAction_, phaseCategoriesAction_}) {
-        ordinaryOnly->setEnabled(!state_.SpecialCategoryType);
+        ordinaryOnly->setEnabled(!FixedCategoryType());
     }
     CategoryColors colors = FirstRunColors();
-    LoadStoredColors(store_, colors);
+    LoadStoredColors(settings_, colors);
     categories_->SetColors(colors);
 }
 
 void MainWindow::ShowReplacedSettings() {
-    ShowCategorySettings(LoadUserSettings(store_).settings);
-    status_->ShowSettings(state_.LocationAbbrev);
+    ShowCategorySettings(settings_.Values());
+    status_->ShowSettings(settings_.Values().LocationAbbrev);
     Display_Click();
 }
 
@@ -240,28 +238,30 @@ CategoryTexts MainWindow::ShownCategories() const {
 }
 
 void MainWindow::ShowCategories(const CategoryTexts& texts) {
-    state_.SpecialCategoryType = IsFixedCategoryType(texts.type.toStdString());
-    categories_->SetCategoryType(texts.type, state_.SpecialCategoryType);
-    printAction_->setEnabled(!state_.SpecialCategoryType);
+    const bool fixed = IsFixedCategoryType(texts.type.toStdString());
+    categories_->SetCategoryType(texts.type, fixed);
+    printAction_->setEnabled(!fixed);
     for (std::size_t i = 0; i < texts.names.size(); ++i) categories_->SetName(static_cast<int>(i), texts.names[i]);
     setWindowTitle(QStringLiteral("Corvane - ") + texts.type);
 }
+
+bool MainWindow::FixedCategoryType() const { return IsFixedCategoryType(settings_.Values().CategoryType); }
 
 std::optional<int> MainWindow::SunkenDayCell() const { return month_->SunkenCell(); }
 
 void MainWindow::RequestRedraw() { deferredRedraw_.start(); }
 
 void MainWindow::RedrawMonthWhenDue() {
-    status_->ShowSettings(state_.LocationAbbrev);
+    status_->ShowSettings(settings_.Values().LocationAbbrev);
     Display_Click();
 }
 
 void MainWindow::Timer1_Timer() {
-    if (state_.ShowSetupAtStart) emit setupGuideRequested();
+    if (settings_.Values().ShowSetupAtStart) emit setupGuideRequested();
 }
 
 void MainWindow::Display_Click() {
-    if (!month_->Draw(TodayDay(), categories_->Colors(), state_.SpecialCategoryType)) {
+    if (!month_->Draw(TodayDay(), categories_->Colors(), FixedCategoryType())) {
         desktop_.ShowMessage(this, windowTitle(), kEnglishRequired, Desktop::Icon::Error);
         ExitProgram();
     }
@@ -274,7 +274,7 @@ void MainWindow::DayofMonth_Click(int cell) {
 }
 
 void MainWindow::PredictedDay_Click(int cell) {
-    if (state_.SpecialCategoryType) return;
+    if (FixedCategoryType()) return;
     const std::optional<QColor> bar = month_->DayBar(cell);
     if (!bar) return;
     if (const std::optional<int> category = categories_->CategoryOf(*bar)) categories_->Swatch_Click(*category);
@@ -287,7 +287,7 @@ void MainWindow::BackgroundColor_Click() {
     QPalette palette = central->palette();
     palette.setColor(QPalette::Window, chosen);
     central->setPalette(palette);
-    SaveDisplayColor(StoredFromColor(chosen), store_);
+    settings_.Change([&](UserSettings& s) { s.DisplayColor = StoredFromColor(chosen); });
     Display_Click();
 }
 
@@ -295,7 +295,7 @@ void MainWindow::SetDisplayMode(bool normal) {
     normalAction_->setChecked(normal);
     compactAction_->setChecked(!normal);
     categories_->setVisible(normal);
-    SaveMainWindowWidth(normal ? kNormalWidthTwips : kCompactWidthTwips, store_);
+    settings_.Change([&](UserSettings& s) { s.MainWindowWidthTwips = normal ? kNormalWidthTwips : kCompactWidthTwips; });
 }
 
 void MainWindow::StatusBar_PanelClick(const QString& key) { status_->Run(key); }
@@ -329,7 +329,7 @@ void MainWindow::HoverDay(int) {
 }
 
 void MainWindow::HoverBar(int cell) {
-    if (state_.SpecialCategoryType) return;
+    if (FixedCategoryType()) return;
     const std::optional<QColor> bar = month_->DayBar(cell);
     if (!bar) return;
     if (const std::optional<int> category = categories_->CategoryOf(*bar)) {

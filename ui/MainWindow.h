@@ -10,8 +10,7 @@
 
 #include "core/MonthPrediction.h"
 #include "core/PhaseTable.h"
-#include "core/SettingsStore.h"
-#include "core/UserSettings.h"
+#include "core/SettingsModel.h"
 #include "core/SharedState.h"
 #include "ui/CategoryColors.h"
 #include "ui/CategoryPanel.h"
@@ -48,10 +47,11 @@ public:
     static constexpr int kDeferredRedrawMs = 1;
     static constexpr int kTimer1Ms = 1000;
 
-    MainWindow(SettingsStore& store, Desktop& desktop, MainWindowEnvironment environment, QWidget* parent = nullptr);
+    MainWindow(SettingsModel& settings, Desktop& desktop, MainWindowEnvironment environment, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     SharedState& State() { return state_; }
+    SettingsModel& Settings() { return settings_; }
     const PhaseTable& Table() const { return table_; }
     const MonthPrediction& Prediction() const;
     const CategoryColors& SwatchColors() const;
@@ -111,6 +111,8 @@ private:
     void BuildWidgets();
     void BuildMenus();
     void ConnectParts();
+    // A fixed type greys the calendar by moonlight and takes the colour choices away.
+    bool FixedCategoryType() const;
     void Form_Load(const UserSettings& stored);
     // The category type and what it enables, the names, and the swatches from the store.
     void ShowCategorySettings(const UserSettings& stored);
@@ -122,7 +124,7 @@ private:
     void HideSunMoonWindows();
     int TodayDay() const;
 
-    SettingsStore& store_;
+    SettingsModel& settings_;
     Desktop& desktop_;
     MainWindowEnvironment environment_;
 

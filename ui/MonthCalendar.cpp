@@ -16,9 +16,9 @@
 
 namespace corvane::ui {
 
-MonthCalendar::MonthCalendar(SharedState& state, const SettingsStore& store, const PhaseTable& table,
+MonthCalendar::MonthCalendar(SharedState& state, const SettingsModel& settings, const PhaseTable& table,
                              const IlluminationGradient& gradient, QWidget* parent)
-    : QWidget(parent), state_(state), store_(store), table_(table), gradient_(gradient) {
+    : QWidget(parent), state_(state), settings_(settings), table_(table), gradient_(gradient) {
     monthDesc_ = new QLabel(this);
     monthDesc_->setObjectName(QStringLiteral("MonthDesc"));
     yearDesc_ = new QLabel(this);
@@ -129,8 +129,8 @@ bool MonthCalendar::Draw(int todayDay, const CategoryColors& colors, bool fixedC
     if (!state_.StartingUp) state_.DisplayYear = yearText_;
 
     prediction_ = PredictMonth(table_, gradient_,
-                               CalendarMonthRequest(state_, store_, state_.DisplayYear, monthIndex_ + 1));
-    phaseStrip_->SetSlots(PhaseSlotsOf(prediction_.Slots, todayDay, state_.Hemisphere));
+                               CalendarMonthRequest(settings_.Values(), state_.DisplayYear, monthIndex_ + 1));
+    phaseStrip_->SetSlots(PhaseSlotsOf(prediction_.Slots, todayDay, settings_.Values().Hemisphere));
     calendar_->SetCells(DayCellsOf(prediction_, todayDay, colors, fixedCategoryType));
     return true;
 }

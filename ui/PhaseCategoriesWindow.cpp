@@ -26,9 +26,9 @@ QString Editor(std::string_view name) { return QString::fromLatin1(name.data(), 
 
 }  // namespace
 
-PhaseCategoriesWindow::PhaseCategoriesWindow(SettingsStore& store, Desktop& desktop, CategoryTexts shownBefore, QWidget* parent)
+PhaseCategoriesWindow::PhaseCategoriesWindow(SettingsModel& settings, Desktop& desktop, CategoryTexts shownBefore, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      store_(store),
+      settings_(settings),
       desktop_(desktop),
       shownBefore_(std::move(shownBefore)) {
     setObjectName(QStringLiteral("Categories"));
@@ -36,7 +36,7 @@ PhaseCategoriesWindow::PhaseCategoriesWindow(SettingsStore& store, Desktop& desk
     setAttribute(Qt::WA_DeleteOnClose);
     BuildWidgets();
     Form_Load();
-    RestoreWindowPosition(*this, store_, kPositionName);
+    RestoreWindowPosition(*this, settings_.Store(), kPositionName);
 }
 
 void PhaseCategoriesWindow::BuildWidgets() {
@@ -100,9 +100,9 @@ void PhaseCategoriesWindow::Form_Load() {
     using namespace settings;
     // The type stays editable under a fixed type too: this window is the
     // only way back to an ordinary one.
-    catType_->setText(Q(Read(store_, kCategoryType)));
+    catType_->setText(Q(settings_.Values().CategoryType));
     for (std::size_t i = 0; i < category_.size(); ++i) {
-        category_[i]->setText(Q(Read(store_, kCategoryName[i], kCategoryEditorNames[i])));
+        category_[i]->setText(Q(EditorCategoryName(settings_, i)));
     }
 }
 
@@ -137,8 +137,11 @@ void PhaseCategoriesWindow::CommandOK_Click() {
     const CategoryTexts entered = Entered();
     std::array<std::string, 4> names;
     for (std::size_t i = 0; i < names.size(); ++i) names[i] = entered.names[i].toStdString();
-    SaveCategoryTexts(entered.type.toStdString(), names, store_);
-    SaveWindowPosition(*this, store_, kPositionName);
+    settings_.Change([&](UserSettings& s) {
+        s.CategoryType = entered.type.toStdString();
+        s.CategoryNames = names;
+    });
+    SaveWindowPosition(*this, settings_.Store(), kPositionName);
     emit categoriesShown(entered);
     emit redrawRequested();
     Unload();

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <array>
 
-#include "core/SettingsStore.h"
+#include "core/SettingsModel.h"
 #include "ui/CategoryPanel.h"
 
 class QLineEdit;
@@ -23,7 +23,7 @@ public:
     static constexpr int kMaxLength = 20;
 
     // `shownBefore` is what the main window shows now, for Cancel.
-    PhaseCategoriesWindow(SettingsStore& store, Desktop& desktop, CategoryTexts shownBefore, QWidget* parent = nullptr);
+    PhaseCategoriesWindow(SettingsModel& settings, Desktop& desktop, CategoryTexts shownBefore, QWidget* parent = nullptr);
 
     void Default_Click();
     void CommandApply_Click();
@@ -47,7 +47,7 @@ private:
     bool Refused(QLineEdit* box, const QString& message);
     void Unload();
 
-    SettingsStore& store_;
+    SettingsModel& settings_;
     Desktop& desktop_;
     CategoryTexts shownBefore_;
     bool finished_ = false;

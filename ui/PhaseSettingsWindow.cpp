@@ -48,8 +48,8 @@ void Paint(QWidget& widget, const QColor& color) {
 
 }  // namespace
 
-PhaseSettingsWindow::PhaseSettingsWindow(SettingsStore& store, Desktop& desktop, Hemisphere hemisphere, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), store_(store), desktop_(desktop) {
+PhaseSettingsWindow::PhaseSettingsWindow(SettingsModel& settings, Desktop& desktop, Hemisphere hemisphere, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), settings_(settings), desktop_(desktop) {
     setObjectName(QString::fromLatin1(kPositionName.data(), static_cast<int>(kPositionName.size())));
     setWindowTitle(QStringLiteral("Phase Settings"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -71,16 +71,16 @@ PhaseSettingsWindow::PhaseSettingsWindow(SettingsStore& store, Desktop& desktop,
 
     // Kept as read, to be written back to the letter: padded to a wider
     // field, a setting would fail the settings model's seven-digit check.
-    for (std::size_t p = 0; p < backups_.size(); ++p) backups_[p] = settings::Read(store_, kPhaseSettingKeys[p]);
+    for (std::size_t p = 0; p < backups_.size(); ++p) backups_[p] = settings_.StoredText(kPhaseSettingKeys[p], kPhaseSettingKeys[p].fallback);
 
-    const Sensitivities sensitivities = LoadUserSettings(store_).settings.Sensitivity;
+    const Sensitivities sensitivities = settings_.Values().Sensitivity;
     for (std::size_t i = 0; i < sliders_.size(); ++i) sliders_[i]->setValue(sensitivities[i]);
 
     TabPhases_Click();
     connect(tabPhases_, &QTabBar::currentChanged, this, &PhaseSettingsWindow::TabPhases_Click);
     tabPhases_->installEventFilter(this);
     calculateNext_->installEventFilter(this);
-    RestoreWindowPosition(*this, store_, kPositionName);
+    RestoreWindowPosition(*this, settings_.Store(), kPositionName);
 }
 
 QWidget* PhaseSettingsWindow::BuildGridPage() {
@@ -288,7 +288,7 @@ void PhaseSettingsWindow::TabPhases_Click() {
 // force: the stored one, or the default that the settings model (and so the
 // calendar) uses in place of a stored text that is not seven digits 1..4.
 void PhaseSettingsWindow::ShowStoredSetting() {
-    const PhaseSettings inForce = LoadUserSettings(store_).settings.Phases;
+    const PhaseSettings inForce = settings_.Values().Phases;
     ShowCategories(CategoriesOfSetting(inForce.*kPhaseSettingOf[static_cast<std::size_t>(SelectedPhase())]));
 }
 
@@ -326,7 +326,7 @@ bool PhaseSettingsWindow::ValidateTidalCategories() {
 void PhaseSettingsWindow::ApplyCommand_Click() {
     if (!ValidateTidalCategories()) return;
     const BusyPointer busy;
-    SavePhaseSetting(kPhaseSettingOf[static_cast<std::size_t>(SelectedPhase())], currentSetting_, store_);
+    settings_.StoreText(kPhaseSettingKeys[static_cast<std::size_t>(SelectedPhase())], currentSetting_);
     applyCommand_->setEnabled(false);
     emit monthRedrawRequested();
 }
@@ -334,9 +334,9 @@ void PhaseSettingsWindow::ApplyCommand_Click() {
 void PhaseSettingsWindow::CommandOK_Click() {
     if (!ValidateTidalCategories()) return;
     const BusyPointer busy;
-    SavePhaseSetting(kPhaseSettingOf[static_cast<std::size_t>(SelectedPhase())], currentSetting_, store_);
-    SaveWindowPosition(*this, store_, kPositionName);
-    SaveSensitivity(SliderValues(), store_);
+    settings_.StoreText(kPhaseSettingKeys[static_cast<std::size_t>(SelectedPhase())], currentSetting_);
+    SaveWindowPosition(*this, settings_.Store(), kPositionName);
+    settings_.Change([&](UserSettings& s) { s.Sensitivity = SliderValues(); });
     close();  // the calculator's entries go with the window
     emit redrawRequested();
 }
@@ -349,7 +349,7 @@ void PhaseSettingsWindow::CommandCancel_Click() {
 void PhaseSettingsWindow::RestoreBackups() {
     {
         const BusyPointer busy;
-        for (std::size_t p = 0; p < backups_.size(); ++p) SavePhaseSetting(kPhaseSettingOf[p], backups_[p], store_);
+        for (std::size_t p = 0; p < backups_.size(); ++p) settings_.StoreText(kPhaseSettingKeys[p], backups_[p]);
     }
     emit monthRedrawRequested();
 }
@@ -439,7 +439,7 @@ void PhaseSettingsWindow::CalculateApply_Click() {
     }
     {
         const BusyPointer busy;
-        SavePhaseSettings(*result, store_);
+        settings_.Change([&](UserSettings& s) { s.Phases = *result; });
     }
     ShowGrid();
     applyCommand_->setFocus();

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "core/SettingsStore.h"
+#include "core/SettingsModel.h"
 #include "core/TideCalculator.h"
 #include "ui/CategoryColors.h"
 
@@ -32,7 +32,7 @@ class PhaseSettingsWindow final : public QWidget {
     Q_OBJECT
 public:
     // `hemisphere` chooses the quarter moons' pictures.
-    PhaseSettingsWindow(SettingsStore& store, Desktop& desktop, Hemisphere hemisphere, QWidget* parent = nullptr);
+    PhaseSettingsWindow(SettingsModel& settings, Desktop& desktop, Hemisphere hemisphere, QWidget* parent = nullptr);
 
     // The opener's part: the category names over the columns and the
     // category colours of the bars under them (best first).
@@ -80,7 +80,7 @@ private:
     TideEntry& CurrentEntry();
     int& PhaseIndex();
 
-    SettingsStore& store_;
+    SettingsModel& settings_;
     Desktop& desktop_;
 
     // The four settings as stored when the window opened; Cancel writes them back.

@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "core/Result.h"
-#include "core/SettingsStore.h"
+#include "core/SettingsModel.h"
 
 class QPrinter;
 
@@ -21,7 +21,7 @@ class MainWindow;
 class PredictionFiles final : public QObject {
     Q_OBJECT
 public:
-    PredictionFiles(MainWindow& main, SettingsStore& store, Desktop& desktop);
+    PredictionFiles(MainWindow& main, SettingsModel& settings, Desktop& desktop);
 
     // `SavePredictionSettings`, also the setup guide's Save Settings step.
     void SavePredictionSettings();
@@ -41,7 +41,7 @@ private:
     void PrintOnPrinter(QPrinter& printer);
 
     MainWindow& main_;
-    SettingsStore& store_;
+    SettingsModel& settings_;
     Desktop& desktop_;
     QString folder_;
     QPointer<ReportHeadingsWindow> report_;

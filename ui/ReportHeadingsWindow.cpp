@@ -30,9 +30,9 @@ QString DefaultTitle(const QString& categoryType) {
 
 }  // namespace
 
-ReportHeadingsWindow::ReportHeadingsWindow(SettingsStore& store, Desktop& desktop, QWidget* mainWindow)
+ReportHeadingsWindow::ReportHeadingsWindow(SettingsModel& settings, Desktop& desktop, QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      store_(store),
+      settings_(settings),
       desktop_(desktop),
       mainWindow_(mainWindow) {
     setObjectName(QStringLiteral("Report"));
@@ -84,8 +84,8 @@ void ReportHeadingsWindow::BuildWidgets() {
 }
 
 void ReportHeadingsWindow::Form_Load() {
-    RestoreWindowPosition(*this, store_, kPositionName);
-    const UserSettings stored = LoadUserSettings(store_).settings;
+    RestoreWindowPosition(*this, settings_.Store(), kPositionName);
+    const UserSettings& stored = settings_.Values();
     for (std::size_t i = 0; i < heading_.size(); ++i) heading_[i]->setText(Q(stored.ReportHeadings[i]));
 }
 
@@ -108,8 +108,8 @@ void ReportHeadingsWindow::CommandOK_Click() {
     }
     std::array<std::string, 6> headings;
     for (std::size_t i = 0; i < heading_.size(); ++i) headings[i] = heading_[i]->text().toStdString();
-    SaveReportHeadings(headings, store_);
-    SaveWindowPosition(*this, store_, kPositionName);
+    settings_.Change([&](UserSettings& s) { s.ReportHeadings = headings; });
+    SaveWindowPosition(*this, settings_.Store(), kPositionName);
     CloseToMainWindow();
 }
 
@@ -117,7 +117,7 @@ void ReportHeadingsWindow::CommandCancel_Click() { CloseToMainWindow(); }
 
 void ReportHeadingsWindow::Default_Click() {
     if (heading_[0]->text().isEmpty()) {
-        heading_[0]->setText(DefaultTitle(Q(LoadUserSettings(store_).settings.CategoryType)));
+        heading_[0]->setText(DefaultTitle(Q(settings_.Values().CategoryType)));
     }
     for (std::size_t i = 1; i < heading_.size(); ++i) {
         heading_[i]->setText(Q(std::string(settings::kReportHeading[i].fallback)));

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <array>
 
-#include "core/SettingsStore.h"
+#include "core/SettingsModel.h"
 
 class QLineEdit;
 class QPushButton;
@@ -20,7 +20,7 @@ class ReportHeadingsWindow final : public QWidget {
 public:
     static constexpr std::array<int, 6> kMaxLength{32, 24, 41, 8, 8, 33};
 
-    ReportHeadingsWindow(SettingsStore& store, Desktop& desktop, QWidget* mainWindow);
+    ReportHeadingsWindow(SettingsModel& settings, Desktop& desktop, QWidget* mainWindow);
 
     QLineEdit* Heading(int index) const { return heading_[static_cast<std::size_t>(index)]; }
     void CommandOK_Click();
@@ -35,7 +35,7 @@ private:
     void Form_Load();
     void CloseToMainWindow();
 
-    SettingsStore& store_;
+    SettingsModel& settings_;
     Desktop& desktop_;
     QWidget* mainWindow_;
     std::array<QLineEdit*, 6> heading_{};

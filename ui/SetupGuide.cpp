@@ -11,9 +11,9 @@
 
 namespace corvane::ui {
 
-SetupGuide::SetupGuide(MainWindow& main, WindowCoordinator& windows, SettingsStore& store, Desktop& desktop,
+SetupGuide::SetupGuide(MainWindow& main, WindowCoordinator& windows, SettingsModel& settings, Desktop& desktop,
                        std::filesystem::path helpFolder)
-    : QObject(&windows), main_(main), windows_(windows), store_(store), desktop_(desktop),
+    : QObject(&windows), main_(main), windows_(windows), settings_(settings), desktop_(desktop),
       helpFolder_(std::move(helpFolder)) {
     connect(&main_, &MainWindow::setupGuideRequested, this, &SetupGuide::Show);
 }
@@ -22,7 +22,7 @@ SetupGuideWindow* SetupGuide::Window() const { return guideWindow_; }
 
 void SetupGuide::Show() {
     if (!guideWindow_) {
-        guideWindow_ = new SetupGuideWindow(store_, desktop_, helpFolder_, main_.State().SpecialCategoryType, &main_);
+        guideWindow_ = new SetupGuideWindow(settings_, desktop_, helpFolder_, IsFixedCategoryType(settings_.Values().CategoryType), &main_);
         connect(guideWindow_, &SetupGuideWindow::stepRequested, this, &SetupGuide::RunStep);
         connect(&main_, &MainWindow::exiting, guideWindow_, &QWidget::close);
     }

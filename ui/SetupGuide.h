@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <filesystem>
 
-#include "core/SettingsStore.h"
+#include "core/SettingsModel.h"
 #include "ui/SetupGuideWindow.h"
 
 namespace corvane::ui {
@@ -20,7 +20,7 @@ class WindowCoordinator;
 class SetupGuide final : public QObject {
     Q_OBJECT
 public:
-    SetupGuide(MainWindow& main, WindowCoordinator& windows, SettingsStore& store, Desktop& desktop,
+    SetupGuide(MainWindow& main, WindowCoordinator& windows, SettingsModel& settings, Desktop& desktop,
                std::filesystem::path helpFolder);
 
     void Show();
@@ -33,7 +33,7 @@ private:
 
     MainWindow& main_;
     WindowCoordinator& windows_;
-    SettingsStore& store_;
+    SettingsModel& settings_;
     Desktop& desktop_;
     std::filesystem::path helpFolder_;
     QPointer<SetupGuideWindow> guideWindow_;

@@ -71,10 +71,10 @@ QLabel* PlainLabel(const char* text, QWidget* parent) {
 
 }  // namespace
 
-SetupGuideWindow::SetupGuideWindow(SettingsStore& store, Desktop& desktop, std::filesystem::path helpFolder,
+SetupGuideWindow::SetupGuideWindow(SettingsModel& settings, Desktop& desktop, std::filesystem::path helpFolder,
                        bool fixedCategoryType, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      store_(store),
+      settings_(settings),
       desktop_(desktop),
       helpFolder_(std::move(helpFolder)) {
     setObjectName(QStringLiteral("Tips"));
@@ -175,7 +175,7 @@ void SetupGuideWindow::BuildWidgets() {
 }
 
 void SetupGuideWindow::PlaceWindow() {
-    RestoreWindowPosition(*this, store_, kPositionName, FirstPlacement::ScreenCentre);
+    RestoreWindowPosition(*this, settings_.Store(), kPositionName, FirstPlacement::ScreenCentre);
 }
 
 void SetupGuideWindow::Step_Click(SetupStep step) {
@@ -196,8 +196,8 @@ std::optional<SetupStep> SetupGuideWindow::MarkedStep() const { return marked_; 
 QString SetupGuideWindow::Hint() const { return statusBar_->PanelText(1); }
 
 void SetupGuideWindow::Command1_Click() {
-    SaveShowSetupAtStart(setUpTips_->isChecked(), store_);
-    SaveWindowPosition(*this, store_, kPositionName);
+    settings_.Change([&](UserSettings& s) { s.ShowSetupAtStart = setUpTips_->isChecked(); });
+    SaveWindowPosition(*this, settings_.Store(), kPositionName);
     close();
 }
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "core/SettingsStore.h"
+#include "core/SettingsModel.h"
 
 class QCheckBox;
 class QLabel;
@@ -30,7 +30,7 @@ public:
 
     // The help pages are in `helpFolder`. With a fixed category type the
     // three phase steps do nothing, so they are disabled.
-    SetupGuideWindow(SettingsStore& store, Desktop& desktop, std::filesystem::path helpFolder, bool fixedCategoryType,
+    SetupGuideWindow(SettingsModel& settings, Desktop& desktop, std::filesystem::path helpFolder, bool fixedCategoryType,
                QWidget* parent = nullptr);
 
     void Step_Click(SetupStep step);
@@ -54,7 +54,7 @@ private:
     void ShowHeadingsNormal();
     void Click(QWidget* widget);
 
-    SettingsStore& store_;
+    SettingsModel& settings_;
     Desktop& desktop_;
     std::filesystem::path helpFolder_;
     std::array<StepWidgets, kSteps> steps_{};

@@ -29,9 +29,9 @@ QToolButton* Arrow(Qt::ArrowType direction, const QString& name, const QString& 
 
 }  // namespace
 
-SolunarTimeWindow::SolunarTimeWindow(SettingsStore& store, const Desktop& desktop, QWidget* parent)
+SolunarTimeWindow::SolunarTimeWindow(SettingsModel& settings, const Desktop& desktop, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      store_(store),
+      settings_(settings),
       desktop_(desktop) {
     setObjectName(QStringLiteral("SolunarTime"));
     setWindowTitle(tr("Solunar Time"));
@@ -76,7 +76,7 @@ SolunarTimeWindow::SolunarTimeWindow(SettingsStore& store, const Desktop& deskto
         child->setMouseTracking(true);
         child->installEventFilter(this);
     }
-    RestoreWindowPosition(*this, store_, kPositionName);
+    RestoreWindowPosition(*this, settings_.Store(), kPositionName);
 }
 
 void SolunarTimeWindow::showEvent(QShowEvent* event) {

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "core/SettingsStore.h"
+#include "core/SettingsModel.h"
 #include "solunar/SolunarTimeStepping.h"
 
 class QLabel;
@@ -18,7 +18,7 @@ class Desktop;
 class SolunarTimeWindow final : public QWidget {
     Q_OBJECT
 public:
-    SolunarTimeWindow(SettingsStore& store, const Desktop& desktop, QWidget* parent = nullptr);
+    SolunarTimeWindow(SettingsModel& settings, const Desktop& desktop, QWidget* parent = nullptr);
 
     solunar::SolunarClock Clock() const { return clock_; }
     void HrScroll_Change(solunar::Step step);
@@ -38,7 +38,7 @@ protected:
 private:
     void ShowClock();
 
-    SettingsStore& store_;
+    SettingsModel& settings_;
     const Desktop& desktop_;
     solunar::SolunarClock clock_;
 

@@ -56,9 +56,9 @@ TimeZoneWindow::SystemZone TimeZoneWindow::SystemZoneAt(const QDateTime& when) {
             zone.displayName(QTimeZone::StandardTime, QTimeZone::LongName)};
 }
 
-TimeZoneWindow::TimeZoneWindow(SettingsStore& store, SharedState& state, SystemZone system, QWidget* parent)
+TimeZoneWindow::TimeZoneWindow(SettingsModel& settings, SharedState& state, SystemZone system, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      store_(store),
+      settings_(settings),
       state_(state),
       system_(std::move(system)) {
     setObjectName(QStringLiteral("Zone"));
@@ -66,7 +66,7 @@ TimeZoneWindow::TimeZoneWindow(SettingsStore& store, SharedState& state, SystemZ
     setAttribute(Qt::WA_DeleteOnClose);
     BuildWidgets();
     Refresh();  // before the first display, so that the window opens at its full size
-    RestoreWindowPosition(*this, store_, kPositionName);
+    RestoreWindowPosition(*this, settings_.Store(), kPositionName);
     CallOnExpose(*this, [this] { Refresh(); });
 }
 
@@ -168,11 +168,12 @@ void TimeZoneWindow::BuildWidgets() {
 void TimeZoneWindow::Refresh() {
     using namespace settings;
     formLoading_ = true;
-    state_.Zone = LoadUserSettings(store_).settings.Zone;
-    dayLightSaving_->setChecked(state_.Zone.DaylightSaving);
-    ShowHours(state_.Zone.Hours());
-    ShowMinutes(state_.Zone.Minutes());
-    PressSign(state_.Zone.West() ? QStringLiteral("-") : QStringLiteral("+"));
+    settings_.RevertToStored();
+    const UtcOffset& zone = settings_.Values().Zone;
+    dayLightSaving_->setChecked(zone.DaylightSaving);
+    ShowHours(zone.Hours());
+    ShowMinutes(zone.Minutes());
+    PressSign(zone.West() ? QStringLiteral("-") : QStringLiteral("+"));
 
     const int bias = system_.biasMinutes;
     currentTimeZoneBiasSign_ = bias <= 0 ? QStringLiteral("+") : QStringLiteral("-");
@@ -253,13 +254,13 @@ void TimeZoneWindow::ZoneDefault_Click() {
     commandOK_->setFocus();
 }
 
-void TimeZoneWindow::TakeFieldsIntoState() {
-    state_.Zone = UtcOffset::FromFields(Hours(), Minutes(), Sign() == QLatin1String("-"), dayLightSaving_->isChecked());
+UtcOffset TimeZoneWindow::EnteredZone() const {
+    return UtcOffset::FromFields(Hours(), Minutes(), Sign() == QLatin1String("-"), dayLightSaving_->isChecked());
 }
 
 void TimeZoneWindow::ApplyCommand_Click() {
     const BusyPointer busy;
-    TakeFieldsIntoState();
+    settings_.Apply([zone = EnteredZone()](UserSettings& s) { s.Zone = zone; });
     emit redrawRequested();
     emit sunMoonRefreshRequested();
     commandOK_->setFocus();
@@ -267,9 +268,8 @@ void TimeZoneWindow::ApplyCommand_Click() {
 }
 
 void TimeZoneWindow::CommandOK_Click() {
-    TakeFieldsIntoState();
+    settings_.Change([zone = EnteredZone()](UserSettings& s) { s.Zone = zone; });
     emit redrawRequested();
-    SaveZone(state_.Zone, store_);
     close();
 }
 
@@ -281,7 +281,7 @@ void TimeZoneWindow::closeEvent(QCloseEvent* event) {
 }
 
 void TimeZoneWindow::RestoreStoredZone() {
-    state_.Zone = LoadUserSettings(store_).settings.Zone;
+    settings_.RevertToStored();
     emit redrawRequested();
 }
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "core/SettingsStore.h"
+#include "core/SettingsModel.h"
 #include "core/SharedState.h"
 
 class QCheckBox;
@@ -30,7 +30,7 @@ public:
     };
     static SystemZone SystemZoneAt(const QDateTime& when);
 
-    TimeZoneWindow(SettingsStore& store, SharedState& state, SystemZone system, QWidget* parent = nullptr);
+    TimeZoneWindow(SettingsModel& settings, SharedState& state, SystemZone system, QWidget* parent = nullptr);
 
     // Fills the fields from the store; runs whenever the window is exposed.
     void Refresh();
@@ -52,7 +52,7 @@ private:
     void ZoneDefault_Click();
     void ApplyCommand_Click();
     void CommandOK_Click();
-    void TakeFieldsIntoState();
+    UtcOffset EnteredZone() const;
     void RestoreStoredZone();
     void ShowHours(int hours);
     void ShowMinutes(int minutes);
@@ -63,7 +63,7 @@ private:
     int Minutes() const;
     void StepDone();
 
-    SettingsStore& store_;
+    SettingsModel& settings_;
     SharedState& state_;
     SystemZone system_;
 

@@ -30,9 +30,9 @@ constexpr int kSydneyStation = 0;
 class LocationWindowTest : public ::testing::Test {
 protected:
     void Open(bool tideProgramInstalled = false, std::filesystem::path folder = kFixtures) {
-        state = DeriveSharedState(store, "/opt/corvane");
+        settings = std::make_unique<SettingsModel>(store);
         if (tideProgramInstalled) state.WxtideExecutable = "\"/opt/wxtide32/wxtide32.exe\"";
-        window = new LocationWindow(store, state, desktop, folder);
+        window = new LocationWindow(*settings, state, desktop, folder);
         QObject::connect(window, &LocationWindow::redrawRequested, [this] { ++redraws; });
         QObject::connect(window, &LocationWindow::timeZoneWindowRequested, [this] { ++zoneWindowRequests; });
         window->show();
@@ -60,6 +60,7 @@ protected:
     }
 
     MemorySettingsStore store;
+    std::unique_ptr<SettingsModel> settings;
     SharedState state;
     ui::testing::ScriptedDesktop desktop;
     QPointer<LocationWindow> window;
@@ -92,7 +93,6 @@ TEST_F(LocationWindowTest, MissingPlaceFileGivesAnEmptyList) {
 }
 
 TEST_F(LocationWindowTest, PickingSydneyFillsEverything) {
-    state.Zone.MinutesEast = 180;
     Open();
     window->SelectLocation_Click(kSydney);
     EXPECT_EQ(Text("LatitudeTxt"), "33.8667");
@@ -105,7 +105,7 @@ TEST_F(LocationWindowTest, PickingSydneyFillsEverything) {
     EXPECT_EQ(Text<QPushButton>("LatSetDirCmd"), "S");
     EXPECT_EQ(Text<QLineEdit>("LocationName"), "Sydney, Australia");
     EXPECT_EQ(Text<QLineEdit>("LocationAbbrev"), "Sydney");
-    EXPECT_EQ(state.Zone.Hours(), 10);
+    EXPECT_EQ(settings->Values().Zone.Hours(), 10);
     EXPECT_TRUE(Button("OKCommand")->hasFocus());
 }
 
@@ -114,7 +114,7 @@ TEST_F(LocationWindowTest, EquatorCountsAsSouthWhenPickedButNorthWhenShown) {
     window->SelectLocation_Click(kEquator);
     EXPECT_EQ(Text("LocLatDir"), "S");
     EXPECT_EQ(Text("HemisphereTxt"), "Southern Hemisphere");
-    state.Latitude = 0;
+    settings->Change([](UserSettings& values) { values.Latitude = 0; });
     window->Form_Paint();
     EXPECT_EQ(Text<QPushButton>("LatSetDirCmd"), "N");
 }
@@ -122,16 +122,16 @@ TEST_F(LocationWindowTest, EquatorCountsAsSouthWhenPickedButNorthWhenShown) {
 TEST_F(LocationWindowTest, HalfHourZoneWestOfGreenwich) {
     Open();
     window->SelectLocation_Click(kStJohns);
-    EXPECT_TRUE(state.Zone.West());
-    EXPECT_EQ(state.Zone.Hours(), 3);
-    EXPECT_EQ(state.Zone.Minutes(), 30);
+    EXPECT_TRUE(settings->Values().Zone.West());
+    EXPECT_EQ(settings->Values().Zone.Hours(), 3);
+    EXPECT_EQ(settings->Values().Zone.Minutes(), 30);
     EXPECT_EQ(Text("TimeZnTxt"), "gmt -03:30");
 }
 
 TEST_F(LocationWindowTest, OkStoresThePickedPlaceAndTurnsDaylightSavingOff) {
     Write(store, kDayLightSaving, "1");
     Open();
-    ASSERT_TRUE(state.Zone.DaylightSaving);
+    ASSERT_TRUE(settings->Values().Zone.DaylightSaving);
     window->SelectLocation_Click(kStJohns);
     PressOk();
     EXPECT_TRUE(window.isNull());
@@ -146,12 +146,12 @@ TEST_F(LocationWindowTest, OkStoresThePickedPlaceAndTurnsDaylightSavingOff) {
     EXPECT_EQ(Read(store, kTimeZoneSgn), "-");
     EXPECT_EQ(Read(store, kHemisphere), "N");
     EXPECT_EQ(Read(store, kLocationWxtide), "0");
-    EXPECT_FALSE(state.Zone.DaylightSaving);
-    EXPECT_DOUBLE_EQ(ComputeZoneOffset(state.Zone), -12600);
-    EXPECT_EQ(DescribeTimeZone(state.Zone).TimeZoneStatus, "gmt-03:30");
-    EXPECT_EQ(HemisphereName(state.Hemisphere), "Northern");
-    EXPECT_EQ(state.LatitudeText, "47.5649 N");
-    EXPECT_EQ(state.LongitudeText, "52.7093 W");
+    EXPECT_FALSE(settings->Values().Zone.DaylightSaving);
+    EXPECT_DOUBLE_EQ(ComputeZoneOffset(settings->Values().Zone), -12600);
+    EXPECT_EQ(DescribeTimeZone(settings->Values().Zone).TimeZoneStatus, "gmt-03:30");
+    EXPECT_EQ(HemisphereName(settings->Values().Hemisphere), "Northern");
+    EXPECT_EQ(LatitudeTextOf(settings->Values().Latitude), "47.5649 N");
+    EXPECT_EQ(LongitudeTextOf(settings->Values().Longitude), "52.7093 W");
     EXPECT_EQ(redraws, 1);
     EXPECT_EQ(zoneWindowRequests, 0);
 }
@@ -215,7 +215,7 @@ TEST_F(LocationWindowTest, CancelOnlyHidesAndStoresNothing) {
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(List()->count(), 5);
     EXPECT_EQ(Read(store, kLocationDesc, "unset"), "unset");
-    EXPECT_EQ(state.Zone.Hours(), 3);  // the picked zone stays in the shared state
+    EXPECT_EQ(settings->Values().Zone.Hours(), 3);  // the picked zone stays in force
 }
 
 TEST_F(LocationWindowTest, StationListPickAndOkAsksForTheTimeZone) {

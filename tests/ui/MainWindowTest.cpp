@@ -42,7 +42,8 @@ protected:
     }
 
     MainWindow& Start(MainWindowEnvironment environment = {}) {
-        window = std::make_unique<MainWindow>(store, desktop, std::move(environment));
+        settings = std::make_unique<SettingsModel>(store);
+        window = std::make_unique<MainWindow>(*settings, desktop, std::move(environment));
         window->show();
         return *window;
     }
@@ -69,14 +70,16 @@ protected:
     }
 
     MemorySettingsStore store;
+    std::unique_ptr<SettingsModel> settings;  // made at the start, after what a test stores first
     ScriptedDesktop desktop;
     std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(MainWindowTest, FirstRunShowsTheDefaultsAndDrawsTheCurrentMonth) {
     MemorySettingsStore empty;
+    SettingsModel emptySettings(empty);
     ScriptedDesktop answers;  // declines both offers by Cancel
-    MainWindow mainWindow(empty, answers, {});
+    MainWindow mainWindow(emptySettings, answers, {});
     mainWindow.show();
 
     EXPECT_EQ(mainWindow.windowTitle(), "Corvane - Fishing");
@@ -112,16 +115,19 @@ TEST_F(MainWindowTest, FirstRunShowsTheDefaultsAndDrawsTheCurrentMonth) {
 // A hand-edited value that cannot be used draws as the default would, and the
 // status bar says which key once, in place of the welcome.
 TEST_F(MainWindowTest, UnusableStoredSettingsFallBackAndTheStatusBarSaysWhich) {
-    const auto startWith = [](MemorySettingsStore& stored, ScriptedDesktop& answers) {
+    const auto startWith = [](MemorySettingsStore& stored, std::unique_ptr<SettingsModel>& model,
+                              ScriptedDesktop& answers) {
         keys::Write(stored, keys::kRemindWeather, "N");
         keys::Write(stored, keys::kRemindWxtide, "N");
-        auto mainWindow = std::make_unique<MainWindow>(stored, answers, MainWindowEnvironment{});
+        model = std::make_unique<SettingsModel>(stored);
+        auto mainWindow = std::make_unique<MainWindow>(*model, answers, MainWindowEnvironment{});
         mainWindow->show();
         return mainWindow;
     };
     MemorySettingsStore plain;
+    std::unique_ptr<SettingsModel> plainSettings;
     ScriptedDesktop plainAnswers;
-    const auto reference = startWith(plain, plainAnswers);
+    const auto reference = startWith(plain, plainSettings, plainAnswers);
     QTest::qWait(kRedrawWaitMs);
 
     const struct {
@@ -133,9 +139,10 @@ TEST_F(MainWindowTest, UnusableStoredSettingsFallBackAndTheStatusBarSaysWhich) {
     };
     for (const auto& c : cases) {
         MemorySettingsStore stored;
+        std::unique_ptr<SettingsModel> storedSettings;
         ScriptedDesktop answers;
         keys::Write(stored, c.key, c.stored);
-        const auto mainWindow = startWith(stored, answers);
+        const auto mainWindow = startWith(stored, storedSettings, answers);
         QTest::qWait(kRedrawWaitMs);
         const QString where = QString::fromLatin1(c.key.key.data(), static_cast<int>(c.key.key.size()));
         EXPECT_EQ(mainWindow->StatusText(1), "Reset: " + where)
@@ -143,9 +150,9 @@ TEST_F(MainWindowTest, UnusableStoredSettingsFallBackAndTheStatusBarSaysWhich) {
         EXPECT_EQ(mainWindow->StatusText(5), "gmt+10:00");
         EXPECT_EQ(mainWindow->windowTitle(), "Corvane - Fishing");
         EXPECT_EQ(mainWindow->width(), reference->width()) << "a long hint must not widen the window";
-        EXPECT_EQ(mainWindow->State().Latitude, reference->State().Latitude) << c.key.key;
-        EXPECT_EQ(mainWindow->State().Longitude, reference->State().Longitude) << c.key.key;
-        EXPECT_EQ(mainWindow->State().Zone, reference->State().Zone) << c.key.key;
+        EXPECT_EQ(storedSettings->Values().Latitude, plainSettings->Values().Latitude) << c.key.key;
+        EXPECT_EQ(storedSettings->Values().Longitude, plainSettings->Values().Longitude) << c.key.key;
+        EXPECT_EQ(storedSettings->Values().Zone, plainSettings->Values().Zone) << c.key.key;
         EXPECT_EQ(mainWindow->Prediction().Marks, reference->Prediction().Marks) << c.key.key;
     }
 }
@@ -420,7 +427,7 @@ TEST_F(MainWindowTest, APredictionBarClickChangesThatCategorysColour) {
 TEST_F(MainWindowTest, AFixedTypeColoursGreysAndRefusesColourChanges) {
     keys::Write(store, keys::kCategoryType, " astronomy ");
     StartAndDraw();
-    EXPECT_TRUE(window->State().SpecialCategoryType);
+    EXPECT_TRUE(IsFixedCategoryType(settings->Values().CategoryType));
     EXPECT_EQ(window->windowTitle(), "Corvane -  astronomy ");
     const MonthPrediction& month = window->Prediction();
     for (int day = 1; day <= month.DaysInMonth; ++day) {
@@ -444,7 +451,7 @@ TEST_F(MainWindowTest, HemispherePanelTogglesStoresAndRedraws) {
     window->StatusBar_PanelClick(QStringLiteral("H"));
     EXPECT_EQ(window->StatusText(4), "N");
     EXPECT_EQ(keys::Read(store, keys::kHemisphere), "N");
-    EXPECT_EQ(HemisphereName(window->State().Hemisphere), "Northern");
+    EXPECT_EQ(HemisphereName(settings->Values().Hemisphere), "Northern");
     QTest::qWait(kRedrawWaitMs);
     for (int j = 1; j <= PhaseStrip::kSlots; ++j) {
         const std::string& letter = window->Prediction().Slots[static_cast<std::size_t>(j - 1)].Letter;
@@ -503,9 +510,10 @@ TEST_F(MainWindowTest, TheTideOfferFollowsTheAnswerAndTheWeatherProgramIsNeverOf
     };
     for (const Case& c : {Case{Answer::Yes, "Y", true}, Case{Answer::No, "Y", false}, Case{Answer::Cancel, "N", false}}) {
         MemorySettingsStore fresh;
+        SettingsModel freshSettings(fresh);
         ScriptedDesktop user;
         user.answers = {c.answer};
-        MainWindow mainWindow(fresh, user, {});
+        MainWindow mainWindow(freshSettings, user, {});
         mainWindow.show();
         QTest::qWait(InstallOffers::kDownloadTimerMs + 300);
         EXPECT_EQ(user.messages, QStringList{"WXTIDE32 is not installed, would you like to download?"});

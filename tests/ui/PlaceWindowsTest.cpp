@@ -28,8 +28,9 @@ protected:
         settings::Write(store, settings::kRemindWeather, "N");
         settings::Write(store, settings::kRemindWxtide, "N");
         settings::Write(store, settings::kTips, "N");
-        main = std::make_unique<MainWindow>(store, desktop, MainWindowEnvironment{kFixtures, {}, "\"wxtide32\""});
-        places = new PlaceWindows(*main, store, desktop, kFixtures);
+        settings = std::make_unique<SettingsModel>(store);
+        main = std::make_unique<MainWindow>(*settings, desktop, MainWindowEnvironment{kFixtures, {}, "\"wxtide32\""});
+        places = new PlaceWindows(*main, *settings, desktop, kFixtures);
         QObject::connect(main.get(), &MainWindow::daySelected, [this] { ++daysSelected; });
         main->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
@@ -37,6 +38,7 @@ protected:
     }
 
     MemorySettingsStore store;
+    std::unique_ptr<SettingsModel> settings;
     ui::testing::ScriptedDesktop desktop;
     std::unique_ptr<MainWindow> main;
     PlaceWindows* places = nullptr;
@@ -97,11 +99,11 @@ TEST_F(PlaceWindowsTest, ExitClosesBothWindowsAndForgetsAnUnstoredApply) {
     TimeZoneWindow& zone = *places->TimeZone();
     zone.findChild<QScrollBar*>("ZoneHrScroll")->triggerAction(QAbstractSlider::SliderSingleStepAdd);  // down
     zone.findChild<QPushButton*>("ApplyCommand")->click();
-    ASSERT_EQ(main->State().Zone.Hours(), 9);
+    ASSERT_EQ(main->Settings().Values().Zone.Hours(), 9);
     main->ExitProgram();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(places->TimeZone(), nullptr);
     EXPECT_EQ(places->Location(), nullptr);
-    EXPECT_EQ(main->State().Zone.Hours(), 10);
+    EXPECT_EQ(main->Settings().Values().Zone.Hours(), 10);
     main.reset();
 }

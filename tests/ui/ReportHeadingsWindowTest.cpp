@@ -16,7 +16,8 @@ namespace {
 class ReportHeadingsWindowTest : public ::testing::Test {
 protected:
     ReportHeadingsWindow* Open() {
-        window = new ReportHeadingsWindow(store, desktop, &main);
+        settings = std::make_unique<SettingsModel>(store);
+        window = new ReportHeadingsWindow(*settings, desktop, &main);
         window->show();
         return window;
     }
@@ -32,6 +33,7 @@ protected:
     }
 
     MemorySettingsStore store;
+    std::unique_ptr<SettingsModel> settings;
     ui::testing::ScriptedDesktop desktop;
     QWidget main;
     QPointer<ReportHeadingsWindow> window;
@@ -94,7 +96,8 @@ TEST_F(ReportHeadingsWindowTest, DefaultResetsHeadingsAndFillsOnlyAnEmptyTitle) 
     for (const Case& c : cases) {
         MemorySettingsStore fresh;
         if (c.type) settings::Write(fresh, settings::kCategoryType, c.type);
-        ReportHeadingsWindow report(fresh, desktop, &main);
+        SettingsModel freshSettings(fresh);
+        ReportHeadingsWindow report(freshSettings, desktop, &main);
         report.Heading(0)->setText(c.title);
         for (int i = 1; i < 6; ++i) report.Heading(i)->setText("x");
         report.Default_Click();
