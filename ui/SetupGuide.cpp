@@ -33,15 +33,15 @@ void SetupGuide::RunStep(SetupStep step) {
     CloseSecondaryWindows(main_, guideWindow_);
     switch (step) {
         case SetupStep::TimeZone: windows_.Places().ShowTimeZone(); break;
-        case SetupStep::Hemisphere: main_.StatusBar_PanelClick(QStringLiteral("H")); break;
+        case SetupStep::Hemisphere: main_.RunStatusCommand(QStringLiteral("H")); break;
         case SetupStep::Location: windows_.Places().ShowLocation(); break;
         case SetupStep::SolunarEffect:
-            main_.DayofMonth_Click(main_.SunkenDayCell().value_or(kFallbackDayCell));
+            main_.SelectDay(main_.SunkenDayCell().value_or(kFallbackDayCell));
             windows_.Solunar().ShowSolunarEffect();
             break;
         case SetupStep::Categories: windows_.ShowPhaseCategories(); break;
         case SetupStep::Settings: windows_.PhaseSettings().Show(); break;
-        case SetupStep::Timing: main_.StatusBar_PanelClick(QStringLiteral("A")); break;
+        case SetupStep::Timing: main_.RunStatusCommand(QStringLiteral("A")); break;
         case SetupStep::Reports: windows_.Files().ShowReportHeadings(); break;
         case SetupStep::SaveSettings: windows_.Files().SavePredictionSettings(); break;
     }
