@@ -32,7 +32,7 @@ protected:
         return *windows->Guide().Window();
     }
     void Step(SetupStep step) {
-        Guide().Step_Click(step);
+        Guide().TakeStep(step);
         QTest::qWait(kRedrawWaitMs);
     }
     bool NumberIsBold(const char* name) { return Guide().findChild<QLabel*>(name)->font().bold(); }
