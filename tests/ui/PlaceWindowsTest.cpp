@@ -79,7 +79,7 @@ TEST_F(PlaceWindowsTest, StationPickedWithOkOpensTheTimeZoneWindow) {
     main->RunStatusCommand(QStringLiteral("L"));
     LocationWindow& location = *places->Location();
     location.findChild<QCheckBox*>("WXTIDE_Locations")->setChecked(true);
-    location.SelectLocation_Click(2);
+    location.PickPlace(2);
     location.findChild<QPushButton*>("OKCommand")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(places->Location(), nullptr);
