@@ -150,15 +150,15 @@ TEST_F(SolunarInfoWindowTest, SolunarTimeWindowSetsTheTimeUntilItCloses) {
     EXPECT_TRUE(Button("TimeButton").isDown());
     EXPECT_EQ(Text("TimeTxt"), "23:41:00");  // the clock's hour and minute, second 0
 
-    time->HrScroll_Change(solunar::Step::Up);
+    time->StepHour(solunar::Step::Up);
     EXPECT_EQ(Text("TimeTxt"), "24:00:00");
-    time->MinScroll_Change(solunar::Step::Up);
+    time->StepMinute(solunar::Step::Up);
     EXPECT_EQ(Text("TimeTxt"), "24:00:00");
     QTest::qWait(1200);
     EXPECT_EQ(Text("TimeTxt"), "24:00:00");
     EXPECT_FALSE(Button("TimeButton").isDown());  // the arrow timer restored it
 
-    time->OkCmd_Click();
+    time->findChild<QPushButton*>("OkCmd")->click();
     QTRY_COMPARE_WITH_TIMEOUT(Text("TimeTxt"), QStringLiteral("23:41:07"), kTickWaitMs);
     EXPECT_NE(store.ReadSetting("Window Positions", "SolunarTime Top", "none"), "none");
 }
