@@ -33,6 +33,19 @@ QString BiasText(const QString& sign, const QString& hours, const QString& minut
     return QStringLiteral("[GMT %1 %2:%3] ").arg(sign, hours, minutes);
 }
 
+// The headings over the sign buttons and the two readouts with their bars.
+struct ColumnHeading {
+    const char* caption;
+    const char* name;
+    int column;
+    int span;
+};
+constexpr ColumnHeading kZoneHeadings[]{
+    {"Hours", "Label1", 1, 2},
+    {"Minutes", "Label2", 3, 2},
+    {"GMT", "Label3", 0, 1},
+};
+
 // A short vertical bar that holds the number shown beside it. It works
 // inverted so that "up" means more: its up arrow moves the value one step
 // towards the minimum, and the window turns that into one more.
@@ -112,21 +125,17 @@ void TimeZoneWindow::BuildWidgets() {
         biasCaption_->fontMetrics().horizontalAdvance(QStringLiteral("[GMT + 00:00] ")));
     daylightSaving_ = new QCheckBox(QStringLiteral("Adjust for Daylight Saving"), zoneBox);
     daylightSaving_->setObjectName(QStringLiteral("DayLightSaving"));
-    auto* hoursHeading = new QLabel(QStringLiteral("Hours"), zoneBox);
-    hoursHeading->setObjectName(QStringLiteral("Label1"));
-    auto* minutesHeading = new QLabel(QStringLiteral("Minutes"), zoneBox);
-    minutesHeading->setObjectName(QStringLiteral("Label2"));
-    auto* gmtHeading = new QLabel(QStringLiteral("GMT"), zoneBox);
-    gmtHeading->setObjectName(QStringLiteral("Label3"));
 
     auto* signs = new QHBoxLayout;
     signs->setSpacing(0);
     signs->addWidget(plusSign_);
     signs->addWidget(minusSign_);
     auto* zoneLayout = new QGridLayout(zoneBox);
-    zoneLayout->addWidget(gmtHeading, 0, 0, Qt::AlignHCenter);
-    zoneLayout->addWidget(hoursHeading, 0, 1, 1, 2, Qt::AlignHCenter);
-    zoneLayout->addWidget(minutesHeading, 0, 3, 1, 2, Qt::AlignHCenter);
+    for (const ColumnHeading& heading : kZoneHeadings) {
+        auto* label = new QLabel(QString::fromLatin1(heading.caption), zoneBox);
+        label->setObjectName(QString::fromLatin1(heading.name));
+        zoneLayout->addWidget(label, 0, heading.column, 1, heading.span, Qt::AlignHCenter);
+    }
     zoneLayout->addLayout(signs, 1, 0, Qt::AlignVCenter);
     zoneLayout->addWidget(hours_, 1, 1);
     zoneLayout->addWidget(hoursBar_, 1, 2);
