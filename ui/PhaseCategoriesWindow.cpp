@@ -22,8 +22,6 @@ namespace {
 constexpr std::string_view kPositionName = "Category";
 const QString kCaption = QStringLiteral("Phase Categories");
 
-QString Editor(std::string_view name) { return QString::fromLatin1(name.data(), static_cast<int>(name.size())); }
-
 }  // namespace
 
 PhaseCategoriesWindow::PhaseCategoriesWindow(SettingsStore& store, Desktop& desktop, CategoryTexts shownBefore, QWidget* parent)
@@ -114,7 +112,7 @@ CategoryTexts PhaseCategoriesWindow::Entered() const {
 
 void PhaseCategoriesWindow::RestoreDefaults() {
     for (std::size_t i = 0; i < nameEdits_.size(); ++i) {
-        nameEdits_[i]->setText(Editor(settings::kCategoryEditorNames[i]));
+        nameEdits_[i]->setText(Q(std::string(settings::kCategoryEditorNames[i])));
     }
     okButton_->setFocus();
 }
