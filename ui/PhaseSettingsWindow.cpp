@@ -130,7 +130,7 @@ QWidget* PhaseSettingsWindow::BuildGridPage() {
     auto* ok = Button(QStringLiteral("OK"), "CommandOK", page);
     cancelButton_ = Button(QStringLiteral("Cancel"), "CommandCancel", page);
     applyButton_ = Button(QStringLiteral("Apply"), "ApplyCommand", page);
-    connect(defaultButton, &QPushButton::clicked, this, &PhaseSettingsWindow::RestoreDefault);
+    connect(defaultButton, &QPushButton::clicked, this, &PhaseSettingsWindow::RestoreDefaults);
     connect(clear, &QPushButton::clicked, this, &PhaseSettingsWindow::ClearGrid);
     connect(calculate, &QPushButton::clicked, this, &PhaseSettingsWindow::ShowCalculator);
     connect(ok, &QPushButton::clicked, this, &PhaseSettingsWindow::AcceptChanges);
@@ -361,7 +361,7 @@ void PhaseSettingsWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-void PhaseSettingsWindow::RestoreDefault() {
+void PhaseSettingsWindow::RestoreDefaults() {
     applyButton_->setEnabled(true);
     ShowCategories(CategoriesOfSetting(kPhaseSettingKeys[static_cast<std::size_t>(SelectedPhase())].fallback));
     applyButton_->setFocus();

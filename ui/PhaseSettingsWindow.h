@@ -64,7 +64,7 @@ private:
     void AcceptChanges();
     void DiscardChanges();
     void RestoreBackups();
-    void RestoreDefault();
+    void RestoreDefaults();
     void ClearGrid();
     void ShowCalculator();
     void ShowPhaseMarker();
