@@ -60,6 +60,10 @@ private:
     void ShowCategories(const std::array<int, 7>& categories);
     void KeepOneCheckOfDay(int day, int category);
     bool TakeSettingFromGrid();
+    // The grid's buttons. Apply stores the shown tab's setting; OK stores it
+    // with the sensitivities and closes; Cancel writes back all four settings
+    // as they were and closes; Default shows the tab's default setting; Clear
+    // empties the grid; Calculate shows the calculator.
     void ApplyChanges();
     void AcceptChanges();
     void DiscardChanges();
@@ -70,6 +74,10 @@ private:
     void ShowPhaseMarker();
     void UpdateStepButtons();
     void ShowCurrentEntry();
+    // The calculator's buttons. Next and Back store the entry shown and show
+    // the next or previous one of its phase; Apply rates all four phases from
+    // the stored entries, stores them and shows the grid; Cancel goes back to
+    // the grid.
     void NextEntry();
     void PreviousEntry();
     void ApplyCalculation();
