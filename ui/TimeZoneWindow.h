@@ -45,6 +45,9 @@ protected:
 
 private:
     void BuildWidgets();
+    // The controls. The bars step the hours and minutes; the sign buttons
+    // choose east (+) or west (-) of Greenwich; Use takes the system's bias;
+    // Apply puts the fields in force; OK stores them and closes.
     void StepHours(int value);
     void StepMinutes(int value);
     void ChooseSign(QPushButton* button);
