@@ -42,8 +42,8 @@ public:
     // The category whose colour a day's bar has.
     std::optional<int> CategoryOf(const QColor& bar) const;
 
-    // category 0 (best) .. 3 (poorest)
-    void Swatch_Click(int category);
+    // A swatch click: a new colour for category 0 (best) .. 3 (poorest), stored.
+    void ChangeCategoryColor(int category);
     // Shows the colour dialog until a colour no swatch has is picked (true)
     // or the user gives up (false); the pick is LastChosenColor().
     bool SelectColor();
@@ -72,9 +72,9 @@ private:
     QLabel* typeLabel_ = nullptr;
     std::array<QFrame*, 4> swatches_{};
     std::array<QLabel*, 4> names_{};
-    QPushButton* openFile_ = nullptr;
-    QPushButton* printCmd_ = nullptr;
-    QPushButton* exit_ = nullptr;
+    QPushButton* openButton_ = nullptr;
+    QPushButton* printButton_ = nullptr;
+    QPushButton* exitButton_ = nullptr;
 };
 
 }  // namespace corvane::ui

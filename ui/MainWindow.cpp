@@ -53,16 +53,16 @@ MainWindow::MainWindow(SettingsModel& settings, Desktop& desktop, MainWindowEnvi
     gradient_ = InitializePhaseGradientArray();
 
     SetUpTimer(deferredRedraw_, kDeferredRedrawMs);
-    SetUpTimer(timer1_, kTimer1Ms);
+    SetUpTimer(setupGuideTimer_, kSetupGuideDelayMs);
     connect(&deferredRedraw_, &QTimer::timeout, this, &MainWindow::RedrawMonthWhenDue);
-    connect(&timer1_, &QTimer::timeout, this, &MainWindow::Timer1_Timer);
+    connect(&setupGuideTimer_, &QTimer::timeout, this, &MainWindow::OpenSetupGuideAtStart);
 
     BuildWidgets();
     BuildMenus();
     status_ = new StatusCommands(*this, state_, settings_, desktop_, environment_.weatherExecutable);
     offers_ = new InstallOffers(*this, settings_, desktop_, state_.WxtideExecutable, settings_.Values().RemindWxtide);
     ConnectParts();
-    Form_Load(settings_.Values());
+    ShowAtStart(settings_.Values());
     // Said once, in place of the welcome, naming each key that fell back.
     if (!settings_.LoadReport().empty()) {
         QStringList keys;
@@ -98,16 +98,16 @@ void MainWindow::BuildWidgets() {
 }
 
 void MainWindow::ConnectParts() {
-    connect(month_, &MonthCalendar::monthChosen, this, &MainWindow::Display_Click);
-    connect(month_, &MonthCalendar::dayClicked, this, &MainWindow::DayofMonth_Click);
-    connect(month_, &MonthCalendar::barClicked, this, &MainWindow::PredictedDay_Click);
+    connect(month_, &MonthCalendar::monthChosen, this, &MainWindow::RedrawMonth);
+    connect(month_, &MonthCalendar::dayClicked, this, &MainWindow::SelectDay);
+    connect(month_, &MonthCalendar::barClicked, this, &MainWindow::ChangeCategoryColorOfDay);
     connect(month_, &MonthCalendar::dayHovered, this, &MainWindow::HoverDay);
     connect(month_, &MonthCalendar::barHovered, this, &MainWindow::HoverBar);
     connect(month_, &MonthCalendar::hint, status_, &StatusCommands::ShowHint);
 
     connect(categories_, &CategoryPanel::hint, status_, &StatusCommands::ShowHint);
     connect(categories_, &CategoryPanel::colorChanged, this, [this] {
-        Display_Click();
+        RedrawMonth();
         emit categoryColorsChanged();
     });
     connect(categories_, &CategoryPanel::categoriesRequested, this, &MainWindow::phaseCategoriesRequested);
@@ -148,7 +148,7 @@ void MainWindow::BuildMenus() {
     display->setObjectName(QStringLiteral("DisplayMenu"));
     QAction* color = display->addAction(tr("C&olor"));
     color->setObjectName(QStringLiteral("DisplayColor"));
-    connect(color, &QAction::triggered, this, &MainWindow::BackgroundColor_Click);
+    connect(color, &QAction::triggered, this, &MainWindow::ChooseBackgroundColor);
     compactAction_ = display->addAction(tr("&Compact"));
     compactAction_->setObjectName(QStringLiteral("DisplayCompact"));
     compactAction_->setCheckable(true);
@@ -187,7 +187,7 @@ void MainWindow::BuildMenus() {
     });
 }
 
-void MainWindow::Form_Load(const UserSettings& stored) {
+void MainWindow::ShowAtStart(const UserSettings& stored) {
     const QDate today = desktop_.Now().date();
     state_.DisplayYear = today.year();
     SetDisplayMode(false);
@@ -205,7 +205,7 @@ void MainWindow::Form_Load(const UserSettings& stored) {
     RestoreWindowPosition(*this, settings_.Store(), kWindowName);
 
     deferredRedraw_.start();
-    timer1_.start();
+    setupGuideTimer_.start();
     // The offers wait for the window to be on screen behind them.
     QTimer::singleShot(0, this, [this] {
         offers_->Offer();
@@ -228,7 +228,7 @@ void MainWindow::ShowCategorySettings(const UserSettings& stored) {
 void MainWindow::ShowReplacedSettings() {
     ShowCategorySettings(settings_.Values());
     status_->ShowSettings(settings_.Values().LocationAbbrev);
-    Display_Click();
+    RedrawMonth();
 }
 
 CategoryTexts MainWindow::ShownCategories() const {
@@ -253,34 +253,34 @@ void MainWindow::RequestRedraw() { deferredRedraw_.start(); }
 
 void MainWindow::RedrawMonthWhenDue() {
     status_->ShowSettings(settings_.Values().LocationAbbrev);
-    Display_Click();
+    RedrawMonth();
 }
 
-void MainWindow::Timer1_Timer() {
+void MainWindow::OpenSetupGuideAtStart() {
     if (settings_.Values().ShowSetupAtStart) emit setupGuideRequested();
 }
 
-void MainWindow::Display_Click() {
+void MainWindow::RedrawMonth() {
     if (!month_->Draw(TodayDay(), categories_->Colors(), FixedCategoryType())) {
         desktop_.ShowMessage(this, windowTitle(), kEnglishRequired, Desktop::Icon::Error);
         ExitProgram();
     }
 }
 
-void MainWindow::DayofMonth_Click(int cell) {
+void MainWindow::SelectDay(int cell) {
     if (IsVisible(OtherWindow::TimeZone) || IsVisible(OtherWindow::Location)) return;
     month_->SelectDay(cell);
     emit daySelected();
 }
 
-void MainWindow::PredictedDay_Click(int cell) {
+void MainWindow::ChangeCategoryColorOfDay(int cell) {
     if (FixedCategoryType()) return;
     const std::optional<QColor> bar = month_->DayBar(cell);
     if (!bar) return;
-    if (const std::optional<int> category = categories_->CategoryOf(*bar)) categories_->Swatch_Click(*category);
+    if (const std::optional<int> category = categories_->CategoryOf(*bar)) categories_->ChangeCategoryColor(*category);
 }
 
-void MainWindow::BackgroundColor_Click() {
+void MainWindow::ChooseBackgroundColor() {
     if (!categories_->SelectColor()) return;
     const QColor chosen = categories_->LastChosenColor();
     QWidget* central = centralWidget();
@@ -288,7 +288,7 @@ void MainWindow::BackgroundColor_Click() {
     palette.setColor(QPalette::Window, chosen);
     central->setPalette(palette);
     settings_.Change([&](UserSettings& s) { s.DisplayColor = StoredFromColor(chosen); });
-    Display_Click();
+    RedrawMonth();
 }
 
 void MainWindow::SetDisplayMode(bool normal) {
@@ -298,7 +298,7 @@ void MainWindow::SetDisplayMode(bool normal) {
     settings_.Change([&](UserSettings& s) { s.MainWindowWidthTwips = normal ? kNormalWidthTwips : kCompactWidthTwips; });
 }
 
-void MainWindow::StatusBar_PanelClick(const QString& key) { status_->Run(key); }
+void MainWindow::RunStatusCommand(const QString& key) { status_->Run(key); }
 
 void MainWindow::ExitProgram() {
     if (exiting_) return;

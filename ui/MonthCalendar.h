@@ -63,8 +63,8 @@ signals:
 
 private:
     void ShowYearAndMonth();
-    void MonthScroll_Change(int value);
-    void YearScroll_Change(int value);
+    void ShowScrolledMonth(int value);
+    void ShowScrolledYear(int value);
     void HoverPhaseSlot(int slot);
 
     SharedState& state_;
@@ -73,17 +73,17 @@ private:
     const IlluminationGradient& gradient_;
     MonthPrediction prediction_;
 
-    QString monthText_;
+    QString monthName_;
     int monthIndex_ = 0;
-    int yearText_ = 0;
+    int year_ = 0;
     int monthDays_ = 0;
 
-    QLabel* monthDesc_ = nullptr;
-    QLabel* yearDesc_ = nullptr;
+    QLabel* monthLabel_ = nullptr;
+    QLabel* yearLabel_ = nullptr;
     QScrollBar* monthScroll_ = nullptr;
     QScrollBar* yearScroll_ = nullptr;
     PhaseStrip* phaseStrip_ = nullptr;
-    CalendarGrid* calendar_ = nullptr;
+    CalendarGrid* dayGrid_ = nullptr;
     QTimer scrollTimer_;
 };
 

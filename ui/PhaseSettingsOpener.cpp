@@ -4,6 +4,7 @@
 #include "ui/PhaseSettingsWindow.h"
 #include "ui/QtText.h"
 #include "ui/MainWindow.h"
+#include "ui/WindowPlacement.h"
 
 namespace corvane::ui {
 
@@ -18,7 +19,7 @@ PhaseSettingsWindow* PhaseSettingsOpener::Window() const { return window_; }
 void PhaseSettingsOpener::Show() {
     if (!window_) {
         window_ = new PhaseSettingsWindow(settings_, desktop_, settings_.Values().Hemisphere, &main_);
-        connect(window_, &PhaseSettingsWindow::monthRedrawRequested, &main_, &MainWindow::Display_Click);
+        connect(window_, &PhaseSettingsWindow::monthRedrawRequested, &main_, &MainWindow::RedrawMonth);
         connect(window_, &PhaseSettingsWindow::redrawRequested, &main_, &MainWindow::RequestRedraw);
         connect(&main_, &MainWindow::exiting, window_, &QWidget::close);
     }
@@ -28,9 +29,7 @@ void PhaseSettingsOpener::Show() {
     }
     window_->SetCategoryNames(names);
     window_->SetCategoryColors(main_.SwatchColors());
-    window_->show();
-    window_->raise();
-    window_->activateWindow();
+    BringUp(*window_);
 }
 
 void PhaseSettingsOpener::RepaintBars() {

@@ -20,6 +20,7 @@
 #include "ui/SecondaryWindows.h"
 #include "ui/StoredColor.h"
 #include "ui/MainWindow.h"
+#include "ui/WindowPlacement.h"
 
 namespace corvane::ui {
 
@@ -36,12 +37,6 @@ const QString kLogFilter = QStringLiteral("Prediction/Log Files (*.txt *.TXT);;A
 const QString kPrintTitle = QStringLiteral("Print");
 
 std::filesystem::path PathOf(const QString& file) { return file.toStdString(); }
-
-void BringUp(QWidget& window) {
-    window.show();
-    window.raise();
-    window.activateWindow();
-}
 
 }  // namespace
 
@@ -123,7 +118,7 @@ void PredictionFiles::OpenSettings() {
 }
 
 void PredictionFiles::SaveLogFile() {
-    main_.Display_Click();
+    main_.RedrawMonth();
     const MonthPrediction& month = main_.Prediction();
     const std::string monthName(kMonthNames[static_cast<std::size_t>(month.Month - 1)]);
     const QString file = desktop_.ChooseSaveFile(
@@ -155,7 +150,7 @@ void PredictionFiles::Print() {
 
 void PredictionFiles::PrintOnPrinter(QPrinter& printer) {
     const BusyPointer busy;
-    main_.Display_Click();
+    main_.RedrawMonth();
     const std::vector<std::string> lines =
         files::PrintedSheetLines(files::CollectPredictionReport(settings_, main_.Prediction()));
     const int copies = std::max(1, printer.copyCount());

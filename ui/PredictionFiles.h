@@ -23,7 +23,7 @@ class PredictionFiles final : public QObject {
 public:
     PredictionFiles(MainWindow& main, SettingsModel& settings, Desktop& desktop);
 
-    // `SavePredictionSettings`, also the setup guide's Save Settings step.
+    // Save Settings, also the setup guide's last step.
     void SavePredictionSettings();
     void OpenSettings();
     void SaveLogFile();

@@ -22,24 +22,27 @@ public:
 
     ReportHeadingsWindow(SettingsModel& settings, Desktop& desktop, QWidget* mainWindow);
 
-    QLineEdit* Heading(int index) const { return heading_[static_cast<std::size_t>(index)]; }
-    void CommandOK_Click();
-    void CommandCancel_Click();
-    void Default_Click();
+    QLineEdit* Heading(int index) const { return headingEdits_[static_cast<std::size_t>(index)]; }
+    // The buttons. OK refuses an empty heading, else stores and closes;
+    // Cancel closes; Default puts the default headings in the boxes, and a
+    // title made from the category type in an empty title box.
+    void AcceptChanges();
+    void DiscardChanges();
+    void RestoreDefaults();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildWidgets();
-    void Form_Load();
+    void ShowStoredHeadings();
     void CloseToMainWindow();
 
     SettingsModel& settings_;
     Desktop& desktop_;
     QWidget* mainWindow_;
-    std::array<QLineEdit*, 6> heading_{};
-    QPushButton* commandOK_ = nullptr;
+    std::array<QLineEdit*, 6> headingEdits_{};
+    QPushButton* okButton_ = nullptr;
 };
 
 }  // namespace corvane::ui

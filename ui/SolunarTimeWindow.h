@@ -21,9 +21,9 @@ public:
     SolunarTimeWindow(SettingsModel& settings, const Desktop& desktop, QWidget* parent = nullptr);
 
     solunar::SolunarClock Clock() const { return clock_; }
-    void HrScroll_Change(solunar::Step step);
-    void MinScroll_Change(solunar::Step step);
-    void OkCmd_Click();
+    // The arrows: one hour or one minute later (Up) or earlier (Down).
+    void StepHour(solunar::Step step);
+    void StepMinute(solunar::Step step);
 
 signals:
     // After every step: the Sun and Moon window shows the new time.
@@ -42,9 +42,9 @@ private:
     const Desktop& desktop_;
     solunar::SolunarClock clock_;
 
-    QLabel* hrs_ = nullptr;
-    QLabel* mins_ = nullptr;
-    QPushButton* okCmd_ = nullptr;
+    QLabel* hours_ = nullptr;
+    QLabel* minutes_ = nullptr;
+    QPushButton* okButton_ = nullptr;
 };
 
 }  // namespace corvane::ui

@@ -24,7 +24,7 @@ WindowCoordinator::WindowCoordinator(MainWindow& main, SettingsModel& settings, 
       solunar_(new SolunarWindows(main, settings, desktop, folders)),
       phaseSettings_(new PhaseSettingsOpener(main, settings, desktop)),
       files_(new PredictionFiles(main, settings, desktop)),
-      guide_(new SetupGuide(main, *this, settings, desktop, folders.dataFolder)) {
+      guide_(new SetupGuide(main, settings, desktop, folders.dataFolder, this)) {
     connect(&main_, &MainWindow::daySelected, this, &WindowCoordinator::ShowSolunarInformation);
     // Windows that change what it shows refresh it while it is on screen; a
     // hidden one shows the new settings when it comes back.
@@ -33,6 +33,14 @@ WindowCoordinator::WindowCoordinator(MainWindow& main, SettingsModel& settings, 
     });
     connect(&main_, &MainWindow::phaseCategoriesRequested, this, &WindowCoordinator::ShowPhaseCategories);
     connect(&main_, &MainWindow::exportTableRequested, this, &WindowCoordinator::ShowExportTable);
+
+    connect(guide_, &SetupGuide::timeZoneRequested, places_, &PlaceWindows::ShowTimeZone);
+    connect(guide_, &SetupGuide::locationRequested, places_, &PlaceWindows::ShowLocation);
+    connect(guide_, &SetupGuide::solunarEffectRequested, solunar_, &SolunarWindows::ShowSolunarEffect);
+    connect(guide_, &SetupGuide::phaseCategoriesRequested, this, &WindowCoordinator::ShowPhaseCategories);
+    connect(guide_, &SetupGuide::phaseSettingsRequested, phaseSettings_, &PhaseSettingsOpener::Show);
+    connect(guide_, &SetupGuide::reportHeadingsRequested, files_, &PredictionFiles::ShowReportHeadings);
+    connect(guide_, &SetupGuide::saveSettingsRequested, files_, &PredictionFiles::SavePredictionSettings);
 }
 
 void WindowCoordinator::ShowExportTable() {

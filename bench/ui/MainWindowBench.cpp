@@ -36,7 +36,7 @@ void BM_MonthRedraw(benchmark::State& state) {
     window.show();
     Settle();
     for (auto _ : state) {
-        window.Display_Click();
+        window.RedrawMonth();
         window.repaint();
     }
 }

@@ -94,7 +94,7 @@ TEST_F(LocationWindowTest, MissingPlaceFileGivesAnEmptyList) {
 
 TEST_F(LocationWindowTest, PickingSydneyFillsEverything) {
     Open();
-    window->SelectLocation_Click(kSydney);
+    window->PickPlace(kSydney);
     EXPECT_EQ(Text("LatitudeTxt"), "33.8667");
     EXPECT_EQ(Text("LocLatDir"), "S");
     EXPECT_EQ(Text("LongitudeTxt"), "151.2167");
@@ -111,17 +111,17 @@ TEST_F(LocationWindowTest, PickingSydneyFillsEverything) {
 
 TEST_F(LocationWindowTest, EquatorCountsAsSouthWhenPickedButNorthWhenShown) {
     Open();
-    window->SelectLocation_Click(kEquator);
+    window->PickPlace(kEquator);
     EXPECT_EQ(Text("LocLatDir"), "S");
     EXPECT_EQ(Text("HemisphereTxt"), "Southern Hemisphere");
     settings->Change([](UserSettings& values) { values.Latitude = 0; });
-    window->Form_Paint();
+    window->ShowCurrentLocation();
     EXPECT_EQ(Text<QPushButton>("LatSetDirCmd"), "N");
 }
 
 TEST_F(LocationWindowTest, HalfHourZoneWestOfGreenwich) {
     Open();
-    window->SelectLocation_Click(kStJohns);
+    window->PickPlace(kStJohns);
     EXPECT_TRUE(settings->Values().Zone.West());
     EXPECT_EQ(settings->Values().Zone.Hours(), 3);
     EXPECT_EQ(settings->Values().Zone.Minutes(), 30);
@@ -132,7 +132,7 @@ TEST_F(LocationWindowTest, OkStoresThePickedPlaceAndTurnsDaylightSavingOff) {
     Write(store, kDayLightSaving, "1");
     Open();
     ASSERT_TRUE(settings->Values().Zone.DaylightSaving);
-    window->SelectLocation_Click(kStJohns);
+    window->PickPlace(kStJohns);
     PressOk();
     EXPECT_TRUE(window.isNull());
     EXPECT_TRUE(desktop.messages.isEmpty());
@@ -208,7 +208,7 @@ TEST_F(LocationWindowTest, BlankShortNameBecomesTheNamesFirstNineCharacters) {
 
 TEST_F(LocationWindowTest, CancelOnlyHidesAndStoresNothing) {
     Open();
-    window->SelectLocation_Click(kStJohns);
+    window->PickPlace(kStJohns);
     Button("CancelCommand")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_FALSE(window.isNull());
@@ -229,7 +229,7 @@ TEST_F(LocationWindowTest, StationListPickAndOkAsksForTheTimeZone) {
     EXPECT_TRUE(window->findChild<QLabel*>("NameLabel")->isVisible());
     EXPECT_FALSE(window->findChild<QLabel*>("TimeZnTxt")->isVisible());
 
-    window->SelectLocation_Click(kSydneyStation);
+    window->PickPlace(kSydneyStation);
     EXPECT_EQ(Text("NameLabel"), "Sydney (Fort Denison), New South Wales ");
     EXPECT_EQ(Text<QLineEdit>("LocationAbbrev"), "Sydney ");  // cut at the "(", the space kept
     PressOk();

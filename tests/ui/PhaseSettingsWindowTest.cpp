@@ -465,7 +465,7 @@ TEST_F(PhaseSettingsOpenerTest, OpensWithTheCategoryNamesAndColoursAndFollowsCol
     EXPECT_EQ(BarColor("PoorPanel"), main->SwatchColors()[3].name());
 
     desktop.colorChoices = {QColor(0, 128, 128)};
-    main->Categories().Swatch_Click(1);
+    main->Categories().ChangeCategoryColor(1);
     EXPECT_EQ(BarColor("GoodPanel"), "#008080");
 
     QPointer<PhaseSettingsWindow> first = opener->Window();

@@ -48,27 +48,27 @@ protected:
 }  // namespace
 
 TEST_F(PlaceWindowsTest, StatusPanelsOpenTheWindowsAndDayClicksWaitForThem) {
-    main->StatusBar_PanelClick(QStringLiteral("T"));
+    main->RunStatusCommand(QStringLiteral("T"));
     ASSERT_NE(places->TimeZone(), nullptr);
     EXPECT_TRUE(places->TimeZone()->isVisible());
-    main->DayofMonth_Click(10);
+    main->SelectDay(10);
     EXPECT_EQ(daysSelected, 0);
     places->TimeZone()->findChild<QPushButton*>("CommandCancel")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(places->TimeZone(), nullptr);
 
-    main->StatusBar_PanelClick(QStringLiteral("L"));
+    main->RunStatusCommand(QStringLiteral("L"));
     ASSERT_NE(places->Location(), nullptr);
     EXPECT_TRUE(places->Location()->isVisible());
-    main->DayofMonth_Click(10);
+    main->SelectDay(10);
     EXPECT_EQ(daysSelected, 0);
     places->Location()->findChild<QPushButton*>("CancelCommand")->click();
-    main->DayofMonth_Click(10);
+    main->SelectDay(10);
     EXPECT_EQ(daysSelected, 1);
 }
 
 TEST_F(PlaceWindowsTest, ApplyShowsTheNewZoneInTheStatusBar) {
-    main->StatusBar_PanelClick(QStringLiteral("T"));
+    main->RunStatusCommand(QStringLiteral("T"));
     TimeZoneWindow& zone = *places->TimeZone();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&zone));
     zone.findChild<QScrollBar*>("ZoneHrScroll")->triggerAction(QAbstractSlider::SliderSingleStepAdd);  // down
@@ -78,10 +78,10 @@ TEST_F(PlaceWindowsTest, ApplyShowsTheNewZoneInTheStatusBar) {
 }
 
 TEST_F(PlaceWindowsTest, StationPickedWithOkOpensTheTimeZoneWindow) {
-    main->StatusBar_PanelClick(QStringLiteral("L"));
+    main->RunStatusCommand(QStringLiteral("L"));
     LocationWindow& location = *places->Location();
     location.findChild<QCheckBox*>("WXTIDE_Locations")->setChecked(true);
-    location.SelectLocation_Click(2);
+    location.PickPlace(2);
     location.findChild<QPushButton*>("OKCommand")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(places->Location(), nullptr);
@@ -94,8 +94,8 @@ TEST_F(PlaceWindowsTest, StationPickedWithOkOpensTheTimeZoneWindow) {
 }
 
 TEST_F(PlaceWindowsTest, ExitClosesBothWindowsAndForgetsAnUnstoredApply) {
-    main->StatusBar_PanelClick(QStringLiteral("L"));
-    main->StatusBar_PanelClick(QStringLiteral("T"));
+    main->RunStatusCommand(QStringLiteral("L"));
+    main->RunStatusCommand(QStringLiteral("T"));
     TimeZoneWindow& zone = *places->TimeZone();
     zone.findChild<QScrollBar*>("ZoneHrScroll")->triggerAction(QAbstractSlider::SliderSingleStepAdd);  // down
     zone.findChild<QPushButton*>("ApplyCommand")->click();

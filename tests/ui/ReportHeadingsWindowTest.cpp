@@ -57,7 +57,7 @@ TEST_F(ReportHeadingsWindowTest, OkStoresTheTextsAsTypedOnceHeadingsOneToFiveHav
     window->Heading(0)->setText("  Trout Log ");
     window->Heading(2)->setText("   ");
     window->Heading(4)->setText("");
-    window->CommandOK_Click();
+    window->AcceptChanges();
     EXPECT_EQ(desktop.messages, QStringList{"Enter text for Heading2"}) << "the first blank heading is named";
     EXPECT_EQ(desktop.titles, QStringList{"Report Title and Headings"});
     EXPECT_EQ(window->focusWidget(), window->Heading(2));
@@ -66,7 +66,7 @@ TEST_F(ReportHeadingsWindowTest, OkStoresTheTextsAsTypedOnceHeadingsOneToFiveHav
 
     window->Heading(2)->setText("Sky");
     window->Heading(4)->setText("Out");
-    window->CommandOK_Click();
+    window->AcceptChanges();
     EXPECT_EQ(Stored(), (QStringList{"  Trout Log ", "Location", "Sky", "Start", "Out", "Results / Comments"}));
     EXPECT_NE(store.ReadSetting(settings::kWindowPositions, "Report Top"), "");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -76,7 +76,7 @@ TEST_F(ReportHeadingsWindowTest, OkStoresTheTextsAsTypedOnceHeadingsOneToFiveHav
 TEST_F(ReportHeadingsWindowTest, CancelStoresNothing) {
     Open();
     window->Heading(1)->setText("Changed");
-    window->CommandCancel_Click();
+    window->DiscardChanges();
     EXPECT_EQ(Stored(), kNothingStored);
     EXPECT_TRUE(desktop.messages.isEmpty());
 }
@@ -100,7 +100,7 @@ TEST_F(ReportHeadingsWindowTest, DefaultResetsHeadingsAndFillsOnlyAnEmptyTitle) 
         ReportHeadingsWindow report(freshSettings, desktop, &main);
         report.Heading(0)->setText(c.title);
         for (int i = 1; i < 6; ++i) report.Heading(i)->setText("x");
-        report.Default_Click();
+        report.RestoreDefaults();
         EXPECT_EQ(report.Heading(0)->text(), c.expected);
         for (int i = 1; i < 6; ++i) {
             EXPECT_EQ(report.Heading(i)->text().toStdString(), settings::kReportHeading[static_cast<std::size_t>(i)].fallback);

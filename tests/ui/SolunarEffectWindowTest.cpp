@@ -357,7 +357,7 @@ TEST(SolunarEffectFromSunMoon, OpensFromTheEffectButtonFollowsDayClicksAndCloses
     QTest::qWait(400);
 
     // March 2006 starts on a Wednesday (cell 4): the 20th is cell 23.
-    mainWindow.DayofMonth_Click(23);
+    mainWindow.SelectDay(23);
     SolunarInfoWindow* sunMoon = coordinator->SunMoon();
     ASSERT_NE(sunMoon, nullptr);
     auto* effectButton = sunMoon->findChild<QToolButton*>("EffectButton");
@@ -369,7 +369,7 @@ TEST(SolunarEffectFromSunMoon, OpensFromTheEffectButtonFollowsDayClicksAndCloses
     EXPECT_EQ(effect->TideQueryKey().Day, "20");
 
     // A day clicked while it is open is shown in it at once.
-    mainWindow.DayofMonth_Click(18);
+    mainWindow.SelectDay(18);
     EXPECT_EQ(effect->TideQueryKey().Day, "15");
     EXPECT_EQ(effect->TideRangeText(), "Maximum Tidal Range");
 

@@ -151,15 +151,15 @@ TEST_F(SolunarInfoWindowTest, SolunarTimeWindowSetsTheTimeUntilItCloses) {
     EXPECT_TRUE(Button("TimeButton").isDown());
     EXPECT_EQ(Text("TimeTxt"), "23:41:00");  // the clock's hour and minute, second 0
 
-    time->HrScroll_Change(solunar::Step::Up);
+    time->StepHour(solunar::Step::Up);
     EXPECT_EQ(Text("TimeTxt"), "24:00:00");
-    time->MinScroll_Change(solunar::Step::Up);
+    time->StepMinute(solunar::Step::Up);
     EXPECT_EQ(Text("TimeTxt"), "24:00:00");
     QTest::qWait(1200);
     EXPECT_EQ(Text("TimeTxt"), "24:00:00");
     EXPECT_FALSE(Button("TimeButton").isDown());  // the arrow timer restored it
 
-    time->OkCmd_Click();
+    time->findChild<QPushButton*>("OkCmd")->click();
     QTRY_COMPARE_WITH_TIMEOUT(Text("TimeTxt"), QStringLiteral("23:41:07"), kTickWaitMs);
     EXPECT_NE(store.ReadSetting("Window Positions", "SolunarTime Top", "none"), "none");
 }
@@ -273,7 +273,7 @@ protected:
 TEST_F(SunMoonInfoFromCalendar, ADayClickOpensTheWindowOnThatDay) {
 
     // March 2006 starts on a Wednesday (cell 4): the 20th is cell 23.
-    mainWindow.DayofMonth_Click(23);
+    mainWindow.SelectDay(23);
     auto* info = mainWindow.findChild<SolunarInfoWindow*>();
     ASSERT_NE(info, nullptr);
     EXPECT_TRUE(info->isVisible());
@@ -282,7 +282,7 @@ TEST_F(SunMoonInfoFromCalendar, ADayClickOpensTheWindowOnThatDay) {
     EXPECT_EQ(info->findChild<QLabel*>("MoonTransitTxt")->text(), "03:21");
 
     // Another day updates the same window.
-    mainWindow.DayofMonth_Click(18);
+    mainWindow.SelectDay(18);
     EXPECT_EQ(mainWindow.findChildren<SolunarInfoWindow*>().size(), 1);
     EXPECT_EQ(info->findChild<QLabel*>("SelectTxt")->text(), "15 Mar 2006");
     EXPECT_EQ(info->findChild<QLabel*>("MoonDescTxt")->text(), "Full");
@@ -303,7 +303,7 @@ TEST_F(SunMoonInfoFromCalendar, AChangeOfZoneLeavesAHiddenWindowHiddenAndRefresh
     while (day <= 31 && MoonAgeOfDay(east, day) == MoonAgeOfDay(west, day)) ++day;
     ASSERT_LE(day, 31);
 
-    mainWindow.DayofMonth_Click(east.FirstWeekday + day - 1);
+    mainWindow.SelectDay(east.FirstWeekday + day - 1);
     SolunarInfoWindow* info = windows->SunMoon();
     ASSERT_NE(info, nullptr);
     const auto ageText = [](int age) {
@@ -311,7 +311,7 @@ TEST_F(SunMoonInfoFromCalendar, AChangeOfZoneLeavesAHiddenWindowHiddenAndRefresh
     };
     EXPECT_EQ(info->findChild<QLabel*>("MoonAgeTxt")->text(), ageText(MoonAgeOfDay(east, day)));
 
-    mainWindow.StatusBar_PanelClick(QStringLiteral("T"));
+    mainWindow.RunStatusCommand(QStringLiteral("T"));
     EXPECT_FALSE(info->isVisible());
     TimeZoneWindow* zone = windows->Places().TimeZone();
     ASSERT_NE(zone, nullptr);

@@ -66,7 +66,7 @@ protected:
         windows = new WindowCoordinator(*main, *settings, desktop, InstallFolders{dataFolder, writable});
         main->show();
         QTest::qWait(100);
-        main->DayofMonth_Click(18);  // March 2006 starts on a Wednesday
+        main->SelectDay(18);  // March 2006 starts on a Wednesday
         sunMoon = windows->SunMoon();
         ASSERT_NE(sunMoon, nullptr);
     }
