@@ -42,7 +42,7 @@ int RunDayCommand(std::span<const std::string> args, SettingsStore& store, std::
     const Result<format::DaySettings> settings = ReadDaySettings(*parsed, store);
     if (!settings) return fail(settings.error());
 
-    format::DayResult day = format::ComputeDay(*settings, *date);
+    format::DayResult day = format::ComputeDayResult(*settings, *date);
     if (parsed->Has("--tides")) AddTides(day, settings->Settings);
     if (parsed->Has("--json")) {
         format::WriteDayJson(day, out);

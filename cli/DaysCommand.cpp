@@ -50,7 +50,7 @@ int RunDaysCommand(std::span<const std::string> args, SettingsStore& store, std:
 
     std::vector<format::TableDay> days = *format::ComputeTable(*settings, *from, *to);
     if (parsed->Has("--tides")) {
-        for (format::TableDay& day : days) AddTides(day.Day, settings->Settings);
+        for (format::TableDay& day : days) AddTides(day.Result, settings->Settings);
     }
     const Instant now = std::chrono::time_point_cast<std::chrono::seconds>(std::chrono::system_clock::now());
     format::WriteTable(*tableFormat, days, *settings, now, out);

@@ -61,7 +61,7 @@ int RunReportCommand(std::span<const std::string> args, SettingsStore& store, st
     if (!date) return fail(date.error().message, kExitUsage);
     const Result<format::DaySettings> settings = ReadDaySettings(*parsed, store);
     if (!settings) return fail(settings.error().message, kExitUsage);
-    format::DayResult day = format::ComputeDay(*settings, *date);
+    format::DayResult day = format::ComputeDayResult(*settings, *date);
     if (kind == solunar::ReportKind::Effect) AddTides(day, settings->Settings);
 
     const fs::path templateFile = parsed->Has("--template") ? fs::path(*parsed->Value("--template")) : DefaultTemplate(kind);
@@ -72,7 +72,7 @@ int RunReportCommand(std::span<const std::string> args, SettingsStore& store, st
         out << *page << '\n';
         return kExitOk;
     }
-    if (const Result<void> saved = ui::SaveReportFiles(*outFile, *page, day.Info.MoonPhasePicture); !saved) {
+    if (const Result<void> saved = ui::SaveReportFiles(*outFile, *page, day.Day.MoonPicture); !saved) {
         return fail(saved.error().message, kExitFailure);
     }
     return kExitOk;

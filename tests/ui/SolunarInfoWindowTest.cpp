@@ -81,7 +81,7 @@ TEST_F(SolunarInfoWindowTest, ShowsEveryFieldOfTheSelectedDay) {
     EXPECT_EQ(Text("MoonAgeTxt"), "Age 15 days");
     EXPECT_EQ(Text("MoonDescTxt"), "Full");  // the calendar's full moon day
     EXPECT_EQ(Text("MoonDistTxt"), "404,692 kms");
-    EXPECT_EQ(window->Information().MoonPhasePicture, 14);
+    EXPECT_EQ(window->ComputedDay().MoonPicture, 14);
     EXPECT_FALSE(Label("LabelLegend").isVisible());
     EXPECT_EQ(window->findChild<KeyedStatusBar*>()->PanelText(2), "LG OFF");
 }
@@ -105,13 +105,13 @@ TEST_F(SolunarInfoWindowTest, PictureFollowsTheHemisphere) {
     };
     state.Hemisphere = Hemisphere::North;
     Open(LocalDate{2006, 3, 10}, 10);
-    EXPECT_EQ(window->Information().MoonPhasePicture, 10);
+    EXPECT_EQ(window->ComputedDay().MoonPicture, 10);
     EXPECT_FALSE(litAt(0.15));
     EXPECT_TRUE(litAt(0.85));
 
     state.Hemisphere = Hemisphere::South;
     window->ShowSunMoonInformation();
-    EXPECT_EQ(window->Information().MoonPhasePicture, 19);
+    EXPECT_EQ(window->ComputedDay().MoonPicture, 19);
     EXPECT_TRUE(litAt(0.15));
     EXPECT_FALSE(litAt(0.85));
 }
@@ -208,10 +208,10 @@ TEST_F(SolunarInfoWindowTest, CodesExplainedByTheLegend) {
     QTRY_VERIFY_WITH_TIMEOUT(!Label("LabelLegend").isVisible(), 2000);
     EXPECT_TRUE(Button("GenerateReport").isVisible());
 
-    window->StatusBar_PanelClick("L");
+    window->ToggleLegend("L");
     EXPECT_TRUE(Label("LabelLegend").isVisible());
     EXPECT_EQ(window->findChild<KeyedStatusBar*>()->PanelText(2), "LG ON");
-    window->StatusBar_PanelClick("L");
+    window->ToggleLegend("L");
     EXPECT_FALSE(Label("LabelLegend").isVisible());
     EXPECT_EQ(window->findChild<KeyedStatusBar*>()->PanelText(2), "LG OFF");
 }
@@ -237,7 +237,7 @@ TEST_F(SolunarInfoWindowTest, CloseStoresItsPlaceAndClearsTheSetupFlag) {
     Button("TimeButton").click();
     QPointer<SolunarTimeWindow> time = window->TimeWindow();
     window->move(200, 150);
-    window->CommandClose_Click();
+    window->CloseWindow();
     QTRY_VERIFY(window.isNull());
     EXPECT_TRUE(time.isNull());
     EXPECT_EQ(keys::Read(store, keys::kSetupDayLightSaving), "0");
