@@ -139,10 +139,12 @@ Result<format::DaySettings> ReadDaySettings(const ParsedArguments& parsed, const
     }
     solunar::SolunarLengths& lengths = options.Lengths;
     lengths = {settings.ActivityMajorPeriod, settings.ActivityMinorPeriod, settings.ActivityTimeAdjustment};
-    if (auto done = ReadPeriodSetting(parsed, "--major", settings::kActivityMajorPeriod, lengths.MajorQuarterHours); !done) {
+    if (auto done = ReadPeriodSetting(parsed, "--major", settings::kActivityMajorPeriod, lengths.MajorQuarterHours);
+        !done) {
         return done.error();
     }
-    if (auto done = ReadPeriodSetting(parsed, "--minor", settings::kActivityMinorPeriod, lengths.MinorQuarterHours); !done) {
+    if (auto done = ReadPeriodSetting(parsed, "--minor", settings::kActivityMinorPeriod, lengths.MinorQuarterHours);
+        !done) {
         return done.error();
     }
     if (auto done = ReadPeriodSetting(parsed, "--shift", settings::kActivityTimeAdjustment, lengths.ShiftHalfHours);

@@ -39,7 +39,8 @@ solunar::DayRequest DayRequestOf(const DaySettings& settings, const LocalDate& d
 }
 
 DayResult ComputeDayResult(const DaySettings& settings, const LocalDate& date) {
-    return ResultOf(settings, solunar::ComputeDay(DayRequestOf(settings, date, CalendarMonth(settings.Settings, date))));
+    const MonthPrediction month = CalendarMonth(settings.Settings, date);
+    return ResultOf(settings, solunar::ComputeDay(DayRequestOf(settings, date, month)));
 }
 
 Result<int> TableDayCount(const LocalDate& from, const LocalDate& to) {

@@ -71,7 +71,8 @@ SolunarPeriodRequest PeriodRequest(const Day& day, const LocalDate& date, const 
 SkyPositions PositionsAt(const DayRequest& r) {
     const LocalDate& d = r.Date;
     const ClockTime& t = r.Time;
-    const astro::SunPositionResult sun = astro::SunPosition(r.Place, d.Year, d.Month, d.Day, t.Hour, t.Minute, t.Second);
+    const astro::SunPositionResult sun =
+        astro::SunPosition(r.Place, d.Year, d.Month, d.Day, t.Hour, t.Minute, t.Second);
     const astro::MoonHorizontal moon =
         astro::MoonPosition(r.Place, d.Year, d.Month, d.Day, t.Hour, t.Minute, t.Second);
     return {t, sun.ElevationDeg, sun.AzimuthDeg, moon.MoonAltitudeDeg, moon.MoonAzimuthDeg};
@@ -94,7 +95,9 @@ Day ComputeDay(const DayRequest& r) {
     if (day.Sun.SunRise.IsTime()) day.SolarNoonHours = astro::SolarNoonHours(r.Place, d.Year, d.Month, d.Day);
     // The search is a function of the day and the switches alone, so a second
     // try after finding nothing would only repeat the first.
-    if (moon.MoonRise.IsTime() || moon.MoonSet.IsTime()) day.Moon.Transit = astro::FindMoonTransit(day.Transit, azimuth);
+    if (moon.MoonRise.IsTime() || moon.MoonSet.IsTime()) {
+        day.Moon.Transit = astro::FindMoonTransit(day.Transit, azimuth);
+    }
     day.MoonDistanceKm = MoonDistance(d.Year, d.Month, d.Day).distanceEarthRadii * kKilometresPerEarthRadius;
 
     day.MoonAgeDays = r.MoonAgeDays;

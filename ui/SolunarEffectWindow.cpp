@@ -216,8 +216,10 @@ QGroupBox* SolunarEffectWindow::BuildActivityFrame() {
     major2_ = periodCaption(QStringLiteral("MajorTime2"));
     minor1_ = periodCaption(QStringLiteral("MinorTime1"));
     minor2_ = periodCaption(QStringLiteral("MinorTime2"));
-    majorLength_ = lengthScroll(QStringLiteral("MajorScroll"), solunar::kMajorQuarterHoursMin, solunar::kMajorQuarterHoursMax);
-    minorLength_ = lengthScroll(QStringLiteral("MinorScroll"), solunar::kMinorQuarterHoursMin, solunar::kMinorQuarterHoursMax);
+    majorLength_ =
+        lengthScroll(QStringLiteral("MajorScroll"), solunar::kMajorQuarterHoursMin, solunar::kMajorQuarterHoursMax);
+    minorLength_ =
+        lengthScroll(QStringLiteral("MinorScroll"), solunar::kMinorQuarterHoursMin, solunar::kMinorQuarterHoursMax);
     majorHours_ = caption(QStringLiteral("MajorPeriod"), QStringLiteral("0"));
     minorHours_ = caption(QStringLiteral("MinorPeriod"), QStringLiteral("0"));
     const int hoursWidth = fontMetrics().horizontalAdvance(QStringLiteral("0.00 hrs")) + 6;
