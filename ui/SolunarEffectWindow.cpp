@@ -44,7 +44,7 @@ const QColor kLightBlueRow(0xc0, 0xc0, 0xff);
 QString PeriodHours(int quarterHours) { return Q(solunar::PeriodHoursText(quarterHours)); }
 QString AdjustmentHours(int halfHours) { return Q(solunar::AdjustmentHoursText(halfHours)); }
 
-bool IsErrorLine(const QString& text) { return text.left(5).toUpper() == QLatin1String("ERROR"); }
+bool IsErrorLine(const std::string& text) { return Q(text).left(5).toUpper() == QLatin1String("ERROR"); }
 
 void SetRowColour(QLabel* label, const QColor& colour) {
     QPalette palette = label->palette();
@@ -555,8 +555,9 @@ void SolunarEffectWindow::ShowOtherTideRows() {
 }
 
 void SolunarEffectWindow::ShowTideError() {
-    if (IsErrorLine(tideDescription_->text())) {
-        desktop_.ShowMessage(this, windowTitle(), tideDescription_->text(), Desktop::Icon::Error);
+    // Only the tide program's answer carries an error line.
+    if (shownTide_ && IsErrorLine(shownTide_->WxtideDesc)) {
+        desktop_.ShowMessage(this, windowTitle(), Q(shownTide_->WxtideDesc), Desktop::Icon::Error);
     }
 }
 

@@ -36,8 +36,8 @@ constexpr int kHintPanel = 1;
 constexpr int kLegendPanel = 2;
 constexpr int kPictureSide = 72;
 
-bool StartsWithCode(const QString& text) {
-    return text.startsWith(QLatin1Char('-')) || text.startsWith(QLatin1Char('_')) || text.startsWith(QLatin1Char('*'));
+bool StartsWithCode(const std::string& text) {
+    return !text.empty() && (text.front() == '-' || text.front() == '_' || text.front() == '*');
 }
 
 enum class Frame { Sun, Moon };
@@ -169,7 +169,7 @@ void SolunarInfoWindow::AddFields(QWidget* frame, QGridLayout* grid, bool moon) 
         if (field.frame != which) continue;
         QLabel* label = AddValue(QString::fromLatin1(field.name), frame);
         dayFields_.push_back({label, field.text});
-        eventFields_.push_back(label);
+        eventFields_.push_back({label, field.text});
         grid->addWidget(label, field.row, field.column);
     }
     for (const PositionFieldRow& field : kPositionFields) {
@@ -393,9 +393,9 @@ void SolunarInfoWindow::ShowSunMoonInformation() {
 
     day_ = solunar::ComputeDay(r);
     transit_ = day_.Transit;
-    const format::DayTexts texts = format::TextsOf(day_);
-    dateCaption_->setText(Q(texts.Date));
-    for (const DayField& field : dayFields_) field.label->setText(Q(texts.*field.text));
+    texts_ = format::TextsOf(day_);
+    dateCaption_->setText(Q(texts_.Date));
+    for (const DayField& field : dayFields_) field.label->setText(Q(texts_.*field.text));
     // The stored pictures are drawn as the north sees them; the index already
     // holds the hemisphere.
     moonPicture_->SetIllumination(day_.MoonPicture, "N");
@@ -530,9 +530,11 @@ void SolunarInfoWindow::ShowDescription(const QString& description) {
 }
 
 void SolunarInfoWindow::ShowHintFor(QWidget* widget) {
-    if (std::find(eventFields_.begin(), eventFields_.end(), widget) != eventFields_.end()) {
+    const auto event = std::find_if(eventFields_.begin(), eventFields_.end(),
+                                    [widget](const DayField& field) { return field.label == widget; });
+    if (event != eventFields_.end()) {
         // A code stands where the event does not happen: the legend explains it.
-        if (StartsWithCode(static_cast<QLabel*>(widget)->text())) {
+        if (StartsWithCode(texts_.*event->text)) {
             statusBar_->SetPanelText(kHintPanel, {});
             ShowNote(*legend_);
             reportButton_->hide();

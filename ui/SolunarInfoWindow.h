@@ -123,7 +123,8 @@ private:
     std::vector<Hint> hints_;
     std::vector<DayField> dayFields_;
     std::vector<PositionField> positionFields_;
-    std::vector<QLabel*> eventFields_;  // the rise, set and transit times, which may show a code
+    std::vector<DayField> eventFields_;  // the rise, set and transit times, which may show a code
+    format::DayTexts texts_;
     HoverClickFilter* hover_ = nullptr;
 
     QWidget* sunFrame_ = nullptr;
