@@ -56,8 +56,8 @@ void SetRowColour(QLabel* label, const QColor& colour) {
 }  // namespace
 
 SolunarEffectWindow::SolunarEffectWindow(SettingsStore& store, const SharedState& state, SolunarInfoWindow& sunMoon,
-                                 Desktop& desktop, const std::filesystem::path& writableFolder, QWidget* parent,
-                                 int tideTimeoutMs)
+                                         Desktop& desktop, const std::filesystem::path& writableFolder, QWidget* parent,
+                                         int tideTimeoutMs)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       store_(store),
       state_(state),
@@ -377,7 +377,8 @@ void SolunarEffectWindow::AddHints() {
     AddHint(okButton_, tr("Close Solunar Effect"), Description::Untouched);
 }
 
-void SolunarEffectWindow::AddHint(QWidget* widget, const QString& panel, Description mode, const QString& description) {
+void SolunarEffectWindow::AddHint(QWidget* widget, const QString& panel, Description mode,
+                                  const QString& description) {
     hints_.push_back({widget, panel, mode, description});
     hover_->Watch(widget);
 }

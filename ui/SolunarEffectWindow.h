@@ -48,8 +48,8 @@ public:
 
     // writableFolder receives the tide program's answer.
     SolunarEffectWindow(SettingsStore& store, const SharedState& state, SolunarInfoWindow& sunMoon,
-                    Desktop& desktop, const std::filesystem::path& writableFolder, QWidget* parent = nullptr,
-                    int tideTimeoutMs = solunar::kTideTimeoutMs);
+                        Desktop& desktop, const std::filesystem::path& writableFolder, QWidget* parent = nullptr,
+                        int tideTimeoutMs = solunar::kTideTimeoutMs);
     ~SolunarEffectWindow() override;
 
     // Runs on every activation and after every change of the period controls.
