@@ -20,10 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto zone = corvane::ZoneNamed(std::string_view(reinterpret_cast<const char*>(data), size));
     if (!zone) return 0;
     using namespace std::chrono;
-    const corvane::Instant first = sys_days{year{1900} / 1 / 1};
-    const corvane::Instant last = sys_days{year{2200} / 1 / 1};
-    const auto span = (last - first).count();
-    const corvane::Instant at = first + seconds{static_cast<std::int64_t>(static_cast<std::uint64_t>(raw) % span)};
+    const corvane::Instant earliest = sys_days{year{1900} / 1 / 1};
+    const corvane::Instant latest = sys_days{year{2200} / 1 / 1};
+    const auto span = (latest - earliest).count();
+    const corvane::Instant at = earliest + seconds{static_cast<std::int64_t>(static_cast<std::uint64_t>(raw) % span)};
     const corvane::ZoneOffset offset = zone->OffsetAt(at);
     if (offset.East > hours{24} || offset.East < -hours{24}) std::abort();
     const corvane::DateTime local = zone->LocalTime(at);
