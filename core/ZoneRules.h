@@ -51,7 +51,9 @@ struct ZoneChange {
 
 // The offsets a zone keeps through one local date, from its first instant
 // (the clocks reading 00:00, or the first reading after it when the clocks
-// jump over midnight) up to the next date's first instant.
+// jump over midnight) up to the next date's first instant. Where clocks
+// went back across midnight, the repeated readings of the earlier date fall
+// in the later date's span.
 struct ZoneDay {
     Instant Start;
     Instant End;
