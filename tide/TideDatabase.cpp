@@ -184,8 +184,11 @@ std::vector<CatalogueEntry> TideDatabase::Catalogue() const {
         }
         const Units units = UnitsOf(record.level_units);
         if (units.known) {
-            catalogue.push_back(
-                {EntryOf(record.header), units.kind, record.header.record_type == SUBORDINATE_STATION});
+            const char* tzfile = get_tzfile(record.header.tzfile);
+            std::string zoneName = tzfile != nullptr ? tzfile : "";
+            if (zoneName.starts_with(':')) zoneName.erase(0, 1);
+            catalogue.push_back({EntryOf(record.header), units.kind, record.header.record_type == SUBORDINATE_STATION,
+                                 std::move(zoneName)});
         }
     }
     return catalogue;

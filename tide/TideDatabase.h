@@ -20,11 +20,13 @@ struct StationEntry {
     double longitudeDeg = 0;
 };
 
-// A station with what the station list needs to choose among stations.
+// A station with what the station list needs to choose among stations and
+// to describe them.
 struct CatalogueEntry {
     StationEntry entry;
     StationKind kind = StationKind::Tide;
     bool subordinate = false;
+    std::string zoneName;  // as the database names it, without libtcd's leading ":"
 };
 
 // Everything needed to predict at one station: the reference station's
