@@ -97,9 +97,10 @@ def choose(stations):
     return chosen, helpers, left_out
 
 
-# Records of one gauge from two sources lie this close; farther apart, a
-# shared name belongs to two places.
-SAME_GAUGE_KM = 15.0
+# Records of one gauge from two sources lie this close (their region and
+# locality may differ, being geocoded from each record's own position);
+# farther apart, a shared name belongs to two places.
+SAME_GAUGE_KM = 10.0
 
 
 def distance_km(a, b):
@@ -119,16 +120,12 @@ def rating(s):
             s["type"] != "reference", -len(s["harmonic_constituents"]), s["id"])
 
 
-def full_form(s):
-    return tuple(latin1(s[field]).casefold() for field in ("name", "region", "locality", "country"))
-
-
 def same_gauges(stations):
     """The ids of records that repeat a better-rated record of the same gauge:
-    the same name, region, locality and country, and close together."""
+    the same name in the same country, and close together."""
     groups = defaultdict(list)
     for s in stations:
-        groups[full_form(s)].append(s)
+        groups[(latin1(s["name"]).casefold(), latin1(s["country"]).casefold())].append(s)
     duplicates = set()
     for group in groups.values():
         kept = []
