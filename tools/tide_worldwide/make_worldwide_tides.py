@@ -100,7 +100,7 @@ def choose(stations):
 # Records of one gauge from two sources lie this close (their region and
 # locality may differ, being geocoded from each record's own position);
 # farther apart, a shared name belongs to two places.
-SAME_GAUGE_KM = 10.0
+SAME_GAUGE_KM = 20.0
 
 
 def distance_km(a, b):

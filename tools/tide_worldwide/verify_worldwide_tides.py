@@ -193,11 +193,13 @@ def main():
     print(f"levels every 10 minutes within {LEVEL_GOAL_M * 100:.0f} cm all day: {level_ok} of {len(everything)} stations "
           + ", ".join(f"({ok} of {count} {kind})" for kind, (count, ok) in sorted(kinds.items())))
 
-    print(f"\nworst by level:")
-    for r in sorted(everything, key=lambda r: -r.worst_level_m)[:args.worst]:
-        if r.worst_level_m <= LEVEL_GOAL_M:
-            break
-        print(f"  {r.name}: {r.worst_level_m * 100:.1f} cm. {why(r)}")
+    for kind in ("reference", "subordinate"):
+        print(f"\nworst {kind} stations by level:")
+        ranked = sorted((r for r in everything if r.station["type"] == kind), key=lambda r: -r.worst_level_m)
+        for r in ranked[:args.worst]:
+            if r.worst_level_m <= LEVEL_GOAL_M:
+                break
+            print(f"  {r.name}: {r.worst_level_m * 100:.1f} cm. {why(r)}")
     print(f"\nworst by high and low water:")
     failing = [r for r in everything if r.turns_within < r.turns]
     for r in sorted(failing, key=lambda r: -(r.turns - r.turns_within))[:args.worst]:
