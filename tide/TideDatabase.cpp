@@ -230,6 +230,7 @@ std::optional<StationEntry> TideDatabase::FindByPlace(const std::string& latin1N
         if (!bestRank || rank < *bestRank) {
             bestRank = rank;
             best = EntryOf(record.header);
+            if (rank == std::pair{PlaceMatch::OwnName, false}) break;  // nothing can answer better
         }
     }
     return best;
