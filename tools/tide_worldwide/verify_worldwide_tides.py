@@ -21,7 +21,7 @@ import argparse
 import json
 import subprocess
 import tempfile
-from collections import defaultdict
+from collections import Counter, defaultdict
 from concurrent.futures import ThreadPoolExecutor
 from datetime import date, datetime, timedelta, timezone
 from pathlib import Path
@@ -121,6 +121,22 @@ def compare(result, theirs, mine, day):
             result.turns_within += 1
 
 
+def unknown_terms(station):
+    """Terms the independent predictor does not know and leaves out."""
+    return [h for h in station["harmonic_constituents"] if h["name"].upper().endswith("_KV") or h["name"] in ("ALP1", "BET1")]
+
+
+def cause(result):
+    """The main reason a station misses the level goal, to count them by."""
+    if result.answered_by != result.name:
+        return "answered by another station of the same name"
+    if any(h["amplitude"] > LEVEL_GOAL_M / 2 for h in unknown_terms(result.station)):
+        return "terms the independent predictor leaves out"
+    if result.station["type"] == "subordinate":
+        return "subordinate: levels between turning points interpolated differently"
+    return "other"
+
+
 def why(result):
     """What sets a station apart, for the list of the worst."""
     s = result.station
@@ -131,7 +147,7 @@ def why(result):
         notes.append("subordinate station (levels between turning points interpolated)")
     if result.smallest_range_m is not None and result.smallest_range_m < 2 * RANGE_FOR_TURNS_M:
         notes.append(f"small range ({result.smallest_range_m * 100:.0f} cm on its smallest day)")
-    unknown = [h for h in s["harmonic_constituents"] if h["name"].upper().endswith("_KV") or h["name"] in ("ALP1", "BET1")]
+    unknown = unknown_terms(s)
     if unknown:
         notes.append("constituents the independent predictor leaves out: " +
                      ", ".join(f"{h['name']} {h['amplitude'] * 100:.1f} cm" for h in unknown))
@@ -193,6 +209,12 @@ def main():
     print(f"levels every 10 minutes within {LEVEL_GOAL_M * 100:.0f} cm all day: {level_ok} of {len(everything)} stations "
           + ", ".join(f"({ok} of {count} {kind})" for kind, (count, ok) in sorted(kinds.items())))
 
+    causes = Counter(cause(r) for r in everything if r.worst_level_m > LEVEL_GOAL_M)
+    for reason, count in causes.most_common():
+        print(f"  outside the level goal, {reason}: {count}")
+    for r in everything:
+        if r.worst_level_m > LEVEL_GOAL_M and cause(r) == "other":
+            print(f"    {r.name}: {r.worst_level_m * 100:.1f} cm. {why(r)}")
     for kind in ("reference", "subordinate"):
         print(f"\nworst {kind} stations by level:")
         ranked = sorted((r for r in everything if r.station["type"] == kind), key=lambda r: -r.worst_level_m)
