@@ -23,6 +23,7 @@ int RunDayCommand(std::span<const std::string> args, SettingsStore& store, std::
 int RunDaysCommand(std::span<const std::string> args, SettingsStore& store, std::ostream& out, std::ostream& err);
 int RunReportCommand(std::span<const std::string> args, SettingsStore& store, std::ostream& out,
                      std::ostream& err);
+int RunJournalCommand(std::span<const std::string> args, SettingsStore& store, std::ostream& out, std::ostream& err);
 int RunCalculateCommand(std::span<const std::string> args, SettingsStore& store, std::ostream& out,
                         std::ostream& err);
 

@@ -115,14 +115,6 @@ private:
     sqlite3_stmt* statement_ = nullptr;
 };
 
-std::string InstantText(Instant instant) {
-    const DateTime t = DateTimeOf(instant);
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02dZ", t.Year % 10000, t.Month % 100, t.Day % 100,
-                  t.Hour % 100, t.Minute % 100, t.Second % 100);
-    return text;
-}
-
 Instant InstantFromText(std::string_view text) {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     if (std::sscanf(std::string(text).c_str(), "%4d-%2d-%2dT%2d:%2d:%2dZ", &year, &month, &day, &hour, &minute,

@@ -116,6 +116,14 @@ std::string HoursText(double hours) {
     return failure == std::errc() ? std::string(text, end) : std::string("0");
 }
 
+std::string InstantText(Instant instant) {
+    const DateTime t = DateTimeOf(instant);
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02dZ", t.Year % 10000, t.Month % 100, t.Day % 100,
+                  t.Hour % 100, t.Minute % 100, t.Second % 100);
+    return text;
+}
+
 Result<int> ParseCatch(std::string_view text) {
     const std::string_view trimmed = TrimBlanks(text);
     const std::optional<int> count = trimmed.size() <= 6 ? Digits(trimmed) : std::nullopt;

@@ -63,6 +63,9 @@ std::string OutingDateText(const LocalDate& date);
 Result<double> ParseHours(std::string_view text);
 std::string HoursText(double hours);
 
+// "YYYY-MM-DDTHH:MM:SSZ", as the store keeps its times.
+std::string InstantText(Instant instant);
+
 // A whole catch 0..kMaxCatch.
 Result<int> ParseCatch(std::string_view text);
 

@@ -1,0 +1,351 @@
+#include <QStandardPaths>
+
+#include <charconv>
+#include <chrono>
+#include <memory>
+#include <fstream>
+#include <sstream>
+
+#include "cli/Arguments.h"
+#include "cli/Commands.h"
+#include "cli/JournalDays.h"
+#include "core/InstallFolders.h"
+#include "core/ShortText.h"
+#include "files/LocationCsv.h"
+#include "files/TextEncoding.h"
+#include "files/qt/SaveFile.h"
+#include "format/JournalFormat.h"
+#include "format/PhaseSettingsFormat.h"
+#include "journal/JournalStore.h"
+#include "journal/OutingCsv.h"
+
+namespace corvane::cli {
+
+namespace {
+
+namespace fs = std::filesystem;
+using journal::JournalPlace;
+using journal::JournalStore;
+using journal::Outing;
+
+constexpr KnownOption kOptions[] = {
+    {"--journal", true}, {"--start", true},  {"--hours", true},  {"--catch", true}, {"--species", true},
+    {"--location", true}, {"--notes", true}, {"--format", true}, {"--json", false}, {"--apply", false},
+    {"--help", false},
+};
+
+constexpr const char* kUsage =
+    "usage: corvane-cli journal add YYYY-MM-DD --start HH:MM --hours H --catch N\n"
+    "                           [--species TEXT] [--location NAME] [--notes TEXT]\n"
+    "       corvane-cli journal remove ID\n"
+    "       corvane-cli journal list [FROM TO] [--format text|csv|json]\n"
+    "       corvane-cli journal import FILE.csv\n"
+    "       corvane-cli journal export FILE.csv\n"
+    "       corvane-cli journal stats [FROM TO] [--json]\n"
+    "       corvane-cli journal calibrate [--json] [--apply]\n"
+    "   each with [--journal FILE]\n"
+    "The catch journal: fishing outings kept in journal.sqlite in the program's data\n"
+    "folder (or FILE). add prints the new outing's id; the place is --location (a place\n"
+    "logged before or one of location.csv) or else the place in the settings. CSV files\n"
+    "have the header date,start,hours,catch,species,location,notes; an import stores all\n"
+    "of a file or nothing. stats gives the catch per hour by category of day and by\n"
+    "solunar period (major or minor when at least half of an outing lies inside one)\n"
+    "with 95 % intervals, and a verdict. calibrate proposes phase settings from the\n"
+    "catch rate on each day after each phase (at least 40 outings); --apply stores them.\n";
+
+struct JournalRun {
+    const ParsedArguments& parsed;
+    SettingsStore& store;
+    std::ostream& out;
+    std::ostream& err;
+};
+
+Instant Now() { return std::chrono::time_point_cast<std::chrono::seconds>(std::chrono::system_clock::now()); }
+
+// Where the desktop program keeps its own files.
+InstallFolders ProgramFolders() {
+    const QString userData = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return ResolveInstallFolders(ExecutableFolder(), fs::path(userData.toStdString()) / "Corvane");
+}
+
+Result<JournalStore> OpenJournal(const JournalRun& run) {
+    const fs::path file = run.parsed.Value("--journal").value_or(
+        journal::JournalFileIn(ProgramFolders().writableFolder).string());
+    Result<JournalStore> journal = JournalStore::Open(file, Now());
+    if (journal && journal->SetAside()) {
+        run.err << "corvane-cli journal: " << Quoted(file.string())
+                << " was not a journal this program can read; it was set aside as "
+                << Quoted(journal->SetAside()->string()) << " and a new journal begun\n";
+    }
+    return journal;
+}
+
+// The place in the settings.
+JournalPlace CurrentPlace(const UserSettings& settings) {
+    return {settings.LocationDesc, settings.Latitude, settings.Longitude};
+}
+
+// A place by name: one logged before, else one of location.csv, else the
+// place in the settings; names compared without regard to case.
+journal::PlaceFinder FindPlaces(const JournalStore& journal, const UserSettings& settings) {
+    auto places = std::make_shared<std::optional<files::PlaceList>>();
+    return [&journal, settings, places](std::string_view name) -> std::optional<JournalPlace> {
+        if (const auto logged = journal.PlaceNamed(name); logged && *logged) return **logged;
+        const std::string wanted = files::UpperCase(TrimBlanks(name));
+        if (files::UpperCase(settings.LocationDesc) == wanted) return JournalPlace{std::string(name), settings.Latitude, settings.Longitude};
+        if (!*places) *places = files::ReadLocationCsv(ProgramFolders().dataFolder / "location.csv");
+        for (const files::PlaceEntry& place : **places) {
+            if (files::UpperCase(TrimBlanks(place.name)) == wanted) {
+                return JournalPlace{std::string(name), place.latitude, place.longitude};
+            }
+        }
+        return std::nullopt;
+    };
+}
+
+void TellUnknownPlaces(const std::vector<std::string>& names, const JournalPlace& fallback, std::ostream& err) {
+    if (names.empty()) return;
+    err << "corvane-cli journal: no position known for";
+    for (std::size_t i = 0; i < names.size() && i < 5; ++i) err << (i ? ", " : " ") << Quoted(names[i]);
+    if (names.size() > 5) err << " and " << names.size() - 5 << " more";
+    err << "; the position of " << Quoted(fallback.Name) << " was taken\n";
+}
+
+Result<std::optional<LocalDate>> OptionalDate(const ParsedArguments& parsed, std::size_t index) {
+    if (parsed.positionals.size() <= index) return std::optional<LocalDate>();
+    const Result<LocalDate> date = journal::ParseOutingDate(parsed.positionals[index]);
+    if (!date) return date.error();
+    return std::optional<LocalDate>(*date);
+}
+
+// [FROM TO] after the action.
+Result<std::pair<std::optional<LocalDate>, std::optional<LocalDate>>> DateSpan(const ParsedArguments& parsed) {
+    if (parsed.positionals.size() != 1 && parsed.positionals.size() != 3) {
+        return Fail(ErrorCode::BadSyntax, "give both FROM and TO, or neither");
+    }
+    const auto from = OptionalDate(parsed, 1);
+    if (!from) return from.error();
+    const auto to = OptionalDate(parsed, 2);
+    if (!to) return to.error();
+    if (*from && **to < **from) return Fail(ErrorCode::OutOfRange, "the span ends before it starts");
+    return std::pair{*from, *to};
+}
+
+Result<int> Add(const JournalRun& run) {
+    if (auto counted = ExpectPositionals(run.parsed, 2, "missing date YYYY-MM-DD"); !counted) return counted.error();
+    Outing outing;
+    const Result<LocalDate> date = journal::ParseOutingDate(run.parsed.positionals[1]);
+    if (!date) return date.error();
+    outing.Date = *date;
+    for (const char* required : {"--start", "--hours", "--catch"}) {
+        if (!run.parsed.Has(required)) return Fail(ErrorCode::Missing, "missing " + std::string(required));
+    }
+    const Result<int> start = journal::ParseStartTime(*run.parsed.Value("--start"));
+    if (!start) return start.error();
+    outing.StartMinute = *start;
+    const Result<double> hours = journal::ParseHours(*run.parsed.Value("--hours"));
+    if (!hours) return hours.error();
+    outing.Hours = *hours;
+    const Result<int> caught = journal::ParseCatch(*run.parsed.Value("--catch"));
+    if (!caught) return caught.error();
+    outing.Catch = *caught;
+    outing.Species = run.parsed.Value("--species").value_or("");
+    outing.Notes = run.parsed.Value("--notes").value_or("");
+
+    Result<JournalStore> journal = OpenJournal(run);
+    if (!journal) return journal.error();
+    const UserSettings settings = LoadUserSettings(run.store).settings;
+    outing.Place = CurrentPlace(settings);
+    if (const auto name = run.parsed.Value("--location")) {
+        const std::optional<JournalPlace> found = FindPlaces(*journal, settings)(*name);
+        if (!found) TellUnknownPlaces({*name}, outing.Place, run.err);
+        outing.Place = found.value_or(JournalPlace{*name, settings.Latitude, settings.Longitude});
+    }
+    const Result<std::int64_t> id = journal->Add(outing, Now());
+    if (!id) return id.error();
+    run.out << *id << '\n';
+    return kExitOk;
+}
+
+Result<int> Remove(const JournalRun& run) {
+    if (auto counted = ExpectPositionals(run.parsed, 2, "missing ID"); !counted) return counted.error();
+    const std::string& text = run.parsed.positionals[1];
+    std::int64_t id = 0;
+    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), id);
+    if (failure != std::errc() || end != text.data() + text.size() || id <= 0) {
+        return Fail(ErrorCode::BadSyntax, "ID must be an outing's number, not " + Quoted(text));
+    }
+    Result<JournalStore> journal = OpenJournal(run);
+    if (!journal) return journal.error();
+    if (auto removed = journal->Remove(id); !removed) return removed.error();
+    return kExitOk;
+}
+
+Result<int> List(const JournalRun& run) {
+    const auto span = DateSpan(run.parsed);
+    if (!span) return span.error();
+    const std::string format = run.parsed.Value("--format").value_or("text");
+    if (format != "text" && format != "csv" && format != "json") {
+        return Fail(ErrorCode::BadSyntax, "--format must be text, csv or json, not " + Quoted(format));
+    }
+    Result<JournalStore> journal = OpenJournal(run);
+    if (!journal) return journal.error();
+    const Result<std::vector<Outing>> outings = journal->List(span->first, span->second);
+    if (!outings) return outings.error();
+    if (format == "csv") {
+        journal::WriteOutingCsv(*outings, run.out);
+    } else if (format == "json") {
+        format::WriteOutingsJson(*outings, run.out);
+    } else {
+        format::WriteOutingsText(*outings, run.out);
+    }
+    return kExitOk;
+}
+
+Result<int> Import(const JournalRun& run) {
+    if (auto counted = ExpectPositionals(run.parsed, 2, "missing FILE.csv"); !counted) return counted.error();
+    const std::string& path = run.parsed.positionals[1];
+    std::error_code error;
+    if (!fs::is_regular_file(path, error)) return Fail(ErrorCode::Unreadable, Quoted(path) + " is not a readable file");
+    if (fs::file_size(path, error) > journal::kMaxCsvBytes) {
+        return Fail(ErrorCode::OutOfRange, Quoted(path) + " is larger than an import may be");
+    }
+    std::ifstream input(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << input.rdbuf();
+    if (!input) return Fail(ErrorCode::Unreadable, "cannot read " + Quoted(path));
+
+    const journal::OutingCsv read = journal::ParseOutingCsv(bytes.str());
+    if (!read.Problems.empty()) {
+        for (const journal::CsvProblem& problem : read.Problems) {
+            run.err << "corvane-cli journal: " << path << ": " << journal::DescribeProblem(problem) << '\n';
+        }
+        return Fail(ErrorCode::BadSyntax, "nothing was imported from " + Quoted(path));
+    }
+    Result<JournalStore> journal = OpenJournal(run);
+    if (!journal) return journal.error();
+    const UserSettings settings = LoadUserSettings(run.store).settings;
+    const journal::PlacedOutings placed =
+        journal::PlaceOutings(read.Outings, FindPlaces(*journal, settings), CurrentPlace(settings));
+    TellUnknownPlaces(placed.UnknownPlaces, CurrentPlace(settings), run.err);
+    const Result<std::size_t> stored = journal->Import(placed.Outings, Now());
+    if (!stored) return stored.error();
+    run.out << *stored << " outings imported\n";
+    return kExitOk;
+}
+
+Result<int> Export(const JournalRun& run) {
+    if (auto counted = ExpectPositionals(run.parsed, 2, "missing FILE.csv"); !counted) return counted.error();
+    Result<JournalStore> journal = OpenJournal(run);
+    if (!journal) return journal.error();
+    const Result<std::vector<Outing>> outings = journal->List();
+    if (!outings) return outings.error();
+    std::ostringstream text;
+    journal::WriteOutingCsv(*outings, text);
+    if (auto saved = files::SaveFileAtomically(run.parsed.positionals[1], text.str()); !saved) {
+        run.err << "corvane-cli journal: " << saved.error().message << '\n';
+        return kExitFailure;
+    }
+    return kExitOk;
+}
+
+// The settings in force with the period lengths the Solunar Effect window keeps.
+format::DaySettings PredictionSettings(const SettingsStore& store) {
+    format::DaySettings settings;
+    settings.Settings = LoadUserSettings(store).settings;
+    settings.Lengths = {settings.Settings.ActivityMajorPeriod, settings.Settings.ActivityMinorPeriod,
+                        settings.Settings.ActivityTimeAdjustment};
+    return settings;
+}
+
+Result<int> Stats(const JournalRun& run) {
+    const auto span = DateSpan(run.parsed);
+    if (!span) return span.error();
+    Result<JournalStore> journal = OpenJournal(run);
+    if (!journal) return journal.error();
+    const Result<std::vector<Outing>> outings = journal->List(span->first, span->second);
+    if (!outings) return outings.error();
+    const format::DaySettings settings = PredictionSettings(run.store);
+    const journal::JournalStatistics statistics =
+        journal::SummariseOutings(journal::RateOutings(*outings, JournalDays(settings)));
+    if (run.parsed.Has("--json")) {
+        format::WriteStatisticsJson(statistics, settings.Settings.CategoryNames, run.out);
+    } else {
+        format::WriteStatisticsText(statistics, settings.Settings.CategoryNames, run.out);
+    }
+    return kExitOk;
+}
+
+Result<int> Calibrate(const JournalRun& run) {
+    if (auto counted = ExpectPositionals(run.parsed, 1, ""); !counted) return counted.error();
+    Result<JournalStore> journal = OpenJournal(run);
+    if (!journal) return journal.error();
+    const Result<std::vector<Outing>> outings = journal->List();
+    if (!outings) return outings.error();
+    const format::DaySettings settings = PredictionSettings(run.store);
+    const Result<journal::SettingDigits> fitted =
+        journal::CalibrateSettings(journal::RateOutings(*outings, JournalDays(settings)),
+                                   DigitsOfSettings(settings.Settings.Phases));
+    if (!fitted) return fitted.error();
+    const PhaseSettings proposed = SettingsOfDigits(*fitted);
+    if (run.parsed.Has("--json")) {
+        format::WritePhaseSettingsJson(proposed, run.out);
+    } else {
+        format::WritePhaseSettingsText(proposed, run.out);
+    }
+    if (run.parsed.Has("--apply")) SavePhaseSettings(proposed, run.store);
+    return kExitOk;
+}
+
+struct Action {
+    std::string_view name;
+    Result<int> (*run)(const JournalRun&);
+    std::string_view options;  // besides --journal, each followed by a blank
+};
+constexpr Action kActions[] = {
+    {"add", Add, "--start --hours --catch --species --location --notes "},
+    {"remove", Remove, ""},
+    {"list", List, "--format "},
+    {"import", Import, ""},
+    {"export", Export, ""},
+    {"stats", Stats, "--json "},
+    {"calibrate", Calibrate, "--json --apply "},
+};
+
+Result<void> CheckOptions(const ParsedArguments& parsed, const Action& action) {
+    for (const auto& [option, value] : parsed.values) {
+        if (option == "--journal" || action.options.find(option + " ") != std::string_view::npos) continue;
+        return Fail(ErrorCode::BadSyntax, std::string(action.name) + " takes no option " + option);
+    }
+    return {};
+}
+
+// A file that could not be read or written is a failure; anything else the user can mend.
+int ExitStatusOf(const Error& error) {
+    return error.code == ErrorCode::WriteFailed || error.code == ErrorCode::Unreadable ? kExitFailure : kExitUsage;
+}
+
+}  // namespace
+
+int RunJournalCommand(std::span<const std::string> args, SettingsStore& store, std::ostream& out, std::ostream& err) {
+    const Result<ParsedArguments> parsed = ParseArguments(args, kOptions);
+    if (parsed && parsed->Has("--help")) {
+        out << kUsage;
+        return kExitOk;
+    }
+    const auto fail = [&err](const Error& error) {
+        err << "corvane-cli journal: " << error.message << '\n';
+        return ExitStatusOf(error);
+    };
+    if (!parsed) return fail(parsed.error());
+    if (parsed->positionals.empty()) return fail(Fail(ErrorCode::Missing, "missing add|remove|list|import|export|stats|calibrate"));
+    for (const Action& action : kActions) {
+        if (parsed->positionals[0] != action.name) continue;
+        if (auto checked = CheckOptions(*parsed, action); !checked) return fail(checked.error());
+        const Result<int> status = action.run(JournalRun{*parsed, store, out, err});
+        return status ? *status : fail(status.error());
+    }
+    return fail(Fail(ErrorCode::BadSyntax, "unknown action " + Quoted(parsed->positionals[0])));
+}
+
+}  // namespace corvane::cli

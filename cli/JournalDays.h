@@ -1,0 +1,19 @@
+#pragma once
+
+// The predictions of each day the journal asks about, from the calendar's
+// month (category and phase-setting day) and the day command's periods.
+
+#include "format/SolunarTable.h"
+#include "journal/JournalCalibration.h"
+
+namespace corvane::cli {
+
+// A source that remembers each month it predicted; the place of each call
+// replaces the settings' place for the periods.
+journal::DayContextSource JournalDays(const format::DaySettings& settings);
+
+// The phase settings as the journal's digits, and back.
+journal::SettingDigits DigitsOfSettings(const PhaseSettings& settings);
+PhaseSettings SettingsOfDigits(const journal::SettingDigits& digits);
+
+}  // namespace corvane::cli
