@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <map>
+#include <tuple>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -303,25 +305,44 @@ Result<JournalStore> JournalStore::Open(const fs::path& file, Instant now) {
 
 namespace {
 
-// The place's id, added when new. Within the caller's transaction.
-Result<std::int64_t> PlaceId(sqlite3* db, const JournalPlace& place) {
-    Statement insert(db,
-                     "INSERT INTO places(name, latitude, longitude) VALUES(?1, ?2, ?3) "
-                     "ON CONFLICT(name, latitude, longitude) DO UPDATE SET name = excluded.name RETURNING id");
-    insert.Bind(1, place.Name);
-    insert.Bind(2, place.Latitude);
-    insert.Bind(3, place.Longitude);
-    if (insert.Step() != SQLITE_ROW) return DatabaseError(db, "cannot store the place");
-    return insert.Integer(0);
-}
+// The ids of places, each added when new; within the caller's transaction.
+// An import names the same few places many times, so each is looked up once.
+class PlaceIds {
+public:
+    explicit PlaceIds(sqlite3* db)
+        : db_(db),
+          upsert_(db,
+                  "INSERT INTO places(name, latitude, longitude) VALUES(?1, ?2, ?3) "
+                  "ON CONFLICT(name, latitude, longitude) DO UPDATE SET name = excluded.name RETURNING id") {}
+
+    Result<std::int64_t> Of(const JournalPlace& place) {
+        const Key key{place.Name, place.Latitude, place.Longitude};
+        if (const auto found = known_.find(key); found != known_.end()) return found->second;
+        upsert_.Bind(1, place.Name);
+        upsert_.Bind(2, place.Latitude);
+        upsert_.Bind(3, place.Longitude);
+        const int step = upsert_.Step();
+        const std::int64_t id = upsert_.Integer(0);
+        upsert_.Reset();
+        if (step != SQLITE_ROW) return DatabaseError(db_, "cannot store the place");
+        known_.emplace(key, id);
+        return id;
+    }
+
+private:
+    using Key = std::tuple<std::string, double, double>;
+    sqlite3* db_;
+    Statement upsert_;
+    std::map<Key, std::int64_t> known_;
+};
 
 constexpr const char* kInsertOuting =
     "INSERT INTO outings(date, start_minute, hours, place_id, catch, species, notes, created, changed) "
     "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?8)";
 
 // Binds ?1..?7 of an insert or update.
-Result<void> BindOuting(sqlite3* db, Statement& statement, const Outing& outing) {
-    const Result<std::int64_t> place = PlaceId(db, outing.Place);
+Result<void> BindOuting(PlaceIds& places, Statement& statement, const Outing& outing) {
+    const Result<std::int64_t> place = places.Of(outing.Place);
     if (!place) return place.error();
     statement.Bind(1, OutingDateText(outing.Date));
     statement.Bind(2, outing.StartMinute);
@@ -354,8 +375,9 @@ Result<std::int64_t> JournalStore::Add(const Outing& outing, Instant now) {
     if (auto checked = CheckOuting(outing); !checked) return checked.error();
     sqlite3* db = connection_->db;
     return InTransaction<std::int64_t>(db, [&]() -> Result<std::int64_t> {
+        PlaceIds places(db);
         Statement insert(db, kInsertOuting);
-        if (auto bound = BindOuting(db, insert, outing); !bound) return bound.error();
+        if (auto bound = BindOuting(places, insert, outing); !bound) return bound.error();
         insert.Bind(8, InstantText(now));
         if (insert.Step() != SQLITE_DONE) return DatabaseError(db, "cannot store the outing");
         return static_cast<std::int64_t>(sqlite3_last_insert_rowid(db));
@@ -369,7 +391,8 @@ Result<void> JournalStore::Update(const Outing& outing, Instant now) {
         Statement update(db,
                          "UPDATE outings SET date = ?1, start_minute = ?2, hours = ?3, place_id = ?4, catch = ?5, "
                          "species = ?6, notes = ?7, changed = ?8 WHERE id = ?9");
-        if (auto bound = BindOuting(db, update, outing); !bound) return bound.error();
+        PlaceIds places(db);
+        if (auto bound = BindOuting(places, update, outing); !bound) return bound.error();
         update.Bind(8, InstantText(now));
         update.Bind(9, outing.Id);
         if (update.Step() != SQLITE_DONE) return DatabaseError(db, "cannot store the outing");
@@ -443,9 +466,10 @@ Result<std::size_t> JournalStore::Import(std::span<const Outing> outings, Instan
     sqlite3* db = connection_->db;
     const std::string stamp = InstantText(now);
     return InTransaction<std::size_t>(db, [&]() -> Result<std::size_t> {
+        PlaceIds places(db);
         Statement insert(db, kInsertOuting);
         for (std::size_t i = 0; i < outings.size(); ++i) {
-            if (auto bound = BindOuting(db, insert, outings[i]); !bound) return bound.error();
+            if (auto bound = BindOuting(places, insert, outings[i]); !bound) return bound.error();
             insert.Bind(8, stamp);
             if (insert.Step() != SQLITE_DONE) return DatabaseError(db, "cannot store outing " + std::to_string(i + 1));
             insert.Reset();
