@@ -9,10 +9,9 @@
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/JournalDays.h"
+#include "cli/JournalPlaces.h"
 #include "core/InstallFolders.h"
 #include "core/ShortText.h"
-#include "files/LocationCsv.h"
-#include "files/TextEncoding.h"
 #include "files/qt/SaveFile.h"
 #include "format/JournalFormat.h"
 #include "format/PhaseSettingsFormat.h"
@@ -80,29 +79,6 @@ Result<JournalStore> OpenJournal(const JournalRun& run) {
     return journal;
 }
 
-// The place in the settings.
-JournalPlace CurrentPlace(const UserSettings& settings) {
-    return {settings.LocationDesc, settings.Latitude, settings.Longitude};
-}
-
-// A place by name: one logged before, else one of location.csv, else the
-// place in the settings; names compared without regard to case.
-journal::PlaceFinder FindPlaces(const JournalStore& journal, const UserSettings& settings) {
-    auto places = std::make_shared<std::optional<files::PlaceList>>();
-    return [&journal, settings, places](std::string_view name) -> std::optional<JournalPlace> {
-        if (const auto logged = journal.PlaceNamed(name); logged && *logged) return **logged;
-        const std::string wanted = files::UpperCase(TrimBlanks(name));
-        if (files::UpperCase(settings.LocationDesc) == wanted) return JournalPlace{std::string(name), settings.Latitude, settings.Longitude};
-        if (!*places) *places = files::ReadLocationCsv(ProgramFolders().dataFolder / "location.csv");
-        for (const files::PlaceEntry& place : **places) {
-            if (files::UpperCase(TrimBlanks(place.name)) == wanted) {
-                return JournalPlace{std::string(name), place.latitude, place.longitude};
-            }
-        }
-        return std::nullopt;
-    };
-}
-
 void TellUnknownPlaces(const std::vector<std::string>& names, const JournalPlace& fallback, std::ostream& err) {
     if (names.empty()) return;
     err << "corvane-cli journal: no position known for";
@@ -157,7 +133,7 @@ Result<int> Add(const JournalRun& run) {
     const UserSettings settings = LoadUserSettings(run.store).settings;
     outing.Place = CurrentPlace(settings);
     if (const auto name = run.parsed.Value("--location")) {
-        const std::optional<JournalPlace> found = FindPlaces(*journal, settings)(*name);
+        const std::optional<JournalPlace> found = KnownPlaces(*journal, settings, ProgramFolders().dataFolder / "location.csv")(*name);
         if (!found) TellUnknownPlaces({*name}, outing.Place, run.err);
         outing.Place = found.value_or(JournalPlace{*name, settings.Latitude, settings.Longitude});
     }
@@ -226,7 +202,7 @@ Result<int> Import(const JournalRun& run) {
     if (!journal) return journal.error();
     const UserSettings settings = LoadUserSettings(run.store).settings;
     const journal::PlacedOutings placed =
-        journal::PlaceOutings(read.Outings, FindPlaces(*journal, settings), CurrentPlace(settings));
+        journal::PlaceOutings(read.Outings, KnownPlaces(*journal, settings, ProgramFolders().dataFolder / "location.csv"), CurrentPlace(settings));
     TellUnknownPlaces(placed.UnknownPlaces, CurrentPlace(settings), run.err);
     const Result<std::size_t> stored = journal->Import(placed.Outings, Now());
     if (!stored) return stored.error();
@@ -249,15 +225,6 @@ Result<int> Export(const JournalRun& run) {
     return kExitOk;
 }
 
-// The settings in force with the period lengths the Solunar Effect window keeps.
-format::DaySettings PredictionSettings(const SettingsStore& store) {
-    format::DaySettings settings;
-    settings.Settings = LoadUserSettings(store).settings;
-    settings.Lengths = {settings.Settings.ActivityMajorPeriod, settings.Settings.ActivityMinorPeriod,
-                        settings.Settings.ActivityTimeAdjustment};
-    return settings;
-}
-
 Result<int> Stats(const JournalRun& run) {
     const auto span = DateSpan(run.parsed);
     if (!span) return span.error();
@@ -265,13 +232,13 @@ Result<int> Stats(const JournalRun& run) {
     if (!journal) return journal.error();
     const Result<std::vector<Outing>> outings = journal->List(span->first, span->second);
     if (!outings) return outings.error();
-    const format::DaySettings settings = PredictionSettings(run.store);
+    const UserSettings settings = LoadUserSettings(run.store).settings;
     const journal::JournalStatistics statistics =
         journal::SummariseOutings(journal::RateOutings(*outings, JournalDays(settings)));
     if (run.parsed.Has("--json")) {
-        format::WriteStatisticsJson(statistics, settings.Settings.CategoryNames, run.out);
+        format::WriteStatisticsJson(statistics, settings.CategoryNames, run.out);
     } else {
-        format::WriteStatisticsText(statistics, settings.Settings.CategoryNames, run.out);
+        format::WriteStatisticsText(statistics, settings.CategoryNames, run.out);
     }
     return kExitOk;
 }
@@ -282,10 +249,9 @@ Result<int> Calibrate(const JournalRun& run) {
     if (!journal) return journal.error();
     const Result<std::vector<Outing>> outings = journal->List();
     if (!outings) return outings.error();
-    const format::DaySettings settings = PredictionSettings(run.store);
-    const Result<journal::SettingDigits> fitted =
-        journal::CalibrateSettings(journal::RateOutings(*outings, JournalDays(settings)),
-                                   DigitsOfSettings(settings.Settings.Phases));
+    const UserSettings settings = LoadUserSettings(run.store).settings;
+    const Result<journal::SettingDigits> fitted = journal::CalibrateSettings(
+        journal::RateOutings(*outings, JournalDays(settings)), DigitsOfSettings(settings.Phases));
     if (!fitted) return fitted.error();
     const PhaseSettings proposed = SettingsOfDigits(*fitted);
     if (run.parsed.Has("--json")) {

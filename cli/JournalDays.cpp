@@ -59,7 +59,10 @@ void AddPeriod(const std::optional<solunar::PeriodTimes>& period, std::vector<jo
 
 }  // namespace
 
-journal::DayContextSource JournalDays(const format::DaySettings& settings) {
+journal::DayContextSource JournalDays(const UserSettings& user) {
+    format::DaySettings settings;
+    settings.Settings = user;
+    settings.Lengths = {user.ActivityMajorPeriod, user.ActivityMinorPeriod, user.ActivityTimeAdjustment};
     auto months = std::make_shared<std::map<std::pair<int, int>, MonthDays>>();
     return [settings, months](const LocalDate& date, const journal::JournalPlace& place) {
         auto found = months->find({date.Year, date.Month});

@@ -8,9 +8,10 @@
 
 namespace corvane::cli {
 
-// A source that remembers each month it predicted; the place of each call
-// replaces the settings' place for the periods.
-journal::DayContextSource JournalDays(const format::DaySettings& settings);
+// A source under the settings in force (with the period lengths the Solunar
+// Effect window keeps) that remembers each month it predicted; the place of
+// each call replaces the settings' place for the periods.
+journal::DayContextSource JournalDays(const UserSettings& settings);
 
 // The phase settings as the journal's digits, and back.
 journal::SettingDigits DigitsOfSettings(const PhaseSettings& settings);

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QDate>
+#include <QWidget>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "core/SettingsStore.h"
+#include "journal/JournalStore.h"
+
+class QLineEdit;
+class QPushButton;
+class QSortFilterProxyModel;
+class QTabWidget;
+class QTableView;
+
+namespace corvane::ui {
+
+class Desktop;
+class EvidenceView;
+class OutingTableModel;
+
+// File > Journal: the user's fishing trips in a table that sorts by any
+// column and filters on any text; trips added, edited and removed in a
+// dialog, imported from and exported to CSV; and the Evidence page, which
+// sets the trips beside the predictions and offers settings fitted to them.
+// What depends on the predictions is worked out from the settings in force
+// each time it is shown.
+class JournalWindow final : public QWidget {
+    Q_OBJECT
+public:
+    // `locationCsv` is the place list an import finds places in.
+    JournalWindow(std::filesystem::path journalFile, std::filesystem::path locationCsv, SettingsStore& store,
+                  Desktop& desktop, QWidget* parent = nullptr);
+
+    // The dialog for a new trip on `date` at the place in the settings; true
+    // when a trip was logged.
+    bool LogTripOn(const QDate& date);
+    // The days of a month that have trips, for the calendar's marks.
+    std::vector<int> DaysWithTrips(int year, int month) const;
+
+    bool Edit(int row);
+    bool RemoveSelected();
+    bool Import();
+    bool Export();
+    void ShowEvidence();
+    bool Calibrate();
+
+signals:
+    // After every change to the journal.
+    void tripsChanged();
+    // After the user applied settings proposed from the journal.
+    void phaseSettingsApplied();
+
+private:
+    bool OpenJournal();
+    void Reload();
+    std::optional<int> SelectedRow() const;
+    void Tell(const QString& text);
+    journal::Outing NewOuting(const QDate& date) const;
+
+    std::filesystem::path file_;
+    std::filesystem::path locationCsv_;
+    SettingsStore& store_;
+    Desktop& desktop_;
+    std::optional<journal::JournalStore> journal_;
+    OutingTableModel* model_;
+    QSortFilterProxyModel* sorted_;
+    QLineEdit* filter_;
+    QTableView* table_;
+    QTabWidget* pages_;
+    EvidenceView* evidence_;
+    std::vector<QPushButton*> journalButtons_;
+};
+
+}  // namespace corvane::ui
