@@ -117,13 +117,15 @@ private:
     sqlite3_stmt* statement_ = nullptr;
 };
 
+// Read back without sscanf: a journal of many outings holds two a row.
 Instant InstantFromText(std::string_view text) {
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    if (std::sscanf(std::string(text).c_str(), "%4d-%2d-%2dT%2d:%2d:%2dZ", &year, &month, &day, &hour, &minute,
-                    &second) != 6) {
-        return Instant{};
-    }
-    return InstantOf(DateTime{year, month, day, hour, minute, second});
+    const auto number = [&text](std::size_t at, std::size_t length) {
+        int value = 0;
+        for (std::size_t i = at; i < at + length && i < text.size(); ++i) value = value * 10 + (text[i] - '0');
+        return value;
+    };
+    if (text.size() != 20) return Instant{};
+    return InstantOf(DateTime{number(0, 4), number(5, 2), number(8, 2), number(11, 2), number(14, 2), number(17, 2)});
 }
 
 // The first integer a query gives, or nothing when it fails.

@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -59,11 +60,19 @@ JournalWindow::JournalWindow(std::filesystem::path journalFile, std::filesystem:
     sorted_->setSourceModel(model_);
     sorted_->setFilterCaseSensitivity(Qt::CaseInsensitive);
     sorted_->setFilterKeyColumn(-1);
+    sorted_->setSortRole(OutingTableModel::SortRole);
     table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("trips"));
     table_->setModel(sorted_);
-    table_->setSortingEnabled(true);
-    table_->sortByColumn(OutingTableModel::Date, Qt::DescendingOrder);
+    // The journal comes newest first already, so the table sorts only when
+    // the user picks a column: a sort of many trips costs more than the rest
+    // of opening the window.
+    QHeaderView* header = table_->horizontalHeader();
+    header->setSectionsClickable(true);
+    header->setSortIndicatorShown(true);
+    header->setSortIndicator(OutingTableModel::Date, Qt::DescendingOrder);
+    connect(header, &QHeaderView::sortIndicatorChanged, sorted_,
+            [this](int column, Qt::SortOrder order) { sorted_->sort(column, order); });
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->horizontalHeader()->setStretchLastSection(true);
@@ -143,6 +152,7 @@ void JournalWindow::Reload() {
         Tell(Q(outings.error().message));
         return;
     }
+    std::reverse(outings->begin(), outings->end());
     model_->SetOutings(std::move(*outings));
     if (pages_->currentWidget() == evidence_) ShowEvidence();
 }

@@ -22,7 +22,17 @@ QVariant OutingTableModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::TextAlignmentRole && (index.column() == Hours || index.column() == Catch)) {
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     }
-    if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
+    if (role == SortRole) {
+        switch (index.column()) {
+            case Date:
+                return static_cast<qlonglong>(outing.Date.Days().time_since_epoch().count()) * 1440 + outing.StartMinute;
+            case Start: return outing.StartMinute;
+            case Hours: return outing.Hours;
+            case Catch: return outing.Catch;
+            default: break;
+        }
+    }
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole && role != SortRole) return {};
     switch (index.column()) {
         case Date: return Q(journal::OutingDateText(outing.Date));
         case Start: return Q(journal::StartTimeText(outing.StartMinute));

@@ -8,12 +8,14 @@
 namespace corvane::ui {
 
 // The journal's outings as table rows: date, start, hours, catch, species,
-// place, notes. Numbers stay numbers under the display role so that a sort
-// proxy orders them by value.
+// place, notes.
 class OutingTableModel final : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Column { Date, Start, Hours, Catch, Species, Place, Notes, ColumnCount };
+    // Numbers to order rows by: dates and times as minutes, without the texts
+    // that a sort of many rows would otherwise build at every comparison.
+    static constexpr int SortRole = Qt::UserRole;
 
     using QAbstractTableModel::QAbstractTableModel;
 

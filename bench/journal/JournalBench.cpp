@@ -73,3 +73,24 @@ void ImportOf100000CsvLines(benchmark::State& state) {
 BENCHMARK(ImportOf100000CsvLines)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
+
+namespace {
+
+// Opening a journal of 100 000 outings (with its integrity check) and
+// reading them all, as the Journal window does when it opens.
+void OpenAndListOf100000Outings(benchmark::State& state) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "corvane-journal-list-bench";
+    std::filesystem::remove_all(folder);
+    {
+        Result<JournalStore> store = JournalStore::Open(JournalFileIn(folder), Instant{});
+        if (!store || !store->Import(SyntheticJournal(), Instant{})) state.SkipWithError("the journal was not made");
+    }
+    for (auto _ : state) {
+        Result<JournalStore> store = JournalStore::Open(JournalFileIn(folder), Instant{});
+        benchmark::DoNotOptimize(store->List());
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(OpenAndListOf100000Outings)->Unit(benchmark::kMillisecond);
+
+}  // namespace
