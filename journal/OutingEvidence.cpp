@@ -8,31 +8,21 @@ namespace corvane::journal {
 
 namespace {
 
-// Minutes of [start, end) covered by the spans, each minute counted once
-// even where spans overlap.
-double MinutesInside(double start, double end, std::vector<MinuteSpan> spans) {
-    std::sort(spans.begin(), spans.end(), [](const MinuteSpan& a, const MinuteSpan& b) { return a.Start < b.Start; });
-    double covered = 0;
-    double reached = start;
-    for (const MinuteSpan& span : spans) {
-        const double from = std::max(span.Start, reached);
-        const double to = std::min(span.End, end);
-        if (to > from) {
-            covered += to - from;
-            reached = to;
-        }
-    }
-    return covered;
+// Whether at least half of [start, end) lies inside one of the spans.
+bool HalfInsideOne(double start, double end, const std::vector<MinuteSpan>& spans) {
+    return std::any_of(spans.begin(), spans.end(), [&](const MinuteSpan& span) {
+        const double inside = std::min(span.End, end) - std::max(span.Start, start);
+        return 2 * inside >= end - start;
+    });
 }
 
 }  // namespace
 
 OutingPeriod PeriodOf(int startMinute, double hours, const DayContext& day) {
     const double start = startMinute;
-    const double minutes = hours * 60;
-    const double end = start + minutes;
-    if (2 * MinutesInside(start, end, day.Major) >= minutes) return OutingPeriod::Major;
-    if (2 * MinutesInside(start, end, day.Minor) >= minutes) return OutingPeriod::Minor;
+    const double end = start + hours * 60;
+    if (HalfInsideOne(start, end, day.Major)) return OutingPeriod::Major;
+    if (HalfInsideOne(start, end, day.Minor)) return OutingPeriod::Minor;
     return OutingPeriod::None;
 }
 

@@ -12,8 +12,9 @@ namespace corvane::journal {
 
 enum class OutingPeriod { Major, Minor, None };
 
-// Major when at least half of the outing's time lies inside the day's major
-// periods, else minor when at least half lies inside its minor periods.
+// Major when at least half of the outing's time lies inside one of the day's
+// major periods, else minor when at least half lies inside one of its minor
+// periods.
 OutingPeriod PeriodOf(int startMinute, double hours, const DayContext& day);
 
 struct RatedOuting {

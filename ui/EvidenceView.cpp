@@ -1,6 +1,7 @@
 #include "ui/EvidenceView.h"
 
 #include <QGroupBox>
+#include <cctype>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>

@@ -60,13 +60,16 @@ TEST(PeriodRule, ExactlyHalfInsideCounts) {
     }
 }
 
-TEST(PeriodRule, MajorWinsAndPeriodsAcrossMidnightCount) {
-    // A major period that began the evening before, and two overlapping minor
-    // ones counted once.
-    const DayContext day = DayWith({{-60, 60}}, {{100, 200}, {150, 200}});
+TEST(PeriodRule, MajorWinsAndHalfMustLieInsideOnePeriod) {
+    // A major period that began the evening before, one in the afternoon, and
+    // a minor one inside the first.
+    const DayContext day = DayWith({{-60, 60}, {720, 840}}, {{0, 60}});
     EXPECT_EQ(PeriodOf(0, 2, day), OutingPeriod::Major);
-    EXPECT_EQ(PeriodOf(100, 3.4, day), OutingPeriod::None);  // 100 of 204 minutes inside
-    EXPECT_EQ(PeriodOf(100, 3.3, day), OutingPeriod::Minor);
+    EXPECT_EQ(PeriodOf(0, 1, day), OutingPeriod::Major);
+    // 00:00-14:00 has four of its fourteen hours in the two major periods,
+    // neither of which holds half of it.
+    EXPECT_EQ(PeriodOf(0, 14, day), OutingPeriod::None);
+    EXPECT_EQ(PeriodOf(1380, 1, day), OutingPeriod::None);  // the next evening's major period is not this day's
 }
 
 TEST(Statistics, HandWorkedJournal) {
