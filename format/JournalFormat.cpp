@@ -143,7 +143,7 @@ void WriteStatisticsText(const journal::JournalStatistics& statistics, const Cat
         }
         out << line;
     };
-    std::snprintf(line, sizeof line, "  %-18s %7s %9s %7s %7s  %s\n", "", "outings", "hours", "catch", "a hour",
+    std::snprintf(line, sizeof line, "  %-18s %7s %9s %7s %7s  %s\n", "", "outings", "hours", "catch", "an hour",
                   "95 % interval");
     out << line;
     row("all", statistics.All);
