@@ -28,9 +28,9 @@ using journal::JournalStore;
 using journal::Outing;
 
 constexpr KnownOption kOptions[] = {
-    {"--journal", true}, {"--start", true},  {"--hours", true},  {"--catch", true}, {"--species", true},
-    {"--location", true}, {"--notes", true}, {"--format", true}, {"--json", false}, {"--apply", false},
-    {"--help", false},
+    {"--journal", true}, {"--start", true},    {"--hours", true}, {"--catch", true},
+    {"--species", true}, {"--location", true}, {"--notes", true}, {"--format", true},
+    {"--json", false},   {"--apply", false},   {"--help", false},
 };
 
 constexpr const char* kUsage =
@@ -68,8 +68,8 @@ InstallFolders ProgramFolders() {
 }
 
 Result<JournalStore> OpenJournal(const JournalRun& run) {
-    const fs::path file = run.parsed.Value("--journal").value_or(
-        journal::JournalFileIn(ProgramFolders().writableFolder).string());
+    const fs::path file =
+        run.parsed.Value("--journal").value_or(journal::JournalFileIn(ProgramFolders().writableFolder).string());
     Result<JournalStore> journal = JournalStore::Open(file, Now());
     if (journal && journal->SetAside()) {
         run.err << "corvane-cli journal: " << Quoted(file.string())
@@ -133,7 +133,8 @@ Result<int> Add(const JournalRun& run) {
     const UserSettings settings = LoadUserSettings(run.store).settings;
     outing.Place = CurrentPlace(settings);
     if (const auto name = run.parsed.Value("--location")) {
-        const std::optional<JournalPlace> found = KnownPlaces(*journal, settings, ProgramFolders().dataFolder / "location.csv")(*name);
+        const std::optional<JournalPlace> found =
+            KnownPlaces(*journal, settings, ProgramFolders().dataFolder / "location.csv")(*name);
         if (!found) TellUnknownPlaces({*name}, outing.Place, run.err);
         outing.Place = found.value_or(JournalPlace{*name, settings.Latitude, settings.Longitude});
     }
@@ -201,8 +202,9 @@ Result<int> Import(const JournalRun& run) {
     Result<JournalStore> journal = OpenJournal(run);
     if (!journal) return journal.error();
     const UserSettings settings = LoadUserSettings(run.store).settings;
-    const journal::PlacedOutings placed =
-        journal::PlaceOutings(read.Outings, KnownPlaces(*journal, settings, ProgramFolders().dataFolder / "location.csv"), CurrentPlace(settings));
+    const journal::PlacedOutings placed = journal::PlaceOutings(
+        read.Outings, KnownPlaces(*journal, settings, ProgramFolders().dataFolder / "location.csv"),
+        CurrentPlace(settings));
     TellUnknownPlaces(placed.UnknownPlaces, CurrentPlace(settings), run.err);
     const Result<std::size_t> stored = journal->Import(placed.Outings, Now());
     if (!stored) return stored.error();
@@ -304,7 +306,9 @@ int RunJournalCommand(std::span<const std::string> args, SettingsStore& store, s
         return ExitStatusOf(error);
     };
     if (!parsed) return fail(parsed.error());
-    if (parsed->positionals.empty()) return fail(Fail(ErrorCode::Missing, "missing add|remove|list|import|export|stats|calibrate"));
+    if (parsed->positionals.empty()) {
+        return fail(Fail(ErrorCode::Missing, "missing add|remove|list|import|export|stats|calibrate"));
+    }
     for (const Action& action : kActions) {
         if (parsed->positionals[0] != action.name) continue;
         if (auto checked = CheckOptions(*parsed, action); !checked) return fail(checked.error());

@@ -21,7 +21,7 @@ constexpr std::array<std::pair<MoonPhase, std::string PhaseSettings::*>, journal
 
 struct MonthDays {
     MonthPrediction Prediction;
-    std::string Digits;  // the category of each day
+    std::string Digits;                                        // the category of each day
     std::array<std::optional<journal::PhaseDay>, 32> Slots{};  // by day of the month
 };
 
@@ -39,7 +39,9 @@ std::array<std::optional<journal::PhaseDay>, 32> SettingDaysOf(const MonthPredic
             const DayCategoryMarks marks =
                 CreateMoonPhasePredictions(month.Slots, month.PhaseList, month.DaysInMonth, timingFlag, probe);
             for (int g = 1; g <= month.DaysInMonth; ++g) {
-                if (marks[static_cast<std::size_t>(g)] == "B") slots[static_cast<std::size_t>(g)] = journal::PhaseDay{phase, day};
+                if (marks[static_cast<std::size_t>(g)] == "B") {
+                    slots[static_cast<std::size_t>(g)] = journal::PhaseDay{phase, day};
+                }
             }
         }
     }

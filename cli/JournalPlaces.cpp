@@ -12,8 +12,8 @@ namespace corvane::cli {
 journal::PlaceFinder KnownPlaces(const journal::JournalStore& journal, const UserSettings& settings,
                                  std::filesystem::path locationCsv) {
     auto places = std::make_shared<std::optional<files::PlaceList>>();
-    return [&journal, settings, places, locationCsv = std::move(locationCsv)](
-               std::string_view name) -> std::optional<journal::JournalPlace> {
+    return [&journal, settings, places,
+            locationCsv = std::move(locationCsv)](std::string_view name) -> std::optional<journal::JournalPlace> {
         if (const auto logged = journal.PlaceNamed(name); logged && *logged) return **logged;
         const std::string wanted = files::UpperCase(TrimBlanks(name));
         if (files::UpperCase(TrimBlanks(settings.LocationDesc)) == wanted) {

@@ -88,7 +88,9 @@ std::string_view PeriodName(journal::OutingPeriod period) {
 std::string VerdictText(const journal::JournalStatistics& statistics, const CategoryNames& names) {
     const Verdict& verdict = statistics.Judgement;
     if (verdict.Best == 0) return "not enough evidence yet: the journal has no outings";
-    const auto name = [&](int digit) { return names[static_cast<std::size_t>(digit - 1)] + " (" + std::to_string(digit) + ")"; };
+    const auto name = [&](int digit) {
+        return names[static_cast<std::size_t>(digit - 1)] + " (" + std::to_string(digit) + ")";
+    };
     if (verdict.Best == verdict.Poorest) {
         return "not enough evidence yet: every outing so far was on " + name(verdict.Best) +
                " days, so there is nothing to compare";

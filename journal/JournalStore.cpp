@@ -230,7 +230,8 @@ Result<void> Migrate(sqlite3* db) {
         const std::string bump = "PRAGMA user_version = " + std::to_string(step.version);
         if (sqlite3_exec(db, step.sql, nullptr, nullptr, nullptr) != SQLITE_OK ||
             sqlite3_exec(db, bump.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
-            const Error failed = DatabaseError(db, "cannot upgrade the journal to version " + std::to_string(step.version));
+            const Error failed =
+                DatabaseError(db, "cannot upgrade the journal to version " + std::to_string(step.version));
             sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
             return failed;
         }
@@ -413,7 +414,9 @@ Result<void> JournalStore::Remove(std::int64_t id) {
         Statement remove(db, "DELETE FROM outings WHERE id = ?1");
         remove.Bind(1, id);
         if (remove.Step() != SQLITE_DONE) return DatabaseError(db, "cannot remove the outing");
-        if (sqlite3_changes(db) == 0) return Fail(ErrorCode::NotFound, "no outing " + std::to_string(id), std::to_string(id));
+        if (sqlite3_changes(db) == 0) {
+            return Fail(ErrorCode::NotFound, "no outing " + std::to_string(id), std::to_string(id));
+        }
         return true;
     });
     if (!done) return done.error();
@@ -436,7 +439,9 @@ Result<std::vector<Outing>> JournalStore::List(std::optional<LocalDate> from, st
         // The schema holds the date's shape; a day the calendar lacks cannot
         // have been stored through CheckOuting.
         const Result<LocalDate> date = ParseOutingDate(select.Text(1));
-        if (!date) return Fail(ErrorCode::Unreadable, "outing " + std::to_string(outing.Id) + ": " + date.error().message);
+        if (!date) {
+            return Fail(ErrorCode::Unreadable, "outing " + std::to_string(outing.Id) + ": " + date.error().message);
+        }
         outing.Date = *date;
         outing.StartMinute = static_cast<int>(select.Integer(2));
         outing.Hours = select.Real(3);

@@ -36,8 +36,8 @@ bool Outing::SameLogAs(const Outing& other) const {
 
 Result<void> CheckOuting(const Outing& outing) {
     if (!outing.Date.IsValid() || outing.Date.Year < kFirstYear || outing.Date.Year > kLastYear) {
-        return FieldError("date", "must be a day within " + std::to_string(kFirstYear) + ".." +
-                                      std::to_string(kLastYear));
+        return FieldError("date",
+                          "must be a day within " + std::to_string(kFirstYear) + ".." + std::to_string(kLastYear));
     }
     if (outing.StartMinute < 0 || outing.StartMinute >= 24 * 60) return FieldError("start", "must be 00:00..23:59");
     // NaN fails both comparisons.
@@ -78,13 +78,15 @@ Result<LocalDate> ParseOutingDate(std::string_view text) {
     const std::optional<int> year = shaped ? Digits(text.substr(0, 4)) : std::nullopt;
     const std::optional<int> month = shaped ? Digits(text.substr(5, 2)) : std::nullopt;
     const std::optional<int> day = shaped ? Digits(text.substr(8, 2)) : std::nullopt;
-    if (!year || !month || !day) return Fail(ErrorCode::BadSyntax, "date must be YYYY-MM-DD, not " + Quoted(text), "date");
+    if (!year || !month || !day) {
+        return Fail(ErrorCode::BadSyntax, "date must be YYYY-MM-DD, not " + Quoted(text), "date");
+    }
     const LocalDate date{*year, *month, *day};
     if (!date.IsValid()) return Fail(ErrorCode::OutOfRange, "no such day " + Quoted(text), "date");
     if (date.Year < kFirstYear || date.Year > kLastYear) {
         return Fail(ErrorCode::OutOfRange,
-                    "dates must be within " + std::to_string(kFirstYear) + ".." + std::to_string(kLastYear) +
-                        ", not " + Quoted(text),
+                    "dates must be within " + std::to_string(kFirstYear) + ".." + std::to_string(kLastYear) + ", not " +
+                        Quoted(text),
                     "date");
     }
     return date;
@@ -99,8 +101,8 @@ std::string OutingDateText(const LocalDate& date) {
 Result<double> ParseHours(std::string_view text) {
     const std::string_view trimmed = TrimBlanks(text);
     double hours = 0;
-    const auto [end, failure] = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), hours,
-                                                std::chars_format::fixed);
+    const auto [end, failure] =
+        std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), hours, std::chars_format::fixed);
     if (trimmed.empty() || failure != std::errc() || end != trimmed.data() + trimmed.size()) {
         return Fail(ErrorCode::BadSyntax, "hours must be a number such as 2.5, not " + Quoted(text), "hours");
     }
@@ -129,8 +131,8 @@ Result<int> ParseCatch(std::string_view text) {
     const std::optional<int> count = trimmed.size() <= 6 ? Digits(trimmed) : std::nullopt;
     if (!count) return Fail(ErrorCode::BadSyntax, "catch must be a whole number, not " + Quoted(text), "catch");
     if (*count > kMaxCatch) {
-        return Fail(ErrorCode::OutOfRange, "catch must be at most " + std::to_string(kMaxCatch) + ", not " + Quoted(text),
-                    "catch");
+        return Fail(ErrorCode::OutOfRange,
+                    "catch must be at most " + std::to_string(kMaxCatch) + ", not " + Quoted(text), "catch");
     }
     return *count;
 }

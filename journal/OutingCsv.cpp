@@ -134,7 +134,9 @@ OutingCsv ParseOutingCsv(std::string_view bytes) {
     const Result<std::vector<std::string>> header = reader.Next();
     std::string headerText;
     if (header) {
-        for (std::size_t i = 0; i < header->size(); ++i) headerText += (i ? "," : "") + std::string(TrimBlanks((*header)[i]));
+        for (std::size_t i = 0; i < header->size(); ++i) {
+            headerText += (i ? "," : "") + std::string(TrimBlanks((*header)[i]));
+        }
     }
     if (headerText != kOutingCsvHeader) {
         problem(1, "", "the first line must be the header " + std::string(kOutingCsvHeader));

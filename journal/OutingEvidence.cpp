@@ -36,8 +36,8 @@ std::vector<RatedOuting> RateOutings(std::span<const Outing> outings, const DayC
         auto found = known.find(key);
         if (found == known.end()) found = known.emplace(key, days(outing.Date, outing.Place)).first;
         const DayContext& day = found->second;
-        rated.push_back({outing.Hours, outing.Catch, day.Category, PeriodOf(outing.StartMinute, outing.Hours, day),
-                         day.Slot});
+        rated.push_back(
+            {outing.Hours, outing.Catch, day.Category, PeriodOf(outing.StartMinute, outing.Hours, day), day.Slot});
     }
     return rated;
 }

@@ -26,8 +26,8 @@ CalibrationDialog::CalibrationDialog(const PhaseSettings& current, const PhaseSe
     table->setVerticalHeaderLabels({tr("Full Moon"), tr("Last Quarter"), tr("New Moon"), tr("First Quarter")});
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    const std::string PhaseSettings::* phases[] = {&PhaseSettings::Full, &PhaseSettings::Last, &PhaseSettings::New,
-                                                   &PhaseSettings::First};
+    const std::string PhaseSettings::*phases[] = {&PhaseSettings::Full, &PhaseSettings::Last, &PhaseSettings::New,
+                                                  &PhaseSettings::First};
     for (int row = 0; row < 4; ++row) {
         const std::string& now = current.*phases[row];
         const std::string& then = proposed.*phases[row];

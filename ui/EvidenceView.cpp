@@ -49,7 +49,8 @@ EvidenceView::EvidenceView(QWidget* parent) : QWidget(parent) {
 void EvidenceView::Show(const journal::JournalStatistics& statistics, const std::array<std::string, 4>& categoryNames) {
     std::vector<RateBars::Bar> categories;
     for (std::size_t i = 0; i < categoryNames.size(); ++i) {
-        categories.push_back({QString::number(i + 1) + QLatin1Char(' ') + Q(categoryNames[i]), statistics.ByCategory[i]});
+        categories.push_back(
+            {QString::number(i + 1) + QLatin1Char(' ') + Q(categoryNames[i]), statistics.ByCategory[i]});
     }
     byCategory_->SetBars(std::move(categories));
     byPeriod_->SetBars({{tr("Major"), statistics.ByPeriod[0]},
@@ -59,7 +60,9 @@ void EvidenceView::Show(const journal::JournalStatistics& statistics, const std:
                          .arg(statistics.All.Hours, 0, 'f', 1)
                          .arg(statistics.All.Catch));
     const std::string verdict = format::VerdictText(statistics, categoryNames);
-    verdict_->setText(Q(verdict.empty() ? verdict : std::string(1, static_cast<char>(std::toupper(verdict[0]))) + verdict.substr(1) + "."));
+    verdict_->setText(Q(verdict.empty()
+                            ? verdict
+                            : std::string(1, static_cast<char>(std::toupper(verdict[0]))) + verdict.substr(1) + "."));
 }
 
 }  // namespace corvane::ui

@@ -46,8 +46,8 @@ QStringList SpeciesOf(const std::vector<journal::Outing>& outings) {
 
 }  // namespace
 
-JournalWindow::JournalWindow(std::filesystem::path journalFile, std::filesystem::path locationCsv,
-                             SettingsStore& store, Desktop& desktop, QWidget* parent)
+JournalWindow::JournalWindow(std::filesystem::path journalFile, std::filesystem::path locationCsv, SettingsStore& store,
+                             Desktop& desktop, QWidget* parent)
     : QWidget(parent, Qt::Window),
       file_(std::move(journalFile)),
       locationCsv_(std::move(locationCsv)),
@@ -94,8 +94,7 @@ JournalWindow::JournalWindow(std::filesystem::path journalFile, std::filesystem:
         return push;
     };
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(button(tr("&Log a trip..."), "add",
-                              [this] { LogTripOn(desktop_.Now().date()); }));
+    buttons->addWidget(button(tr("&Log a trip..."), "add", [this] { LogTripOn(desktop_.Now().date()); }));
     buttons->addWidget(button(tr("&Edit..."), "edit", [this] {
         if (const auto row = SelectedRow()) Edit(*row);
     }));
@@ -202,8 +201,8 @@ bool JournalWindow::RemoveSelected() {
     const std::optional<int> row = SelectedRow();
     if (!journal_ || !row) return false;
     const journal::Outing& outing = model_->OutingAt(*row);
-    const QString question = tr("Remove the trip of %1 at %2?")
-                                 .arg(Q(journal::OutingDateText(outing.Date)), Q(outing.Place.Name));
+    const QString question =
+        tr("Remove the trip of %1 at %2?").arg(Q(journal::OutingDateText(outing.Date)), Q(outing.Place.Name));
     if (desktop_.ShowMessage(this, tr("Journal"), question, Desktop::Icon::Question, Desktop::Buttons::YesNo) !=
         Desktop::Answer::Yes) {
         return false;
@@ -223,7 +222,8 @@ bool JournalWindow::Import() {
     if (name.isEmpty()) return false;
     const std::filesystem::path path = name.toStdString();
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error) || std::filesystem::file_size(path, error) > journal::kMaxCsvBytes) {
+    if (!std::filesystem::is_regular_file(path, error) ||
+        std::filesystem::file_size(path, error) > journal::kMaxCsvBytes) {
         Tell(tr("%1 is not a file that can be imported.").arg(name));
         return false;
     }

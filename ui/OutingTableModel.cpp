@@ -25,7 +25,8 @@ QVariant OutingTableModel::data(const QModelIndex& index, int role) const {
     if (role == SortRole) {
         switch (index.column()) {
             case Date:
-                return static_cast<qlonglong>(outing.Date.Days().time_since_epoch().count()) * 1440 + outing.StartMinute;
+                return static_cast<qlonglong>(outing.Date.Days().time_since_epoch().count()) * 1440 +
+                       outing.StartMinute;
             case Start: return outing.StartMinute;
             case Hours: return outing.Hours;
             case Catch: return outing.Catch;

@@ -36,7 +36,8 @@ protected:
 
     std::string Add(const std::string& date, const std::string& start, const std::string& hours, int caught,
                     std::vector<std::string> more = {}) {
-        std::vector<std::string> args{"add", date, "--start", start, "--hours", hours, "--catch", std::to_string(caught)};
+        std::vector<std::string> args{"add",     date,  "--start", start,
+                                      "--hours", hours, "--catch", std::to_string(caught)};
         args.insert(args.end(), more.begin(), more.end());
         const CliRun run = Run(args);
         EXPECT_EQ(run.status, 0) << run.err;
@@ -51,9 +52,11 @@ protected:
 };
 
 TEST_F(JournalCommand, AddListRemoveAndTheCsvRoundTrip) {
-    EXPECT_EQ(Add("2026-03-14", "05:30", "2.5", 3, {"--species", "Bream, \"yellowfin\"", "--notes", "line one\nline two"}),
-              "1\n");
-    EXPECT_EQ(Add("2026-03-15", "18:00", "1.25", 0, {"--species", "Gründling 鲷鱼", "--location", "Hidden Cove"}), "2\n");
+    EXPECT_EQ(
+        Add("2026-03-14", "05:30", "2.5", 3, {"--species", "Bream, \"yellowfin\"", "--notes", "line one\nline two"}),
+        "1\n");
+    EXPECT_EQ(Add("2026-03-15", "18:00", "1.25", 0, {"--species", "Gründling 鲷鱼", "--location", "Hidden Cove"}),
+              "2\n");
     EXPECT_EQ(Add("2026-03-16", "07:00", "3", 5), "3\n");
     ASSERT_EQ(Run({"remove", "3"}).status, 0);
     EXPECT_EQ(Run({"remove", "3"}).status, 2);
@@ -79,7 +82,8 @@ TEST_F(JournalCommand, AddListRemoveAndTheCsvRoundTrip) {
     EXPECT_EQ(again.out, Run({"list", "--format", "csv"}).out);
     json reread = json::parse(Run({"list", "--format", "json"}, other).out);
     for (std::size_t i = 0; i < 2; ++i) {
-        for (const char* field : {"date", "start", "hours", "catch", "species", "location", "latitude", "longitude", "notes"}) {
+        for (const char* field :
+             {"date", "start", "hours", "catch", "species", "location", "latitude", "longitude", "notes"}) {
             EXPECT_EQ(reread[i][field], outings[i][field]) << field;
         }
     }

@@ -18,13 +18,13 @@ SettingDigits AllThrees() {
 TEST(Calibration, SlotsEarnDigitsByTheirRateAgainstTheOverallRate) {
     // 40 outings of 2 hours: the overall rate is 1 fish an hour (80 fish in 80 hours).
     std::vector<RatedOuting> outings;
-    outings.push_back(On(MoonPhase::Full, 1, 6));   // 3 an hour: 1
-    outings.push_back(On(MoonPhase::Full, 2, 3));   // exactly 1.5 times: 1
-    outings.push_back(On(MoonPhase::Full, 3, 2));   // exactly the overall rate: 2
-    outings.push_back(On(MoonPhase::Full, 4, 1));   // exactly half: 3
-    outings.push_back(On(MoonPhase::Full, 5, 0));   // 4
-    outings.push_back(On(MoonPhase::New, 7, 4));    // 1
-    outings.push_back(On(MoonPhase::New, 7, 0));    // together 1 an hour: 2
+    outings.push_back(On(MoonPhase::Full, 1, 6));  // 3 an hour: 1
+    outings.push_back(On(MoonPhase::Full, 2, 3));  // exactly 1.5 times: 1
+    outings.push_back(On(MoonPhase::Full, 3, 2));  // exactly the overall rate: 2
+    outings.push_back(On(MoonPhase::Full, 4, 1));  // exactly half: 3
+    outings.push_back(On(MoonPhase::Full, 5, 0));  // 4
+    outings.push_back(On(MoonPhase::New, 7, 4));   // 1
+    outings.push_back(On(MoonPhase::New, 7, 0));   // together 1 an hour: 2
     int caught = 6 + 3 + 2 + 1 + 0 + 4 + 0;
     // The rest fall outside any setting's days except the last, which makes up the total.
     while (outings.size() < 39) {

@@ -142,9 +142,7 @@ TEST_F(JournalStoreTest, KillDuringImportLeavesEveryCommittedOutingAndNoneOfTheI
 
 TEST_F(JournalStoreTest, DamagedOrForeignFilesAreSetAsideUntouched) {
     const std::string garbage = "not a database at all, but somebody's notes\n";
-    {
-        std::ofstream(file, std::ios::binary) << garbage;
-    }
+    { std::ofstream(file, std::ios::binary) << garbage; }
     {
         JournalStore store = OpenJournal();
         ASSERT_TRUE(store.SetAside());

@@ -51,7 +51,8 @@ TEST(OutingCsv, RoundTripKeepsCommasQuotesLineBreaksAndNonAscii) {
 
 TEST(OutingCsv, ProblemsNameTheLineAndTheField) {
     const std::string text =
-        "\xEF\xBB\xBF" "date,start,hours,catch,species,location,notes\r\n"
+        "\xEF\xBB\xBF"
+        "date,start,hours,catch,species,location,notes\r\n"
         "2026-02-30,06:00,2,1,,,\r\n"
         "2026-03-01,6:00,2,1,,,\r\n"
         "2026-03-01,06:00,0,1,,,\r\n"
@@ -81,21 +82,23 @@ TEST(OutingCsv, RefusesAnotherHeaderAndAnUnclosedQuote) {
     EXPECT_EQ(DescribeProblem(ParseOutingCsv("name,lat,lon\n").Problems.at(0)),
               "line 1: the first line must be the header date,start,hours,catch,species,location,notes");
     EXPECT_FALSE(ParseOutingCsv("").Problems.empty());
-    const OutingCsv unclosed = ParseOutingCsv("date,start,hours,catch,species,location,notes\n"
-                                              "2026-03-01,06:00,2,1,\"Bream,,\n2026-03-02,06:00,2,1,,,\n");
+    const OutingCsv unclosed = ParseOutingCsv(
+        "date,start,hours,catch,species,location,notes\n"
+        "2026-03-01,06:00,2,1,\"Bream,,\n2026-03-02,06:00,2,1,,,\n");
     EXPECT_TRUE(unclosed.Outings.empty());
     ASSERT_EQ(unclosed.Problems.size(), 1u);
     EXPECT_EQ(unclosed.Problems[0].Message, "a quoted field is not closed");
 }
 
 TEST(OutingCsv, UnknownAndEmptyPlacesTakeTheCurrentPlacesPosition) {
-    const OutingCsv read = ParseOutingCsv("date,start,hours,catch,species,location,notes\n"
-                                          "2026-03-01,06:00,2,1,,Secret rock,\n"
-                                          "2026-03-02,06:00,2,1,,,\n");
+    const OutingCsv read = ParseOutingCsv(
+        "date,start,hours,catch,species,location,notes\n"
+        "2026-03-01,06:00,2,1,,Secret rock,\n"
+        "2026-03-02,06:00,2,1,,,\n");
     ASSERT_EQ(read.Outings.size(), 2u);
     const JournalPlace home{"Home", 10, 20};
-    const PlacedOutings placed =
-        PlaceOutings(read.Outings, [](std::string_view) { return std::optional<JournalPlace>(); }, home);
+    const PlacedOutings placed = PlaceOutings(
+        read.Outings, [](std::string_view) { return std::optional<JournalPlace>(); }, home);
     EXPECT_EQ(placed.UnknownPlaces, std::vector<std::string>{"Secret rock"});
     EXPECT_EQ(placed.Outings[0].Place, (JournalPlace{"Secret rock", 10, 20}));
     EXPECT_EQ(placed.Outings[1].Place, home);

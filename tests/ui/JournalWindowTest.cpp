@@ -60,7 +60,8 @@ protected:
         ASSERT_TRUE(journal->Import(outings, {}));
     }
     std::unique_ptr<JournalWindow> OpenWindow() {
-        return std::make_unique<JournalWindow>(file, std::filesystem::path("/nonexistent/location.csv"), store, desktop);
+        return std::make_unique<JournalWindow>(file, std::filesystem::path("/nonexistent/location.csv"), store,
+                                               desktop);
     }
     static QTableView& Trips(JournalWindow& window) { return *window.findChild<QTableView*>("trips"); }
 };

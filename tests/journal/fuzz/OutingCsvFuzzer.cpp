@@ -14,8 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const OutingCsv read = ParseOutingCsv(std::string_view(reinterpret_cast<const char*>(data), size));
     if (read.Problems.size() > kMaxCsvProblems) std::abort();
     const JournalPlace fallback{"Here", 1, 2};
-    const PlacedOutings placed =
-        PlaceOutings(read.Outings, [](std::string_view) { return std::optional<JournalPlace>(); }, fallback);
+    const PlacedOutings placed = PlaceOutings(
+        read.Outings, [](std::string_view) { return std::optional<JournalPlace>(); }, fallback);
     for (const Outing& outing : placed.Outings) {
         if (!CheckOuting(outing)) std::abort();
     }
@@ -23,8 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WriteOutingCsv(placed.Outings, text);
     const OutingCsv again = ParseOutingCsv(text.str());
     if (!again.Problems.empty() || again.Outings.size() != placed.Outings.size()) std::abort();
-    const PlacedOutings replaced =
-        PlaceOutings(again.Outings, [](std::string_view) { return std::optional<JournalPlace>(); }, fallback);
+    const PlacedOutings replaced = PlaceOutings(
+        again.Outings, [](std::string_view) { return std::optional<JournalPlace>(); }, fallback);
     for (std::size_t i = 0; i < placed.Outings.size(); ++i) {
         if (!replaced.Outings[i].SameLogAs(placed.Outings[i])) std::abort();
     }
