@@ -48,6 +48,7 @@ CalibrationDialog::CalibrationDialog(const PhaseSettings& current, const PhaseSe
     layout->addWidget(intro);
     layout->addWidget(table);
     layout->addWidget(buttons);
+    resize(460, 320);
 }
 
 }  // namespace corvane::ui

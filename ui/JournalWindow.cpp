@@ -64,19 +64,26 @@ JournalWindow::JournalWindow(std::filesystem::path journalFile, std::filesystem:
     table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("trips"));
     table_->setModel(sorted_);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setWordWrap(false);
+    table_->verticalHeader()->hide();
+    table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    QHeaderView* columns = table_->horizontalHeader();
+    columns->setStretchLastSection(true);
+    for (const auto& [column, characters] : {std::pair{OutingTableModel::Date, 11}, {OutingTableModel::Start, 6},
+                                             {OutingTableModel::Hours, 6}, {OutingTableModel::Catch, 6},
+                                             {OutingTableModel::Species, 18}, {OutingTableModel::Place, 22}}) {
+        columns->resizeSection(column, fontMetrics().averageCharWidth() * characters + 16);
+    }
     // The journal comes newest first already, so the table sorts only when
     // the user picks a column: a sort of many trips costs more than the rest
     // of opening the window.
-    QHeaderView* header = table_->horizontalHeader();
-    header->setSectionsClickable(true);
-    header->setSortIndicatorShown(true);
-    header->setSortIndicator(OutingTableModel::Date, Qt::DescendingOrder);
-    connect(header, &QHeaderView::sortIndicatorChanged, sorted_,
+    columns->setSectionsClickable(true);
+    columns->setSortIndicatorShown(true);
+    columns->setSortIndicator(OutingTableModel::Date, Qt::DescendingOrder);
+    connect(columns, &QHeaderView::sortIndicatorChanged, sorted_,
             [this](int column, Qt::SortOrder order) { sorted_->sort(column, order); });
-    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->horizontalHeader()->setStretchLastSection(true);
-    table_->verticalHeader()->hide();
     connect(table_, &QTableView::doubleClicked, this,
             [this](const QModelIndex& index) { Edit(sorted_->mapToSource(index).row()); });
 

@@ -25,8 +25,13 @@ void RateBars::paintEvent(QPaintEvent*) {
         labelWidth = std::max(labelWidth, metrics.horizontalAdvance(bar.Label));
         if (bar.Rate.RateHigh) top = std::max(top, *bar.Rate.RateHigh);
     }
-    // A round top for the scale, so that its marks read easily.
-    const double scaleTop = top > 0 ? std::pow(10, std::ceil(std::log10(top * 1.05) * 2) / 2) : 1;
+    // Marks at a round step (1, 2, 2.5 or 5 times a power of ten), about four of them.
+    const double wanted = top > 0 ? top / 4 : 0.25;
+    const double power = std::pow(10, std::floor(std::log10(wanted)));
+    const double fraction = wanted / power;
+    const double step = power * (fraction <= 1 ? 1 : fraction <= 2 ? 2 : fraction <= 2.5 ? 2.5 : fraction <= 5 ? 5 : 10);
+    const int marks = std::max(1, static_cast<int>(std::ceil(top / step - 1e-9)));
+    const double scaleTop = step * marks;
     const int left = labelWidth + 12;
     const int right = width() - 16;
     const int rowHeight = std::max(24, (height() - 24) / std::max(1, static_cast<int>(bars_.size())));
@@ -58,8 +63,8 @@ void RateBars::paintEvent(QPaintEvent*) {
     const int base = static_cast<int>(bars_.size()) * rowHeight + 4;
     painter.setPen(textColour);
     painter.drawLine(left, base, right, base);
-    for (int mark = 0; mark <= 4; ++mark) {
-        const double rate = scaleTop * mark / 4;
+    for (int mark = 0; mark <= marks; ++mark) {
+        const double rate = step * mark;
         const int at = static_cast<int>(x(rate));
         painter.drawLine(at, base, at, base + 4);
         painter.drawText(QRect(at - 40, base + 4, 80, metrics.height()), Qt::AlignHCenter,
