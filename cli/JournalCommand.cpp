@@ -179,6 +179,8 @@ Result<int> List(const JournalRun& run) {
     return kExitOk;
 }
 
+constexpr std::size_t kProblemsShown = 10;
+
 Result<int> Import(const JournalRun& run) {
     if (auto counted = ExpectPositionals(run.parsed, 2, "missing FILE.csv"); !counted) return counted.error();
     const std::string& path = run.parsed.positionals[1];
@@ -194,10 +196,15 @@ Result<int> Import(const JournalRun& run) {
 
     const journal::OutingCsv read = journal::ParseOutingCsv(bytes.str());
     if (!read.Problems.empty()) {
-        for (const journal::CsvProblem& problem : read.Problems) {
-            run.err << "corvane-cli journal: " << path << ": " << journal::DescribeProblem(problem) << '\n';
+        // One line, as every refusal is: the first few problems and how many more.
+        std::string problems;
+        for (std::size_t i = 0; i < read.Problems.size() && i < kProblemsShown; ++i) {
+            problems += (i ? "; " : "") + journal::DescribeProblem(read.Problems[i]);
         }
-        return Fail(ErrorCode::BadSyntax, "nothing was imported from " + Quoted(path));
+        if (read.Problems.size() > kProblemsShown) {
+            problems += "; and " + std::to_string(read.Problems.size() - kProblemsShown) + " more";
+        }
+        return Fail(ErrorCode::BadSyntax, "nothing was imported from " + Quoted(path) + ": " + problems);
     }
     Result<JournalStore> journal = OpenJournal(run);
     if (!journal) return journal.error();
