@@ -172,8 +172,10 @@ OutingCsv ParseOutingCsv(std::string_view bytes) {
 
 std::string DescribeProblem(const CsvProblem& problem) {
     std::string text = problem.Line > 0 ? "line " + std::to_string(problem.Line) : std::string("file");
-    if (!problem.Field.empty()) text += ", " + problem.Field;
-    return text + ": " + problem.Message;
+    // "hours must be ..." names its field already.
+    if (problem.Field.empty()) return text + ": " + problem.Message;
+    if (problem.Message.starts_with(problem.Field + " ")) return text + ", " + problem.Message;
+    return text + ", " + problem.Field + ": " + problem.Message;
 }
 
 PlacedOutings PlaceOutings(std::span<const CsvOuting> records, const PlaceFinder& find, const JournalPlace& fallback) {

@@ -46,7 +46,7 @@ struct OutingCsv {
 
 OutingCsv ParseOutingCsv(std::string_view text);
 
-// "line 12, hours: must be ...".
+// "line 12, hours: must be ...", "line 3, catch must be ..." or "line 6: has 6 fields".
 std::string DescribeProblem(const CsvProblem& problem);
 
 // The position of a place named in an import, when one is known.

@@ -98,7 +98,7 @@ TEST_F(JournalCommand, ImportRefusesTheWholeFileAndNamesLineAndField) {
                                        "2026-03-02,06:00,two,1,Bream,,\n");
     const CliRun run = Run({"import", file});
     EXPECT_EQ(run.status, 2);
-    EXPECT_NE(run.err.find("line 3, hours:"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("line 3, hours must be"), std::string::npos) << run.err;
     EXPECT_EQ(json::parse(Run({"list", "--format", "json"}).out).size(), 1u);
 }
 

@@ -73,6 +73,7 @@ TEST(OutingCsv, ProblemsNameTheLineAndTheField) {
     EXPECT_EQ(read.Problems[1].Field, "start");
     EXPECT_EQ(read.Problems[2].Field, "hours");
     EXPECT_EQ(read.Problems[3].Field, "catch");
+    EXPECT_EQ(described[1], "line 3, start must be HH:MM, not \"6:00\"");
     EXPECT_EQ(described[4], "line 6: has 6 fields, not 7");
     EXPECT_EQ(described[5], "line 9: text follows a closing quote");
     EXPECT_EQ(read.Problems[6].Line, 10u);

@@ -123,7 +123,7 @@ TEST_F(JournalWindowTest, ImportPreviewsTheFileAndRefusesOneWithLineErrors) {
     WhenDialogOpens([](QDialog& dialog) {
         auto* problems = dialog.findChild<QListWidget*>("problems");
         ASSERT_EQ(problems->count(), 1);
-        EXPECT_EQ(problems->item(0)->text(), "line 3, catch: catch must be a whole number, not \"lots\"");
+        EXPECT_EQ(problems->item(0)->text(), "line 3, catch must be a whole number, not \"lots\"");
         EXPECT_FALSE(dialog.findChild<QPushButton*>("import")->isEnabled());
         dialog.reject();
     });
