@@ -46,6 +46,11 @@ EvidenceView::EvidenceView(QWidget* parent) : QWidget(parent) {
     layout->addWidget(calibrate_, 0, Qt::AlignLeft);
 }
 
+void EvidenceView::ShowWorking() {
+    totals_->setText(tr("Setting your trips beside the predictions..."));
+    calibrate_->setEnabled(false);
+}
+
 void EvidenceView::Show(const journal::JournalStatistics& statistics, const std::array<std::string, 4>& categoryNames) {
     std::vector<RateBars::Bar> categories;
     for (std::size_t i = 0; i < categoryNames.size(); ++i) {
@@ -53,6 +58,7 @@ void EvidenceView::Show(const journal::JournalStatistics& statistics, const std:
             {QString::number(i + 1) + QLatin1Char(' ') + Q(categoryNames[i]), statistics.ByCategory[i]});
     }
     byCategory_->SetBars(std::move(categories));
+    calibrate_->setEnabled(true);
     byPeriod_->SetBars({{tr("Major"), statistics.ByPeriod[0]},
                         {tr("Minor"), statistics.ByPeriod[1]},
                         {tr("Neither"), statistics.ByPeriod[2]}});

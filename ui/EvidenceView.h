@@ -22,6 +22,8 @@ public:
     explicit EvidenceView(QWidget* parent = nullptr);
 
     void Show(const journal::JournalStatistics& statistics, const std::array<std::string, 4>& categoryNames);
+    // While the trips are set beside the predictions.
+    void ShowWorking();
 
 signals:
     void calibrateRequested();

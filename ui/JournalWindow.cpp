@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <fstream>
 #include <set>
@@ -118,6 +119,7 @@ JournalWindow::JournalWindow(std::filesystem::path journalFile, std::filesystem:
     evidence_ = new EvidenceView(this);
     evidence_->setObjectName(QStringLiteral("evidence"));
     connect(evidence_, &EvidenceView::calibrateRequested, this, [this] { Calibrate(); });
+    connect(&rating_, &QFutureWatcher<RatedTrips>::finished, this, &JournalWindow::EvidenceRated);
     pages_ = new QTabWidget(this);
     pages_->addTab(tripsPage, tr("&Trips"));
     pages_->addTab(evidence_, tr("E&vidence"));
@@ -160,6 +162,8 @@ void JournalWindow::Reload() {
     }
     std::reverse(outings->begin(), outings->end());
     model_->SetOutings(std::move(*outings));
+    rated_.reset();
+    if (rating_.isRunning()) evidenceWanted_ = true;
     if (pages_->currentWidget() == evidence_) ShowEvidence();
 }
 
@@ -267,20 +271,55 @@ bool JournalWindow::Export() {
     return true;
 }
 
+namespace {
+
+// Each trip beside its day's predictions: a day computation for every date
+// and place, which for a long journal takes a while.
+std::vector<journal::RatedOuting> RateTrips(const std::vector<journal::Outing>& trips, const UserSettings& settings) {
+    return journal::RateOutings(trips, cli::JournalDays(settings));
+}
+
+}  // namespace
+
 void JournalWindow::ShowEvidence() {
-    const BusyPointer busy;
     const UserSettings settings = LoadUserSettings(store_).settings;
-    evidence_->Show(journal::SummariseOutings(journal::RateOutings(model_->Outings(), cli::JournalDays(settings))),
-                    settings.CategoryNames);
+    if (rated_ && rated_->Settings == settings) {
+        evidence_->Show(journal::SummariseOutings(rated_->Trips), settings.CategoryNames);
+        emit evidenceShown();
+        return;
+    }
+    // Worked out away from the window, which stays responsive; a change
+    // meanwhile asks again once this answer is in.
+    if (rating_.isRunning()) {
+        evidenceWanted_ = true;
+        return;
+    }
+    evidenceWanted_ = false;
+    evidence_->ShowWorking();
+    rating_.setFuture(QtConcurrent::run([trips = model_->Outings(), settings] {
+        return RatedTrips{settings, RateTrips(trips, settings)};
+    }));
+}
+
+void JournalWindow::EvidenceRated() {
+    RatedTrips rated = rating_.result();
+    // Trips changed while they were being rated: those results are stale.
+    if (evidenceWanted_) {
+        ShowEvidence();
+        return;
+    }
+    rated_ = std::move(rated);
+    ShowEvidence();
 }
 
 bool JournalWindow::Calibrate() {
     const UserSettings settings = LoadUserSettings(store_).settings;
-    Result<journal::SettingDigits> fitted = [&] {
+    if (!rated_ || rated_->Settings != settings) {
         const BusyPointer busy;
-        return journal::CalibrateSettings(journal::RateOutings(model_->Outings(), cli::JournalDays(settings)),
-                                          cli::DigitsOfSettings(settings.Phases));
-    }();
+        rated_ = RatedTrips{settings, RateTrips(model_->Outings(), settings)};
+    }
+    const Result<journal::SettingDigits> fitted =
+        journal::CalibrateSettings(rated_->Trips, cli::DigitsOfSettings(settings.Phases));
     if (!fitted) {
         Tell(Q(fitted.error().message));
         return false;

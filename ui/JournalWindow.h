@@ -1,13 +1,16 @@
 #pragma once
 
 #include <QDate>
+#include <QFutureWatcher>
 #include <QWidget>
 #include <filesystem>
 #include <optional>
 #include <vector>
 
 #include "core/SettingsStore.h"
+#include "core/UserSettings.h"
 #include "journal/JournalStore.h"
+#include "journal/OutingEvidence.h"
 
 class QLineEdit;
 class QPushButton;
@@ -44,6 +47,8 @@ public:
     bool RemoveSelected();
     bool Import();
     bool Export();
+    // The Evidence page under the settings in force; worked out in the
+    // background when the trips or the settings changed (evidenceShown follows).
     void ShowEvidence();
     bool Calibrate();
 
@@ -52,9 +57,18 @@ signals:
     void tripsChanged();
     // After the user applied settings proposed from the journal.
     void phaseSettingsApplied();
+    // Once the Evidence page shows the trips and settings in force.
+    void evidenceShown();
 
 private:
+    // The trips beside the predictions under the settings they were rated with.
+    struct RatedTrips {
+        UserSettings Settings;
+        std::vector<journal::RatedOuting> Trips;
+    };
+
     bool OpenJournal();
+    void EvidenceRated();
     void Reload();
     std::optional<int> SelectedRow() const;
     void Tell(const QString& text);
@@ -72,6 +86,9 @@ private:
     QTabWidget* pages_;
     EvidenceView* evidence_;
     std::vector<QPushButton*> journalButtons_;
+    std::optional<RatedTrips> rated_;
+    QFutureWatcher<RatedTrips> rating_;
+    bool evidenceWanted_ = false;
 };
 
 }  // namespace corvane::ui

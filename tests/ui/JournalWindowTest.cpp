@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -157,7 +158,9 @@ TEST_F(JournalWindowTest, EvidenceShowsBarsAndTheVerdictAndCalibrationAsksBefore
     for (int day = 1; day <= 28; ++day) outings.push_back(Trip({2026, 2, day}, day % 5, "Bream"));
     Prefill(outings);
     auto window = OpenWindow();
+    QSignalSpy shown(window.get(), &JournalWindow::evidenceShown);
     window->ShowEvidence();
+    ASSERT_TRUE(shown.wait(20000));
     auto* evidence = window->findChild<EvidenceView*>("evidence");
     EXPECT_TRUE(evidence->findChild<QLabel*>("verdict")->text().startsWith("Not enough evidence yet"));
     const auto& bars = evidence->findChild<RateBars*>("byCategory")->Bars();
