@@ -162,8 +162,7 @@ void JournalWindow::Reload() {
     }
     std::reverse(outings->begin(), outings->end());
     model_->SetOutings(std::move(*outings));
-    rated_.reset();
-    if (rating_.isRunning()) evidenceWanted_ = true;
+    ++tripsVersion_;
     if (pages_->currentWidget() == evidence_) ShowEvidence();
 }
 
@@ -283,40 +282,32 @@ std::vector<journal::RatedOuting> RateTrips(const std::vector<journal::Outing>& 
 
 void JournalWindow::ShowEvidence() {
     const UserSettings settings = LoadUserSettings(store_).settings;
-    if (rated_ && rated_->Settings == settings) {
+    if (rated_ && rated_->Settings == settings && rated_->TripsVersion == tripsVersion_) {
         evidence_->Show(journal::SummariseOutings(rated_->Trips), settings.CategoryNames);
         emit evidenceShown();
         return;
     }
-    // Worked out away from the window, which stays responsive; a change
-    // meanwhile asks again once this answer is in.
-    if (rating_.isRunning()) {
-        evidenceWanted_ = true;
-        return;
-    }
-    evidenceWanted_ = false;
+    // Worked out away from the window, which stays responsive; once it is in,
+    // EvidenceRated asks again, so a change meanwhile is not lost.
+    if (rating_.isRunning()) return;
     evidence_->ShowWorking();
-    rating_.setFuture(QtConcurrent::run([trips = model_->Outings(), settings] {
-        return RatedTrips{settings, RateTrips(trips, settings)};
+    rating_.setFuture(QtConcurrent::run([trips = model_->Outings(), settings, version = tripsVersion_] {
+        return RatedTrips{settings, version, RateTrips(trips, settings)};
     }));
 }
 
 void JournalWindow::EvidenceRated() {
     RatedTrips rated = rating_.result();
     // Trips changed while they were being rated: those results are stale.
-    if (evidenceWanted_) {
-        ShowEvidence();
-        return;
-    }
-    rated_ = std::move(rated);
+    if (rated.TripsVersion == tripsVersion_) rated_ = std::move(rated);
     ShowEvidence();
 }
 
 bool JournalWindow::Calibrate() {
     const UserSettings settings = LoadUserSettings(store_).settings;
-    if (!rated_ || rated_->Settings != settings) {
+    if (!rated_ || rated_->Settings != settings || rated_->TripsVersion != tripsVersion_) {
         const BusyPointer busy;
-        rated_ = RatedTrips{settings, RateTrips(model_->Outings(), settings)};
+        rated_ = RatedTrips{settings, tripsVersion_, RateTrips(model_->Outings(), settings)};
     }
     const Result<journal::SettingDigits> fitted =
         journal::CalibrateSettings(rated_->Trips, cli::DigitsOfSettings(settings.Phases));

@@ -64,6 +64,7 @@ private:
     // The trips beside the predictions under the settings they were rated with.
     struct RatedTrips {
         UserSettings Settings;
+        int TripsVersion = 0;
         std::vector<journal::RatedOuting> Trips;
     };
 
@@ -88,7 +89,7 @@ private:
     std::vector<QPushButton*> journalButtons_;
     std::optional<RatedTrips> rated_;
     QFutureWatcher<RatedTrips> rating_;
-    bool evidenceWanted_ = false;
+    int tripsVersion_ = 0;  // counts the reloads of the trips
 };
 
 }  // namespace corvane::ui

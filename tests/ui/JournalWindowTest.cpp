@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -169,12 +170,22 @@ TEST_F(JournalWindowTest, EvidenceShowsBarsAndTheVerdictAndCalibrationAsksBefore
     for (const RateBars::Bar& bar : bars) trips += bar.Rate.Outings;
     EXPECT_EQ(trips, 28);
 
+    // A trip removed while the evidence is worked out: the page follows the journal.
+    shown.clear();
+    window->findChild<QTabWidget*>()->setCurrentWidget(evidence);
+    Trips(*window).selectRow(0);
+    desktop.answers.push_back(Desktop::Answer::Yes);
+    ASSERT_TRUE(window->RemoveSelected());
+    ASSERT_TRUE(shown.wait(20000));
+    EXPECT_TRUE(evidence->findChild<QLabel*>("totals")->text().startsWith("27 trip"))
+        << evidence->findChild<QLabel*>("totals")->text().toStdString();
+
     EXPECT_FALSE(window->Calibrate());
     ASSERT_FALSE(desktop.messages.isEmpty());
-    EXPECT_TRUE(desktop.messages.back().contains("28")) << desktop.messages.back().toStdString();
+    EXPECT_TRUE(desktop.messages.back().contains("27")) << desktop.messages.back().toStdString();
 
     std::vector<journal::Outing> more;
-    for (int day = 1; day <= 12; ++day) more.push_back(Trip({2026, 3, day}, 0, "Bream"));
+    for (int day = 1; day <= 13; ++day) more.push_back(Trip({2026, 3, day}, 0, "Bream"));
     Prefill(more);
     window = OpenWindow();
     const PhaseSettings before = LoadUserSettings(store).settings.Phases;
