@@ -94,9 +94,9 @@ QuadRoots QuadInterpolate(double yMinus, double y0, double yPlus) {
     return q;
 }
 
-HorizonCrossings HorizonCrossingSearch(HorizonObject object, double threshold, int year, int month, int day,
-                                       const Place& place) {
-    const double mjd0 = ModifiedJulianDay(year, month, day) - (place.ZoneHours() + place.DayLightSaving()) / 24;
+HorizonCrossings HorizonCrossingSearch(const Place& place, LocalDate date, HorizonObject object,
+                                       double threshold) {
+    const double mjd0 = ModifiedJulianDay(date) - (place.ZoneHours() + place.DayLightSaving()) / 24;
     const double sinPhi = std::sin(place.LatitudeDeg * kRiseSetDegree);
     const double cosPhi = std::cos(place.LatitudeDeg * kRiseSetDegree);
     auto sample = [&](double hour) {

@@ -44,7 +44,7 @@ struct HorizonCrossings {
 };
 
 // threshold: the sine of the threshold altitude.
-HorizonCrossings HorizonCrossingSearch(HorizonObject object, double threshold, int year, int month, int day,
-                                       const Place& place);
+HorizonCrossings HorizonCrossingSearch(const Place& place, LocalDate date, HorizonObject object,
+                                       double threshold);
 
 }  // namespace corvane::astro

@@ -1,8 +1,7 @@
 #pragma once
 
 // The moon's cycle as the calendar and the Sun and Moon window show it: the
-// age on a month's first day, the phase description of an age and the
-// distance from the earth.
+// age on a month's first day and the phase description of an age.
 
 #include <string>
 
@@ -21,12 +20,5 @@ int MoonAgeAtMonthStart(const PhaseTable& table, int year, int month, double zon
 // "New", "Waxing Crescent", "Waxing Gibbous", "Waning Gibbous",
 // "Waning Crescent" for 0..29; empty for any other value.
 std::string MoonPhaseName(int age);
-
-struct MoonDistanceRadii {
-    double distanceEarthRadii = 0;
-};
-
-// At 12:00 UT of the date, from a short periodic formula.
-MoonDistanceRadii MoonDistance(int year, int month, int day);
 
 }  // namespace corvane

@@ -31,7 +31,7 @@ DayResult ComputeDay(const DaySettings& settings, const LocalDate& date, const M
     request.Slots = month.Slots;
 
     // Every moon search of the day samples the same minutes.
-    astro::MoonAzimuthSampler azimuth(request.Place, date.Year, date.Month, date.Day);
+    astro::MoonAzimuthSampler azimuth(request.Place, date);
     DayResult day{date, user.Latitude, user.Longitude, user.Zone, user.Hemisphere, settings.Lengths,
                   solunar::ShowSunMoonInformation(request, azimuth), {}, {}, {}, user.LocationDesc};
     // The periods go on from the transit search the information left behind.

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "astro/MoonDistance.h"
 #include "astro/TimeText.h"
 #include "core/MoonCycle.h"
 #include "solunar/DisplayFormats.h"
@@ -93,12 +94,12 @@ void RefineNearPrincipalPhases(const SunMoonRequest& request, SunMoonInformation
 
 SunMoonLiveFields UpdateLiveFields(const SunMoonRequest& r) {
     SunMoonLiveFields live;
-    live.Sun = astro::SunPosition(r.Place, r.Date.Year, r.Date.Month, r.Date.Day, r.Hour, r.Minute, r.Second);
+    live.Sun = astro::SunPosition(r.Place, r.Date, r.Hour, r.Minute, r.Second);
     live.AzimthTxt = FormatDecimal(live.Sun.AzimuthDeg, 1, 2);
     live.AltitudTxt = FormatDecimal(live.Sun.ElevationDeg, 1, 2);
     live.SunAziDirTxt = DirectionOf(live.Sun.AzimuthDeg);
 
-    live.Moon = astro::MoonPosition(r.Place, r.Date.Year, r.Date.Month, r.Date.Day, r.Hour, r.Minute, r.Second);
+    live.Moon = astro::MoonPosition(r.Place, r.Date, r.Hour, r.Minute, r.Second);
     live.MoonAltTxt = FormatDecimal(live.Moon.MoonAltitudeDeg, 2, 2);
     live.MoonAziTxt = FormatDecimal(live.Moon.MoonAzimuthDeg, 2, 2);
     live.MoonAziDirTxt = DirectionOf(live.Moon.MoonAzimuthDeg);
@@ -108,7 +109,7 @@ SunMoonLiveFields UpdateLiveFields(const SunMoonRequest& r) {
 }
 
 SunMoonInformation ShowSunMoonInformation(const SunMoonRequest& r) {
-    astro::MoonAzimuthSampler azimuth(r.Place, r.Date.Year, r.Date.Month, r.Date.Day);
+    astro::MoonAzimuthSampler azimuth(r.Place, r.Date);
     return ShowSunMoonInformation(r, azimuth);
 }
 
@@ -117,24 +118,24 @@ SunMoonInformation ShowSunMoonInformation(const SunMoonRequest& r, astro::MoonAz
     SunMoonEvents& events = info.Events;
     info.Transit.TransitWindowCheck = true;
 
-    events.Moon = astro::MoonRiseSet(r.Date.Year, r.Date.Month, r.Date.Day, r.Place);
+    events.Moon = astro::MoonRiseSet(r.Place, r.Date);
     info.Transit.MoonRise = events.Moon.MoonRise;
     info.Transit.MoonSet = events.Moon.MoonSet;
 
     info.Live = UpdateLiveFields(r);
 
-    events.Sun = astro::SunRiseSetTimes(r.Date.Year, r.Date.Month, r.Date.Day, r.Place);
+    events.Sun = astro::SunRiseSetTimes(r.Place, r.Date);
     if (events.Sun.SunRise.IsTime()) {
-        events.SolarNoonHours = astro::SolarNoonHours(r.Place, r.Date.Year, r.Date.Month, r.Date.Day);
+        events.SolarNoonHours = astro::SolarNoonHours(r.Place, r.Date);
     }
 
     // The search is a function of the day and the switches alone, so the
     // window's second try after "- - - -" would only repeat the first.
     if (events.Moon.MoonRise.IsTime() || events.Moon.MoonSet.IsTime()) {
-        events.MoonTransit = astro::FindMoonTransit(info.Transit, azimuth);
+        events.MoonTransit = astro::FindMoonTransit(azimuth, info.Transit);
     }
     events.MoonDistanceKm =
-        MoonDistance(r.Date.Year, r.Date.Month, r.Date.Day).distanceEarthRadii * kKilometresPerEarthRadius;
+        astro::MoonDistance(r.Date).distanceEarthRadii * kKilometresPerEarthRadius;
 
     ShowEvents(info);
     info.SelectTxt = FormatDayMonthYear(r.Date.Year, r.Date.Month, r.Date.Day);
