@@ -4,12 +4,16 @@
 
 #include "core/CalendarDate.h"
 #include "core/CivilTime.h"
+#include "core/Numbers.h"
 
 namespace corvane {
 
 namespace {
 
-int TwoDigits(const PhaseEvent& event, std::size_t at) { return (event[at] - '0') * 10 + (event[at + 1] - '0'); }
+// A two-digit field of the event's "LDDHHMM".
+int TwoDigits(const PhaseEvent& event, std::size_t at) {
+    return static_cast<int>(ParseInteger(EventText(event).substr(at, 2), kDigitsOnly).value_or(0));
+}
 
 }  // namespace
 
