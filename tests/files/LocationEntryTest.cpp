@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "files/LocationEntry.h"
 
 using namespace corvane::files;
@@ -107,6 +109,18 @@ TEST(LocationEntry, ChecksRefuseInTheirOrder) {
         EXPECT_EQ(result.error().subject, c.field) << c.latitude << " " << c.longitude;
         EXPECT_EQ(result.error().message, c.message) << c.latitude << " " << c.longitude;
     }
+}
+
+TEST(LocationEntry, ThePolesAndTheDateLineAreValid) {
+    const std::pair<const char*, const char*> cases[] = {{"90", "180"}, {"-90", "-180"}, {"90:0:0", "-180:0"}};
+    for (const auto& [latitude, longitude] : cases) {
+        const auto result = CheckLocationEntry("Edge", latitude, longitude);
+        ASSERT_TRUE(result) << latitude << " " << longitude << ": " << result.error().message;
+        EXPECT_EQ(std::abs(result->latitude), 90);
+        EXPECT_EQ(std::abs(result->longitude), 180);
+    }
+    EXPECT_EQ(CheckLocationEntry("Edge", "-90.000001", "0").error().message, "Not a valid Latitude");
+    EXPECT_EQ(CheckLocationEntry("Edge", "0", "-180.000001").error().message, "Not a valid Longitude");
 }
 
 TEST(LocationEntry, AcceptedEntryCarriesTheConvertedFields) {

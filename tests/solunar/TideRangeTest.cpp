@@ -31,6 +31,16 @@ TEST(TidalRangeByPhase, TextAndNeedleWithTheAgeClampedToItsPhase) {
         {"Waning Crescent", 26, "Increasing Tidal Range", 3},
         {"Waning Crescent", 27, "Increasing Tidal Range", 5},
         {"Waning Crescent", 30, "Increasing Tidal Range", 7},  // lowered to 28
+        // Each formula's ends and the ages where the needle wraps round the dial.
+        {"Waxing Crescent", 0, "Decreasing Tidal Range", 7},
+        {"Waxing Crescent", 6, "Decreasing Tidal Range", 19},
+        {"Waxing Gibbous", 8, "Increasing Tidal Range", 23},
+        {"Waxing Gibbous", 11, "Increasing Tidal Range", 1},
+        {"Waxing Gibbous", 13, "Increasing Tidal Range", 5},
+        {"Waning Gibbous", 15, "Decreasing Tidal Range", 9},
+        {"Waning Gibbous", 20, "Decreasing Tidal Range", 19},
+        {"Waning Crescent", 23, "Increasing Tidal Range", 23},
+        {"Waning Crescent", 28, "Increasing Tidal Range", 7},
     };
     for (const RangeCase& c : cases) {
         const auto range = TidalRangeByPhase(c.desc, c.age);
