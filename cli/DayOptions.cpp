@@ -1,6 +1,5 @@
 #include "cli/DayOptions.h"
 
-#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <optional>
