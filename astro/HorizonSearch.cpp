@@ -61,12 +61,12 @@ EquatorialPosition MiniMoon(double t) {
     return FromCartesian(x, kCosObliquity * v - kSinObliquity * w, kSinObliquity * v + kCosObliquity * w);
 }
 
-double SinAltitude(HorizonObject object, double mjd0, double hour, double longitudeDeg,
-                   double cosLatitude, double sinLatitude) {
+double SinAltitude(double longitudeDeg, double cosLatitude, double sinLatitude, double mjd0, double hour,
+                   HorizonObject object) {
     const double mjd = mjd0 + hour / 24;
     const double t = (mjd - 51544.5) / 36525;
     const EquatorialPosition p = object == HorizonObject::Moon ? MiniMoon(t) : MiniSun(t);
-    const double tau = 15 * (LocalMeanSiderealTime(mjd, longitudeDeg) - p.RightAscensionHours);
+    const double tau = 15 * (LocalMeanSiderealTime(longitudeDeg, mjd) - p.RightAscensionHours);
     return sinLatitude * std::sin(p.DeclinationDeg * kRiseSetDegree) +
            cosLatitude * std::cos(p.DeclinationDeg * kRiseSetDegree) * std::cos(tau * kRiseSetDegree);
 }
@@ -100,7 +100,7 @@ HorizonCrossings HorizonCrossingSearch(const Place& place, LocalDate date, Horiz
     const double sinPhi = std::sin(place.LatitudeDeg * kRiseSetDegree);
     const double cosPhi = std::cos(place.LatitudeDeg * kRiseSetDegree);
     auto sample = [&](double hour) {
-        return SinAltitude(object, mjd0, hour, place.LongitudeDeg, cosPhi, sinPhi) - threshold;
+        return SinAltitude(place.LongitudeDeg, cosPhi, sinPhi, mjd0, hour, object) - threshold;
     };
 
     HorizonCrossings found;

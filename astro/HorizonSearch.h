@@ -19,9 +19,10 @@ EquatorialPosition MiniMoon(double julianCenturies);
 
 enum class HorizonObject { Moon = 1, Sun = 2 };
 
-// Sine of the geocentric altitude at mjd0 + hour / 24.
-double SinAltitude(HorizonObject object, double mjd0, double hour, double longitudeDeg,
-                   double cosLatitude, double sinLatitude);
+// Sine of the geocentric altitude at mjd0 + hour / 24, the place's latitude
+// given by its cosine and sine, which a search computes once.
+double SinAltitude(double longitudeDeg, double cosLatitude, double sinLatitude, double mjd0, double hour,
+                   HorizonObject object);
 
 // The parabola through (-1, yMinus), (0, y0), (1, yPlus): its roots inside
 // [-1, 1] and its extremum. Three collinear samples (no curvature) count as no

@@ -78,7 +78,7 @@ double JulianDayFromCentury(double t) { return t * 36525.0 + 2451545.0; }
 // Exact: both day counts are whole or half numbers far inside a double's precision.
 double ModifiedJulianDay(LocalDate date) { return JulianDay(date) - 2400000.5; }
 
-double LocalMeanSiderealTime(double mjd, double longitudeDeg) {
+double LocalMeanSiderealTime(double longitudeDeg, double mjd) {
     const double d = mjd - 51544.5;
     const double t = d / 36525;
     const double theta =

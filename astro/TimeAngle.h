@@ -43,7 +43,7 @@ double JulianDayFromCentury(double t);
 double ModifiedJulianDay(LocalDate date);
 
 // Hours; not reduced, so it may exceed 24 (the rise and set family).
-double LocalMeanSiderealTime(double mjd, double longitudeDeg);
+double LocalMeanSiderealTime(double longitudeDeg, double mjd);
 // Hours in [0, 24) (the moon position family).
 double SiderealTimeAt0h(LocalDate date);
 // Hours in [0, 24]; exactly 24 stays 24.

@@ -33,9 +33,9 @@ TEST(SinAltitude, SunHighAtSydneyNoonAndBelowAtMidnight) {
     const double mjd0 = ModifiedJulianDay({2006, 3, 15}) - 10.0 / 24;
     const double cosPhi = std::cos(-33.8667 * kRiseSetDegree);
     const double sinPhi = std::sin(-33.8667 * kRiseSetDegree);
-    EXPECT_NEAR(std::asin(SinAltitude(HorizonObject::Sun, mjd0, 12.07, 151.2167, cosPhi, sinPhi)) / kRiseSetDegree,
+    EXPECT_NEAR(std::asin(SinAltitude(151.2167, cosPhi, sinPhi, mjd0, 12.07, HorizonObject::Sun)) / kRiseSetDegree,
                 58.1, 0.3);  // geometric, so a little below the refracted 58.37
-    EXPECT_LT(SinAltitude(HorizonObject::Sun, mjd0, 0, 151.2167, cosPhi, sinPhi), -0.5);
+    EXPECT_LT(SinAltitude(151.2167, cosPhi, sinPhi, mjd0, 0, HorizonObject::Sun), -0.5);
 }
 
 TEST(QuadInterpolate, RootsAndExtremum) {

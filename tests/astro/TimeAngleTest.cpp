@@ -63,8 +63,8 @@ TEST(SiderealTime, GreenwichAndLocal) {
     // Meeus example 12.a: 10 April 1987, 0h UT, 13h 10m 46.3668s.
     EXPECT_NEAR(SiderealTimeAt0h({1987, 4, 10}), 13 + 10 / 60.0 + 46.3668 / 3600, 1e-6);
     // The rise and set family's form is not reduced into 0..24.
-    EXPECT_GT(LocalMeanSiderealTime(ModifiedJulianDay({1987, 4, 10}), 170), 24);
-    EXPECT_NEAR(std::fmod(LocalMeanSiderealTime(ModifiedJulianDay({1987, 4, 10}), 0), 24),
+    EXPECT_GT(LocalMeanSiderealTime(170, ModifiedJulianDay({1987, 4, 10})), 24);
+    EXPECT_NEAR(std::fmod(LocalMeanSiderealTime(0, ModifiedJulianDay({1987, 4, 10})), 24),
                 13 + 10 / 60.0 + 46.3668 / 3600, 1e-6);
     for (double longitude : {-180.0, -75.0, 0.0, 151.2167, 180.0}) {
         const double s = LocalSiderealTime(longitude, {2006, 3, 15}, 23, 59, 59, -600);
