@@ -17,6 +17,7 @@ TEST(LocationEntry, ZoneFromTheListsHours) {
         {"5.75", "+", 5, 45}, {"+12.7", "+", 12, 42}, {"0", "+", 0, 0},      {"", "+", 0, 0},
         {"abc", "+", 0, 0},   {"-0.5", "-", 0, 30},   {"9.999", "+", 10, 0}, {"14", "+", 14, 0},
         {"1e999", "+", 1, 0},  // only the leading number counts
+        {"24", "+", 24, 0},    {"25.5", "+", 24, 0},  {"-99", "-", 24, 0},  // a day at most
     };
     for (const auto& c : cases) {
         const corvane::UtcOffset bias = ZoneBiasFromText(c.text);
