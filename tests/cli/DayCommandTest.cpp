@@ -114,6 +114,28 @@ TEST(DayCommand, EndOfDayAndLeapDayAreAccepted) {
     EXPECT_NE(run.out.find("24:00:00"), std::string::npos) << run.out;
 }
 
+TEST(DayCommand, DatesAndTheirMessages) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"2001-01-01", ""},
+        {"2100-12-31", ""},
+        {"2000-12-31", "year must be 2001..2100 in \"2000-12\""},
+        {"2006-13-01", "month must be 01..12 in \"2006-13\""},
+        {"2006-02-29", "no such day \"2006-02-29\""},
+        {"2006-03-00", "no such day \"2006-03-00\""},
+        {"2006-03x15", "date must be YYYY-MM-DD, not \"2006-03x15\""},
+        {"2006-03-1", "date must be YYYY-MM-DD, not \"2006-03-1\""},
+        {"2006-03-+1", "date must be YYYY-MM-DD, not \"2006-03-+1\""},
+    };
+    for (const auto& [date, error] : cases) {
+        const DayRun run = Day({date, "--time", "12:00", "--json"});
+        if (*error == '\0') {
+            EXPECT_EQ(run.status, 0) << date << ": " << run.err;
+        } else {
+            EXPECT_EQ(run.err, std::string("corvane-cli day: ") + error + "\n");
+        }
+    }
+}
+
 TEST(DayCommand, OptionsAtTheirLimits) {
     const struct {
         std::vector<std::string> options;
