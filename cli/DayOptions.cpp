@@ -109,9 +109,9 @@ void ReadClock(format::DaySettings& request) {
 
 }  // namespace
 
-Result<format::DaySettings> ReadDaySettings(const ParsedArguments& parsed, const SettingsStore& store) {
+Result<format::DaySettings> ReadDaySettings(const ParsedArguments& parsed, const SettingsModel& stored) {
     format::DaySettings options;
-    UserSettings settings = LoadUserSettings(store).settings;
+    UserSettings settings = stored.Values();
     if (auto done = ApplyZoneOptions(parsed, settings.Zone); !done) return done.error();
     if (auto done = ReadDegrees(parsed, "--lat", 90, settings.Latitude); !done) return done.error();
     if (auto done = ReadDegrees(parsed, "--lon", 180, settings.Longitude); !done) return done.error();

@@ -21,7 +21,7 @@ const std::string kUsage =
 
 }  // namespace
 
-int RunDaysCommand(std::span<const std::string> args, SettingsStore& store, std::ostream& out, std::ostream& err) {
+int RunDaysCommand(std::span<const std::string> args, SettingsModel& settings, std::ostream& out, std::ostream& err) {
     const Result<ParsedArguments> parsed = ParseArguments(args, DayOptionsWith({{"--format", true}}));
     if (parsed && parsed->Has("--help")) {
         out << kUsage;
@@ -45,15 +45,15 @@ int RunDaysCommand(std::span<const std::string> args, SettingsStore& store, std:
     if (!tableFormat) {
         return fail(Fail(ErrorCode::BadSyntax, "--format must be text, csv, json or ics, not " + Quoted(formatName)));
     }
-    const Result<format::DaySettings> settings = ReadDaySettings(*parsed, store);
-    if (!settings) return fail(settings.error());
+    const Result<format::DaySettings> options = ReadDaySettings(*parsed, settings);
+    if (!options) return fail(options.error());
 
-    std::vector<format::TableDay> days = *format::ComputeTable(*settings, *from, *to);
+    std::vector<format::TableDay> days = *format::ComputeTable(*options, *from, *to);
     if (parsed->Has("--tides")) {
-        for (format::TableDay& day : days) AddTides(day.Day, settings->Settings);
+        for (format::TableDay& day : days) AddTides(day.Day, options->Settings);
     }
     const Instant now = std::chrono::time_point_cast<std::chrono::seconds>(std::chrono::system_clock::now());
-    format::WriteTable(*tableFormat, days, *settings, now, out);
+    format::WriteTable(*tableFormat, days, *options, now, out);
     return kExitOk;
 }
 

@@ -30,7 +30,7 @@ std::unique_ptr<QGuiApplication> StartOffscreenApplication() {
 
 }  // namespace
 
-int RunPrintCommand(std::span<const std::string> args, SettingsStore& store, std::ostream& out, std::ostream& err) {
+int RunPrintCommand(std::span<const std::string> args, SettingsModel& settings, std::ostream& out, std::ostream& err) {
     const MonthCommandStart start = StartMonthCommand(args, kOptions, "print", kUsage, out, err);
     if (start.exitStatus) return *start.exitStatus;
     const LocalDate& month = start.month;
@@ -42,7 +42,7 @@ int RunPrintCommand(std::span<const std::string> args, SettingsStore& store, std
 
     const auto application = StartOffscreenApplication();
     const std::vector<std::string> lines =
-        files::PrintedSheetLines(files::StoredMonthReport(store, month.Year, month.Month));
+        files::PrintedSheetLines(files::StoredMonthReport(settings, month.Year, month.Month));
     if (const Result<void> written = files::WriteSheetPdf(*file, lines, files::DefaultSheetLayout()); !written) {
         err << "corvane-cli print: " << Quoted(*file) << " could not be written: " << Quoted(written.error().message)
             << '\n';

@@ -104,6 +104,10 @@ LoadedSettings LoadUserSettings(const SettingsStore& store);
 // through the functions below.
 void SaveUserSettings(const UserSettings& settings, SettingsStore& store);
 
+// Stores each group of values that differs between the two, through the
+// functions below: the settings model's one write path.
+void SaveChangedSettings(const UserSettings& before, const UserSettings& after, SettingsStore& store);
+
 // Each stores one value of the settings, or the values a window confirms
 // together, in the form SaveUserSettings stores it and nothing else: the
 // windows store what the user changes when it changes.

@@ -40,35 +40,33 @@ void SetUpTimer(QTimer& timer, int intervalMs) {
 
 }  // namespace
 
-MainWindow::MainWindow(SettingsStore& store, Desktop& desktop, MainWindowEnvironment environment, QWidget* parent)
-    : QMainWindow(parent), store_(store), desktop_(desktop), environment_(std::move(environment)) {
+MainWindow::MainWindow(SettingsModel& settings, Desktop& desktop, MainWindowEnvironment environment, QWidget* parent)
+    : QMainWindow(parent), settings_(settings), desktop_(desktop), environment_(std::move(environment)) {
     setObjectName(QString::fromLatin1(kWindowName.data(), static_cast<int>(kWindowName.size())));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFont(WindowFont(font()));
 
     // Initialisation: the shared state, the phase table and the grey table.
-    const LoadedSettings loaded = LoadUserSettings(store_);
-    state_ = DeriveSharedState(loaded.settings, environment_.dataFolder.string());
     state_.WxtideExecutable = environment_.wxtideExecutable;
     table_ = LoadPhaseTable();
     gradient_ = InitializePhaseGradientArray();
 
     SetUpTimer(deferredRedraw_, kDeferredRedrawMs);
-    SetUpTimer(timer1_, kTimer1Ms);
+    SetUpTimer(setupGuideTimer_, kSetupGuideDelayMs);
     connect(&deferredRedraw_, &QTimer::timeout, this, &MainWindow::RedrawMonthWhenDue);
-    connect(&timer1_, &QTimer::timeout, this, &MainWindow::Timer1_Timer);
+    connect(&setupGuideTimer_, &QTimer::timeout, this, &MainWindow::OpenSetupGuideAtStart);
 
     BuildWidgets();
     BuildMenus();
-    status_ = new StatusCommands(*this, state_, store_, desktop_, environment_.weatherExecutable);
-    offers_ = new InstallOffers(*this, store_, desktop_, state_.WxtideExecutable, loaded.settings.RemindWxtide);
+    status_ = new StatusCommands(*this, state_, settings_, desktop_, environment_.weatherExecutable);
+    offers_ = new InstallOffers(*this, settings_, desktop_, state_.WxtideExecutable, settings_.Values().RemindWxtide);
     ConnectParts();
-    Form_Load(loaded.settings);
+    ShowAtStart(settings_.Values());
     // Said once, in place of the welcome, naming each key that fell back.
-    if (!loaded.report.empty()) {
+    if (!settings_.LoadReport().empty()) {
         QStringList keys;
-        for (const SettingProblem& problem : loaded.report) keys << Q(problem.key);
+        for (const SettingProblem& problem : settings_.LoadReport()) keys << Q(problem.key);
         // The keys come first: the panel is narrow.
         status_->ShowHint(tr("Reset: %1").arg(keys.join(QStringLiteral(", "))));
     }
@@ -87,8 +85,8 @@ void MainWindow::BuildWidgets() {
     central->setAutoFillBackground(true);
     setCentralWidget(central);
 
-    month_ = new MonthCalendar(state_, store_, table_, gradient_, central);
-    categories_ = new CategoryPanel(store_, desktop_, central);
+    month_ = new MonthCalendar(state_, settings_, table_, gradient_, central);
+    categories_ = new CategoryPanel(settings_, desktop_, central);
 
     auto* columns = new QHBoxLayout(central);
     columns->setContentsMargins(16, 12, 16, 10);
@@ -100,16 +98,16 @@ void MainWindow::BuildWidgets() {
 }
 
 void MainWindow::ConnectParts() {
-    connect(month_, &MonthCalendar::monthChosen, this, &MainWindow::Display_Click);
-    connect(month_, &MonthCalendar::dayClicked, this, &MainWindow::DayofMonth_Click);
-    connect(month_, &MonthCalendar::barClicked, this, &MainWindow::PredictedDay_Click);
+    connect(month_, &MonthCalendar::monthChosen, this, &MainWindow::RedrawMonth);
+    connect(month_, &MonthCalendar::dayClicked, this, &MainWindow::SelectDay);
+    connect(month_, &MonthCalendar::barClicked, this, &MainWindow::ChangeCategoryColorOfDay);
     connect(month_, &MonthCalendar::dayHovered, this, &MainWindow::HoverDay);
     connect(month_, &MonthCalendar::barHovered, this, &MainWindow::HoverBar);
     connect(month_, &MonthCalendar::hint, status_, &StatusCommands::ShowHint);
 
     connect(categories_, &CategoryPanel::hint, status_, &StatusCommands::ShowHint);
     connect(categories_, &CategoryPanel::colorChanged, this, [this] {
-        Display_Click();
+        RedrawMonth();
         emit categoryColorsChanged();
     });
     connect(categories_, &CategoryPanel::categoriesRequested, this, &MainWindow::phaseCategoriesRequested);
@@ -150,7 +148,7 @@ void MainWindow::BuildMenus() {
     display->setObjectName(QStringLiteral("DisplayMenu"));
     QAction* color = display->addAction(tr("C&olor"));
     color->setObjectName(QStringLiteral("DisplayColor"));
-    connect(color, &QAction::triggered, this, &MainWindow::BackgroundColor_Click);
+    connect(color, &QAction::triggered, this, &MainWindow::ChooseBackgroundColor);
     compactAction_ = display->addAction(tr("&Compact"));
     compactAction_->setObjectName(QStringLiteral("DisplayCompact"));
     compactAction_->setCheckable(true);
@@ -189,7 +187,7 @@ void MainWindow::BuildMenus() {
     });
 }
 
-void MainWindow::Form_Load(const UserSettings& stored) {
+void MainWindow::ShowAtStart(const UserSettings& stored) {
     const QDate today = desktop_.Now().date();
     state_.DisplayYear = today.year();
     SetDisplayMode(false);
@@ -200,14 +198,14 @@ void MainWindow::Form_Load(const UserSettings& stored) {
     month_->ShowMonth(today.month() - 1, state_.DisplayYear);
     state_.StartingUp = false;
 
-    status_->ShowSettings(state_.LocationDesc);
+    status_->ShowSettings(settings_.Values().LocationDesc);
     status_->ShowHint(tr("Welcome!"));
 
     adjustSize();
-    RestoreWindowPosition(*this, store_, kWindowName);
+    RestoreWindowPosition(*this, settings_.Store(), kWindowName);
 
     deferredRedraw_.start();
-    timer1_.start();
+    setupGuideTimer_.start();
     // The offers wait for the window to be on screen behind them.
     QTimer::singleShot(0, this, [this] {
         offers_->Offer();
@@ -220,17 +218,17 @@ void MainWindow::ShowCategorySettings(const UserSettings& stored) {
     for (std::size_t i = 0; i < shown.names.size(); ++i) shown.names[i] = Q(stored.CategoryNames[i]);
     ShowCategories(shown);
     for (QAction* ordinaryOnly : {phaseSettingsAction_, phaseCategoriesAction_}) {
-        ordinaryOnly->setEnabled(!state_.SpecialCategoryType);
+        ordinaryOnly->setEnabled(!FixedCategoryType());
     }
     CategoryColors colors = FirstRunColors();
-    LoadStoredColors(store_, colors);
+    LoadStoredColors(settings_, colors);
     categories_->SetColors(colors);
 }
 
 void MainWindow::ShowReplacedSettings() {
-    ShowCategorySettings(LoadUserSettings(store_).settings);
-    status_->ShowSettings(state_.LocationAbbrev);
-    Display_Click();
+    ShowCategorySettings(settings_.Values());
+    status_->ShowSettings(settings_.Values().LocationAbbrev);
+    RedrawMonth();
 }
 
 CategoryTexts MainWindow::ShownCategories() const {
@@ -240,65 +238,67 @@ CategoryTexts MainWindow::ShownCategories() const {
 }
 
 void MainWindow::ShowCategories(const CategoryTexts& texts) {
-    state_.SpecialCategoryType = IsFixedCategoryType(texts.type.toStdString());
-    categories_->SetCategoryType(texts.type, state_.SpecialCategoryType);
-    printAction_->setEnabled(!state_.SpecialCategoryType);
+    const bool fixed = IsFixedCategoryType(texts.type.toStdString());
+    categories_->SetCategoryType(texts.type, fixed);
+    printAction_->setEnabled(!fixed);
     for (std::size_t i = 0; i < texts.names.size(); ++i) categories_->SetName(static_cast<int>(i), texts.names[i]);
     setWindowTitle(QStringLiteral("Corvane - ") + texts.type);
 }
+
+bool MainWindow::FixedCategoryType() const { return IsFixedCategoryType(settings_.Values().CategoryType); }
 
 std::optional<int> MainWindow::SunkenDayCell() const { return month_->SunkenCell(); }
 
 void MainWindow::RequestRedraw() { deferredRedraw_.start(); }
 
 void MainWindow::RedrawMonthWhenDue() {
-    status_->ShowSettings(state_.LocationAbbrev);
-    Display_Click();
+    status_->ShowSettings(settings_.Values().LocationAbbrev);
+    RedrawMonth();
 }
 
-void MainWindow::Timer1_Timer() {
-    if (state_.ShowSetupAtStart) emit setupGuideRequested();
+void MainWindow::OpenSetupGuideAtStart() {
+    if (settings_.Values().ShowSetupAtStart) emit setupGuideRequested();
 }
 
-void MainWindow::Display_Click() {
-    if (!month_->Draw(TodayDay(), categories_->Colors(), state_.SpecialCategoryType)) {
+void MainWindow::RedrawMonth() {
+    if (!month_->Draw(TodayDay(), categories_->Colors(), FixedCategoryType())) {
         desktop_.ShowMessage(this, windowTitle(), kEnglishRequired, Desktop::Icon::Error);
         ExitProgram();
     }
 }
 
-void MainWindow::DayofMonth_Click(int cell) {
+void MainWindow::SelectDay(int cell) {
     if (IsVisible(OtherWindow::TimeZone) || IsVisible(OtherWindow::Location)) return;
     month_->SelectDay(cell);
     emit daySelected();
 }
 
-void MainWindow::PredictedDay_Click(int cell) {
-    if (state_.SpecialCategoryType) return;
+void MainWindow::ChangeCategoryColorOfDay(int cell) {
+    if (FixedCategoryType()) return;
     const std::optional<QColor> bar = month_->DayBar(cell);
     if (!bar) return;
-    if (const std::optional<int> category = categories_->CategoryOf(*bar)) categories_->Swatch_Click(*category);
+    if (const std::optional<int> category = categories_->CategoryOf(*bar)) categories_->ChangeCategoryColor(*category);
 }
 
-void MainWindow::BackgroundColor_Click() {
+void MainWindow::ChooseBackgroundColor() {
     if (!categories_->SelectColor()) return;
     const QColor chosen = categories_->LastChosenColor();
     QWidget* central = centralWidget();
     QPalette palette = central->palette();
     palette.setColor(QPalette::Window, chosen);
     central->setPalette(palette);
-    SaveDisplayColor(StoredFromColor(chosen), store_);
-    Display_Click();
+    settings_.Change([&](UserSettings& s) { s.DisplayColor = StoredFromColor(chosen); });
+    RedrawMonth();
 }
 
 void MainWindow::SetDisplayMode(bool normal) {
     normalAction_->setChecked(normal);
     compactAction_->setChecked(!normal);
     categories_->setVisible(normal);
-    SaveMainWindowWidth(normal ? kNormalWidthTwips : kCompactWidthTwips, store_);
+    settings_.Change([&](UserSettings& s) { s.MainWindowWidthTwips = normal ? kNormalWidthTwips : kCompactWidthTwips; });
 }
 
-void MainWindow::StatusBar_PanelClick(const QString& key) { status_->Run(key); }
+void MainWindow::RunStatusCommand(const QString& key) { status_->Run(key); }
 
 void MainWindow::ExitProgram() {
     if (exiting_) return;
@@ -329,7 +329,7 @@ void MainWindow::HoverDay(int) {
 }
 
 void MainWindow::HoverBar(int cell) {
-    if (state_.SpecialCategoryType) return;
+    if (FixedCategoryType()) return;
     const std::optional<QColor> bar = month_->DayBar(cell);
     if (!bar) return;
     if (const std::optional<int> category = categories_->CategoryOf(*bar)) {

@@ -10,8 +10,7 @@
 
 #include "core/MonthPrediction.h"
 #include "core/PhaseTable.h"
-#include "core/SettingsStore.h"
-#include "core/UserSettings.h"
+#include "core/SettingsModel.h"
 #include "core/SharedState.h"
 #include "ui/CategoryColors.h"
 #include "ui/CategoryPanel.h"
@@ -46,12 +45,14 @@ public:
     enum class OtherWindow { TimeZone, Location, SunMoon, SolunarEffect };
 
     static constexpr int kDeferredRedrawMs = 1;
-    static constexpr int kTimer1Ms = 1000;
+    // The setup guide, when wanted, opens this long after the window.
+    static constexpr int kSetupGuideDelayMs = 1000;
 
-    MainWindow(SettingsStore& store, Desktop& desktop, MainWindowEnvironment environment, QWidget* parent = nullptr);
+    MainWindow(SettingsModel& settings, Desktop& desktop, MainWindowEnvironment environment, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     SharedState& State() { return state_; }
+    SettingsModel& Settings() { return settings_; }
     const PhaseTable& Table() const { return table_; }
     const MonthPrediction& Prediction() const;
     const CategoryColors& SwatchColors() const;
@@ -75,12 +76,17 @@ public:
 public slots:
     // Redraws once on the next turn of the event loop, however often asked.
     void RequestRedraw();
-    void Display_Click();
+    // Predicts the month on show and draws it now.
+    void RedrawMonth();
     void ExitProgram();
-    void DayofMonth_Click(int cell);
-    void PredictedDay_Click(int cell);
-    void StatusBar_PanelClick(const QString& key);
-    void BackgroundColor_Click();
+    // A click on day cell `cell` (1..42), ignored while a place window is open:
+    // its day becomes the selected day, and daySelected follows.
+    void SelectDay(int cell);
+    // A click on the bar of day cell `cell`: a new colour for its category.
+    void ChangeCategoryColorOfDay(int cell);
+    // The status bar panel with `key` clicked ("L", "A", "H", "T", "W").
+    void RunStatusCommand(const QString& key);
+    void ChooseBackgroundColor();
     void SetDisplayMode(bool normal);
 
 signals:
@@ -111,18 +117,21 @@ private:
     void BuildWidgets();
     void BuildMenus();
     void ConnectParts();
-    void Form_Load(const UserSettings& stored);
+    // A fixed type greys the calendar by moonlight and takes the colour choices away.
+    bool FixedCategoryType() const;
+    // The month of today, the categories and the status bar, then the first redraw.
+    void ShowAtStart(const UserSettings& stored);
     // The category type and what it enables, the names, and the swatches from the store.
     void ShowCategorySettings(const UserSettings& stored);
     void RedrawMonthWhenDue();
-    void Timer1_Timer();
+    void OpenSetupGuideAtStart();
     void HoverDay(int cell);
     void HoverBar(int cell);
     bool IsVisible(OtherWindow which) const;
     void HideSunMoonWindows();
     int TodayDay() const;
 
-    SettingsStore& store_;
+    SettingsModel& settings_;
     Desktop& desktop_;
     MainWindowEnvironment environment_;
 
@@ -143,7 +152,7 @@ private:
     QAction* normalAction_ = nullptr;
 
     QTimer deferredRedraw_;
-    QTimer timer1_;
+    QTimer setupGuideTimer_;
 
     std::array<QPointer<QWidget>, 4> otherWindows_;
 };

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <array>
 
-#include "core/SettingsStore.h"
+#include "core/SettingsModel.h"
 #include "ui/CategoryPanel.h"
 
 class QLineEdit;
@@ -15,20 +15,24 @@ class Desktop;
 
 // The "Phase Categories" window: the category type and the names of the four
 // categories. OK stores them; Cancel, or closing the window, puts back what
-// the main window showed when it opened. Its controls carry the names the
-// handlers use as object names.
+// the main window showed when it opened. Its controls keep their
+// long-standing object names, by which tests find them.
 class PhaseCategoriesWindow final : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kMaxLength = 20;
 
     // `shownBefore` is what the main window shows now, for Cancel.
-    PhaseCategoriesWindow(SettingsStore& store, Desktop& desktop, CategoryTexts shownBefore, QWidget* parent = nullptr);
+    PhaseCategoriesWindow(SettingsModel& settings, Desktop& desktop, CategoryTexts shownBefore, QWidget* parent = nullptr);
 
-    void Default_Click();
-    void CommandApply_Click();
-    void CommandOK_Click();
-    void CommandCancel_Click();
+    // The buttons. Default puts the default names in the boxes (the type
+    // stays); Apply shows the entries on the main window; OK refuses an
+    // empty box, else stores, shows and closes; Cancel shows what was shown
+    // before and closes.
+    void RestoreDefaults();
+    void ApplyChanges();
+    void AcceptChanges();
+    void DiscardChanges();
 
 signals:
     // The main window is to show these.
@@ -41,20 +45,20 @@ protected:
 
 private:
     void BuildWidgets();
-    void Form_Load();
+    void ShowStoredCategories();
     CategoryTexts Entered() const;
     // Refuses an empty (or blank) box with `message` and puts the focus in it.
     bool Refused(QLineEdit* box, const QString& message);
     void Unload();
 
-    SettingsStore& store_;
+    SettingsModel& settings_;
     Desktop& desktop_;
     CategoryTexts shownBefore_;
     bool finished_ = false;
 
-    QLineEdit* catType_ = nullptr;
-    std::array<QLineEdit*, 4> category_{};
-    QPushButton* commandOK_ = nullptr;
+    QLineEdit* typeEdit_ = nullptr;
+    std::array<QLineEdit*, 4> nameEdits_{};
+    QPushButton* okButton_ = nullptr;
 };
 
 }  // namespace corvane::ui

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QPointer>
 
-#include "core/SettingsStore.h"
+#include "core/SettingsModel.h"
 
 namespace corvane::ui {
 
@@ -18,7 +18,7 @@ class MainWindow;
 class PhaseSettingsOpener final : public QObject {
     Q_OBJECT
 public:
-    PhaseSettingsOpener(MainWindow& main, SettingsStore& store, Desktop& desktop);
+    PhaseSettingsOpener(MainWindow& main, SettingsModel& settings, Desktop& desktop);
 
     void Show();
     PhaseSettingsWindow* Window() const;
@@ -27,7 +27,7 @@ private:
     void RepaintBars();
 
     MainWindow& main_;
-    SettingsStore& store_;
+    SettingsModel& settings_;
     Desktop& desktop_;
     QPointer<PhaseSettingsWindow> window_;
 };

@@ -48,16 +48,16 @@ void Paint(QWidget& widget, const QColor& color) {
 
 }  // namespace
 
-PhaseSettingsWindow::PhaseSettingsWindow(SettingsStore& store, Desktop& desktop, Hemisphere hemisphere, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), store_(store), desktop_(desktop) {
+PhaseSettingsWindow::PhaseSettingsWindow(SettingsModel& settings, Desktop& desktop, Hemisphere hemisphere, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), settings_(settings), desktop_(desktop) {
     setObjectName(QString::fromLatin1(kPositionName.data(), static_cast<int>(kPositionName.size())));
     setWindowTitle(QStringLiteral("Phase Settings"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    tabPhases_ = new QTabBar(this);
-    tabPhases_->setObjectName(QStringLiteral("TabPhases"));
-    tabPhases_->setExpanding(false);
-    for (const char* caption : kTabCaptions) tabPhases_->addTab(QString::fromLatin1(caption));
+    phaseTabs_ = new QTabBar(this);
+    phaseTabs_->setObjectName(QStringLiteral("TabPhases"));
+    phaseTabs_->setExpanding(false);
+    for (const char* caption : kTabCaptions) phaseTabs_->addTab(QString::fromLatin1(caption));
     pages_ = new QStackedWidget(this);
     pages_->addWidget(BuildGridPage());
     pages_->addWidget(BuildCalculatorPage(hemisphere));
@@ -65,40 +65,40 @@ PhaseSettingsWindow::PhaseSettingsWindow(SettingsStore& store, Desktop& desktop,
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(14, 12, 14, 12);
     layout->setSpacing(10);
-    layout->addWidget(tabPhases_);
+    layout->addWidget(phaseTabs_);
     layout->addWidget(pages_);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     // Kept as read, to be written back to the letter: padded to a wider
     // field, a setting would fail the settings model's seven-digit check.
-    for (std::size_t p = 0; p < backups_.size(); ++p) backups_[p] = settings::Read(store_, kPhaseSettingKeys[p]);
+    for (std::size_t p = 0; p < backups_.size(); ++p) backups_[p] = settings_.StoredText(kPhaseSettingKeys[p], kPhaseSettingKeys[p].fallback);
 
-    const Sensitivities sensitivities = LoadUserSettings(store_).settings.Sensitivity;
+    const Sensitivities sensitivities = settings_.Values().Sensitivity;
     for (std::size_t i = 0; i < sliders_.size(); ++i) sliders_[i]->setValue(sensitivities[i]);
 
-    TabPhases_Click();
-    connect(tabPhases_, &QTabBar::currentChanged, this, &PhaseSettingsWindow::TabPhases_Click);
-    tabPhases_->installEventFilter(this);
-    calculateNext_->installEventFilter(this);
-    RestoreWindowPosition(*this, store_, kPositionName);
+    ShowSelectedPhase();
+    connect(phaseTabs_, &QTabBar::currentChanged, this, &PhaseSettingsWindow::ShowSelectedPhase);
+    phaseTabs_->installEventFilter(this);
+    nextButton_->installEventFilter(this);
+    RestoreWindowPosition(*this, settings_.Store(), kPositionName);
 }
 
 QWidget* PhaseSettingsWindow::BuildGridPage() {
     auto* page = new QWidget(pages_);
-    settingFrame_ = new QGroupBox(QStringLiteral("&Phase Setting"), page);
-    settingFrame_->setObjectName(QStringLiteral("SettingFrame"));
-    auto* grid = new QGridLayout(settingFrame_);
+    settingBox_ = new QGroupBox(QStringLiteral("&Phase Setting"), page);
+    settingBox_->setObjectName(QStringLiteral("SettingFrame"));
+    auto* grid = new QGridLayout(settingBox_);
     grid->setHorizontalSpacing(14);
     grid->setVerticalSpacing(6);
-    for (std::size_t c = 0; c < phaseCatNames_.size(); ++c) {
+    for (std::size_t c = 0; c < categoryNames_.size(); ++c) {
         const int column = static_cast<int>(c) + 1;
-        auto* name = new QLabel(Q(std::string(settings::kCategoryEditorNames[c])), settingFrame_);
+        auto* name = new QLabel(Q(std::string(settings::kCategoryEditorNames[c])), settingBox_);
         name->setObjectName(QStringLiteral("PhaseCatName%1").arg(c));
         name->setAlignment(Qt::AlignCenter);
-        phaseCatNames_[c] = name;
+        categoryNames_[c] = name;
         grid->addWidget(name, 0, column);
 
-        auto* bar = new QLabel(settingFrame_);
+        auto* bar = new QLabel(settingBox_);
         bar->setObjectName(QString::fromLatin1(kBarNames[c]));
         bar->setFrameShape(QFrame::Box);
         bar->setAutoFillBackground(true);
@@ -110,14 +110,14 @@ QWidget* PhaseSettingsWindow::BuildGridPage() {
         grid->setColumnStretch(column, 1);
     }
     for (int d = 1; d <= kTideDays; ++d) {
-        auto* label = new QLabel(QStringLiteral("Day %1").arg(d), settingFrame_);
+        auto* label = new QLabel(QStringLiteral("Day %1").arg(d), settingBox_);
         label->setObjectName(QStringLiteral("Label%1").arg(d));
         grid->addWidget(label, d, 0);
         for (int c = 1; c <= 4; ++c) {
-            auto* check = new QCheckBox(settingFrame_);
+            auto* check = new QCheckBox(settingBox_);
             check->setObjectName(QStringLiteral("Day%1Check%2").arg(d).arg(c));
             check->setAccessibleName(QStringLiteral("Day %1, category %2").arg(d).arg(c));
-            connect(check, &QCheckBox::clicked, this, [this, d, c] { DayCheck_Click(d, c); });
+            connect(check, &QCheckBox::clicked, this, [this, d, c] { KeepOneCheckOfDay(d, c); });
             dayChecks_[static_cast<std::size_t>(d - 1)][static_cast<std::size_t>(c - 1)] = check;
             grid->addWidget(check, d, c, Qt::AlignCenter);
         }
@@ -125,32 +125,32 @@ QWidget* PhaseSettingsWindow::BuildGridPage() {
 
     auto* defaultButton = Button(QStringLiteral("Default"), "Default", page);
     auto* clear = Button(QStringLiteral("Clear"), "CommandClear", page);
-    auto* mode = Button(QStringLiteral("Calc&ulate"), "Mode", page);
-    mode->setToolTip(QStringLiteral("Calculate all four settings from observed tide levels"));
+    auto* calculate = Button(QStringLiteral("Calc&ulate"), "Mode", page);
+    calculate->setToolTip(QStringLiteral("Calculate all four settings from observed tide levels"));
     auto* ok = Button(QStringLiteral("OK"), "CommandOK", page);
-    commandCancel_ = Button(QStringLiteral("Cancel"), "CommandCancel", page);
-    applyCommand_ = Button(QStringLiteral("Apply"), "ApplyCommand", page);
-    connect(defaultButton, &QPushButton::clicked, this, &PhaseSettingsWindow::Default_Click);
-    connect(clear, &QPushButton::clicked, this, &PhaseSettingsWindow::CommandClear_Click);
-    connect(mode, &QPushButton::clicked, this, &PhaseSettingsWindow::Mode_Click);
-    connect(ok, &QPushButton::clicked, this, &PhaseSettingsWindow::CommandOK_Click);
-    connect(commandCancel_, &QPushButton::clicked, this, &PhaseSettingsWindow::CommandCancel_Click);
-    connect(applyCommand_, &QPushButton::clicked, this, &PhaseSettingsWindow::ApplyCommand_Click);
+    cancelButton_ = Button(QStringLiteral("Cancel"), "CommandCancel", page);
+    applyButton_ = Button(QStringLiteral("Apply"), "ApplyCommand", page);
+    connect(defaultButton, &QPushButton::clicked, this, &PhaseSettingsWindow::RestoreDefaults);
+    connect(clear, &QPushButton::clicked, this, &PhaseSettingsWindow::ClearGrid);
+    connect(calculate, &QPushButton::clicked, this, &PhaseSettingsWindow::ShowCalculator);
+    connect(ok, &QPushButton::clicked, this, &PhaseSettingsWindow::AcceptChanges);
+    connect(cancelButton_, &QPushButton::clicked, this, &PhaseSettingsWindow::DiscardChanges);
+    connect(applyButton_, &QPushButton::clicked, this, &PhaseSettingsWindow::ApplyChanges);
 
     auto* editing = new QHBoxLayout;
     editing->addWidget(defaultButton);
     editing->addWidget(clear);
     editing->addStretch(1);
-    editing->addWidget(mode);
+    editing->addWidget(calculate);
     auto* closing = new QHBoxLayout;
     closing->addStretch(1);
     closing->addWidget(ok);
-    closing->addWidget(commandCancel_);
-    closing->addWidget(applyCommand_);
+    closing->addWidget(cancelButton_);
+    closing->addWidget(applyButton_);
 
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(settingFrame_, 1);
+    layout->addWidget(settingBox_, 1);
     layout->addLayout(editing);
     layout->addLayout(closing);
     return page;
@@ -176,22 +176,22 @@ QWidget* PhaseSettingsWindow::BuildCalculatorPage(Hemisphere hemisphere) {
         pictures->addWidget(image, 0, static_cast<int>(p), Qt::AlignHCenter);
         pictures->addWidget(marker, 1, static_cast<int>(p), Qt::AlignHCenter);
     }
-    entryNumber_ = new QLabel(page);
-    entryNumber_->setObjectName(QStringLiteral("EntryNumber"));
+    entryCaption_ = new QLabel(page);
+    entryCaption_->setObjectName(QStringLiteral("EntryNumber"));
     auto* top = new QHBoxLayout;
     top->addLayout(pictures);
     top->addStretch(1);
-    top->addWidget(entryNumber_, 0, Qt::AlignBottom);
+    top->addWidget(entryCaption_, 0, Qt::AlignBottom);
 
-    calculateFrame_ = new QGroupBox(QStringLiteral("Calculate Phase Setting"), page);
-    calculateFrame_->setObjectName(QStringLiteral("CalculateFrame"));
-    tideGrid_ = new TideEntryGrid(desktop_, calculateFrame_);
+    calculatorBox_ = new QGroupBox(QStringLiteral("Calculate Phase Setting"), page);
+    calculatorBox_->setObjectName(QStringLiteral("CalculateFrame"));
+    tideGrid_ = new TideEntryGrid(desktop_, calculatorBox_);
     auto* hint = new QLabel(QStringLiteral("The tide levels of the seven days after the phase in one month:\n"
                                            "a high and a low (A), and a second pair (B) if observed.\n"
                                            "Next stores the entry; Apply rates every phase from the stored ones."),
-                            calculateFrame_);
+                            calculatorBox_);
     hint->setObjectName(QStringLiteral("CalculateHint"));
-    auto* frameLayout = new QVBoxLayout(calculateFrame_);
+    auto* frameLayout = new QVBoxLayout(calculatorBox_);
     frameLayout->addWidget(hint);
     frameLayout->addWidget(tideGrid_);
 
@@ -221,20 +221,20 @@ QWidget* PhaseSettingsWindow::BuildCalculatorPage(Hemisphere hemisphere) {
     sliders->setRowStretch(1, 1);
 
     auto* middle = new QHBoxLayout;
-    middle->addWidget(calculateFrame_);
+    middle->addWidget(calculatorBox_);
     middle->addWidget(sensitivity);
 
-    calculateBack_ = Button(QStringLiteral("<< &Back"), "CalculateBack", page);
-    calculateNext_ = Button(QStringLiteral("&Next >>"), "CalculateNext", page);
+    backButton_ = Button(QStringLiteral("<< &Back"), "CalculateBack", page);
+    nextButton_ = Button(QStringLiteral("&Next >>"), "CalculateNext", page);
     auto* cancel = Button(QStringLiteral("&Cancel"), "CalculateCancel", page);
     auto* apply = Button(QStringLiteral("&Apply"), "CalculateApply", page);
-    connect(calculateBack_, &QPushButton::clicked, this, &PhaseSettingsWindow::CalculateBack_Click);
-    connect(calculateNext_, &QPushButton::clicked, this, &PhaseSettingsWindow::CalculateNext_Click);
-    connect(cancel, &QPushButton::clicked, this, &PhaseSettingsWindow::CalculateCancel_Click);
-    connect(apply, &QPushButton::clicked, this, &PhaseSettingsWindow::CalculateApply_Click);
+    connect(backButton_, &QPushButton::clicked, this, &PhaseSettingsWindow::PreviousEntry);
+    connect(nextButton_, &QPushButton::clicked, this, &PhaseSettingsWindow::NextEntry);
+    connect(cancel, &QPushButton::clicked, this, &PhaseSettingsWindow::LeaveCalculator);
+    connect(apply, &QPushButton::clicked, this, &PhaseSettingsWindow::ApplyCalculation);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(calculateBack_);
-    buttons->addWidget(calculateNext_);
+    buttons->addWidget(backButton_);
+    buttons->addWidget(nextButton_);
     buttons->addStretch(1);
     buttons->addWidget(cancel);
     buttons->addWidget(apply);
@@ -244,42 +244,42 @@ QWidget* PhaseSettingsWindow::BuildCalculatorPage(Hemisphere hemisphere) {
     layout->addLayout(top);
     layout->addLayout(middle, 1);
     layout->addLayout(buttons);
-    DisplayPhaseSettings();
+    ShowCurrentEntry();
     return page;
 }
 
 void PhaseSettingsWindow::SetCategoryNames(const std::array<QString, 4>& names) {
-    for (std::size_t c = 0; c < names.size(); ++c) phaseCatNames_[c]->setText(names[c]);
+    for (std::size_t c = 0; c < names.size(); ++c) categoryNames_[c]->setText(names[c]);
 }
 
 void PhaseSettingsWindow::SetCategoryColors(const CategoryColors& colors) {
     for (std::size_t c = 0; c < colors.size(); ++c) Paint(*categoryBars_[c], colors[c]);
 }
 
-int PhaseSettingsWindow::SelectedPhase() const { return tabPhases_->currentIndex(); }
+int PhaseSettingsWindow::SelectedPhase() const { return phaseTabs_->currentIndex(); }
 
 bool PhaseSettingsWindow::IsCalculating() const { return pages_->currentIndex() == 1; }
 
 TideEntry& PhaseSettingsWindow::CurrentEntry() {
     const auto phase = static_cast<std::size_t>(SelectedPhase());
-    return entries_[phase][static_cast<std::size_t>(phaseIndex_[phase] - 1)];
+    return entries_[phase][static_cast<std::size_t>(entryNumbers_[phase] - 1)];
 }
 
-int& PhaseSettingsWindow::PhaseIndex() { return phaseIndex_[static_cast<std::size_t>(SelectedPhase())]; }
+int& PhaseSettingsWindow::EntryNumber() { return entryNumbers_[static_cast<std::size_t>(SelectedPhase())]; }
 
-void PhaseSettingsWindow::TabPhases_Click() {
-    applyCommand_->setEnabled(true);
+void PhaseSettingsWindow::ShowSelectedPhase() {
+    applyButton_->setEnabled(true);
     if (!IsCalculating()) {
         ShowPhaseMarker();
         ShowStoredSetting();
         return;
     }
     tideGrid_->FocusFirstBox();
-    if (SelectedPhase() == lastTabIndex_) return;
+    if (SelectedPhase() == lastCalculatorPhase_) return;
     // Whatever was typed and not stored by Next or Back gives way to the
     // other phase's entry.
-    lastTabIndex_ = SelectedPhase();
-    DisplayPhaseSettings();
+    lastCalculatorPhase_ = SelectedPhase();
+    ShowCurrentEntry();
     UpdateStepButtons();
     ShowPhaseMarker();
 }
@@ -288,29 +288,29 @@ void PhaseSettingsWindow::TabPhases_Click() {
 // force: the stored one, or the default that the settings model (and so the
 // calendar) uses in place of a stored text that is not seven digits 1..4.
 void PhaseSettingsWindow::ShowStoredSetting() {
-    const PhaseSettings inForce = LoadUserSettings(store_).settings.Phases;
+    const PhaseSettings inForce = settings_.Values().Phases;
     ShowCategories(CategoriesOfSetting(inForce.*kPhaseSettingOf[static_cast<std::size_t>(SelectedPhase())]));
 }
 
 void PhaseSettingsWindow::ShowCategories(const std::array<int, 7>& categories) {
-    CommandClear_Click();
+    ClearGrid();
     for (std::size_t d = 0; d < categories.size(); ++d) {
         if (categories[d] > 0) dayChecks_[d][static_cast<std::size_t>(categories[d] - 1)]->setChecked(true);
     }
 }
 
 // One check a day; clicking the checked box empties the day.
-void PhaseSettingsWindow::DayCheck_Click(int day, int category) {
-    applyCommand_->setEnabled(true);
+void PhaseSettingsWindow::KeepOneCheckOfDay(int day, int category) {
+    applyButton_->setEnabled(true);
     auto& row = dayChecks_[static_cast<std::size_t>(day - 1)];
     for (std::size_t c = 0; c < row.size(); ++c) {
         if (static_cast<int>(c) + 1 != category) row[c]->setChecked(false);
     }
 }
 
-bool PhaseSettingsWindow::ValidateTidalCategories() {
+bool PhaseSettingsWindow::TakeSettingFromGrid() {
     currentSetting_.clear();
-    applyCommand_->setEnabled(true);
+    applyButton_->setEnabled(true);
     for (std::size_t d = 0; d < dayChecks_.size(); ++d) {
         const auto& row = dayChecks_[d];
         const auto checked = std::find_if(row.begin(), row.end(), [](QCheckBox* box) { return box->isChecked(); });
@@ -323,25 +323,25 @@ bool PhaseSettingsWindow::ValidateTidalCategories() {
     return true;
 }
 
-void PhaseSettingsWindow::ApplyCommand_Click() {
-    if (!ValidateTidalCategories()) return;
+void PhaseSettingsWindow::ApplyChanges() {
+    if (!TakeSettingFromGrid()) return;
     const BusyPointer busy;
-    SavePhaseSetting(kPhaseSettingOf[static_cast<std::size_t>(SelectedPhase())], currentSetting_, store_);
-    applyCommand_->setEnabled(false);
+    settings_.StoreText(kPhaseSettingKeys[static_cast<std::size_t>(SelectedPhase())], currentSetting_);
+    applyButton_->setEnabled(false);
     emit monthRedrawRequested();
 }
 
-void PhaseSettingsWindow::CommandOK_Click() {
-    if (!ValidateTidalCategories()) return;
+void PhaseSettingsWindow::AcceptChanges() {
+    if (!TakeSettingFromGrid()) return;
     const BusyPointer busy;
-    SavePhaseSetting(kPhaseSettingOf[static_cast<std::size_t>(SelectedPhase())], currentSetting_, store_);
-    SaveWindowPosition(*this, store_, kPositionName);
-    SaveSensitivity(SliderValues(), store_);
+    settings_.StoreText(kPhaseSettingKeys[static_cast<std::size_t>(SelectedPhase())], currentSetting_);
+    SaveWindowPosition(*this, settings_.Store(), kPositionName);
+    settings_.Change([&](UserSettings& s) { s.Sensitivity = SliderValues(); });
     close();  // the calculator's entries go with the window
     emit redrawRequested();
 }
 
-void PhaseSettingsWindow::CommandCancel_Click() {
+void PhaseSettingsWindow::DiscardChanges() {
     RestoreBackups();
     close();
 }
@@ -349,7 +349,7 @@ void PhaseSettingsWindow::CommandCancel_Click() {
 void PhaseSettingsWindow::RestoreBackups() {
     {
         const BusyPointer busy;
-        for (std::size_t p = 0; p < backups_.size(); ++p) SavePhaseSetting(kPhaseSettingOf[p], backups_[p], store_);
+        for (std::size_t p = 0; p < backups_.size(); ++p) settings_.StoreText(kPhaseSettingKeys[p], backups_[p]);
     }
     emit monthRedrawRequested();
 }
@@ -361,13 +361,13 @@ void PhaseSettingsWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-void PhaseSettingsWindow::Default_Click() {
-    applyCommand_->setEnabled(true);
+void PhaseSettingsWindow::RestoreDefaults() {
+    applyButton_->setEnabled(true);
     ShowCategories(CategoriesOfSetting(kPhaseSettingKeys[static_cast<std::size_t>(SelectedPhase())].fallback));
-    applyCommand_->setFocus();
+    applyButton_->setFocus();
 }
 
-void PhaseSettingsWindow::CommandClear_Click() {
+void PhaseSettingsWindow::ClearGrid() {
     for (auto& row : dayChecks_) {
         for (QCheckBox* box : row) box->setChecked(false);
     }
@@ -381,54 +381,54 @@ void PhaseSettingsWindow::ShowPhaseMarker() {
 
 // Next as well as Back follow the phase on show, which has its own entry.
 void PhaseSettingsWindow::UpdateStepButtons() {
-    calculateBack_->setEnabled(PhaseIndex() > 1);
-    calculateNext_->setEnabled(PhaseIndex() < kMaxTideEntries);
+    backButton_->setEnabled(EntryNumber() > 1);
+    nextButton_->setEnabled(EntryNumber() < kMaxTideEntries);
 }
 
-void PhaseSettingsWindow::Mode_Click() {
+void PhaseSettingsWindow::ShowCalculator() {
     pages_->setCurrentIndex(1);
     UpdateStepButtons();
-    TabPhases_Click();
+    ShowSelectedPhase();
 }
 
-void PhaseSettingsWindow::DisplayPhaseSettings() {
+void PhaseSettingsWindow::ShowCurrentEntry() {
     tideGrid_->ShowEntry(CurrentEntry());
-    entryNumber_->setText(QStringLiteral("Entry %1 of %2").arg(PhaseIndex()).arg(kMaxTideEntries));
+    entryCaption_->setText(QStringLiteral("Entry %1 of %2").arg(EntryNumber()).arg(kMaxTideEntries));
 }
 
-void PhaseSettingsWindow::CalculateNext_Click() {
+void PhaseSettingsWindow::NextEntry() {
     const bool stored = tideGrid_->ValidateAndStore(CurrentEntry());
-    if (!stored && PhaseIndex() == 1) calculateBack_->setEnabled(false);
+    if (!stored && EntryNumber() == 1) backButton_->setEnabled(false);
     tideGrid_->FocusFirstBox();
     // A faulty day holds Next back unless the last row check found levels.
-    if (!stored && !tideGrid_->DataToValidate()) return;
-    if (PhaseIndex() < kMaxTideEntries) ++PhaseIndex();
-    calculateBack_->setEnabled(PhaseIndex() > 1);
-    DisplayPhaseSettings();
+    if (!stored && !tideGrid_->LastCheckedRowHasLevels()) return;
+    if (EntryNumber() < kMaxTideEntries) ++EntryNumber();
+    backButton_->setEnabled(EntryNumber() > 1);
+    ShowCurrentEntry();
     tideGrid_->FocusFirstBox();
-    if (PhaseIndex() < kMaxTideEntries) {
-        tideGrid_->ClearDataToValidate();
+    if (EntryNumber() < kMaxTideEntries) {
+        tideGrid_->ForgetLastCheckedRow();
     } else {
-        calculateNext_->setEnabled(false);
+        nextButton_->setEnabled(false);
     }
 }
 
-void PhaseSettingsWindow::CalculateBack_Click() {
+void PhaseSettingsWindow::PreviousEntry() {
     const bool stored = tideGrid_->ValidateAndStore(CurrentEntry());
-    if (!stored && PhaseIndex() == 1) calculateBack_->setEnabled(false);
+    if (!stored && EntryNumber() == 1) backButton_->setEnabled(false);
     tideGrid_->FocusFirstBox();
-    if (PhaseIndex() == 1 && !stored && !tideGrid_->DataToValidate()) return;
-    calculateNext_->setEnabled(true);
-    if (PhaseIndex() > 1) --PhaseIndex();
-    DisplayPhaseSettings();
+    if (EntryNumber() == 1 && !stored && !tideGrid_->LastCheckedRowHasLevels()) return;
+    nextButton_->setEnabled(true);
+    if (EntryNumber() > 1) --EntryNumber();
+    ShowCurrentEntry();
     tideGrid_->FocusFirstBox();
-    if (PhaseIndex() == 1) calculateBack_->setEnabled(false);
+    if (EntryNumber() == 1) backButton_->setEnabled(false);
 }
 
-void PhaseSettingsWindow::CalculateApply_Click() {
+void PhaseSettingsWindow::ApplyCalculation() {
     PhaseTideEntries used;
     for (std::size_t p = 0; p < used.size(); ++p) {
-        used[p].assign(entries_[p].begin(), entries_[p].begin() + phaseIndex_[p]);
+        used[p].assign(entries_[p].begin(), entries_[p].begin() + entryNumbers_[p]);
     }
     const Result<PhaseSettings> result = CalculateAllPhaseValues(used, SliderValues());
     if (!result) {
@@ -439,25 +439,25 @@ void PhaseSettingsWindow::CalculateApply_Click() {
     }
     {
         const BusyPointer busy;
-        SavePhaseSettings(*result, store_);
+        settings_.Change([&](UserSettings& s) { s.Phases = *result; });
     }
     ShowGrid();
-    applyCommand_->setFocus();
-    TabPhases_Click();
+    applyButton_->setFocus();
+    ShowSelectedPhase();
     emit monthRedrawRequested();
 }
 
-void PhaseSettingsWindow::CalculateCancel_Click() {
+void PhaseSettingsWindow::LeaveCalculator() {
     ShowGrid();
-    commandCancel_->setFocus();
+    cancelButton_->setFocus();
 }
 
 // "&New Moon" and "&Next >>" share Alt+N. In the calculator it means Next:
 // a tab switch would drop the levels typed and not yet stored.
 bool PhaseSettingsWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Shortcut && IsCalculating() &&
-        static_cast<QShortcutEvent*>(event)->key() == calculateNext_->shortcut()) {
-        if (calculateNext_->isEnabled()) calculateNext_->click();
+        static_cast<QShortcutEvent*>(event)->key() == nextButton_->shortcut()) {
+        if (nextButton_->isEnabled()) nextButton_->click();
         return true;
     }
     return QWidget::eventFilter(watched, event);

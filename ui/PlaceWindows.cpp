@@ -8,8 +8,8 @@
 
 namespace corvane::ui {
 
-PlaceWindows::PlaceWindows(MainWindow& main, SettingsStore& store, Desktop& desktop, std::filesystem::path dataFolder)
-    : QObject(&main), main_(main), store_(store), desktop_(desktop), dataFolder_(std::move(dataFolder)) {
+PlaceWindows::PlaceWindows(MainWindow& main, SettingsModel& settings, Desktop& desktop, std::filesystem::path dataFolder)
+    : QObject(&main), main_(main), settings_(settings), desktop_(desktop), dataFolder_(std::move(dataFolder)) {
     connect(&main_, &MainWindow::timeZoneRequested, this, &PlaceWindows::ShowTimeZone);
     connect(&main_, &MainWindow::locationRequested, this, &PlaceWindows::ShowLocation);
 }
@@ -19,7 +19,7 @@ LocationWindow* PlaceWindows::Location() const { return location_; }
 
 void PlaceWindows::ShowTimeZone() {
     if (!zone_) {
-        zone_ = new TimeZoneWindow(store_, main_.State(), TimeZoneWindow::SystemZoneAt(desktop_.Now()), &main_);
+        zone_ = new TimeZoneWindow(settings_, main_.State(), TimeZoneWindow::SystemZoneAt(desktop_.Now()), &main_);
         connect(zone_, &TimeZoneWindow::redrawRequested, &main_, &MainWindow::RequestRedraw);
         connect(zone_, &TimeZoneWindow::sunMoonRefreshRequested, &main_, &MainWindow::sunMoonRefreshRequested);
         connect(&main_, &MainWindow::exiting, zone_, &QWidget::close);
@@ -30,7 +30,7 @@ void PlaceWindows::ShowTimeZone() {
 
 void PlaceWindows::ShowLocation() {
     if (!location_) {
-        location_ = new LocationWindow(store_, main_.State(), desktop_, dataFolder_, &main_);
+        location_ = new LocationWindow(settings_, main_.State(), desktop_, dataFolder_, &main_);
         connect(location_, &LocationWindow::redrawRequested, &main_, &MainWindow::RequestRedraw);
         connect(location_, &LocationWindow::sunMoonRefreshRequested, &main_, &MainWindow::sunMoonRefreshRequested);
         connect(location_, &LocationWindow::timeZoneWindowRequested, this, &PlaceWindows::ShowTimeZone);

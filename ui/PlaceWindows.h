@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <filesystem>
 
-#include "core/SettingsStore.h"
+#include "core/SettingsModel.h"
 
 namespace corvane::ui {
 
@@ -21,7 +21,7 @@ class PlaceWindows final : public QObject {
     Q_OBJECT
 public:
     // dataFolder holds location.csv and WXTIDE32.DAT.
-    PlaceWindows(MainWindow& main, SettingsStore& store, Desktop& desktop, std::filesystem::path dataFolder);
+    PlaceWindows(MainWindow& main, SettingsModel& settings, Desktop& desktop, std::filesystem::path dataFolder);
 
     void ShowTimeZone();
     void ShowLocation();
@@ -30,7 +30,7 @@ public:
 
 private:
     MainWindow& main_;
-    SettingsStore& store_;
+    SettingsModel& settings_;
     Desktop& desktop_;
     std::filesystem::path dataFolder_;
     QPointer<TimeZoneWindow> zone_;

@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "core/Result.h"
-#include "core/SettingsStore.h"
+#include "core/SettingsModel.h"
 
 class QPrinter;
 
@@ -21,9 +21,9 @@ class MainWindow;
 class PredictionFiles final : public QObject {
     Q_OBJECT
 public:
-    PredictionFiles(MainWindow& main, SettingsStore& store, Desktop& desktop);
+    PredictionFiles(MainWindow& main, SettingsModel& settings, Desktop& desktop);
 
-    // `SavePredictionSettings`, also the setup guide's Save Settings step.
+    // Save Settings, also the setup guide's last step.
     void SavePredictionSettings();
     void OpenSettings();
     void SaveLogFile();
@@ -41,7 +41,7 @@ private:
     void PrintOnPrinter(QPrinter& printer);
 
     MainWindow& main_;
-    SettingsStore& store_;
+    SettingsModel& settings_;
     Desktop& desktop_;
     QString folder_;
     QPointer<ReportHeadingsWindow> report_;

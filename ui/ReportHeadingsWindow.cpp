@@ -30,22 +30,22 @@ QString DefaultTitle(const QString& categoryType) {
 
 }  // namespace
 
-ReportHeadingsWindow::ReportHeadingsWindow(SettingsStore& store, Desktop& desktop, QWidget* mainWindow)
+ReportHeadingsWindow::ReportHeadingsWindow(SettingsModel& settings, Desktop& desktop, QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      store_(store),
+      settings_(settings),
       desktop_(desktop),
       mainWindow_(mainWindow) {
     setObjectName(QStringLiteral("Report"));
     setWindowTitle(QStringLiteral("Report Title and Headings"));
     setAttribute(Qt::WA_DeleteOnClose);
     BuildWidgets();
-    Form_Load();
+    ShowStoredHeadings();
 }
 
 void ReportHeadingsWindow::BuildWidgets() {
     auto* fields = new QFormLayout;
     fields->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    for (std::size_t i = 0; i < heading_.size(); ++i) {
+    for (std::size_t i = 0; i < headingEdits_.size(); ++i) {
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QStringLiteral("Heading%1").arg(i));
         edit->setMaxLength(kMaxLength[i]);
@@ -53,23 +53,23 @@ void ReportHeadingsWindow::BuildWidgets() {
         edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * (kMaxLength[2] + 2));
         edit->installEventFilter(this);
         // Enter confirms, as the default button promises.
-        connect(edit, &QLineEdit::returnPressed, this, &ReportHeadingsWindow::CommandOK_Click);
-        heading_[i] = edit;
+        connect(edit, &QLineEdit::returnPressed, this, &ReportHeadingsWindow::AcceptChanges);
+        headingEdits_[i] = edit;
         fields->addRow(kLabels[i], edit);
     }
 
-    commandOK_ = new QPushButton(QStringLiteral("OK"), this);
-    commandOK_->setObjectName(QStringLiteral("CommandOK"));
-    commandOK_->setDefault(true);
-    auto* commandCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    commandCancel->setObjectName(QStringLiteral("CommandCancel"));
+    okButton_ = new QPushButton(QStringLiteral("OK"), this);
+    okButton_->setObjectName(QStringLiteral("CommandOK"));
+    okButton_->setDefault(true);
+    auto* cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton->setObjectName(QStringLiteral("CommandCancel"));
     auto* defaultButton = new QPushButton(QStringLiteral("Default"), this);
     defaultButton->setObjectName(QStringLiteral("Default"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(defaultButton);
     buttons->addStretch();
-    buttons->addWidget(commandOK_);
-    buttons->addWidget(commandCancel);
+    buttons->addWidget(okButton_);
+    buttons->addWidget(cancelButton);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 12);
@@ -78,15 +78,15 @@ void ReportHeadingsWindow::BuildWidgets() {
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(commandOK_, &QPushButton::clicked, this, &ReportHeadingsWindow::CommandOK_Click);
-    connect(commandCancel, &QPushButton::clicked, this, &ReportHeadingsWindow::CommandCancel_Click);
-    connect(defaultButton, &QPushButton::clicked, this, &ReportHeadingsWindow::Default_Click);
+    connect(okButton_, &QPushButton::clicked, this, &ReportHeadingsWindow::AcceptChanges);
+    connect(cancelButton, &QPushButton::clicked, this, &ReportHeadingsWindow::DiscardChanges);
+    connect(defaultButton, &QPushButton::clicked, this, &ReportHeadingsWindow::RestoreDefaults);
 }
 
-void ReportHeadingsWindow::Form_Load() {
-    RestoreWindowPosition(*this, store_, kPositionName);
-    const UserSettings stored = LoadUserSettings(store_).settings;
-    for (std::size_t i = 0; i < heading_.size(); ++i) heading_[i]->setText(Q(stored.ReportHeadings[i]));
+void ReportHeadingsWindow::ShowStoredHeadings() {
+    RestoreWindowPosition(*this, settings_.Store(), kPositionName);
+    const UserSettings& stored = settings_.Values();
+    for (std::size_t i = 0; i < headingEdits_.size(); ++i) headingEdits_[i]->setText(Q(stored.ReportHeadings[i]));
 }
 
 bool ReportHeadingsWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -97,32 +97,32 @@ bool ReportHeadingsWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void ReportHeadingsWindow::CommandOK_Click() {
-    for (std::size_t i = 1; i < heading_.size(); ++i) {
-        if (heading_[i]->text().trimmed().isEmpty()) {
+void ReportHeadingsWindow::AcceptChanges() {
+    for (std::size_t i = 1; i < headingEdits_.size(); ++i) {
+        if (headingEdits_[i]->text().trimmed().isEmpty()) {
             desktop_.ShowMessage(this, windowTitle(), QStringLiteral("Enter text for Heading%1").arg(i),
                                  Desktop::Icon::Question, Desktop::Buttons::Ok);
-            heading_[i]->setFocus();
+            headingEdits_[i]->setFocus();
             return;
         }
     }
     std::array<std::string, 6> headings;
-    for (std::size_t i = 0; i < heading_.size(); ++i) headings[i] = heading_[i]->text().toStdString();
-    SaveReportHeadings(headings, store_);
-    SaveWindowPosition(*this, store_, kPositionName);
+    for (std::size_t i = 0; i < headingEdits_.size(); ++i) headings[i] = headingEdits_[i]->text().toStdString();
+    settings_.Change([&](UserSettings& s) { s.ReportHeadings = headings; });
+    SaveWindowPosition(*this, settings_.Store(), kPositionName);
     CloseToMainWindow();
 }
 
-void ReportHeadingsWindow::CommandCancel_Click() { CloseToMainWindow(); }
+void ReportHeadingsWindow::DiscardChanges() { CloseToMainWindow(); }
 
-void ReportHeadingsWindow::Default_Click() {
-    if (heading_[0]->text().isEmpty()) {
-        heading_[0]->setText(DefaultTitle(Q(LoadUserSettings(store_).settings.CategoryType)));
+void ReportHeadingsWindow::RestoreDefaults() {
+    if (headingEdits_[0]->text().isEmpty()) {
+        headingEdits_[0]->setText(DefaultTitle(Q(settings_.Values().CategoryType)));
     }
-    for (std::size_t i = 1; i < heading_.size(); ++i) {
-        heading_[i]->setText(Q(std::string(settings::kReportHeading[i].fallback)));
+    for (std::size_t i = 1; i < headingEdits_.size(); ++i) {
+        headingEdits_[i]->setText(Q(std::string(settings::kReportHeading[i].fallback)));
     }
-    commandOK_->setFocus();
+    okButton_->setFocus();
 }
 
 void ReportHeadingsWindow::CloseToMainWindow() {

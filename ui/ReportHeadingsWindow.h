@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <array>
 
-#include "core/SettingsStore.h"
+#include "core/SettingsModel.h"
 
 class QLineEdit;
 class QPushButton;
@@ -20,26 +20,29 @@ class ReportHeadingsWindow final : public QWidget {
 public:
     static constexpr std::array<int, 6> kMaxLength{32, 24, 41, 8, 8, 33};
 
-    ReportHeadingsWindow(SettingsStore& store, Desktop& desktop, QWidget* mainWindow);
+    ReportHeadingsWindow(SettingsModel& settings, Desktop& desktop, QWidget* mainWindow);
 
-    QLineEdit* Heading(int index) const { return heading_[static_cast<std::size_t>(index)]; }
-    void CommandOK_Click();
-    void CommandCancel_Click();
-    void Default_Click();
+    QLineEdit* Heading(int index) const { return headingEdits_[static_cast<std::size_t>(index)]; }
+    // The buttons. OK refuses an empty heading, else stores and closes;
+    // Cancel closes; Default puts the default headings in the boxes, and a
+    // title made from the category type in an empty title box.
+    void AcceptChanges();
+    void DiscardChanges();
+    void RestoreDefaults();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildWidgets();
-    void Form_Load();
+    void ShowStoredHeadings();
     void CloseToMainWindow();
 
-    SettingsStore& store_;
+    SettingsModel& settings_;
     Desktop& desktop_;
     QWidget* mainWindow_;
-    std::array<QLineEdit*, 6> heading_{};
-    QPushButton* commandOK_ = nullptr;
+    std::array<QLineEdit*, 6> headingEdits_{};
+    QPushButton* okButton_ = nullptr;
 };
 
 }  // namespace corvane::ui

@@ -71,10 +71,10 @@ QLabel* PlainLabel(const char* text, QWidget* parent) {
 
 }  // namespace
 
-SetupGuideWindow::SetupGuideWindow(SettingsStore& store, Desktop& desktop, std::filesystem::path helpFolder,
+SetupGuideWindow::SetupGuideWindow(SettingsModel& settings, Desktop& desktop, std::filesystem::path helpFolder,
                        bool fixedCategoryType, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      store_(store),
+      settings_(settings),
       desktop_(desktop),
       helpFolder_(std::move(helpFolder)) {
     setObjectName(QStringLiteral("Tips"));
@@ -90,17 +90,17 @@ SetupGuideWindow::SetupGuideWindow(SettingsStore& store, Desktop& desktop, std::
 
 void SetupGuideWindow::BuildWidgets() {
     auto* hints = new HoverClickFilter(this);
-    connect(hints, &HoverClickFilter::hovered, this, &SetupGuideWindow::Hover);
+    connect(hints, &HoverClickFilter::hovered, this, &SetupGuideWindow::HoverWidget);
     connect(hints, &HoverClickFilter::left, this, [this] {
         ShowHeadingsNormal();
         statusBar_->SetPanelText(1, QString());
     });
-    connect(hints, &HoverClickFilter::clicked, this, &SetupGuideWindow::Click);
+    connect(hints, &HoverClickFilter::clicked, this, &SetupGuideWindow::ClickWidget);
 
-    auto* frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("Frame1"));
-    frame->setFrameShape(QFrame::StyledPanel);
-    auto* grid = new QGridLayout(frame);
+    auto* stepsFrame = new QFrame(this);
+    stepsFrame->setObjectName(QStringLiteral("Frame1"));
+    stepsFrame->setFrameShape(QFrame::StyledPanel);
+    auto* grid = new QGridLayout(stepsFrame);
     grid->setContentsMargins(12, 10, 12, 10);
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(5);
@@ -108,7 +108,7 @@ void SetupGuideWindow::BuildWidgets() {
 
     QFont groupFont = font();
     groupFont.setBold(true);
-    auto* stepLabel = PlainLabel("STEP", frame);
+    auto* stepLabel = PlainLabel("STEP", stepsFrame);
     stepLabel->setFont(groupFont);
     grid->addWidget(stepLabel, 0, 0, Qt::AlignHCenter);
 
@@ -117,16 +117,16 @@ void SetupGuideWindow::BuildWidgets() {
         const StepRow& r = kStepRows[i];
         if (r.groupBefore != nullptr) {
             if (row > 0) grid->setRowMinimumHeight(++row, 6);  // a gap between groups
-            auto* group = PlainLabel(r.groupBefore, frame);
+            auto* group = PlainLabel(r.groupBefore, stepsFrame);
             group->setFont(groupFont);
             grid->addWidget(group, row, 1, 1, 2);
             ++row;
         }
         StepWidgets& step = steps_[i];
-        step.number = new QLabel(QString::number(i + 1), frame);
+        step.number = new QLabel(QString::number(i + 1), stepsFrame);
         step.number->setObjectName(QString::fromLatin1(r.numberName));
         step.number->setAlignment(Qt::AlignCenter);
-        step.heading = PlainLabel(r.heading, frame);
+        step.heading = PlainLabel(r.heading, stepsFrame);
         step.heading->setObjectName(QString::fromLatin1(r.headingName));
         step.heading->setAutoFillBackground(true);
         step.heading->setCursor(Qt::PointingHandCursor);
@@ -134,7 +134,7 @@ void SetupGuideWindow::BuildWidgets() {
         Paint(step.heading, kHeadingColor);
         hints->Watch(step.heading);
         step.help = new QLabel(QStringLiteral("&nbsp;&nbsp;&nbsp;<a href=\"%1\">?</a>").arg(QString::fromLatin1(r.page)),
-                               frame);
+                               stepsFrame);
         step.help->setObjectName(QString::fromLatin1(r.helpName));
         step.help->setTextFormat(Qt::RichText);
         step.help->setToolTip(QString::fromLatin1(r.page));
@@ -147,18 +147,18 @@ void SetupGuideWindow::BuildWidgets() {
         ++row;
     }
 
-    setUpTips_ = new QCheckBox(QStringLiteral("Display Setup at Start"), this);
-    setUpTips_->setObjectName(QStringLiteral("SetUpTips"));
-    setUpTips_->setChecked(true);
-    command1_ = new QPushButton(QStringLiteral("OK"), this);
-    command1_->setObjectName(QStringLiteral("Command1"));
-    command1_->setDefault(true);
-    hints->Watch(command1_);
-    connect(command1_, &QPushButton::clicked, this, &SetupGuideWindow::Command1_Click);
+    showAtStart_ = new QCheckBox(QStringLiteral("Display Setup at Start"), this);
+    showAtStart_->setObjectName(QStringLiteral("SetUpTips"));
+    showAtStart_->setChecked(true);
+    okButton_ = new QPushButton(QStringLiteral("OK"), this);
+    okButton_->setObjectName(QStringLiteral("Command1"));
+    okButton_->setDefault(true);
+    hints->Watch(okButton_);
+    connect(okButton_, &QPushButton::clicked, this, &SetupGuideWindow::AcceptChanges);
     auto* finish = new QHBoxLayout;
-    finish->addWidget(setUpTips_);
+    finish->addWidget(showAtStart_);
     finish->addStretch();
-    finish->addWidget(command1_);
+    finish->addWidget(okButton_);
 
     statusBar_ = new KeyedStatusBar(this);
     statusBar_->setObjectName(QStringLiteral("StatusBar"));
@@ -168,17 +168,17 @@ void SetupGuideWindow::BuildWidgets() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 0);
     layout->setSpacing(10);
-    layout->addWidget(frame);
+    layout->addWidget(stepsFrame);
     layout->addLayout(finish);
     layout->addWidget(statusBar_);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void SetupGuideWindow::PlaceWindow() {
-    RestoreWindowPosition(*this, store_, kPositionName, FirstPlacement::ScreenCentre);
+    RestoreWindowPosition(*this, settings_.Store(), kPositionName, FirstPlacement::ScreenCentre);
 }
 
-void SetupGuideWindow::Step_Click(SetupStep step) {
+void SetupGuideWindow::TakeStep(SetupStep step) {
     const StepWidgets& clicked = steps_[Index(step)];
     if (!clicked.heading->isEnabled()) return;
     // Marked first: Save Settings asks for a file while the guide stays up.
@@ -195,14 +195,14 @@ std::optional<SetupStep> SetupGuideWindow::MarkedStep() const { return marked_; 
 
 QString SetupGuideWindow::Hint() const { return statusBar_->PanelText(1); }
 
-void SetupGuideWindow::Command1_Click() {
-    SaveShowSetupAtStart(setUpTips_->isChecked(), store_);
-    SaveWindowPosition(*this, store_, kPositionName);
+void SetupGuideWindow::AcceptChanges() {
+    settings_.Change([&](UserSettings& s) { s.ShowSetupAtStart = showAtStart_->isChecked(); });
+    SaveWindowPosition(*this, settings_.Store(), kPositionName);
     close();
 }
 
-void SetupGuideWindow::Hover(QWidget* widget) {
-    if (widget == command1_) {
+void SetupGuideWindow::HoverWidget(QWidget* widget) {
+    if (widget == okButton_) {
         statusBar_->SetPanelText(1, QStringLiteral("Finish Setup and Exit"));
         return;
     }
@@ -218,9 +218,9 @@ void SetupGuideWindow::ShowHeadingsNormal() {
     for (const StepWidgets& step : steps_) Paint(step.heading, kHeadingColor);
 }
 
-void SetupGuideWindow::Click(QWidget* widget) {
+void SetupGuideWindow::ClickWidget(QWidget* widget) {
     for (std::size_t i = 0; i < steps_.size(); ++i) {
-        if (steps_[i].heading == widget) Step_Click(static_cast<SetupStep>(i + 1));
+        if (steps_[i].heading == widget) TakeStep(static_cast<SetupStep>(i + 1));
     }
 }
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "core/SettingsStore.h"
+#include "core/SettingsModel.h"
 
 class QCheckBox;
 class QLabel;
@@ -30,11 +30,14 @@ public:
 
     // The help pages are in `helpFolder`. With a fixed category type the
     // three phase steps do nothing, so they are disabled.
-    SetupGuideWindow(SettingsStore& store, Desktop& desktop, std::filesystem::path helpFolder, bool fixedCategoryType,
+    SetupGuideWindow(SettingsModel& settings, Desktop& desktop, std::filesystem::path helpFolder, bool fixedCategoryType,
                QWidget* parent = nullptr);
 
-    void Step_Click(SetupStep step);
-    void Command1_Click();
+    // A click on the step's heading: marks the step and asks for it, unless
+    // the heading is disabled.
+    void TakeStep(SetupStep step);
+    // OK: stores whether the guide shows at the next start, and where it is, and closes.
+    void AcceptChanges();
     std::optional<SetupStep> MarkedStep() const;
     QString Hint() const;
 
@@ -50,17 +53,17 @@ private:
 
     void BuildWidgets();
     void PlaceWindow();
-    void Hover(QWidget* widget);
+    void HoverWidget(QWidget* widget);
     void ShowHeadingsNormal();
-    void Click(QWidget* widget);
+    void ClickWidget(QWidget* widget);
 
-    SettingsStore& store_;
+    SettingsModel& settings_;
     Desktop& desktop_;
     std::filesystem::path helpFolder_;
     std::array<StepWidgets, kSteps> steps_{};
     std::optional<SetupStep> marked_;
-    QCheckBox* setUpTips_ = nullptr;
-    QPushButton* command1_ = nullptr;
+    QCheckBox* showAtStart_ = nullptr;
+    QPushButton* okButton_ = nullptr;
     KeyedStatusBar* statusBar_ = nullptr;
 };
 

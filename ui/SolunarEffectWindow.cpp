@@ -54,11 +54,11 @@ void SetRowColour(QLabel* label, const QColor& colour) {
 
 }  // namespace
 
-SolunarEffectWindow::SolunarEffectWindow(SettingsStore& store, const SharedState& state, SolunarInfoWindow& sunMoon,
+SolunarEffectWindow::SolunarEffectWindow(SettingsModel& settings, const SharedState& state, SolunarInfoWindow& sunMoon,
                                  Desktop& desktop, const std::filesystem::path& writableFolder, QWidget* parent,
                                  int tideTimeoutMs)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      store_(store),
+      settings_(settings),
       state_(state),
       sunMoon_(&sunMoon),
       desktop_(desktop),
@@ -81,9 +81,9 @@ SolunarEffectWindow::SolunarEffectWindow(SettingsStore& store, const SharedState
 
     // Loading: the adjustment now, the period lengths at the first activation.
     const QSignalBlocker blocker(activitySlider_);
-    activitySlider_->setValue(LoadUserSettings(store_).settings.ActivityTimeAdjustment);
+    activitySlider_->setValue(settings_.Values().ActivityTimeAdjustment);
     activitySliderDisplay_->setText(AdjustmentHours(activitySlider_->value()));
-    RestoreWindowPosition(*this, store_, kPositionName);
+    RestoreWindowPosition(*this, settings_.Store(), kPositionName);
 }
 
 SolunarEffectWindow::~SolunarEffectWindow() = default;
@@ -428,7 +428,7 @@ void SolunarEffectWindow::Activate() {
 // The settings model holds stored lengths outside the controls' ranges (a
 // settings file may carry them) at the nearest end, as the scroll bars would.
 void SolunarEffectWindow::LoadStoredPeriods() {
-    const UserSettings stored = LoadUserSettings(store_).settings;
+    const UserSettings& stored = settings_.Values();
     const int major = stored.ActivityMajorPeriod;
     const int minor = stored.ActivityMinorPeriod;
     {
@@ -451,7 +451,7 @@ void SolunarEffectWindow::CalculateSolunarPeriods() {
 
     solunar::SolunarPeriodRequest request;
     request.Date = sunMoon_->SelectedDate();
-    request.Place = astro::Place{state_.Latitude, state_.Longitude, sunMoon_->ZoneInForce()};
+    request.Place = astro::Place{settings_.Values().Latitude, settings_.Values().Longitude, sunMoon_->ZoneInForce()};
     request.Lengths = {majorScroll_->value(), minorScroll_->value(), activitySlider_->value()};
     request.MoonRise = info.Events.Moon.MoonRise;
     request.MoonSet = info.Events.Moon.MoonSet;
@@ -487,7 +487,7 @@ void SolunarEffectWindow::ActivitySlider_Change(int value) {
 }
 
 void SolunarEffectWindow::RefreshTides() {
-    const solunar::TideQuery query{state_.LocationDesc, sunMoon_->SelectedDate(), sunMoon_->ZoneInForce()};
+    const solunar::TideQuery query{settings_.Values().LocationDesc, sunMoon_->SelectedDate(), sunMoon_->ZoneInForce()};
     const solunar::TideQueryKey key = solunar::MakeTideQueryKey(query);
     if (key == tideQueryKey_) return;
     // Kept before the start, so that a failed run is not repeated until an input changes.
@@ -577,8 +577,12 @@ void SolunarEffectWindow::ArrowTimer_Timer() {
 }
 
 void SolunarEffectWindow::OkCmd_Click() {
-    SaveWindowPosition(*this, store_, kPositionName);
-    SaveActivityPeriods(majorScroll_->value(), minorScroll_->value(), activitySlider_->value(), store_);
+    SaveWindowPosition(*this, settings_.Store(), kPositionName);
+    settings_.Change([&](UserSettings& s) {
+        s.ActivityMajorPeriod = majorScroll_->value();
+        s.ActivityMinorPeriod = minorScroll_->value();
+        s.ActivityTimeAdjustment = activitySlider_->value();
+    });
     close();
 }
 

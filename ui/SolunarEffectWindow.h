@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/SettingsStore.h"
+#include "core/SettingsModel.h"
 #include "core/SharedState.h"
 #include "solunar/SolunarPeriods.h"
 #include "solunar/TideQuery.h"
@@ -46,7 +46,7 @@ public:
     static constexpr int kArrowTimerMs = 1000;
 
     // writableFolder receives the tide program's answer.
-    SolunarEffectWindow(SettingsStore& store, const SharedState& state, SolunarInfoWindow& sunMoon,
+    SolunarEffectWindow(SettingsModel& settings, const SharedState& state, SolunarInfoWindow& sunMoon,
                     Desktop& desktop, const std::filesystem::path& writableFolder, QWidget* parent = nullptr,
                     int tideTimeoutMs = solunar::kTideTimeoutMs);
     ~SolunarEffectWindow() override;
@@ -103,7 +103,7 @@ private:
     void ClearTideTable(const QString& desc);
     void ShowTideAnswer(const solunar::TideAnswer& answer);
 
-    SettingsStore& store_;
+    SettingsModel& settings_;
     const SharedState& state_;
     QPointer<SolunarInfoWindow> sunMoon_;
     Desktop& desktop_;

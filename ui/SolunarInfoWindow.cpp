@@ -42,10 +42,10 @@ bool StartsWithCode(const QString& text) {
 
 }  // namespace
 
-SolunarInfoWindow::SolunarInfoWindow(SettingsStore& store, const SharedState& state, const PhaseTable& table,
+SolunarInfoWindow::SolunarInfoWindow(SettingsModel& settings, const SharedState& state, const PhaseTable& table,
                                      const Desktop& desktop, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      store_(store),
+      settings_(settings),
       state_(state),
       table_(table),
       desktop_(desktop),
@@ -67,7 +67,7 @@ SolunarInfoWindow::SolunarInfoWindow(SettingsStore& store, const SharedState& st
     connect(hover_, &HoverClickFilter::hovered, this, &SolunarInfoWindow::HoverWidget);
 
     ShowSunMoonInformation();  // before the first display, so that the window opens at its full size
-    RestoreWindowPosition(*this, store_, kPositionName);
+    RestoreWindowPosition(*this, settings_.Store(), kPositionName);
 }
 
 QLabel* SolunarInfoWindow::AddLabel(const QString& name, const QString& text, QWidget* parent) {
@@ -312,16 +312,13 @@ LocalDate SolunarInfoWindow::SelectedDate() const {
     return state_.SelectedDate.value_or(LocalDate{today.year(), today.month(), today.day()});
 }
 
-UtcOffset SolunarInfoWindow::ZoneInForce() const {
-    // Daylight saving is read again for every computation.
-    return {state_.Zone.MinutesEast, LoadUserSettings(store_).settings.Zone.DaylightSaving};
-}
+UtcOffset SolunarInfoWindow::ZoneInForce() const { return settings_.Values().Zone; }
 
 solunar::SunMoonRequest SolunarInfoWindow::BaseRequest() const {
     solunar::SunMoonRequest r;
     r.Date = SelectedDate();
-    r.Place = astro::Place{state_.Latitude, state_.Longitude, ZoneInForce()};
-    r.Hemisphere = state_.Hemisphere;
+    r.Place = astro::Place{settings_.Values().Latitude, settings_.Values().Longitude, ZoneInForce()};
+    r.Hemisphere = settings_.Values().Hemisphere;
     if (timeWindow_ && timeWindow_->isVisible()) {
         r.Hour = timeWindow_->Clock().Hrs;
         r.Minute = timeWindow_->Clock().Mins;
@@ -340,7 +337,7 @@ void SolunarInfoWindow::ShowSunMoonInformation() {
 
     // The month of the day shown, as the calendar rates it: its principal
     // phases refine the description, and its cell gives today's age.
-    const MonthRequest month = CalendarMonthRequest(state_, store_, r.Date.Year, r.Date.Month);
+    const MonthRequest month = CalendarMonthRequest(settings_.Values(), r.Date.Year, r.Date.Month);
     const bool inTable = r.Date.Year >= kFirstShownYear && r.Date.Year <= state_.LastYear;
     if (inTable) {
         const MonthPrediction prediction = PredictMonth(table_, gradient_, month);
@@ -417,7 +414,7 @@ void SolunarInfoWindow::TimeButton_Click() {
     arrowTimer_.start();
     commandClose_->setFocus();
     if (!timeWindow_) {
-        timeWindow_ = new SolunarTimeWindow(store_, desktop_, this);
+        timeWindow_ = new SolunarTimeWindow(settings_, desktop_, this);
         connect(timeWindow_, &SolunarTimeWindow::timeChanged, this, &SolunarInfoWindow::UpdateLiveFields);
         connect(timeWindow_, &SolunarTimeWindow::pointerMoved, this, &SolunarInfoWindow::ClearDescription);
         ClearDescription();
@@ -443,12 +440,13 @@ void SolunarInfoWindow::SetReportGenerator(ReportGenerator* report) {
 format::DayResult SolunarInfoWindow::ShownDay() const {
     format::DayResult day;
     day.Date = SelectedDate();
-    day.Latitude = state_.Latitude;
-    day.Longitude = state_.Longitude;
+    const UserSettings& values = settings_.Values();
+    day.Latitude = values.Latitude;
+    day.Longitude = values.Longitude;
     day.Zone = ZoneInForce();
-    day.Hemisphere = state_.Hemisphere;
+    day.Hemisphere = values.Hemisphere;
     day.Info = info_;
-    day.LocationDesc = state_.LocationDesc;
+    day.LocationDesc = values.LocationDesc;
     return day;
 }
 
@@ -468,7 +466,7 @@ void SolunarInfoWindow::ArrowTimer_Timer() {
 }
 
 void SolunarInfoWindow::CommandClose_Click() {
-    SaveMoonAgeDayLightSaving(false, store_);
+    settings_.Change([](UserSettings& s) { s.MoonAgeDayLightSaving = false; });
     emit closing();
     if (timeWindow_) timeWindow_->close();
     close();

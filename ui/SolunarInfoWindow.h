@@ -8,7 +8,7 @@
 
 #include "core/MonthPrediction.h"
 #include "core/PhaseTable.h"
-#include "core/SettingsStore.h"
+#include "core/SettingsModel.h"
 #include "core/SharedState.h"
 #include "format/DayFormat.h"
 #include "solunar/SunMoonInformation.h"
@@ -43,7 +43,7 @@ public:
     static constexpr int kSunInfoUpdateMs = 1000;
     static constexpr int kArrowTimerMs = 500;
 
-    SolunarInfoWindow(SettingsStore& store, const SharedState& state, const PhaseTable& table,
+    SolunarInfoWindow(SettingsModel& settings, const SharedState& state, const PhaseTable& table,
                       const Desktop& desktop, QWidget* parent = nullptr);
 
     // Every field, from the shared state and the store as they are now.
@@ -96,7 +96,7 @@ private:
     solunar::SunMoonRequest BaseRequest() const;
     void ShowLiveFields(const solunar::SunMoonLiveFields& live);
 
-    SettingsStore& store_;
+    SettingsModel& settings_;
     const SharedState& state_;
     const PhaseTable& table_;
     const Desktop& desktop_;

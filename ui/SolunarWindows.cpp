@@ -8,10 +8,10 @@
 
 namespace corvane::ui {
 
-SolunarWindows::SolunarWindows(MainWindow& main, SettingsStore& store, Desktop& desktop, const InstallFolders& folders)
+SolunarWindows::SolunarWindows(MainWindow& main, SettingsModel& settings, Desktop& desktop, const InstallFolders& folders)
     : QObject(&main),
       main_(main),
-      store_(store),
+      settings_(settings),
       desktop_(desktop),
       writableFolder_(folders.writableFolder),
       report_(new ReportGenerator(main, desktop, folders, this)) {}
@@ -37,7 +37,7 @@ void SolunarWindows::SunMoonShown(SolunarInfoWindow& sunMoon) {
 void SolunarWindows::ShowSolunarEffect() {
     if (!sunMoon_) return;
     if (!effect_) {
-        effect_ = new SolunarEffectWindow(store_, main_.State(), *sunMoon_, desktop_, writableFolder_, &main_);
+        effect_ = new SolunarEffectWindow(settings_, main_.State(), *sunMoon_, desktop_, writableFolder_, &main_);
         effect_->SetReportGenerator(report_);
         connect(&main_, &MainWindow::exiting, effect_, &QWidget::close);
         main_.AttachWindow(MainWindow::OtherWindow::SolunarEffect, effect_);

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include "core/InstallFolders.h"
-#include "core/SettingsStore.h"
+#include "core/SettingsModel.h"
 
 namespace corvane::ui {
 
@@ -21,7 +21,7 @@ class SolunarWindows final : public QObject {
 public:
     // The writable folder receives the tide program's answers and the
     // reports; the report templates come from either folder.
-    SolunarWindows(MainWindow& main, SettingsStore& store, Desktop& desktop, const InstallFolders& folders);
+    SolunarWindows(MainWindow& main, SettingsModel& settings, Desktop& desktop, const InstallFolders& folders);
 
     // The Sun and Moon window has been opened or shown on another day.
     void SunMoonShown(SolunarInfoWindow& sunMoon);
@@ -30,7 +30,7 @@ public:
 
 private:
     MainWindow& main_;
-    SettingsStore& store_;
+    SettingsModel& settings_;
     Desktop& desktop_;
     std::filesystem::path writableFolder_;
     ReportGenerator* report_;

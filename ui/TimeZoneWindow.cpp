@@ -33,6 +33,19 @@ QString BiasText(const QString& sign, const QString& hours, const QString& minut
     return QStringLiteral("[GMT %1 %2:%3] ").arg(sign, hours, minutes);
 }
 
+// The headings over the sign buttons and the two readouts with their bars.
+struct ColumnHeading {
+    const char* caption;
+    const char* name;
+    int column;
+    int span;
+};
+constexpr ColumnHeading kZoneHeadings[]{
+    {"Hours", "Label1", 1, 2},
+    {"Minutes", "Label2", 3, 2},
+    {"GMT", "Label3", 0, 1},
+};
+
 // A short vertical bar that holds the number shown beside it. It works
 // inverted so that "up" means more: its up arrow moves the value one step
 // towards the minimum, and the window turns that into one more.
@@ -56,9 +69,9 @@ TimeZoneWindow::SystemZone TimeZoneWindow::SystemZoneAt(const QDateTime& when) {
             zone.displayName(QTimeZone::StandardTime, QTimeZone::LongName)};
 }
 
-TimeZoneWindow::TimeZoneWindow(SettingsStore& store, SharedState& state, SystemZone system, QWidget* parent)
+TimeZoneWindow::TimeZoneWindow(SettingsModel& settings, SharedState& state, SystemZone system, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      store_(store),
+      settings_(settings),
       state_(state),
       system_(std::move(system)) {
     setObjectName(QStringLiteral("Zone"));
@@ -66,144 +79,141 @@ TimeZoneWindow::TimeZoneWindow(SettingsStore& store, SharedState& state, SystemZ
     setAttribute(Qt::WA_DeleteOnClose);
     BuildWidgets();
     Refresh();  // before the first display, so that the window opens at its full size
-    RestoreWindowPosition(*this, store_, kPositionName);
+    RestoreWindowPosition(*this, settings_.Store(), kPositionName);
     CallOnExpose(*this, [this] { Refresh(); });
 }
 
 void TimeZoneWindow::BuildWidgets() {
-    auto* frame1 = new QGroupBox(QStringLiteral("Your System"), this);
-    frame1->setObjectName(QStringLiteral("Frame1"));
-    displayTimeZoneBias_ = new QLabel(frame1);
-    displayTimeZoneBias_->setObjectName(QStringLiteral("DisplayTimeZoneBias"));
-    displayTimeZoneBiasDesc_ = new QLabel(frame1);
-    displayTimeZoneBiasDesc_->setObjectName(QStringLiteral("DisplayTimeZoneBiasDesc"));
-    auto* zoneDefault = new QPushButton(QStringLiteral("Use"), frame1);
-    zoneDefault->setObjectName(QStringLiteral("ZoneDefault"));
-    auto* systemLayout = new QGridLayout(frame1);
-    systemLayout->addWidget(displayTimeZoneBias_, 0, 0);
-    systemLayout->addWidget(zoneDefault, 0, 1, 2, 1, Qt::AlignVCenter);
-    systemLayout->addWidget(displayTimeZoneBiasDesc_, 1, 0);
+    auto* systemBox = new QGroupBox(QStringLiteral("Your System"), this);
+    systemBox->setObjectName(QStringLiteral("Frame1"));
+    systemBias_ = new QLabel(systemBox);
+    systemBias_->setObjectName(QStringLiteral("DisplayTimeZoneBias"));
+    systemZoneName_ = new QLabel(systemBox);
+    systemZoneName_->setObjectName(QStringLiteral("DisplayTimeZoneBiasDesc"));
+    auto* useSystem = new QPushButton(QStringLiteral("Use"), systemBox);
+    useSystem->setObjectName(QStringLiteral("ZoneDefault"));
+    auto* systemLayout = new QGridLayout(systemBox);
+    systemLayout->addWidget(systemBias_, 0, 0);
+    systemLayout->addWidget(useSystem, 0, 1, 2, 1, Qt::AlignVCenter);
+    systemLayout->addWidget(systemZoneName_, 1, 0);
     systemLayout->setColumnStretch(0, 1);
 
-    auto* frame2 = new QGroupBox(QStringLiteral("Corvane"), this);
-    frame2->setObjectName(QStringLiteral("Frame2"));
-    zoneHrs_ = Readout(QStringLiteral("ZoneHrs"), 1.5, QStringLiteral("000"), frame2);
-    zoneMins_ = Readout(QStringLiteral("ZoneMins"), 1.5, QStringLiteral("000"), frame2);
-    zoneHrScroll_ = StepBar(-1, 14, frame2);
-    zoneHrScroll_->setObjectName(QStringLiteral("ZoneHrScroll"));
-    zoneMinScroll_ = StepBar(-1, 61, frame2);
-    zoneMinScroll_->setObjectName(QStringLiteral("ZoneMinScroll"));
-    biasPlus_ = new QPushButton(QStringLiteral("+"), frame2);
-    biasPlus_->setObjectName(QStringLiteral("BiasPlus"));
-    biasMinus_ = new QPushButton(QStringLiteral("-"), frame2);
-    biasMinus_->setObjectName(QStringLiteral("BiasMinus"));
+    auto* zoneBox = new QGroupBox(QStringLiteral("Corvane"), this);
+    zoneBox->setObjectName(QStringLiteral("Frame2"));
+    hours_ = Readout(QStringLiteral("ZoneHrs"), 1.5, QStringLiteral("000"), zoneBox);
+    minutes_ = Readout(QStringLiteral("ZoneMins"), 1.5, QStringLiteral("000"), zoneBox);
+    hoursBar_ = StepBar(-1, 14, zoneBox);
+    hoursBar_->setObjectName(QStringLiteral("ZoneHrScroll"));
+    minutesBar_ = StepBar(-1, 61, zoneBox);
+    minutesBar_->setObjectName(QStringLiteral("ZoneMinScroll"));
+    plusSign_ = new QPushButton(QStringLiteral("+"), zoneBox);
+    plusSign_->setObjectName(QStringLiteral("BiasPlus"));
+    minusSign_ = new QPushButton(QStringLiteral("-"), zoneBox);
+    minusSign_->setObjectName(QStringLiteral("BiasMinus"));
     auto* signGroup = new QButtonGroup(this);
-    for (QPushButton* button : {biasPlus_, biasMinus_}) {
+    for (QPushButton* button : {plusSign_, minusSign_}) {
         button->setCheckable(true);
         button->setFixedWidth(button->sizeHint().height() * 3 / 2);
         signGroup->addButton(button);
     }
     PressSign(QStringLiteral("+"));
-    timeZoneBiasDesc_ = new QLabel(frame2);
-    timeZoneBiasDesc_->setObjectName(QStringLiteral("TimeZoneBiasDesc"));
-    timeZoneBiasDesc_->setAlignment(Qt::AlignCenter);
+    biasCaption_ = new QLabel(zoneBox);
+    biasCaption_->setObjectName(QStringLiteral("TimeZoneBiasDesc"));
+    biasCaption_->setAlignment(Qt::AlignCenter);
     // Wide enough for the longest text, so that the window keeps its size.
-    timeZoneBiasDesc_->setMinimumWidth(
-        timeZoneBiasDesc_->fontMetrics().horizontalAdvance(QStringLiteral("[GMT + 00:00] ")));
-    dayLightSaving_ = new QCheckBox(QStringLiteral("Adjust for Daylight Saving"), frame2);
-    dayLightSaving_->setObjectName(QStringLiteral("DayLightSaving"));
-    auto* label1 = new QLabel(QStringLiteral("Hours"), frame2);
-    label1->setObjectName(QStringLiteral("Label1"));
-    auto* label2 = new QLabel(QStringLiteral("Minutes"), frame2);
-    label2->setObjectName(QStringLiteral("Label2"));
-    auto* label3 = new QLabel(QStringLiteral("GMT"), frame2);
-    label3->setObjectName(QStringLiteral("Label3"));
+    biasCaption_->setMinimumWidth(
+        biasCaption_->fontMetrics().horizontalAdvance(QStringLiteral("[GMT + 00:00] ")));
+    daylightSaving_ = new QCheckBox(QStringLiteral("Adjust for Daylight Saving"), zoneBox);
+    daylightSaving_->setObjectName(QStringLiteral("DayLightSaving"));
 
     auto* signs = new QHBoxLayout;
     signs->setSpacing(0);
-    signs->addWidget(biasPlus_);
-    signs->addWidget(biasMinus_);
-    auto* zoneLayout = new QGridLayout(frame2);
-    zoneLayout->addWidget(label3, 0, 0, Qt::AlignHCenter);
-    zoneLayout->addWidget(label1, 0, 1, 1, 2, Qt::AlignHCenter);
-    zoneLayout->addWidget(label2, 0, 3, 1, 2, Qt::AlignHCenter);
+    signs->addWidget(plusSign_);
+    signs->addWidget(minusSign_);
+    auto* zoneLayout = new QGridLayout(zoneBox);
+    for (const ColumnHeading& heading : kZoneHeadings) {
+        auto* label = new QLabel(QString::fromLatin1(heading.caption), zoneBox);
+        label->setObjectName(QString::fromLatin1(heading.name));
+        zoneLayout->addWidget(label, 0, heading.column, 1, heading.span, Qt::AlignHCenter);
+    }
     zoneLayout->addLayout(signs, 1, 0, Qt::AlignVCenter);
-    zoneLayout->addWidget(zoneHrs_, 1, 1);
-    zoneLayout->addWidget(zoneHrScroll_, 1, 2);
-    zoneLayout->addWidget(zoneMins_, 1, 3);
-    zoneLayout->addWidget(zoneMinScroll_, 1, 4);
-    zoneLayout->addWidget(timeZoneBiasDesc_, 2, 0, 1, 5);
-    zoneLayout->addWidget(dayLightSaving_, 3, 0, 1, 5);
+    zoneLayout->addWidget(hours_, 1, 1);
+    zoneLayout->addWidget(hoursBar_, 1, 2);
+    zoneLayout->addWidget(minutes_, 1, 3);
+    zoneLayout->addWidget(minutesBar_, 1, 4);
+    zoneLayout->addWidget(biasCaption_, 2, 0, 1, 5);
+    zoneLayout->addWidget(daylightSaving_, 3, 0, 1, 5);
 
-    commandOK_ = new QPushButton(QStringLiteral("OK"), this);
-    commandOK_->setObjectName(QStringLiteral("CommandOK"));
-    auto* commandCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    commandCancel->setObjectName(QStringLiteral("CommandCancel"));
-    applyCommand_ = new QPushButton(QStringLiteral("Apply"), this);
-    applyCommand_->setObjectName(QStringLiteral("ApplyCommand"));
+    okButton_ = new QPushButton(QStringLiteral("OK"), this);
+    okButton_->setObjectName(QStringLiteral("CommandOK"));
+    auto* cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton->setObjectName(QStringLiteral("CommandCancel"));
+    applyButton_ = new QPushButton(QStringLiteral("Apply"), this);
+    applyButton_->setObjectName(QStringLiteral("ApplyCommand"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(commandOK_);
-    buttons->addWidget(commandCancel);
-    buttons->addWidget(applyCommand_);
+    buttons->addWidget(okButton_);
+    buttons->addWidget(cancelButton);
+    buttons->addWidget(applyButton_);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(frame1);
-    layout->addWidget(frame2);
+    layout->addWidget(systemBox);
+    layout->addWidget(zoneBox);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(zoneHrScroll_, &QScrollBar::valueChanged, this, &TimeZoneWindow::ZoneHrScroll_Change);
-    connect(zoneMinScroll_, &QScrollBar::valueChanged, this, &TimeZoneWindow::ZoneMinScroll_Change);
-    connect(biasPlus_, &QPushButton::clicked, this, [this] { Bias_Click(biasPlus_); });
-    connect(biasMinus_, &QPushButton::clicked, this, [this] { Bias_Click(biasMinus_); });
-    connect(dayLightSaving_, &QCheckBox::clicked, this, &TimeZoneWindow::DayLightSaving_Click);
-    connect(zoneDefault, &QPushButton::clicked, this, &TimeZoneWindow::ZoneDefault_Click);
-    connect(applyCommand_, &QPushButton::clicked, this, &TimeZoneWindow::ApplyCommand_Click);
-    connect(commandOK_, &QPushButton::clicked, this, &TimeZoneWindow::CommandOK_Click);
-    connect(commandCancel, &QPushButton::clicked, this, &TimeZoneWindow::close);
-    new QShortcut(QKeySequence::Cancel, this, commandCancel, &QPushButton::click);
+    connect(hoursBar_, &QScrollBar::valueChanged, this, &TimeZoneWindow::StepHours);
+    connect(minutesBar_, &QScrollBar::valueChanged, this, &TimeZoneWindow::StepMinutes);
+    connect(plusSign_, &QPushButton::clicked, this, [this] { ChooseSign(plusSign_); });
+    connect(minusSign_, &QPushButton::clicked, this, [this] { ChooseSign(minusSign_); });
+    connect(daylightSaving_, &QCheckBox::clicked, this, &TimeZoneWindow::OfferApply);
+    connect(useSystem, &QPushButton::clicked, this, &TimeZoneWindow::UseSystemZone);
+    connect(applyButton_, &QPushButton::clicked, this, &TimeZoneWindow::ApplyChanges);
+    connect(okButton_, &QPushButton::clicked, this, &TimeZoneWindow::AcceptChanges);
+    connect(cancelButton, &QPushButton::clicked, this, &TimeZoneWindow::close);
+    new QShortcut(QKeySequence::Cancel, this, cancelButton, &QPushButton::click);
 }
 
 void TimeZoneWindow::Refresh() {
     using namespace settings;
-    formLoading_ = true;
-    state_.Zone = LoadUserSettings(store_).settings.Zone;
-    dayLightSaving_->setChecked(state_.Zone.DaylightSaving);
-    ShowHours(state_.Zone.Hours());
-    ShowMinutes(state_.Zone.Minutes());
-    PressSign(state_.Zone.West() ? QStringLiteral("-") : QStringLiteral("+"));
+    refreshing_ = true;
+    settings_.RevertToStored();
+    const UtcOffset& zone = settings_.Values().Zone;
+    daylightSaving_->setChecked(zone.DaylightSaving);
+    ShowHours(zone.Hours());
+    ShowMinutes(zone.Minutes());
+    PressSign(zone.West() ? QStringLiteral("-") : QStringLiteral("+"));
 
     const int bias = system_.biasMinutes;
-    currentTimeZoneBiasSign_ = bias <= 0 ? QStringLiteral("+") : QStringLiteral("-");
+    systemSign_ = bias <= 0 ? QStringLiteral("+") : QStringLiteral("-");
     const double hours = std::abs(bias) / 60.0;
     const double whole = std::floor(hours);
-    currentTimeZoneBiasHrs_ = TwoDigits(static_cast<int>(whole));
-    currentTimeZoneBiasMins_ = TwoDigits(static_cast<int>(std::lround(60 * (hours - whole))));
-    displayTimeZoneBias_->setText(
+    systemHours_ = TwoDigits(static_cast<int>(whole));
+    systemMinutes_ = TwoDigits(static_cast<int>(std::lround(60 * (hours - whole))));
+    systemBias_->setText(
         QStringLiteral("[GMT %1 %2:%3] ")
-            .arg(currentTimeZoneBiasSign_, currentTimeZoneBiasHrs_, currentTimeZoneBiasMins_));
-    displayTimeZoneBiasDesc_->setText(system_.standardName);
+            .arg(systemSign_, systemHours_, systemMinutes_));
+    systemZoneName_->setText(system_.standardName);
 
-    applyCommand_->setEnabled(true);
-    UpdateBiasDesc();
-    formLoading_ = false;
+    applyButton_->setEnabled(true);
+    ShowBiasCaption();
+    refreshing_ = false;
 }
 
 void TimeZoneWindow::ShowHours(int hours) {
-    zoneHrs_->setText(TwoDigits(hours));
-    const QSignalBlocker blocker(zoneHrScroll_);
-    zoneHrScroll_->setValue(hours);
+    hours_->setText(TwoDigits(hours));
+    const QSignalBlocker blocker(hoursBar_);
+    hoursBar_->setValue(hours);
 }
 
 void TimeZoneWindow::ShowMinutes(int minutes) {
-    zoneMins_->setText(TwoDigits(minutes));
-    const QSignalBlocker blocker(zoneMinScroll_);
-    zoneMinScroll_->setValue(minutes);
+    minutes_->setText(TwoDigits(minutes));
+    const QSignalBlocker blocker(minutesBar_);
+    minutesBar_->setValue(minutes);
 }
 
 // A step past either end wraps round.
-void TimeZoneWindow::ZoneHrScroll_Change(int value) {
+void TimeZoneWindow::StepHours(int value) {
     const int stepped = Stepped(Hours(), value);
     const int hours = stepped > kMaxHours ? 0 : stepped < 0 ? kMaxHours : stepped;
     ShowHours(hours);
@@ -211,7 +221,7 @@ void TimeZoneWindow::ZoneHrScroll_Change(int value) {
     StepDone();
 }
 
-void TimeZoneWindow::ZoneMinScroll_Change(int value) {
+void TimeZoneWindow::StepMinutes(int value) {
     if (Hours() == kMaxHours) {
         ShowMinutes(Minutes());
         return;
@@ -222,54 +232,53 @@ void TimeZoneWindow::ZoneMinScroll_Change(int value) {
 }
 
 void TimeZoneWindow::StepDone() {
-    applyCommand_->setEnabled(true);
-    UpdateBiasDesc();
-    if (!formLoading_) applyCommand_->setFocus();
+    applyButton_->setEnabled(true);
+    ShowBiasCaption();
+    if (!refreshing_) applyButton_->setFocus();
 }
 
 // The two sign buttons work as a pair; pressing the pressed one keeps it.
-void TimeZoneWindow::Bias_Click(QPushButton* button) {
-    const QString clicked = button == biasPlus_ ? QStringLiteral("+") : QStringLiteral("-");
+void TimeZoneWindow::ChooseSign(QPushButton* button) {
+    const QString clicked = button == plusSign_ ? QStringLiteral("+") : QStringLiteral("-");
     if (clicked == pressedSign_) {
-        applyCommand_->setFocus();
+        applyButton_->setFocus();
         return;
     }
     pressedSign_ = clicked;
-    UpdateBiasDesc();
-    if (Hours() != 0 || Minutes() != 0) applyCommand_->setEnabled(true);
+    ShowBiasCaption();
+    if (Hours() != 0 || Minutes() != 0) applyButton_->setEnabled(true);
 }
 
-void TimeZoneWindow::DayLightSaving_Click() {
+void TimeZoneWindow::OfferApply() {
     if (!isVisible()) return;
-    applyCommand_->setEnabled(true);
-    applyCommand_->setFocus();
+    applyButton_->setEnabled(true);
+    applyButton_->setFocus();
 }
 
-void TimeZoneWindow::ZoneDefault_Click() {
-    PressSign(currentTimeZoneBiasSign_);
-    ShowHours(currentTimeZoneBiasHrs_.toInt());
-    ShowMinutes(currentTimeZoneBiasMins_.toInt());
-    UpdateBiasDesc();
-    commandOK_->setFocus();
+void TimeZoneWindow::UseSystemZone() {
+    PressSign(systemSign_);
+    ShowHours(systemHours_.toInt());
+    ShowMinutes(systemMinutes_.toInt());
+    ShowBiasCaption();
+    okButton_->setFocus();
 }
 
-void TimeZoneWindow::TakeFieldsIntoState() {
-    state_.Zone = UtcOffset::FromFields(Hours(), Minutes(), Sign() == QLatin1String("-"), dayLightSaving_->isChecked());
+UtcOffset TimeZoneWindow::EnteredZone() const {
+    return UtcOffset::FromFields(Hours(), Minutes(), Sign() == QLatin1String("-"), daylightSaving_->isChecked());
 }
 
-void TimeZoneWindow::ApplyCommand_Click() {
+void TimeZoneWindow::ApplyChanges() {
     const BusyPointer busy;
-    TakeFieldsIntoState();
+    settings_.Apply([zone = EnteredZone()](UserSettings& s) { s.Zone = zone; });
     emit redrawRequested();
     emit sunMoonRefreshRequested();
-    commandOK_->setFocus();
-    applyCommand_->setEnabled(false);
+    okButton_->setFocus();
+    applyButton_->setEnabled(false);
 }
 
-void TimeZoneWindow::CommandOK_Click() {
-    TakeFieldsIntoState();
+void TimeZoneWindow::AcceptChanges() {
+    settings_.Change([zone = EnteredZone()](UserSettings& s) { s.Zone = zone; });
     emit redrawRequested();
-    SaveZone(state_.Zone, store_);
     close();
 }
 
@@ -281,21 +290,21 @@ void TimeZoneWindow::closeEvent(QCloseEvent* event) {
 }
 
 void TimeZoneWindow::RestoreStoredZone() {
-    state_.Zone = LoadUserSettings(store_).settings.Zone;
+    settings_.RevertToStored();
     emit redrawRequested();
 }
 
-void TimeZoneWindow::UpdateBiasDesc() {
-    timeZoneBiasDesc_->setText(BiasText(Sign(), zoneHrs_->text(), zoneMins_->text()));
+void TimeZoneWindow::ShowBiasCaption() {
+    biasCaption_->setText(BiasText(Sign(), hours_->text(), minutes_->text()));
 }
 
 void TimeZoneWindow::PressSign(const QString& sign) {
-    (sign == QLatin1String("+") ? biasPlus_ : biasMinus_)->setChecked(true);
+    (sign == QLatin1String("+") ? plusSign_ : minusSign_)->setChecked(true);
     pressedSign_ = sign;
 }
 
-QString TimeZoneWindow::Sign() const { return biasPlus_->isChecked() ? QStringLiteral("+") : QStringLiteral("-"); }
-int TimeZoneWindow::Hours() const { return zoneHrs_->text().toInt(); }
-int TimeZoneWindow::Minutes() const { return zoneMins_->text().toInt(); }
+QString TimeZoneWindow::Sign() const { return plusSign_->isChecked() ? QStringLiteral("+") : QStringLiteral("-"); }
+int TimeZoneWindow::Hours() const { return hours_->text().toInt(); }
+int TimeZoneWindow::Minutes() const { return minutes_->text().toInt(); }
 
 }  // namespace corvane::ui

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "core/SettingsStore.h"
+#include "core/SettingsModel.h"
 #include "core/SharedState.h"
 
 class QCheckBox;
@@ -17,8 +17,8 @@ namespace corvane::ui {
 // The "Time Zone" window: the program's time zone bias (hours, minutes,
 // sign, daylight saving) beside the operating system's own. Apply puts a
 // bias in force without storing it; OK stores it; Cancel and closing go back
-// to the stored bias. Its controls carry the names the handlers use as
-// object names.
+// to the stored bias. Its controls keep their long-standing object names,
+// by which tests find them.
 class TimeZoneWindow final : public QWidget {
     Q_OBJECT
 public:
@@ -30,7 +30,7 @@ public:
     };
     static SystemZone SystemZoneAt(const QDateTime& when);
 
-    TimeZoneWindow(SettingsStore& store, SharedState& state, SystemZone system, QWidget* parent = nullptr);
+    TimeZoneWindow(SettingsModel& settings, SharedState& state, SystemZone system, QWidget* parent = nullptr);
 
     // Fills the fields from the store; runs whenever the window is exposed.
     void Refresh();
@@ -45,46 +45,49 @@ protected:
 
 private:
     void BuildWidgets();
-    void ZoneHrScroll_Change(int value);
-    void ZoneMinScroll_Change(int value);
-    void Bias_Click(QPushButton* button);
-    void DayLightSaving_Click();
-    void ZoneDefault_Click();
-    void ApplyCommand_Click();
-    void CommandOK_Click();
-    void TakeFieldsIntoState();
+    // The controls. The bars step the hours and minutes; the sign buttons
+    // choose east (+) or west (-) of Greenwich; Use takes the system's bias;
+    // Apply puts the fields in force; OK stores them and closes.
+    void StepHours(int value);
+    void StepMinutes(int value);
+    void ChooseSign(QPushButton* button);
+    void OfferApply();
+    void UseSystemZone();
+    void ApplyChanges();
+    void AcceptChanges();
+    UtcOffset EnteredZone() const;
     void RestoreStoredZone();
     void ShowHours(int hours);
     void ShowMinutes(int minutes);
-    void UpdateBiasDesc();
+    void ShowBiasCaption();
     void PressSign(const QString& sign);
     QString Sign() const;
     int Hours() const;
     int Minutes() const;
     void StepDone();
 
-    SettingsStore& store_;
+    SettingsModel& settings_;
     SharedState& state_;
     SystemZone system_;
 
-    QLabel* displayTimeZoneBias_ = nullptr;
-    QLabel* displayTimeZoneBiasDesc_ = nullptr;
-    QLabel* zoneHrs_ = nullptr;
-    QLabel* zoneMins_ = nullptr;
-    QScrollBar* zoneHrScroll_ = nullptr;
-    QScrollBar* zoneMinScroll_ = nullptr;
-    QPushButton* biasPlus_ = nullptr;
-    QPushButton* biasMinus_ = nullptr;
-    QLabel* timeZoneBiasDesc_ = nullptr;
-    QCheckBox* dayLightSaving_ = nullptr;
-    QPushButton* commandOK_ = nullptr;
-    QPushButton* applyCommand_ = nullptr;
+    QLabel* systemBias_ = nullptr;
+    QLabel* systemZoneName_ = nullptr;
+    QLabel* hours_ = nullptr;
+    QLabel* minutes_ = nullptr;
+    QScrollBar* hoursBar_ = nullptr;
+    QScrollBar* minutesBar_ = nullptr;
+    QPushButton* plusSign_ = nullptr;
+    QPushButton* minusSign_ = nullptr;
+    QLabel* biasCaption_ = nullptr;
+    QCheckBox* daylightSaving_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QPushButton* applyButton_ = nullptr;
 
-    QString currentTimeZoneBiasSign_;
-    QString currentTimeZoneBiasHrs_;
-    QString currentTimeZoneBiasMins_;
+    QString systemSign_;
+    QString systemHours_;
+    QString systemMinutes_;
     QString pressedSign_;
-    bool formLoading_ = false;
+    bool refreshing_ = false;
 };
 
 }  // namespace corvane::ui

@@ -17,14 +17,14 @@
 
 namespace corvane::ui {
 
-WindowCoordinator::WindowCoordinator(MainWindow& main, SettingsStore& store, Desktop& desktop,
+WindowCoordinator::WindowCoordinator(MainWindow& main, SettingsModel& settings, Desktop& desktop,
                                      const InstallFolders& folders)
-    : QObject(&main), main_(main), store_(store), desktop_(desktop),
-      places_(new PlaceWindows(main, store, desktop, folders.dataFolder)),
-      solunar_(new SolunarWindows(main, store, desktop, folders)),
-      phaseSettings_(new PhaseSettingsOpener(main, store, desktop)),
-      files_(new PredictionFiles(main, store, desktop)),
-      guide_(new SetupGuide(main, *this, store, desktop, folders.dataFolder)) {
+    : QObject(&main), main_(main), settings_(settings), desktop_(desktop),
+      places_(new PlaceWindows(main, settings, desktop, folders.dataFolder)),
+      solunar_(new SolunarWindows(main, settings, desktop, folders)),
+      phaseSettings_(new PhaseSettingsOpener(main, settings, desktop)),
+      files_(new PredictionFiles(main, settings, desktop)),
+      guide_(new SetupGuide(main, settings, desktop, folders.dataFolder, this)) {
     connect(&main_, &MainWindow::daySelected, this, &WindowCoordinator::ShowSolunarInformation);
     // Windows that change what it shows refresh it while it is on screen; a
     // hidden one shows the new settings when it comes back.
@@ -33,13 +33,21 @@ WindowCoordinator::WindowCoordinator(MainWindow& main, SettingsStore& store, Des
     });
     connect(&main_, &MainWindow::phaseCategoriesRequested, this, &WindowCoordinator::ShowPhaseCategories);
     connect(&main_, &MainWindow::exportTableRequested, this, &WindowCoordinator::ShowExportTable);
+
+    connect(guide_, &SetupGuide::timeZoneRequested, places_, &PlaceWindows::ShowTimeZone);
+    connect(guide_, &SetupGuide::locationRequested, places_, &PlaceWindows::ShowLocation);
+    connect(guide_, &SetupGuide::solunarEffectRequested, solunar_, &SolunarWindows::ShowSolunarEffect);
+    connect(guide_, &SetupGuide::phaseCategoriesRequested, this, &WindowCoordinator::ShowPhaseCategories);
+    connect(guide_, &SetupGuide::phaseSettingsRequested, phaseSettings_, &PhaseSettingsOpener::Show);
+    connect(guide_, &SetupGuide::reportHeadingsRequested, files_, &PredictionFiles::ShowReportHeadings);
+    connect(guide_, &SetupGuide::saveSettingsRequested, files_, &PredictionFiles::SavePredictionSettings);
 }
 
 void WindowCoordinator::ShowExportTable() {
     // From today for a month, within the calendar's years.
     const QDate today = desktop_.Now().date();
     const QDate from = std::clamp(today, QDate(2001, 1, 1), QDate(2100, 12, 1));
-    auto* dialog = new ExportTableDialog(store_, desktop_, from, &main_);
+    auto* dialog = new ExportTableDialog(settings_, desktop_, from, &main_);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
 }
@@ -50,7 +58,7 @@ PhaseCategoriesWindow* WindowCoordinator::PhaseCategories() const { return categ
 
 void WindowCoordinator::ShowSolunarInformation() {
     if (!sunMoon_) {
-        sunMoon_ = new SolunarInfoWindow(store_, main_.State(), main_.Table(), desktop_, &main_);
+        sunMoon_ = new SolunarInfoWindow(settings_, main_.State(), main_.Table(), desktop_, &main_);
         main_.AttachWindow(MainWindow::OtherWindow::SunMoon, sunMoon_);
         connect(&main_, &MainWindow::exiting, sunMoon_, &QWidget::close);
     } else {
@@ -62,7 +70,7 @@ void WindowCoordinator::ShowSolunarInformation() {
 
 void WindowCoordinator::ShowPhaseCategories() {
     if (!categories_) {
-        categories_ = new PhaseCategoriesWindow(store_, desktop_, main_.ShownCategories(), &main_);
+        categories_ = new PhaseCategoriesWindow(settings_, desktop_, main_.ShownCategories(), &main_);
         connect(categories_, &PhaseCategoriesWindow::categoriesShown, &main_, &MainWindow::ShowCategories);
         connect(categories_, &PhaseCategoriesWindow::redrawRequested, &main_, &MainWindow::RequestRedraw);
         connect(&main_, &MainWindow::exiting, categories_, &QWidget::close);

@@ -4,7 +4,7 @@
 #include <QPointer>
 
 #include "core/InstallFolders.h"
-#include "core/SettingsStore.h"
+#include "core/SettingsModel.h"
 
 namespace corvane::ui {
 
@@ -30,7 +30,7 @@ class WindowCoordinator final : public QObject {
 public:
     // Read-only data files and the help pages come from the data folder; the
     // tide program answers in the writable one.
-    WindowCoordinator(MainWindow& main, SettingsStore& store, Desktop& desktop, const InstallFolders& folders);
+    WindowCoordinator(MainWindow& main, SettingsModel& settings, Desktop& desktop, const InstallFolders& folders);
 
     PlaceWindows& Places() const { return *places_; }
     SolunarWindows& Solunar() const { return *solunar_; }
@@ -50,7 +50,7 @@ private:
     void ShowExportTable();
 
     MainWindow& main_;
-    SettingsStore& store_;
+    SettingsModel& settings_;
     Desktop& desktop_;
     PlaceWindows* places_;
     SolunarWindows* solunar_;

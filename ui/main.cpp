@@ -8,6 +8,7 @@
 #include "core/InstallFolders.h"
 #include "core/ProgramInformation.h"
 #include "core/Version.h"
+#include "core/SettingsModel.h"
 #include "core/qt/QSettingsStore.h"
 #include "ui/Desktop.h"
 #include "ui/DisplayCheck.h"
@@ -59,9 +60,11 @@ int main(int argc, char* argv[]) {
         executableFolder, qEnvironmentVariable(corvane::kWeatherProgramVariable).toStdString());
 
     corvane::QSettingsStore store;
+    // The one settings model of the run: every window reads and changes it.
+    corvane::SettingsModel settings(store);
     corvane::ui::QtDesktop desktop;
-    corvane::ui::MainWindow window(store, desktop, environment);
-    new corvane::ui::WindowCoordinator(window, store, desktop, folders);  // owned by the window
+    corvane::ui::MainWindow window(settings, desktop, environment);
+    new corvane::ui::WindowCoordinator(window, settings, desktop, folders);  // owned by the window
     window.show();
     return app.exec();
 }

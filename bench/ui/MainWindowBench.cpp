@@ -30,12 +30,13 @@ void Settle() {
 void BM_MonthRedraw(benchmark::State& state) {
     OffscreenApplication();
     MemorySettingsStore store = QuietStore();
+    SettingsModel settings(store);
     testing::ScriptedDesktop desktop;
-    MainWindow window(store, desktop, {});
+    MainWindow window(settings, desktop, {});
     window.show();
     Settle();
     for (auto _ : state) {
-        window.Display_Click();
+        window.RedrawMonth();
         window.repaint();
     }
 }
@@ -62,7 +63,9 @@ void BM_StartUpToFirstDrawnMonth(benchmark::State& state) {
     MemorySettingsStore store = QuietStore();
     testing::ScriptedDesktop desktop;
     for (auto _ : state) {
-        auto window = std::make_unique<MainWindow>(store, desktop, MainWindowEnvironment{});
+        // Start-up reads the settings, so each start gets its own model.
+        SettingsModel settings(store);
+        auto window = std::make_unique<MainWindow>(settings, desktop, MainWindowEnvironment{});
         window->show();
         while (window->Prediction().DaysInMonth == 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         Settle();

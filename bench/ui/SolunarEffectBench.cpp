@@ -18,18 +18,21 @@ namespace {
 void BM_SolunarEffectRefreshWithTides(benchmark::State& run) {
     OffscreenApplication();
     MemorySettingsStore store;
-    SharedState state = DeriveSharedState(store, "");
-    state.LocationDesc = "Seattle, Puget Sound, Washington";
-    state.Latitude = 47.6026;
-    state.Longitude = -122.3393;
-    state.Zone = UtcOffset{-8 * 60, false};
+    SettingsModel settings(store);
+    settings.Change([](UserSettings& place) {
+        place.LocationDesc = "Seattle, Puget Sound, Washington";
+        place.Latitude = 47.6026;
+        place.Longitude = -122.3393;
+        place.Zone = UtcOffset{-8 * 60, false};
+    });
+    SharedState state;
     state.WxtideExecutable = "\"" CORVANE_TIDE_PROGRAM "\"";
     state.SelectedDate = LocalDate{2006, 3, 15};
     const PhaseTable table = LoadPhaseTable();
     testing::ScriptedDesktop desktop;
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "corvane-solunar-effect-bench";
-    SolunarInfoWindow sunMoon(store, state, table, desktop);
-    SolunarEffectWindow effect(store, state, sunMoon, desktop, folder);
+    SolunarInfoWindow sunMoon(settings, state, table, desktop);
+    SolunarEffectWindow effect(settings, state, sunMoon, desktop, folder);
     sunMoon.show();
     effect.show();
 

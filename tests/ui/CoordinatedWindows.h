@@ -28,9 +28,10 @@ protected:
     }
 
     void Start(std::string weatherExecutable = {}) {
-        main = std::make_unique<MainWindow>(store, desktop,
+        settings = std::make_unique<SettingsModel>(store);
+        main = std::make_unique<MainWindow>(*settings, desktop,
                                         MainWindowEnvironment{kDataFolder, std::move(weatherExecutable), "\"wxtide32\""});
-        windows = new WindowCoordinator(*main, store, desktop, InstallFolders{kDataFolder, writableFolder.path().toStdString()});
+        windows = new WindowCoordinator(*main, *settings, desktop, InstallFolders{kDataFolder, writableFolder.path().toStdString()});
         main->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
         QTest::qWait(kRedrawWaitMs);
@@ -51,6 +52,8 @@ protected:
 
     QTemporaryDir writableFolder;
     MemorySettingsStore store;
+    // Made when the program starts, after a test has stored what it starts with.
+    std::unique_ptr<SettingsModel> settings;
     ScriptedDesktop desktop;
     std::unique_ptr<MainWindow> main;
     WindowCoordinator* windows = nullptr;

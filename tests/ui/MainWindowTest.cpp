@@ -42,7 +42,8 @@ protected:
     }
 
     MainWindow& Start(MainWindowEnvironment environment = {}) {
-        window = std::make_unique<MainWindow>(store, desktop, std::move(environment));
+        settings = std::make_unique<SettingsModel>(store);
+        window = std::make_unique<MainWindow>(*settings, desktop, std::move(environment));
         window->show();
         return *window;
     }
@@ -69,14 +70,16 @@ protected:
     }
 
     MemorySettingsStore store;
+    std::unique_ptr<SettingsModel> settings;  // made at the start, after what a test stores first
     ScriptedDesktop desktop;
     std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(MainWindowTest, FirstRunShowsTheDefaultsAndDrawsTheCurrentMonth) {
     MemorySettingsStore empty;
+    SettingsModel emptySettings(empty);
     ScriptedDesktop answers;  // declines both offers by Cancel
-    MainWindow mainWindow(empty, answers, {});
+    MainWindow mainWindow(emptySettings, answers, {});
     mainWindow.show();
 
     EXPECT_EQ(mainWindow.windowTitle(), "Corvane - Fishing");
@@ -112,16 +115,19 @@ TEST_F(MainWindowTest, FirstRunShowsTheDefaultsAndDrawsTheCurrentMonth) {
 // A hand-edited value that cannot be used draws as the default would, and the
 // status bar says which key once, in place of the welcome.
 TEST_F(MainWindowTest, UnusableStoredSettingsFallBackAndTheStatusBarSaysWhich) {
-    const auto startWith = [](MemorySettingsStore& stored, ScriptedDesktop& answers) {
+    const auto startWith = [](MemorySettingsStore& stored, std::unique_ptr<SettingsModel>& model,
+                              ScriptedDesktop& answers) {
         keys::Write(stored, keys::kRemindWeather, "N");
         keys::Write(stored, keys::kRemindWxtide, "N");
-        auto mainWindow = std::make_unique<MainWindow>(stored, answers, MainWindowEnvironment{});
+        model = std::make_unique<SettingsModel>(stored);
+        auto mainWindow = std::make_unique<MainWindow>(*model, answers, MainWindowEnvironment{});
         mainWindow->show();
         return mainWindow;
     };
     MemorySettingsStore plain;
+    std::unique_ptr<SettingsModel> plainSettings;
     ScriptedDesktop plainAnswers;
-    const auto reference = startWith(plain, plainAnswers);
+    const auto reference = startWith(plain, plainSettings, plainAnswers);
     QTest::qWait(kRedrawWaitMs);
 
     const struct {
@@ -133,9 +139,10 @@ TEST_F(MainWindowTest, UnusableStoredSettingsFallBackAndTheStatusBarSaysWhich) {
     };
     for (const auto& c : cases) {
         MemorySettingsStore stored;
+        std::unique_ptr<SettingsModel> storedSettings;
         ScriptedDesktop answers;
         keys::Write(stored, c.key, c.stored);
-        const auto mainWindow = startWith(stored, answers);
+        const auto mainWindow = startWith(stored, storedSettings, answers);
         QTest::qWait(kRedrawWaitMs);
         const QString where = QString::fromLatin1(c.key.key.data(), static_cast<int>(c.key.key.size()));
         EXPECT_EQ(mainWindow->StatusText(1), "Reset: " + where)
@@ -143,9 +150,9 @@ TEST_F(MainWindowTest, UnusableStoredSettingsFallBackAndTheStatusBarSaysWhich) {
         EXPECT_EQ(mainWindow->StatusText(5), "gmt+10:00");
         EXPECT_EQ(mainWindow->windowTitle(), "Corvane - Fishing");
         EXPECT_EQ(mainWindow->width(), reference->width()) << "a long hint must not widen the window";
-        EXPECT_EQ(mainWindow->State().Latitude, reference->State().Latitude) << c.key.key;
-        EXPECT_EQ(mainWindow->State().Longitude, reference->State().Longitude) << c.key.key;
-        EXPECT_EQ(mainWindow->State().Zone, reference->State().Zone) << c.key.key;
+        EXPECT_EQ(storedSettings->Values().Latitude, plainSettings->Values().Latitude) << c.key.key;
+        EXPECT_EQ(storedSettings->Values().Longitude, plainSettings->Values().Longitude) << c.key.key;
+        EXPECT_EQ(storedSettings->Values().Zone, plainSettings->Values().Zone) << c.key.key;
         EXPECT_EQ(mainWindow->Prediction().Marks, reference->Prediction().Marks) << c.key.key;
     }
 }
@@ -338,7 +345,7 @@ TEST_F(MainWindowTest, ADayClickSelectsTheDayForTheSunAndMoonWindow) {
     StartAndDraw();
     QSignalSpy selected(window.get(), &MainWindow::daySelected);
     const int cell = CellOfDay(20);
-    window->DayofMonth_Click(cell);
+    window->SelectDay(cell);
     EXPECT_EQ(SelectedDateText(window->State()), "March 20 2006");
     EXPECT_EQ(window->State().SelectedMoonAge, window->Prediction().Cells.DayMoonAge[static_cast<std::size_t>(cell)]);
     EXPECT_TRUE(Calendar().Cell(cell).sunken);
@@ -353,7 +360,7 @@ TEST_F(MainWindowTest, ADayClickWhileAPlaceWindowIsOpenChangesNothing) {
     window->AttachWindow(MainWindow::OtherWindow::TimeZone, &zoneWindow);
     zoneWindow.show();
     QSignalSpy selected(window.get(), &MainWindow::daySelected);
-    window->DayofMonth_Click(CellOfDay(20));
+    window->SelectDay(CellOfDay(20));
     EXPECT_EQ(SelectedDateText(window->State()), "");
     EXPECT_EQ(selected.count(), 0);
     emit Calendar().dayHovered(CellOfDay(20));
@@ -362,7 +369,7 @@ TEST_F(MainWindowTest, ADayClickWhileAPlaceWindowIsOpenChangesNothing) {
     zoneWindow.hide();
     emit Calendar().dayHovered(CellOfDay(21));
     EXPECT_EQ(window->StatusText(1), "");
-    window->DayofMonth_Click(CellOfDay(20));
+    window->SelectDay(CellOfDay(20));
     EXPECT_EQ(SelectedDateText(window->State()), "March 20 2006");
 }
 
@@ -371,7 +378,7 @@ TEST_F(MainWindowTest, AColourInUseIsRefusedUntilTheUserCancels) {
     const CategoryColors before = window->SwatchColors();
     desktop.colorChoices = {before[1]};  // category 2's own colour
     desktop.answers = {Answer::Cancel};
-    window->Categories().Swatch_Click(1);
+    window->Categories().ChangeCategoryColor(1);
     EXPECT_EQ(desktop.messages, QStringList{"This Color is already in use, please select another"});
     EXPECT_EQ(desktop.titles.back(), "Phase Category Color");
     EXPECT_EQ(window->SwatchColors(), before);
@@ -383,7 +390,7 @@ TEST_F(MainWindowTest, AfterARefusalOkReopensTheDialogAndAFreeColourIsStoredAndD
     const QColor red(255, 0, 0);
     desktop.colorChoices = {window->SwatchColors()[0], red};
     desktop.answers = {Answer::Ok};
-    window->Categories().Swatch_Click(1);
+    window->Categories().ChangeCategoryColor(1);
     EXPECT_EQ(desktop.colorDialogs, 2);
     EXPECT_EQ(window->SwatchColors()[1], red);
     EXPECT_EQ(store.ReadSetting(keys::kPhaseCategory, "Good Color"), "255");
@@ -411,7 +418,7 @@ TEST_F(MainWindowTest, APredictionBarClickChangesThatCategorysColour) {
     const QColor teal(0, 128, 128);
     desktop.colorChoices = {teal};
     QSignalSpy changed(window.get(), &MainWindow::categoryColorsChanged);
-    window->PredictedDay_Click(cell);
+    window->ChangeCategoryColorOfDay(cell);
     EXPECT_EQ(window->SwatchColors()[static_cast<std::size_t>(*category)], teal);
     EXPECT_EQ(Calendar().Cell(cell).bar, teal);
     EXPECT_EQ(changed.count(), 1);
@@ -420,7 +427,7 @@ TEST_F(MainWindowTest, APredictionBarClickChangesThatCategorysColour) {
 TEST_F(MainWindowTest, AFixedTypeColoursGreysAndRefusesColourChanges) {
     keys::Write(store, keys::kCategoryType, " astronomy ");
     StartAndDraw();
-    EXPECT_TRUE(window->State().SpecialCategoryType);
+    EXPECT_TRUE(IsFixedCategoryType(settings->Values().CategoryType));
     EXPECT_EQ(window->windowTitle(), "Corvane -  astronomy ");
     const MonthPrediction& month = window->Prediction();
     for (int day = 1; day <= month.DaysInMonth; ++day) {
@@ -428,8 +435,8 @@ TEST_F(MainWindowTest, AFixedTypeColoursGreysAndRefusesColourChanges) {
         ASSERT_TRUE(grey.has_value()) << day;
         EXPECT_EQ(Calendar().Cell(CellOfDay(day)).bar, QColor(*grey, *grey, *grey)) << day;
     }
-    window->Categories().Swatch_Click(2);
-    window->PredictedDay_Click(CellOfDay(3));
+    window->Categories().ChangeCategoryColor(2);
+    window->ChangeCategoryColorOfDay(CellOfDay(3));
     EXPECT_EQ(window->StatusText(1), "Illumination Color is fixed");
     EXPECT_EQ(desktop.colorDialogs, 0);
     EXPECT_FALSE(window->findChild<QWidget*>(QStringLiteral("PrintCmd"))->isEnabled());
@@ -438,13 +445,13 @@ TEST_F(MainWindowTest, AFixedTypeColoursGreysAndRefusesColourChanges) {
 TEST_F(MainWindowTest, HemispherePanelTogglesStoresAndRedraws) {
     keys::Write(store, keys::kHemisphere, "N");
     StartAndDraw();
-    window->StatusBar_PanelClick(QStringLiteral("H"));
+    window->RunStatusCommand(QStringLiteral("H"));
     EXPECT_EQ(window->StatusText(4), "S");
     EXPECT_EQ(keys::Read(store, keys::kHemisphere), "S");
-    window->StatusBar_PanelClick(QStringLiteral("H"));
+    window->RunStatusCommand(QStringLiteral("H"));
     EXPECT_EQ(window->StatusText(4), "N");
     EXPECT_EQ(keys::Read(store, keys::kHemisphere), "N");
-    EXPECT_EQ(HemisphereName(window->State().Hemisphere), "Northern");
+    EXPECT_EQ(HemisphereName(settings->Values().Hemisphere), "Northern");
     QTest::qWait(kRedrawWaitMs);
     for (int j = 1; j <= PhaseStrip::kSlots; ++j) {
         const std::string& letter = window->Prediction().Slots[static_cast<std::size_t>(j - 1)].Letter;
@@ -457,13 +464,13 @@ TEST_F(MainWindowTest, PhaseTimingPanelTogglesStoresAndRedrawsWithMarks) {
     keys::Write(store, keys::kPhaseTiming, "y");
     StartAndDraw();
     EXPECT_EQ(window->StatusText(3), "< >") << "any stored text but N counts as on";
-    window->StatusBar_PanelClick(QStringLiteral("A"));
+    window->RunStatusCommand(QStringLiteral("A"));
     EXPECT_EQ(window->StatusText(3), "<X>");
     EXPECT_EQ(keys::Read(store, keys::kPhaseTiming), "N");
     QTest::qWait(kRedrawWaitMs);
     for (const PhaseSlot& slot : window->Prediction().Slots) EXPECT_EQ(slot.TimingMark, "");
 
-    window->StatusBar_PanelClick(QStringLiteral("A"));
+    window->RunStatusCommand(QStringLiteral("A"));
     EXPECT_EQ(window->StatusText(3), "< >");
     EXPECT_EQ(keys::Read(store, keys::kPhaseTiming), "Y");
     QTest::qWait(kRedrawWaitMs);
@@ -479,11 +486,11 @@ TEST_F(MainWindowTest, PlacePanelsAskForTheirWindowsAndHideTheSunAndMoonWindows)
     sunMoon.show();
     QSignalSpy zone(window.get(), &MainWindow::timeZoneRequested);
     QSignalSpy location(window.get(), &MainWindow::locationRequested);
-    window->StatusBar_PanelClick(QStringLiteral("T"));
+    window->RunStatusCommand(QStringLiteral("T"));
     EXPECT_EQ(zone.count(), 1);
     EXPECT_FALSE(sunMoon.isVisible());
     sunMoon.show();
-    window->StatusBar_PanelClick(QStringLiteral("L"));
+    window->RunStatusCommand(QStringLiteral("L"));
     EXPECT_EQ(location.count(), 1);
     EXPECT_FALSE(sunMoon.isVisible());
 }
@@ -491,7 +498,7 @@ TEST_F(MainWindowTest, PlacePanelsAskForTheirWindowsAndHideTheSunAndMoonWindows)
 TEST_F(MainWindowTest, TheWeatherPanelShowsOnlyWhenTheProgramIsInstalledAndStartsIt) {
     StartAndDraw({{}, "/opt/nimbra/nimbra", {}});
     EXPECT_TRUE(window->IsStatusPanelVisible(6));
-    window->StatusBar_PanelClick(QStringLiteral("W"));
+    window->RunStatusCommand(QStringLiteral("W"));
     EXPECT_EQ(desktop.startedPrograms, QStringList{"/opt/nimbra/nimbra"});
 }
 
@@ -503,9 +510,10 @@ TEST_F(MainWindowTest, TheTideOfferFollowsTheAnswerAndTheWeatherProgramIsNeverOf
     };
     for (const Case& c : {Case{Answer::Yes, "Y", true}, Case{Answer::No, "Y", false}, Case{Answer::Cancel, "N", false}}) {
         MemorySettingsStore fresh;
+        SettingsModel freshSettings(fresh);
         ScriptedDesktop user;
         user.answers = {c.answer};
-        MainWindow mainWindow(fresh, user, {});
+        MainWindow mainWindow(freshSettings, user, {});
         mainWindow.show();
         QTest::qWait(InstallOffers::kDownloadTimerMs + 300);
         EXPECT_EQ(user.messages, QStringList{"WXTIDE32 is not installed, would you like to download?"});
@@ -532,9 +540,9 @@ TEST_F(MainWindowTest, SetupGuideIsAskedForOneSecondAfterStartWhenTipsAreOn) {
         keys::Write(store, keys::kTips, tips);
         Start();
         QSignalSpy guide(window.get(), &MainWindow::setupGuideRequested);
-        QTest::qWait(MainWindow::kTimer1Ms / 2);
+        QTest::qWait(MainWindow::kSetupGuideDelayMs / 2);
         EXPECT_EQ(guide.count(), 0);
-        QTest::qWait(MainWindow::kTimer1Ms);
+        QTest::qWait(MainWindow::kSetupGuideDelayMs);
         EXPECT_EQ(guide.count(), tips == std::string("Y") ? 1 : 0) << tips;
     }
 }

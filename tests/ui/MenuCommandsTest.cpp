@@ -151,7 +151,7 @@ TEST_F(MenuCommandsTest, EachStatusPanelRunsItsCommand) {
         {"W", [this] { return desktop.startedPrograms == QStringList{"/opt/weather/corvane-weather"}; }},
     };
     for (const Row& row : rows) {
-        main->DayofMonth_Click(main->Prediction().FirstWeekday + 4);
+        main->SelectDay(main->Prediction().FirstWeekday + 4);
         ASSERT_NE(Shown<SolunarInfoWindow>(), nullptr);
         QTest::mouseClick(main->findChild<QLabel*>(QStringLiteral("StatusPanel%1").arg(row.key)), Qt::LeftButton);
         QTest::qWait(kRedrawWaitMs);

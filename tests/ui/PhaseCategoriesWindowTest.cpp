@@ -93,7 +93,7 @@ TEST_F(PhaseCategoriesWindowTest, AFixedTypeTakesPrintingAwayAndGreysTheCalendar
     Box("CatType")->setText("Astronomy");
     Click("CommandOK");
     QTest::qWait(kRedrawWaitMs);
-    EXPECT_TRUE(main->State().SpecialCategoryType);
+    EXPECT_TRUE(IsFixedCategoryType(main->Settings().Values().CategoryType));
     EXPECT_FALSE(main->findChild<QPushButton*>("PrintCmd")->isEnabled());
     for (QAction* action : main->findChildren<QAction*>()) {
         if (action->text() == "&Print") { EXPECT_FALSE(action->isEnabled()); }
@@ -108,7 +108,7 @@ TEST_F(PhaseCategoriesWindowTest, AFixedTypeTakesPrintingAwayAndGreysTheCalendar
     ASSERT_TRUE(Box("CatType")->isEnabled()) << "the way back to an ordinary type";
     Box("CatType")->setText("Fishing");
     Click("CommandOK");
-    EXPECT_FALSE(main->State().SpecialCategoryType);
+    EXPECT_FALSE(IsFixedCategoryType(main->Settings().Values().CategoryType));
     EXPECT_TRUE(main->findChild<QPushButton*>("PrintCmd")->isEnabled());
 }
 
@@ -129,7 +129,7 @@ TEST_F(PhaseCategoriesWindowTest, CancelPutsBackWhatTheMainWindowShowedAndStores
         DeleteClosedWindows();
         EXPECT_EQ(main->windowTitle(), "Corvane - Fishing") << closeWith;
         EXPECT_EQ(MainNames(), (QStringList{"Highest", "Good", "Poor", "Lowest"})) << closeWith;
-        EXPECT_FALSE(main->State().SpecialCategoryType);
+        EXPECT_FALSE(IsFixedCategoryType(main->Settings().Values().CategoryType));
         EXPECT_EQ(store.ReadSetting(keys::kMoonPhase, "CategoryType", "unset"), "unset");
         EXPECT_EQ(store.ReadSetting(keys::kMoonPhase, "Category 1", "unset"), "unset");
     }

@@ -29,7 +29,8 @@ namespace keys = settings;
 class PhaseSettingsWindowTest : public ::testing::Test {
 protected:
     void Open() {
-        window = new PhaseSettingsWindow(store, desktop, Hemisphere::South);
+        settings = std::make_unique<SettingsModel>(store);
+        window = new PhaseSettingsWindow(*settings, desktop, Hemisphere::South);
         QObject::connect(window, &PhaseSettingsWindow::monthRedrawRequested, [this] { ++monthRedraws; });
         QObject::connect(window, &PhaseSettingsWindow::redrawRequested, [this] { ++redraws; });
         window->show();
@@ -81,6 +82,7 @@ protected:
     }
 
     MemorySettingsStore store;
+    std::unique_ptr<SettingsModel> settings;
     testing::ScriptedDesktop desktop;
     QPointer<PhaseSettingsWindow> window;
     int monthRedraws = 0;
@@ -425,8 +427,9 @@ protected:
         keys::Write(store, keys::kRemindWeather, "N");
         keys::Write(store, keys::kRemindWxtide, "N");
         keys::Write(store, keys::kTips, "N");
-        main = std::make_unique<MainWindow>(store, desktop, MainWindowEnvironment{});
-        opener = new PhaseSettingsOpener(*main, store, desktop);
+        settings = std::make_unique<SettingsModel>(store);
+        main = std::make_unique<MainWindow>(*settings, desktop, MainWindowEnvironment{});
+        opener = new PhaseSettingsOpener(*main, *settings, desktop);
         main->show();
     }
     QAction* MenuCommand() {
@@ -440,6 +443,7 @@ protected:
     }
 
     MemorySettingsStore store;
+    std::unique_ptr<SettingsModel> settings;
     testing::ScriptedDesktop desktop;
     std::unique_ptr<MainWindow> main;
     PhaseSettingsOpener* opener = nullptr;
@@ -461,7 +465,7 @@ TEST_F(PhaseSettingsOpenerTest, OpensWithTheCategoryNamesAndColoursAndFollowsCol
     EXPECT_EQ(BarColor("PoorPanel"), main->SwatchColors()[3].name());
 
     desktop.colorChoices = {QColor(0, 128, 128)};
-    main->Categories().Swatch_Click(1);
+    main->Categories().ChangeCategoryColor(1);
     EXPECT_EQ(BarColor("GoodPanel"), "#008080");
 
     QPointer<PhaseSettingsWindow> first = opener->Window();

@@ -16,7 +16,8 @@ namespace {
 class ReportHeadingsWindowTest : public ::testing::Test {
 protected:
     ReportHeadingsWindow* Open() {
-        window = new ReportHeadingsWindow(store, desktop, &main);
+        settings = std::make_unique<SettingsModel>(store);
+        window = new ReportHeadingsWindow(*settings, desktop, &main);
         window->show();
         return window;
     }
@@ -32,6 +33,7 @@ protected:
     }
 
     MemorySettingsStore store;
+    std::unique_ptr<SettingsModel> settings;
     ui::testing::ScriptedDesktop desktop;
     QWidget main;
     QPointer<ReportHeadingsWindow> window;
@@ -55,7 +57,7 @@ TEST_F(ReportHeadingsWindowTest, OkStoresTheTextsAsTypedOnceHeadingsOneToFiveHav
     window->Heading(0)->setText("  Trout Log ");
     window->Heading(2)->setText("   ");
     window->Heading(4)->setText("");
-    window->CommandOK_Click();
+    window->AcceptChanges();
     EXPECT_EQ(desktop.messages, QStringList{"Enter text for Heading2"}) << "the first blank heading is named";
     EXPECT_EQ(desktop.titles, QStringList{"Report Title and Headings"});
     EXPECT_EQ(window->focusWidget(), window->Heading(2));
@@ -64,7 +66,7 @@ TEST_F(ReportHeadingsWindowTest, OkStoresTheTextsAsTypedOnceHeadingsOneToFiveHav
 
     window->Heading(2)->setText("Sky");
     window->Heading(4)->setText("Out");
-    window->CommandOK_Click();
+    window->AcceptChanges();
     EXPECT_EQ(Stored(), (QStringList{"  Trout Log ", "Location", "Sky", "Start", "Out", "Results / Comments"}));
     EXPECT_NE(store.ReadSetting(settings::kWindowPositions, "Report Top"), "");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -74,7 +76,7 @@ TEST_F(ReportHeadingsWindowTest, OkStoresTheTextsAsTypedOnceHeadingsOneToFiveHav
 TEST_F(ReportHeadingsWindowTest, CancelStoresNothing) {
     Open();
     window->Heading(1)->setText("Changed");
-    window->CommandCancel_Click();
+    window->DiscardChanges();
     EXPECT_EQ(Stored(), kNothingStored);
     EXPECT_TRUE(desktop.messages.isEmpty());
 }
@@ -94,10 +96,11 @@ TEST_F(ReportHeadingsWindowTest, DefaultResetsHeadingsAndFillsOnlyAnEmptyTitle) 
     for (const Case& c : cases) {
         MemorySettingsStore fresh;
         if (c.type) settings::Write(fresh, settings::kCategoryType, c.type);
-        ReportHeadingsWindow report(fresh, desktop, &main);
+        SettingsModel freshSettings(fresh);
+        ReportHeadingsWindow report(freshSettings, desktop, &main);
         report.Heading(0)->setText(c.title);
         for (int i = 1; i < 6; ++i) report.Heading(i)->setText("x");
-        report.Default_Click();
+        report.RestoreDefaults();
         EXPECT_EQ(report.Heading(0)->text(), c.expected);
         for (int i = 1; i < 6; ++i) {
             EXPECT_EQ(report.Heading(i)->text().toStdString(), settings::kReportHeading[static_cast<std::size_t>(i)].fallback);

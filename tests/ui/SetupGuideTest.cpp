@@ -32,7 +32,7 @@ protected:
         return *windows->Guide().Window();
     }
     void Step(SetupStep step) {
-        Guide().Step_Click(step);
+        Guide().TakeStep(step);
         QTest::qWait(kRedrawWaitMs);
     }
     bool NumberIsBold(const char* name) { return Guide().findChild<QLabel*>(name)->font().bold(); }
@@ -51,7 +51,7 @@ TEST_F(SetupGuideTest, ShownOneSecondAfterStartOnlyWhileWantedAndCentredWithoutA
         keys::Write(store, keys::kTips, tips);
         Start();
         EXPECT_EQ(windows->Guide().Window(), nullptr);
-        QTest::qWait(MainWindow::kTimer1Ms + 300);
+        QTest::qWait(MainWindow::kSetupGuideDelayMs + 300);
         SetupGuideWindow* guide = windows->Guide().Window();
         if (tips == std::string("N")) {
             EXPECT_EQ(guide, nullptr);
@@ -150,7 +150,7 @@ TEST_F(SetupGuideTest, SolunarStepShowsTheSunkenDayElseTheEighthCell) {
     // Today, the 31st, is not in April: no cell is sunken there.
     desktop.now = QDateTime(QDate(2006, 3, 31), QTime(12, 0));
     Start();
-    main->DayofMonth_Click(main->Prediction().FirstWeekday + 19);
+    main->SelectDay(main->Prediction().FirstWeekday + 19);
     DeleteClosedWindows();
     Step(SetupStep::SolunarEffect);
     EXPECT_EQ(SelectedDateText(main->State()), "March 20 2006");

@@ -44,7 +44,6 @@ class SolunarEffectWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         folder = FreshTestFolder("corvane-lunar-info");
-        state = DeriveSharedState(store, "");
         state.SelectedDate = LocalDate{2006, 3, 15};
         state.SelectedMoonAge = 15;
         desktop.now = QDateTime(QDate(2006, 3, 15), QTime(12, 0, 0));
@@ -78,9 +77,10 @@ protected:
 
     SolunarEffectWindow& Open(const std::string& program = {}, int timeoutMs = solunar::kTideTimeoutMs) {
         state.WxtideExecutable = program;
-        sunMoon = new SolunarInfoWindow(store, state, table, desktop);
+        settings = std::make_unique<SettingsModel>(store);
+        sunMoon = new SolunarInfoWindow(*settings, state, table, desktop);
         sunMoon->show();
-        effect = new SolunarEffectWindow(store, state, *sunMoon, desktop, folder / "data", nullptr, timeoutMs);
+        effect = new SolunarEffectWindow(*settings, state, *sunMoon, desktop, folder / "data", nullptr, timeoutMs);
         effect->show();
         effect->Activate();
         return *effect;
@@ -121,6 +121,7 @@ protected:
 
     fs::path folder;
     MemorySettingsStore store;
+    std::unique_ptr<SettingsModel> settings;  // made on opening, after what a test stores first
     SharedState state;
     const PhaseTable table = LoadPhaseTable();
     ScriptedDesktop desktop;
@@ -240,9 +241,9 @@ TEST_F(SolunarEffectWindowTest, TheSameDayAndPlaceDoNotRunTheProgramAgain) {
         ActivateAndWait();
         return Runs();
     };
-    EXPECT_EQ(runsAfter([&] { keys::Write(store, keys::kDayLightSaving, "1"); }), 2);
-    EXPECT_EQ(runsAfter([&] { state.Zone = UtcOffset{9 * 60, false}; }), 3);
-    EXPECT_EQ(runsAfter([&] { state.LocationDesc = "Eden, Australia"; }), 4);
+    EXPECT_EQ(runsAfter([&] { settings->Change([](UserSettings& s) { s.Zone.DaylightSaving = true; }); }), 2);
+    EXPECT_EQ(runsAfter([&] { settings->Apply([](UserSettings& s) { s.Zone = UtcOffset{9 * 60, false}; }); }), 3);
+    EXPECT_EQ(runsAfter([&] { settings->Change([](UserSettings& s) { s.LocationDesc = "Eden, Australia"; }); }), 4);
     EXPECT_EQ(runsAfter([&] { state.SelectedDate = LocalDate{2006, 3, 16}; }), 5);
     EXPECT_EQ(runsAfter([] {}), 5);
 }
@@ -303,8 +304,8 @@ TEST_F(SolunarEffectWindowTest, ErrorLineIsShownAndRepeatedInAMessage) {
 }
 
 TEST_F(SolunarEffectWindowTest, BuiltInTideProgramGivesTheTableAndTheCurve) {
-    state.LocationDesc = "Seattle, Puget Sound, Washington";
-    state.Zone = UtcOffset{-8 * 60, false};
+    keys::Write(store, keys::kLocationDesc, "Seattle, Puget Sound, Washington");
+    SaveZone(UtcOffset{-8 * 60, false}, store);
     Open("\"" CORVANE_TIDE_PROGRAM "\"");
     WaitForAnswer();
     EXPECT_EQ(Text("WxtideDesc"), "Seattle");
@@ -347,15 +348,16 @@ TEST(SolunarEffectFromSunMoon, OpensFromTheEffectButtonFollowsDayClicksAndCloses
     keys::Write(store, keys::kTips, "N");
     ScriptedDesktop desktop;
     desktop.now = QDateTime(QDate(2006, 3, 15), QTime(12, 0, 0));
-    MainWindow mainWindow(store, desktop, {});
+    SettingsModel appSettings(store);
+    MainWindow mainWindow(appSettings, desktop, {});
     auto* coordinator =
-        new WindowCoordinator(mainWindow, store, desktop, {{}, fs::temp_directory_path() / "corvane-no-tides"});
+        new WindowCoordinator(mainWindow, appSettings, desktop, {{}, fs::temp_directory_path() / "corvane-no-tides"});
     SolunarWindows* windows = &coordinator->Solunar();
     mainWindow.show();
     QTest::qWait(400);
 
     // March 2006 starts on a Wednesday (cell 4): the 20th is cell 23.
-    mainWindow.DayofMonth_Click(23);
+    mainWindow.SelectDay(23);
     SolunarInfoWindow* sunMoon = coordinator->SunMoon();
     ASSERT_NE(sunMoon, nullptr);
     auto* effectButton = sunMoon->findChild<QToolButton*>("EffectButton");
@@ -367,7 +369,7 @@ TEST(SolunarEffectFromSunMoon, OpensFromTheEffectButtonFollowsDayClicksAndCloses
     EXPECT_EQ(effect->TideQueryKey().Day, "20");
 
     // A day clicked while it is open is shown in it at once.
-    mainWindow.DayofMonth_Click(18);
+    mainWindow.SelectDay(18);
     EXPECT_EQ(effect->TideQueryKey().Day, "15");
     EXPECT_EQ(effect->TideRangeText(), "Maximum Tidal Range");
 

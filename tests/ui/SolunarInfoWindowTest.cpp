@@ -31,14 +31,14 @@ constexpr int kTickWaitMs = 2500;
 class SolunarInfoWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        state = DeriveSharedState(store, "");
         desktop.now = QDateTime(QDate(2006, 3, 15), QTime(12, 0, 0));
     }
 
     SolunarInfoWindow& Open(std::optional<LocalDate> selectedDate = LocalDate{2006, 3, 15}, int age = 15) {
         state.SelectedDate = selectedDate;
         state.SelectedMoonAge = age;
-        window = new SolunarInfoWindow(store, state, table, desktop);
+        if (!settings) settings = std::make_unique<SettingsModel>(store);
+        window = new SolunarInfoWindow(*settings, state, table, desktop);
         window->show();
         return *window;
     }
@@ -56,6 +56,7 @@ protected:
     }
 
     MemorySettingsStore store;
+    std::unique_ptr<SettingsModel> settings;  // made on opening, after what a test stores first
     SharedState state;
     const PhaseTable table = LoadPhaseTable();
     ScriptedDesktop desktop;
@@ -103,22 +104,22 @@ TEST_F(SolunarInfoWindowTest, PictureFollowsTheHemisphere) {
         const QImage image = window->findChild<QWidget*>("CurrentPhase")->grab().toImage();
         return qGray(image.pixel(static_cast<int>(image.width() * fraction), image.height() / 2)) > 160;
     };
-    state.Hemisphere = Hemisphere::North;
+    keys::Write(store, keys::kHemisphere, "N");
     Open(LocalDate{2006, 3, 10}, 10);
     EXPECT_EQ(window->Information().MoonPhasePicture, 10);
     EXPECT_FALSE(litAt(0.15));
     EXPECT_TRUE(litAt(0.85));
 
-    state.Hemisphere = Hemisphere::South;
+    settings->Change([](UserSettings& values) { values.Hemisphere = Hemisphere::South; });
     window->ShowSunMoonInformation();
     EXPECT_EQ(window->Information().MoonPhasePicture, 19);
     EXPECT_TRUE(litAt(0.15));
     EXPECT_FALSE(litAt(0.85));
 }
 
-TEST_F(SolunarInfoWindowTest, DaylightSavingIsReadAtEveryComputation) {
+TEST_F(SolunarInfoWindowTest, DaylightSavingChangedElsewhereShowsAtTheNextComputation) {
     Open();
-    keys::Write(store, keys::kDayLightSaving, "1");
+    settings->Change([](UserSettings& values) { values.Zone.DaylightSaving = true; });
     window->ShowSunMoonInformation();
     EXPECT_EQ(Text("SunRiseTxt"), "06:54");
     EXPECT_EQ(Text("MoonRiseTxt"), "19:23");
@@ -150,15 +151,15 @@ TEST_F(SolunarInfoWindowTest, SolunarTimeWindowSetsTheTimeUntilItCloses) {
     EXPECT_TRUE(Button("TimeButton").isDown());
     EXPECT_EQ(Text("TimeTxt"), "23:41:00");  // the clock's hour and minute, second 0
 
-    time->HrScroll_Change(solunar::Step::Up);
+    time->StepHour(solunar::Step::Up);
     EXPECT_EQ(Text("TimeTxt"), "24:00:00");
-    time->MinScroll_Change(solunar::Step::Up);
+    time->StepMinute(solunar::Step::Up);
     EXPECT_EQ(Text("TimeTxt"), "24:00:00");
     QTest::qWait(1200);
     EXPECT_EQ(Text("TimeTxt"), "24:00:00");
     EXPECT_FALSE(Button("TimeButton").isDown());  // the arrow timer restored it
 
-    time->OkCmd_Click();
+    time->findChild<QPushButton*>("OkCmd")->click();
     QTRY_COMPARE_WITH_TIMEOUT(Text("TimeTxt"), QStringLiteral("23:41:07"), kTickWaitMs);
     EXPECT_NE(store.ReadSetting("Window Positions", "SolunarTime Top", "none"), "none");
 }
@@ -257,21 +258,22 @@ MemorySettingsStore QuietStore() {
 class SunMoonInfoFromCalendar : public ::testing::Test {
 protected:
     void SetUp() override {
-        windows = new WindowCoordinator(mainWindow, store, desktop, {});
+        windows = new WindowCoordinator(mainWindow, settings, desktop, {});
         mainWindow.show();
         QTest::qWait(400);
     }
 
     MemorySettingsStore store = QuietStore();
+    SettingsModel settings{store};
     ScriptedDesktop desktop;  // 15 March 2006, noon
-    MainWindow mainWindow{store, desktop, {}};
+    MainWindow mainWindow{settings, desktop, {}};
     WindowCoordinator* windows = nullptr;
 };
 
 TEST_F(SunMoonInfoFromCalendar, ADayClickOpensTheWindowOnThatDay) {
 
     // March 2006 starts on a Wednesday (cell 4): the 20th is cell 23.
-    mainWindow.DayofMonth_Click(23);
+    mainWindow.SelectDay(23);
     auto* info = mainWindow.findChild<SolunarInfoWindow*>();
     ASSERT_NE(info, nullptr);
     EXPECT_TRUE(info->isVisible());
@@ -280,7 +282,7 @@ TEST_F(SunMoonInfoFromCalendar, ADayClickOpensTheWindowOnThatDay) {
     EXPECT_EQ(info->findChild<QLabel*>("MoonTransitTxt")->text(), "03:21");
 
     // Another day updates the same window.
-    mainWindow.DayofMonth_Click(18);
+    mainWindow.SelectDay(18);
     EXPECT_EQ(mainWindow.findChildren<SolunarInfoWindow*>().size(), 1);
     EXPECT_EQ(info->findChild<QLabel*>("SelectTxt")->text(), "15 Mar 2006");
     EXPECT_EQ(info->findChild<QLabel*>("MoonDescTxt")->text(), "Full");
@@ -290,10 +292,10 @@ TEST_F(SunMoonInfoFromCalendar, AChangeOfZoneLeavesAHiddenWindowHiddenAndRefresh
 
     // A day of March 2006 whose moon age is not the same at 10 hours west.
     const auto ages = [&](int zoneHours) {
-        SharedState state = mainWindow.State();
-        state.Zone = UtcOffset{zoneHours * 60, false};
+        UserSettings values = settings.Values();
+        values.Zone = UtcOffset{zoneHours * 60, false};
         return PredictMonth(mainWindow.Table(), InitializePhaseGradientArray(),
-                            CalendarMonthRequest(state, store, 2006, 3));
+                            CalendarMonthRequest(values, 2006, 3));
     };
     const MonthPrediction east = ages(10);
     const MonthPrediction west = ages(-10);
@@ -301,7 +303,7 @@ TEST_F(SunMoonInfoFromCalendar, AChangeOfZoneLeavesAHiddenWindowHiddenAndRefresh
     while (day <= 31 && MoonAgeOfDay(east, day) == MoonAgeOfDay(west, day)) ++day;
     ASSERT_LE(day, 31);
 
-    mainWindow.DayofMonth_Click(east.FirstWeekday + day - 1);
+    mainWindow.SelectDay(east.FirstWeekday + day - 1);
     SolunarInfoWindow* info = windows->SunMoon();
     ASSERT_NE(info, nullptr);
     const auto ageText = [](int age) {
@@ -309,7 +311,7 @@ TEST_F(SunMoonInfoFromCalendar, AChangeOfZoneLeavesAHiddenWindowHiddenAndRefresh
     };
     EXPECT_EQ(info->findChild<QLabel*>("MoonAgeTxt")->text(), ageText(MoonAgeOfDay(east, day)));
 
-    mainWindow.StatusBar_PanelClick(QStringLiteral("T"));
+    mainWindow.RunStatusCommand(QStringLiteral("T"));
     EXPECT_FALSE(info->isVisible());
     TimeZoneWindow* zone = windows->Places().TimeZone();
     ASSERT_NE(zone, nullptr);

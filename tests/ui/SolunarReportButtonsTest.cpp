@@ -61,11 +61,12 @@ protected:
                              << "Somewhere,1,2\\r\\nYear,Month,Day,Hour,Minute,Height (m),Type\\r\\n"
                              << "2006,03,15,06,12,1.50,H\\r\\n2006,03,15,12,30,0.4,L\\r\\n' > \"$out\"\n";
         fs::permissions(tides, fs::perms::owner_all);
-        main = std::make_unique<MainWindow>(store, desktop, MainWindowEnvironment{dataFolder, {}, '"' + tides.string() + '"'});
-        windows = new WindowCoordinator(*main, store, desktop, InstallFolders{dataFolder, writable});
+        settings = std::make_unique<SettingsModel>(store);
+        main = std::make_unique<MainWindow>(*settings, desktop, MainWindowEnvironment{dataFolder, {}, '"' + tides.string() + '"'});
+        windows = new WindowCoordinator(*main, *settings, desktop, InstallFolders{dataFolder, writable});
         main->show();
         QTest::qWait(100);
-        main->DayofMonth_Click(18);  // March 2006 starts on a Wednesday
+        main->SelectDay(18);  // March 2006 starts on a Wednesday
         sunMoon = windows->SunMoon();
         ASSERT_NE(sunMoon, nullptr);
     }
@@ -90,6 +91,7 @@ protected:
 
     fs::path folder, writable;
     MemorySettingsStore store;
+    std::unique_ptr<SettingsModel> settings;
     ScriptedDesktop desktop;  // 15 March 2006, noon
     std::unique_ptr<MainWindow> main;
     WindowCoordinator* windows = nullptr;
