@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/SettingKeys.h"
+#include "core/SettingsModel.h"
 
 namespace corvane {
 namespace {
@@ -21,7 +22,8 @@ TEST(LoadSwatchColorValues, StoredColoursReplaceTheFirstRunOnesUntilOneIsNotACol
     settings::Write(store, settings::kCategoryColor[0], "255");
     settings::Write(store, settings::kCategoryColor[1], "red");
     settings::Write(store, settings::kCategoryColor[2], "65280");
-    EXPECT_EQ(LoadSwatchColorValues(store, {1, 2, 3, 4}), (SwatchColorValues{255, 2, 3, 4}));
+    const SettingsModel settings(store);
+    EXPECT_EQ(LoadSwatchColorValues(settings, {1, 2, 3, 4}), (SwatchColorValues{255, 2, 3, 4}));
 }
 
 }  // namespace
