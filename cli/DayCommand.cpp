@@ -42,7 +42,7 @@ int RunDayCommand(std::span<const std::string> args, SettingsModel& settings, st
     const Result<format::DaySettings> options = ReadDaySettings(*parsed, settings);
     if (!options) return fail(options.error());
 
-    format::DayResult day = format::ComputeDay(*options, *date);
+    format::DayResult day = format::ComputeDayResult(*options, *date);
     if (parsed->Has("--tides")) AddTides(day, options->Settings);
     if (parsed->Has("--json")) {
         format::WriteDayJson(day, out);

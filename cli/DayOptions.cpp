@@ -128,13 +128,15 @@ Result<format::DaySettings> ReadDaySettings(const ParsedArguments& parsed, const
     }
     solunar::SolunarLengths& lengths = options.Lengths;
     lengths = {settings.ActivityMajorPeriod, settings.ActivityMinorPeriod, settings.ActivityTimeAdjustment};
-    if (auto done = ReadPeriodSetting(parsed, "--major", settings::kActivityMajorPeriod, lengths.MajorScroll); !done) {
+    if (auto done = ReadPeriodSetting(parsed, "--major", settings::kActivityMajorPeriod, lengths.MajorQuarterHours);
+        !done) {
         return done.error();
     }
-    if (auto done = ReadPeriodSetting(parsed, "--minor", settings::kActivityMinorPeriod, lengths.MinorScroll); !done) {
+    if (auto done = ReadPeriodSetting(parsed, "--minor", settings::kActivityMinorPeriod, lengths.MinorQuarterHours);
+        !done) {
         return done.error();
     }
-    if (auto done = ReadPeriodSetting(parsed, "--shift", settings::kActivityTimeAdjustment, lengths.ActivitySlider);
+    if (auto done = ReadPeriodSetting(parsed, "--shift", settings::kActivityTimeAdjustment, lengths.ShiftHalfHours);
         !done) {
         return done.error();
     }
@@ -147,7 +149,7 @@ Result<format::DaySettings> ReadDaySettings(const ParsedArguments& parsed, const
 }
 
 void AddTides(format::DayResult& day, const UserSettings& settings) {
-    day.Tide = RunDayTides({settings.LocationDesc, day.Date, settings.Zone}, FindTideProgram());
+    day.Tide = RunDayTides({settings.LocationDesc, day.Day.Date, settings.Zone}, FindTideProgram());
 }
 
 }  // namespace corvane::cli

@@ -50,7 +50,7 @@ int RunDaysCommand(std::span<const std::string> args, SettingsModel& settings, s
 
     std::vector<format::TableDay> days = *format::ComputeTable(*options, *from, *to);
     if (parsed->Has("--tides")) {
-        for (format::TableDay& day : days) AddTides(day.Day, options->Settings);
+        for (format::TableDay& day : days) AddTides(day.Result, options->Settings);
     }
     const Instant now = std::chrono::time_point_cast<std::chrono::seconds>(std::chrono::system_clock::now());
     format::WriteTable(*tableFormat, days, *options, now, out);

@@ -61,7 +61,7 @@ int RunReportCommand(std::span<const std::string> args, SettingsModel& settings,
     if (!date) return fail(date.error().message, kExitUsage);
     const Result<format::DaySettings> options = ReadDaySettings(*parsed, settings);
     if (!options) return fail(options.error().message, kExitUsage);
-    format::DayResult day = format::ComputeDay(*options, *date);
+    format::DayResult day = format::ComputeDayResult(*options, *date);
     if (kind == solunar::ReportKind::Effect) AddTides(day, options->Settings);
 
     const fs::path templateFile = parsed->Has("--template") ? fs::path(*parsed->Value("--template")) : DefaultTemplate(kind);
@@ -72,7 +72,7 @@ int RunReportCommand(std::span<const std::string> args, SettingsModel& settings,
         out << *page << '\n';
         return kExitOk;
     }
-    if (const Result<void> saved = report::SaveReportFiles(*outFile, *page, day.Info.MoonPhasePicture); !saved) {
+    if (const Result<void> saved = report::SaveReportFiles(*outFile, *page, day.Day.MoonPicture); !saved) {
         return fail(saved.error().message, kExitFailure);
     }
     return kExitOk;

@@ -1,9 +1,7 @@
 #pragma once
 
 // The moon's cycle as the calendar and the Sun and Moon window show it: the
-// age on a month's first day and the phase description of an age.
-
-#include <string>
+// age on a month's first day.
 
 #include "core/PhaseTable.h"
 
@@ -16,9 +14,5 @@ namespace corvane {
 // outside the table.
 int MoonAgeAtMonthStart(const PhaseTable& table, int year, int month, double zoneHours,
                         int dayLightSaving);
-
-// "New", "Waxing Crescent", "Waxing Gibbous", "Waning Gibbous",
-// "Waning Crescent" for 0..29; empty for any other value.
-std::string MoonPhaseName(int age);
 
 }  // namespace corvane

@@ -13,8 +13,9 @@
 #include <QVBoxLayout>
 
 #include "core/UserSettings.h"
+#include "format/DayTexts.h"
+#include "solunar/Day.h"
 #include "solunar/SolunarReport.h"
-#include "solunar/TideRange.h"
 #include "ui/ActivityBar.h"
 #include "ui/Desktop.h"
 #include "ui/HoverClickFilter.h"
@@ -43,7 +44,7 @@ const QColor kLightBlueRow(0xc0, 0xc0, 0xff);
 QString PeriodHours(int quarterHours) { return Q(solunar::PeriodHoursText(quarterHours)); }
 QString AdjustmentHours(int halfHours) { return Q(solunar::AdjustmentHoursText(halfHours)); }
 
-bool IsErrorLine(const QString& text) { return text.left(5).toUpper() == QLatin1String("ERROR"); }
+bool IsErrorLine(const std::string& text) { return Q(text).left(5).toUpper() == QLatin1String("ERROR"); }
 
 void SetRowColour(QLabel* label, const QColor& colour) {
     QPalette palette = label->palette();
@@ -55,8 +56,8 @@ void SetRowColour(QLabel* label, const QColor& colour) {
 }  // namespace
 
 SolunarEffectWindow::SolunarEffectWindow(SettingsModel& settings, const SharedState& state, SolunarInfoWindow& sunMoon,
-                                 Desktop& desktop, const std::filesystem::path& writableFolder, QWidget* parent,
-                                 int tideTimeoutMs)
+                                         Desktop& desktop, const std::filesystem::path& writableFolder, QWidget* parent,
+                                         int tideTimeoutMs)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       settings_(settings),
       state_(state),
@@ -69,20 +70,20 @@ SolunarEffectWindow::SolunarEffectWindow(SettingsModel& settings, const SharedSt
     setAttribute(Qt::WA_DeleteOnClose);
     BuildWidgets();
 
-    arrowTimer_.setObjectName(QStringLiteral("ArrowTimer"));
-    arrowTimer_.setInterval(kArrowTimerMs);
-    arrowTimer_.setSingleShot(true);
-    connect(&arrowTimer_, &QTimer::timeout, this, &SolunarEffectWindow::ArrowTimer_Timer);
-    connect(hover_, &HoverClickFilter::hovered, this, &SolunarEffectWindow::HoverWidget);
+    buttonRestore_.setObjectName(QStringLiteral("ArrowTimer"));
+    buttonRestore_.setInterval(kButtonRestoreMs);
+    buttonRestore_.setSingleShot(true);
+    connect(&buttonRestore_, &QTimer::timeout, this, &SolunarEffectWindow::RestoreButtons);
+    connect(hover_, &HoverClickFilter::hovered, this, &SolunarEffectWindow::ShowHintFor);
     connect(hover_, &HoverClickFilter::clicked, this, [this](QWidget* widget) {
-        if (widget == wxtideDesc_) WxtideDesc_Click();
+        if (widget == tideDescription_) ShowTideError();
     });
     connect(runner_, &TideRunner::answered, this, &SolunarEffectWindow::ShowTideAnswer);
 
-    // Loading: the adjustment now, the period lengths at the first activation.
-    const QSignalBlocker blocker(activitySlider_);
-    activitySlider_->setValue(settings_.Values().ActivityTimeAdjustment);
-    activitySliderDisplay_->setText(AdjustmentHours(activitySlider_->value()));
+    // Loading: the shift now, the period lengths at the first activation.
+    const QSignalBlocker blocker(shift_);
+    shift_->setValue(settings_.Values().ActivityTimeAdjustment);
+    shiftHours_->setText(AdjustmentHours(shift_->value()));
     RestoreWindowPosition(*this, settings_.Store(), kPositionName);
 }
 
@@ -94,38 +95,38 @@ void SolunarEffectWindow::BuildWidgets() {
     activityFrame_ = BuildActivityFrame();
     tideFrame_ = BuildTideFrame();
 
-    lunarInfoDesc_ = new QLabel(this);
-    lunarInfoDesc_->setObjectName(QStringLiteral("LunarInfoDesc"));
-    lunarInfoDesc_->setWordWrap(true);
-    lunarInfoDesc_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lunarInfoDesc_->setFrameStyle(QFrame::StyledPanel);
-    lunarInfoDesc_->setMinimumHeight(lunarInfoDesc_->fontMetrics().lineSpacing() * 3 + 8);
-    QSizePolicy keepPlace = lunarInfoDesc_->sizePolicy();
+    description_ = new QLabel(this);
+    description_->setObjectName(QStringLiteral("LunarInfoDesc"));
+    description_->setWordWrap(true);
+    description_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    description_->setFrameStyle(QFrame::StyledPanel);
+    description_->setMinimumHeight(description_->fontMetrics().lineSpacing() * 3 + 8);
+    QSizePolicy keepPlace = description_->sizePolicy();
     keepPlace.setRetainSizeWhenHidden(true);
-    lunarInfoDesc_->setSizePolicy(keepPlace);
-    lunarInfoDesc_->hide();
+    description_->setSizePolicy(keepPlace);
+    description_->hide();
 
-    generateReport_ = PictureButton(QStringLiteral("GenerateReport"), tr("Report"), ReportIcon(), this);
-    okCmd_ = new QPushButton(tr("OK"), this);
-    okCmd_->setObjectName(QStringLiteral("OkCmd"));
-    generateReport_->setEnabled(false);
-    reportProgressBar_ = new QProgressBar(this);
-    reportProgressBar_->setObjectName(QStringLiteral("ReportProgressBar"));
-    reportProgressBar_->setRange(0, 100);
-    reportProgressBar_->setTextVisible(false);
-    reportProgressBar_->setMaximumHeight(reportProgressBar_->fontMetrics().height());
-    QSizePolicy keepPlaceOfBar = reportProgressBar_->sizePolicy();
+    reportButton_ = PictureButton(QStringLiteral("GenerateReport"), tr("Report"), ReportIcon(), this);
+    okButton_ = new QPushButton(tr("OK"), this);
+    okButton_->setObjectName(QStringLiteral("OkCmd"));
+    reportButton_->setEnabled(false);
+    reportProgress_ = new QProgressBar(this);
+    reportProgress_->setObjectName(QStringLiteral("ReportProgressBar"));
+    reportProgress_->setRange(0, 100);
+    reportProgress_->setTextVisible(false);
+    reportProgress_->setMaximumHeight(reportProgress_->fontMetrics().height());
+    QSizePolicy keepPlaceOfBar = reportProgress_->sizePolicy();
     keepPlaceOfBar.setRetainSizeWhenHidden(true);
-    reportProgressBar_->setSizePolicy(keepPlaceOfBar);
-    reportProgressBar_->hide();
-    connect(generateReport_, &QToolButton::clicked, this, &SolunarEffectWindow::GenerateReport_Click);
-    connect(okCmd_, &QPushButton::clicked, this, &SolunarEffectWindow::OkCmd_Click);
+    reportProgress_->setSizePolicy(keepPlaceOfBar);
+    reportProgress_->hide();
+    connect(reportButton_, &QToolButton::clicked, this, &SolunarEffectWindow::GenerateReport);
+    connect(okButton_, &QPushButton::clicked, this, &SolunarEffectWindow::StoreAndClose);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(generateReport_);
+    buttons->addWidget(reportButton_);
     buttons->addSpacing(12);
-    buttons->addWidget(reportProgressBar_, 1);
+    buttons->addWidget(reportProgress_, 1);
     buttons->addSpacing(12);
-    buttons->addWidget(okCmd_, 0, Qt::AlignBottom);
+    buttons->addWidget(okButton_, 0, Qt::AlignBottom);
 
     statusBar_ = new KeyedStatusBar(this);
     statusBar_->setObjectName(QStringLiteral("StatusBar"));
@@ -135,7 +136,7 @@ void SolunarEffectWindow::BuildWidgets() {
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(activityFrame_);
     layout->addWidget(tideFrame_);
-    layout->addWidget(lunarInfoDesc_);
+    layout->addWidget(description_);
     layout->addLayout(buttons);
     layout->addWidget(statusBar_);
     layout->setContentsMargins(8, 8, 8, 0);
@@ -161,32 +162,32 @@ QGroupBox* SolunarEffectWindow::BuildActivityFrame() {
     // The adjustment: "-" at the top moves the periods earlier.
     auto* side = new QWidget(frame);
     side->setFixedWidth(SideColumnWidth(*this));
-    auto* label11 = new QLabel(QStringLiteral("-"), side);
-    label11->setObjectName(QStringLiteral("Label11"));
-    auto* label12 = new QLabel(QStringLiteral("+"), side);
-    label12->setObjectName(QStringLiteral("Label12"));
-    activitySlider_ = new QSlider(Qt::Vertical, side);
-    activitySlider_->setObjectName(QStringLiteral("ActivitySlider"));
-    activitySlider_->setRange(solunar::kActivitySliderMin, solunar::kActivitySliderMax);
-    activitySlider_->setInvertedAppearance(true);
-    activitySlider_->setInvertedControls(true);
-    activitySlider_->setTickPosition(QSlider::TicksRight);
-    activitySlider_->setTickInterval(2);
-    activitySlider_->setPageStep(2);
-    activitySliderDisplay_ = new QLabel(QStringLiteral("0"), side);
-    activitySliderDisplay_->setObjectName(QStringLiteral("ActivitySliderDisplay"));
-    for (QLabel* label : {label11, label12, activitySliderDisplay_}) {
+    auto* earlier = new QLabel(QStringLiteral("-"), side);
+    earlier->setObjectName(QStringLiteral("Label11"));
+    auto* later = new QLabel(QStringLiteral("+"), side);
+    later->setObjectName(QStringLiteral("Label12"));
+    shift_ = new QSlider(Qt::Vertical, side);
+    shift_->setObjectName(QStringLiteral("ActivitySlider"));
+    shift_->setRange(solunar::kShiftHalfHoursMin, solunar::kShiftHalfHoursMax);
+    shift_->setInvertedAppearance(true);
+    shift_->setInvertedControls(true);
+    shift_->setTickPosition(QSlider::TicksRight);
+    shift_->setTickInterval(2);
+    shift_->setPageStep(2);
+    shiftHours_ = new QLabel(QStringLiteral("0"), side);
+    shiftHours_->setObjectName(QStringLiteral("ActivitySliderDisplay"));
+    for (QLabel* label : {earlier, later, shiftHours_}) {
         label->setAlignment(Qt::AlignCenter);
         hover_->Watch(label);
     }
     auto* sideLayout = new QVBoxLayout(side);
     sideLayout->setContentsMargins(0, 0, 0, 0);
     sideLayout->setSpacing(0);
-    sideLayout->addWidget(label11);
-    sideLayout->addWidget(activitySlider_, 1, Qt::AlignHCenter);
-    sideLayout->addWidget(label12);
-    sideLayout->addWidget(activitySliderDisplay_);
-    connect(activitySlider_, &QSlider::valueChanged, this, &SolunarEffectWindow::ActivitySlider_Change);
+    sideLayout->addWidget(earlier);
+    sideLayout->addWidget(shift_, 1, Qt::AlignHCenter);
+    sideLayout->addWidget(later);
+    sideLayout->addWidget(shiftHours_);
+    connect(shift_, &QSlider::valueChanged, this, &SolunarEffectWindow::ShiftChanged);
 
     const auto caption = [&](const QString& name, const QString& text = {}) {
         auto* label = new QLabel(text, frame);
@@ -211,34 +212,36 @@ QGroupBox* SolunarEffectWindow::BuildActivityFrame() {
     };
     QLabel* majorLabel = caption(QStringLiteral("MajorLabel"), tr("Major"));
     QLabel* minorLabel = caption(QStringLiteral("MinorLabel"), tr("Minor"));
-    majorTime1_ = periodCaption(QStringLiteral("MajorTime1"));
-    majorTime2_ = periodCaption(QStringLiteral("MajorTime2"));
-    minorTime1_ = periodCaption(QStringLiteral("MinorTime1"));
-    minorTime2_ = periodCaption(QStringLiteral("MinorTime2"));
-    majorScroll_ = lengthScroll(QStringLiteral("MajorScroll"), solunar::kMajorScrollMin, solunar::kMajorScrollMax);
-    minorScroll_ = lengthScroll(QStringLiteral("MinorScroll"), solunar::kMinorScrollMin, solunar::kMinorScrollMax);
-    majorPeriod_ = caption(QStringLiteral("MajorPeriod"), QStringLiteral("0"));
-    minorPeriod_ = caption(QStringLiteral("MinorPeriod"), QStringLiteral("0"));
+    major1_ = periodCaption(QStringLiteral("MajorTime1"));
+    major2_ = periodCaption(QStringLiteral("MajorTime2"));
+    minor1_ = periodCaption(QStringLiteral("MinorTime1"));
+    minor2_ = periodCaption(QStringLiteral("MinorTime2"));
+    majorLength_ =
+        lengthScroll(QStringLiteral("MajorScroll"), solunar::kMajorQuarterHoursMin, solunar::kMajorQuarterHoursMax);
+    minorLength_ =
+        lengthScroll(QStringLiteral("MinorScroll"), solunar::kMinorQuarterHoursMin, solunar::kMinorQuarterHoursMax);
+    majorHours_ = caption(QStringLiteral("MajorPeriod"), QStringLiteral("0"));
+    minorHours_ = caption(QStringLiteral("MinorPeriod"), QStringLiteral("0"));
     const int hoursWidth = fontMetrics().horizontalAdvance(QStringLiteral("0.00 hrs")) + 6;
-    majorPeriod_->setMinimumWidth(hoursWidth);
-    minorPeriod_->setMinimumWidth(hoursWidth);
-    connect(majorScroll_, &QScrollBar::valueChanged, this, &SolunarEffectWindow::MajorScroll_Change);
-    connect(minorScroll_, &QScrollBar::valueChanged, this, &SolunarEffectWindow::MinorScroll_Change);
+    majorHours_->setMinimumWidth(hoursWidth);
+    minorHours_->setMinimumWidth(hoursWidth);
+    connect(majorLength_, &QScrollBar::valueChanged, this, &SolunarEffectWindow::MajorLengthChanged);
+    connect(minorLength_, &QScrollBar::valueChanged, this, &SolunarEffectWindow::MinorLengthChanged);
 
     auto* barRow = new QGridLayout;
     barRow->addWidget(activityBar_, 0, 0);
     barRow->addWidget(side, 0, 1, 2, 1);
     auto* grid = new QGridLayout;
     grid->addWidget(majorLabel, 0, 0);
-    grid->addWidget(majorTime1_, 0, 1);
-    grid->addWidget(majorTime2_, 0, 2);
-    grid->addWidget(majorScroll_, 0, 3);
-    grid->addWidget(majorPeriod_, 0, 4);
+    grid->addWidget(major1_, 0, 1);
+    grid->addWidget(major2_, 0, 2);
+    grid->addWidget(majorLength_, 0, 3);
+    grid->addWidget(majorHours_, 0, 4);
     grid->addWidget(minorLabel, 1, 0);
-    grid->addWidget(minorTime1_, 1, 1);
-    grid->addWidget(minorTime2_, 1, 2);
-    grid->addWidget(minorScroll_, 1, 3);
-    grid->addWidget(minorPeriod_, 1, 4);
+    grid->addWidget(minor1_, 1, 1);
+    grid->addWidget(minor2_, 1, 2);
+    grid->addWidget(minorLength_, 1, 3);
+    grid->addWidget(minorHours_, 1, 4);
     grid->setColumnStretch(3, 1);
     barRow->addLayout(grid, 1, 0);
     auto* layout = new QVBoxLayout(frame);
@@ -256,15 +259,15 @@ QGroupBox* SolunarEffectWindow::BuildTideFrame() {
     tideCurve_->hide();
     hover_->Watch(tideCurve_);
 
-    auto* label15 = new QLabel(tr("Range"), frame);
-    label15->setObjectName(QStringLiteral("Label15"));
-    label15->setAlignment(Qt::AlignCenter);
-    hover_->Watch(label15);
+    auto* rangeCaption = new QLabel(tr("Range"), frame);
+    rangeCaption->setObjectName(QStringLiteral("Label15"));
+    rangeCaption->setAlignment(Qt::AlignCenter);
+    hover_->Watch(rangeCaption);
     rangeGauge_ = new RangeGauge(frame);
     rangeGauge_->setObjectName(QStringLiteral("RangeGauge"));
     hover_->Watch(rangeGauge_);
     auto* range = new QVBoxLayout;
-    range->addWidget(label15);
+    range->addWidget(rangeCaption);
     range->addWidget(rangeGauge_, 0, Qt::AlignHCenter);
     range->addStretch(1);
 
@@ -272,13 +275,13 @@ QGroupBox* SolunarEffectWindow::BuildTideFrame() {
     auto* table = new QGridLayout;
     table->setHorizontalSpacing(2);
     table->setVerticalSpacing(2);
-    auto* label13 = new QLabel(tr("  Time"), frame);
-    label13->setObjectName(QStringLiteral("Label13"));
-    heightOrCurrent_ = new QLabel(tr("Height"), frame);
-    heightOrCurrent_->setObjectName(QStringLiteral("HeightORCurrent"));
-    for (QLabel* heading : {label13, heightOrCurrent_}) hover_->Watch(heading);
-    table->addWidget(label13, 0, 0);
-    table->addWidget(heightOrCurrent_, 0, 1);
+    auto* timeHeading = new QLabel(tr("  Time"), frame);
+    timeHeading->setObjectName(QStringLiteral("Label13"));
+    tideHeading_ = new QLabel(tr("Height"), frame);
+    tideHeading_->setObjectName(QStringLiteral("HeightORCurrent"));
+    for (QLabel* heading : {timeHeading, tideHeading_}) hover_->Watch(heading);
+    table->addWidget(timeHeading, 0, 0);
+    table->addWidget(tideHeading_, 0, 1);
     const QFontMetrics metrics = fontMetrics();
     for (std::size_t n = 0; n < tideRows_.size(); ++n) {
         const QString number = QString::number(n + 1);
@@ -301,16 +304,16 @@ QGroupBox* SolunarEffectWindow::BuildTideFrame() {
         table->addWidget(tideRows_[n].height, row, 1);
         table->addWidget(tideRows_[n].type, row, 2);
     }
-    currentNext_ = PictureButton(QStringLiteral("CurrentNext"), tr("Next"), NextIcon(), frame);
-    currentNext_->hide();
-    hover_->Watch(currentNext_);
-    connect(currentNext_, &QToolButton::clicked, this, &SolunarEffectWindow::CurrentNext_Click);
-    table->addWidget(currentNext_, 1, 3, 4, 1, Qt::AlignCenter);
+    nextTideRows_ = PictureButton(QStringLiteral("CurrentNext"), tr("Next"), NextIcon(), frame);
+    nextTideRows_->hide();
+    hover_->Watch(nextTideRows_);
+    connect(nextTideRows_, &QToolButton::clicked, this, &SolunarEffectWindow::ShowOtherTideRows);
+    table->addWidget(nextTideRows_, 1, 3, 4, 1, Qt::AlignCenter);
 
-    wxtideDesc_ = new QLabel(frame);
-    wxtideDesc_->setObjectName(QStringLiteral("WxtideDesc"));
-    wxtideDesc_->setWordWrap(true);
-    hover_->Watch(wxtideDesc_);
+    tideDescription_ = new QLabel(frame);
+    tideDescription_->setObjectName(QStringLiteral("WxtideDesc"));
+    tideDescription_->setWordWrap(true);
+    hover_->Watch(tideDescription_);
 
     // Laid out as the Activity frame's bar row, so that the curve's hours
     // stand under the bar's.
@@ -327,7 +330,7 @@ QGroupBox* SolunarEffectWindow::BuildTideFrame() {
     auto* layout = new QVBoxLayout(frame);
     layout->addLayout(curveRow);
     layout->addLayout(lower);
-    layout->addWidget(wxtideDesc_);
+    layout->addWidget(tideDescription_);
     return frame;
 }
 
@@ -343,14 +346,14 @@ void SolunarEffectWindow::AddHints() {
             Description::Shown,
             tr("The minor activity period when the Moon is rising (MoonRise) or when the Moon is setting "
                "(MoonSet) on the horizon."));
-    AddHint(majorPeriod_, tr("Major Period Adjustment"), Description::Emptied);
-    AddHint(majorScroll_, tr("Major Period Adjustment"), Description::Emptied);
-    AddHint(minorPeriod_, tr("Minor Period Adjustment"), Description::Emptied);
-    AddHint(minorScroll_, tr("Minor Period Adjustment"), Description::Emptied);
-    AddHint(majorTime1_, tr("Major Period 1"), Description::Emptied);
-    AddHint(majorTime2_, tr("Major Period 2"), Description::Emptied);
-    AddHint(minorTime1_, tr("Minor Period 1"), Description::Emptied);
-    AddHint(minorTime2_, tr("Minor Period 2"), Description::Emptied);
+    AddHint(majorHours_, tr("Major Period Adjustment"), Description::Emptied);
+    AddHint(majorLength_, tr("Major Period Adjustment"), Description::Emptied);
+    AddHint(minorHours_, tr("Minor Period Adjustment"), Description::Emptied);
+    AddHint(minorLength_, tr("Minor Period Adjustment"), Description::Emptied);
+    AddHint(major1_, tr("Major Period 1"), Description::Emptied);
+    AddHint(major2_, tr("Major Period 2"), Description::Emptied);
+    AddHint(minor1_, tr("Minor Period 1"), Description::Emptied);
+    AddHint(minor2_, tr("Minor Period 2"), Description::Emptied);
     for (const char* name : {"ActivitySliderDisplay", "Label11", "Label12", "ActivitySlider"}) {
         AddHint(named(name), tr("Activity Time Adjustment"), Description::Emptied);
     }
@@ -366,42 +369,43 @@ void SolunarEffectWindow::AddHints() {
         QLatin1Char('\n') +
         tr("Predictions by corvane-tide from harmonic constants compiled by David Flater from NOAA National Ocean "
            "Service data. Not for navigation.");
-    std::vector<QWidget*> tideWidgets{named("Label13"), heightOrCurrent_, wxtideDesc_, tideCurve_};
+    std::vector<QWidget*> tideWidgets{named("Label13"), tideHeading_, tideDescription_, tideCurve_};
     for (const TideRowLabels& row : tideRows_) tideWidgets.insert(tideWidgets.end(), {row.time, row.height, row.type});
     for (QWidget* widget : tideWidgets) AddHint(widget, tr("Tidal Information"), Description::Shown, tidal);
-    AddHint(currentNext_, tr("Next Tidal Information"), Description::Untouched);
-    AddHint(generateReport_, tr("Click to Generate Solunar Report"), Description::Untouched);
-    AddHint(okCmd_, tr("Close Solunar Effect"), Description::Untouched);
+    AddHint(nextTideRows_, tr("Next Tidal Information"), Description::Untouched);
+    AddHint(reportButton_, tr("Click to Generate Solunar Report"), Description::Untouched);
+    AddHint(okButton_, tr("Close Solunar Effect"), Description::Untouched);
 }
 
-void SolunarEffectWindow::AddHint(QWidget* widget, const QString& panel, Description mode, const QString& description) {
+void SolunarEffectWindow::AddHint(QWidget* widget, const QString& panel, Description mode,
+                                  const QString& description) {
     hints_.push_back({widget, panel, mode, description});
     hover_->Watch(widget);
 }
 
 void SolunarEffectWindow::ShowDescription(const QString& description) {
-    if (generateReport_->isDown()) {
+    if (reportButton_->isDown()) {
         // A report is being made: its button stays.
-        lunarInfoDesc_->clear();
+        description_->clear();
         return;
     }
-    lunarInfoDesc_->setText(description);
-    lunarInfoDesc_->show();
-    generateReport_->hide();
+    description_->setText(description);
+    description_->show();
+    reportButton_->hide();
 }
 
-void SolunarEffectWindow::HoverWidget(QWidget* widget) {
+void SolunarEffectWindow::ShowHintFor(QWidget* widget) {
     if (widget == this || widget == activityFrame_ || widget == tideFrame_) {
         statusBar_->SetPanelText(kHintPanel, {});
-        lunarInfoDesc_->hide();
-        lunarInfoDesc_->clear();
-        generateReport_->show();
-        if (widget == tideFrame_) currentNext_->setDown(false);
+        description_->hide();
+        description_->clear();
+        reportButton_->show();
+        if (widget == tideFrame_) nextTideRows_->setDown(false);
         return;
     }
     for (const Hint& hint : hints_) {
         if (hint.widget != widget) continue;
-        statusBar_->SetPanelText(kHintPanel, widget == rangeGauge_ ? tideRangeText_ : hint.panel);
+        statusBar_->SetPanelText(kHintPanel, widget == rangeGauge_ ? TideRangeText() : hint.panel);
         if (hint.mode != Description::Untouched) ShowDescription(hint.description);
         return;
     }
@@ -412,76 +416,82 @@ bool SolunarEffectWindow::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+QString SolunarEffectWindow::TideRangeText() const {
+    return tidalRange_ ? Q(format::TidalRangeText(*tidalRange_)) : QString();
+}
+
+solunar::SolunarLengths SolunarEffectWindow::Lengths() const {
+    return {majorLength_->value(), minorLength_->value(), shift_->value()};
+}
+
 void SolunarEffectWindow::Activate() {
     if (!sunMoon_) return;
     RefreshTides();
-    const solunar::SunMoonInformation& info = sunMoon_->Information();
-    activityBar_->Show(periods_, TimeToBarPosition(info.Events.Sun.SunRise),
-                       TimeToBarPosition(info.Events.Sun.SunSet));
+    const solunar::Day& day = sunMoon_->ComputedDay();
+    activityBar_->Show(periods_, TimeToBarPosition(day.Sun.SunRise), TimeToBarPosition(day.Sun.SunSet));
     sunMoon_->SetLiveUpdates(false);
     CalculateSolunarPeriods();
     sunMoon_->SetLiveUpdates(true);
-    if (majorPeriod_->text() == QLatin1String("0")) LoadStoredPeriods();
-    statusBar_->SetPanelText(kHintPanel, tideRangeText_);
+    if (!lengthsShown_) LoadStoredLengths();
+    statusBar_->SetPanelText(kHintPanel, TideRangeText());
 }
 
 // The settings model holds stored lengths outside the controls' ranges (a
 // settings file may carry them) at the nearest end, as the scroll bars would.
-void SolunarEffectWindow::LoadStoredPeriods() {
+void SolunarEffectWindow::LoadStoredLengths() {
     const UserSettings& stored = settings_.Values();
     const int major = stored.ActivityMajorPeriod;
     const int minor = stored.ActivityMinorPeriod;
     {
-        const QSignalBlocker majorBlocker(majorScroll_);
-        const QSignalBlocker minorBlocker(minorScroll_);
-        majorScroll_->setValue(major);
-        minorScroll_->setValue(minor);
+        const QSignalBlocker majorBlocker(majorLength_);
+        const QSignalBlocker minorBlocker(minorLength_);
+        majorLength_->setValue(major);
+        minorLength_->setValue(minor);
     }
-    majorPeriod_->setText(PeriodHours(major));
-    minorPeriod_->setText(PeriodHours(minor));
+    majorHours_->setText(PeriodHours(major));
+    minorHours_->setText(PeriodHours(minor));
+    lengthsShown_ = true;
     CalculateSolunarPeriods();
 }
 
 void SolunarEffectWindow::CalculateSolunarPeriods() {
-    const solunar::SunMoonInformation& info = sunMoon_->Information();
-    if (const auto range = solunar::TidalRangeByPhase(info.MoonDescTxt, state_.SelectedMoonAge)) {
-        tideRangeText_ = Q(range->TideRangeText);
-        rangeGauge_->SetValue(range->Gauge);
+    const solunar::Day& day = sunMoon_->ComputedDay();
+    // The range follows the age the day was picked with in the calendar.
+    if (day.Phase) {
+        tidalRange_ = solunar::TidalRangeByPhase(*day.Phase, state_.SelectedMoonAge);
+        rangeGauge_->SetValue(tidalRange_->Gauge);
     }
 
-    solunar::SolunarPeriodRequest request;
-    request.Date = sunMoon_->SelectedDate();
-    request.Place = astro::Place{settings_.Values().Latitude, settings_.Values().Longitude, sunMoon_->ZoneInForce()};
-    request.Lengths = {majorScroll_->value(), minorScroll_->value(), activitySlider_->value()};
-    request.MoonRise = info.Events.Moon.MoonRise;
-    request.MoonSet = info.Events.Moon.MoonSet;
-    request.MoonTransit = info.Events.MoonTransit;
-    periods_ = solunar::CalculateSolunarPeriods(request, sunMoon_->Transit());
+    const astro::Place place{settings_.Values().Latitude, settings_.Values().Longitude, sunMoon_->ZoneInForce()};
+    periods_ = solunar::PeriodsOf(day, sunMoon_->SelectedDate(), place, Lengths(), sunMoon_->Transit());
 
-    majorTime1_->setText(Q(periods_.MajorTime1));
-    majorTime2_->setText(Q(periods_.MajorTime2));
-    minorTime1_->setText(Q(periods_.MinorTime1));
-    minorTime2_->setText(Q(periods_.MinorTime2));
+    const format::PeriodTexts captions = format::TextsOf(periods_);
+    major1_->setText(Q(captions.Major1));
+    major2_->setText(Q(captions.Major2));
+    minor1_->setText(Q(captions.Minor1));
+    minor2_->setText(Q(captions.Minor2));
     activityBar_->Show(periods_, activityBar_->SunRiseLine(), activityBar_->SunSetLine());
     tideCurve_->ShowPeriods(periods_);
 }
 
-void SolunarEffectWindow::MajorScroll_Change(int value) {
-    majorPeriod_->setText(PeriodHours(value));
+void SolunarEffectWindow::MajorLengthChanged(int quarterHours) {
+    majorHours_->setText(PeriodHours(quarterHours));
+    lengthsShown_ = true;
     Activate();
-    okCmd_->setFocus();
+    okButton_->setFocus();
 }
 
-void SolunarEffectWindow::MinorScroll_Change(int value) {
-    minorPeriod_->setText(PeriodHours(value));
+void SolunarEffectWindow::MinorLengthChanged(int quarterHours) {
+    minorHours_->setText(PeriodHours(quarterHours));
+    lengthsShown_ = true;
     Activate();
-    okCmd_->setFocus();
+    okButton_->setFocus();
 }
 
-void SolunarEffectWindow::ActivitySlider_Change(int value) {
-    activitySliderDisplay_->setText(AdjustmentHours(value));
+void SolunarEffectWindow::ShiftChanged(int halfHours) {
+    shiftHours_->setText(AdjustmentHours(halfHours));
     Activate();
-    okCmd_->setFocus();
+    okButton_->setFocus();
     statusBar_->SetPanelText(kHintPanel, tr("Activity Time Adjustment"));
     ShowDescription({});
 }
@@ -506,7 +516,7 @@ void SolunarEffectWindow::ClearTideTable(const QString& desc) {
     for (const TideRowLabels& row : tideRows_) {
         for (QLabel* label : {row.time, row.height, row.type}) label->setText(QStringLiteral(" "));
     }
-    wxtideDesc_->setText(desc);
+    tideDescription_->setText(desc);
     shownTide_.reset();
     tideCurve_->ShowCurve({});
     tideCurve_->hide();
@@ -515,14 +525,14 @@ void SolunarEffectWindow::ClearTideTable(const QString& desc) {
 void SolunarEffectWindow::ShowTideAnswer(const solunar::TideAnswer& answer) {
     const solunar::TideTable& table = answer.table;
     shownTide_ = table;
-    wxtideDesc_->setText(Q(table.WxtideDesc));
-    if (!table.HeightORCurrent.empty()) heightOrCurrent_->setText(Q(table.HeightORCurrent));
+    tideDescription_->setText(Q(table.WxtideDesc));
+    if (!table.HeightORCurrent.empty()) tideHeading_->setText(Q(table.HeightORCurrent));
     for (std::size_t n = 0; n < tideRows_.size(); ++n) {
         for (QLabel* label : {tideRows_[n].time, tideRows_[n].height, tideRows_[n].type}) {
             label->setVisible(n < solunar::kTideRowsShown);
         }
     }
-    currentNext_->setVisible(table.CurrentNext);
+    nextTideRows_->setVisible(table.CurrentNext);
     for (std::size_t n = 0; n < table.rows.size(); ++n) {
         const solunar::TideRow& row = table.rows[n];
         tideRows_[n].time->setText(Q(row.TimeLabel));
@@ -537,51 +547,53 @@ void SolunarEffectWindow::ShowTideAnswer(const solunar::TideAnswer& answer) {
     emit tidesShown();
 }
 
-void SolunarEffectWindow::CurrentNext_Click() {
-    currentNext_->setDown(true);
-    arrowTimer_.start();
+void SolunarEffectWindow::ShowOtherTideRows() {
+    nextTideRows_->setDown(true);
+    buttonRestore_.start();
     for (const TideRowLabels& row : tideRows_) {
         for (QLabel* label : {row.time, row.height, row.type}) label->setVisible(label->isHidden());
     }
 }
 
-void SolunarEffectWindow::WxtideDesc_Click() {
-    if (IsErrorLine(wxtideDesc_->text())) {
-        desktop_.ShowMessage(this, windowTitle(), wxtideDesc_->text(), Desktop::Icon::Error);
+void SolunarEffectWindow::ShowTideError() {
+    // Only the tide program's answer carries an error line.
+    if (shownTide_ && IsErrorLine(shownTide_->WxtideDesc)) {
+        desktop_.ShowMessage(this, windowTitle(), Q(shownTide_->WxtideDesc), Desktop::Icon::Error);
     }
 }
 
 void SolunarEffectWindow::SetReportGenerator(ReportGenerator* report) {
     report_ = report;
-    generateReport_->setEnabled(report != nullptr);
+    reportButton_->setEnabled(report != nullptr);
 }
 
-void SolunarEffectWindow::GenerateReport_Click() {
+void SolunarEffectWindow::GenerateReport() {
     if (!report_ || !sunMoon_) return;
-    generateReport_->setDown(true);
-    arrowTimer_.start();
-    format::DayResult day = sunMoon_->ShownDay();
-    day.Lengths = {majorScroll_->value(), minorScroll_->value(), activitySlider_->value()};
-    day.Periods = periods_;
-    day.TidalRange.TideRangeText = tideRangeText_.toStdString();
-    day.Tide = shownTide_;
-    if (!report_->Generate(*this, *statusBar_, solunar::ReportKind::Effect, day, reportProgressBar_)) {
-        generateReport_->setDown(false);
+    reportButton_->setDown(true);
+    buttonRestore_.start();
+    format::DayResult shown = sunMoon_->ShownDay();
+    shown.Lengths = Lengths();
+    shown.Day.Periods = periods_;
+    shown.Day.TidalRange = tidalRange_;
+    shown.Tide = shownTide_;
+    if (!report_->Generate(*this, *statusBar_, solunar::ReportKind::Effect, shown, reportProgress_)) {
+        reportButton_->setDown(false);
     }
 }
 
-void SolunarEffectWindow::ArrowTimer_Timer() {
-    currentNext_->setDown(false);
-    generateReport_->setDown(false);
-    reportProgressBar_->hide();
+void SolunarEffectWindow::RestoreButtons() {
+    nextTideRows_->setDown(false);
+    reportButton_->setDown(false);
+    reportProgress_->hide();
 }
 
-void SolunarEffectWindow::OkCmd_Click() {
+void SolunarEffectWindow::StoreAndClose() {
     SaveWindowPosition(*this, settings_.Store(), kPositionName);
-    settings_.Change([&](UserSettings& s) {
-        s.ActivityMajorPeriod = majorScroll_->value();
-        s.ActivityMinorPeriod = minorScroll_->value();
-        s.ActivityTimeAdjustment = activitySlider_->value();
+    const solunar::SolunarLengths lengths = Lengths();
+    settings_.Change([&lengths](UserSettings& s) {
+        s.ActivityMajorPeriod = lengths.MajorQuarterHours;
+        s.ActivityMinorPeriod = lengths.MinorQuarterHours;
+        s.ActivityTimeAdjustment = lengths.ShiftHalfHours;
     });
     close();
 }

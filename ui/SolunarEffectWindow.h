@@ -11,6 +11,7 @@
 #include "core/SettingsModel.h"
 #include "core/SharedState.h"
 #include "solunar/SolunarPeriods.h"
+#include "solunar/TideRange.h"
 #include "solunar/TideQuery.h"
 #include "solunar/TideRun.h"
 #include "solunar/TideTable.h"
@@ -38,30 +39,34 @@ class TideRunner;
 // The "Solunar Effect" window: the selected day's activity periods on a
 // 24-hour bar with the sunrise and sunset, the period lengths and the
 // activity time adjustment, the tidal range expected from the moon's phase,
-// and the day's tides from the tide program with their curve. It reads the
-// day's captions from the Sun and Moon window, which it closes with.
+// and the day's tides from the tide program with their curve. It takes the
+// day from the Sun and Moon window, which it closes with.
 class SolunarEffectWindow final : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kArrowTimerMs = 1000;
+    static constexpr int kButtonRestoreMs = 1000;
 
     // writableFolder receives the tide program's answer.
     SolunarEffectWindow(SettingsModel& settings, const SharedState& state, SolunarInfoWindow& sunMoon,
-                    Desktop& desktop, const std::filesystem::path& writableFolder, QWidget* parent = nullptr,
-                    int tideTimeoutMs = solunar::kTideTimeoutMs);
+                        Desktop& desktop, const std::filesystem::path& writableFolder, QWidget* parent = nullptr,
+                        int tideTimeoutMs = solunar::kTideTimeoutMs);
     ~SolunarEffectWindow() override;
 
     // Runs on every activation and after every change of the period controls.
     void Activate();
-    void OkCmd_Click();
-    void CurrentNext_Click();
-    void WxtideDesc_Click();
-    void GenerateReport_Click();
+    // Stores the lengths, the shift and the window's place, and closes.
+    void StoreAndClose();
+    // Shows the other group of four tide rows.
+    void ShowOtherTideRows();
+    // An error line from the tide program is repeated in a message.
+    void ShowTideError();
+    void GenerateReport();
     // Makes the report button work.
     void SetReportGenerator(ReportGenerator* report);
 
     const solunar::TideQueryKey& TideQueryKey() const { return tideQueryKey_; }
-    const QString& TideRangeText() const { return tideRangeText_; }
+    // Empty until the day has a phase.
+    QString TideRangeText() const;
     const solunar::SolunarPeriods& Periods() const { return periods_; }
     bool IsTideRunning() const;
 
@@ -91,13 +96,14 @@ private:
     QGroupBox* BuildTideFrame();
     void AddHints();
     void AddHint(QWidget* widget, const QString& panel, Description mode, const QString& description = {});
-    void HoverWidget(QWidget* widget);
+    void ShowHintFor(QWidget* widget);
     void ShowDescription(const QString& description);
-    void LoadStoredPeriods();
-    void MajorScroll_Change(int value);
-    void MinorScroll_Change(int value);
-    void ActivitySlider_Change(int value);
-    void ArrowTimer_Timer();
+    void LoadStoredLengths();
+    void MajorLengthChanged(int quarterHours);
+    void MinorLengthChanged(int quarterHours);
+    void ShiftChanged(int halfHours);
+    void RestoreButtons();
+    solunar::SolunarLengths Lengths() const;
     void CalculateSolunarPeriods();
     void RefreshTides();
     void ClearTideTable(const QString& desc);
@@ -112,7 +118,10 @@ private:
 
     solunar::TideQueryKey tideQueryKey_;
     solunar::SolunarPeriods periods_;
-    QString tideRangeText_;
+    // Kept while a day has no phase, as the gauge keeps its needle.
+    std::optional<solunar::TideRange> tidalRange_;
+    // The stored lengths are shown at the first activation, unless a length was changed before.
+    bool lengthsShown_ = false;
     std::vector<Hint> hints_;
     std::optional<solunar::TideTable> shownTide_;  // the table on show, once the tide program answered
     QPointer<ReportGenerator> report_;
@@ -120,28 +129,28 @@ private:
     QGroupBox* activityFrame_ = nullptr;
     QGroupBox* tideFrame_ = nullptr;
     ActivityBar* activityBar_ = nullptr;
-    QScrollBar* majorScroll_ = nullptr;
-    QScrollBar* minorScroll_ = nullptr;
-    QLabel* majorPeriod_ = nullptr;
-    QLabel* minorPeriod_ = nullptr;
-    QSlider* activitySlider_ = nullptr;
-    QLabel* activitySliderDisplay_ = nullptr;
-    QLabel* majorTime1_ = nullptr;
-    QLabel* majorTime2_ = nullptr;
-    QLabel* minorTime1_ = nullptr;
-    QLabel* minorTime2_ = nullptr;
+    QScrollBar* majorLength_ = nullptr;
+    QScrollBar* minorLength_ = nullptr;
+    QLabel* majorHours_ = nullptr;
+    QLabel* minorHours_ = nullptr;
+    QSlider* shift_ = nullptr;
+    QLabel* shiftHours_ = nullptr;
+    QLabel* major1_ = nullptr;
+    QLabel* major2_ = nullptr;
+    QLabel* minor1_ = nullptr;
+    QLabel* minor2_ = nullptr;
     RangeGauge* rangeGauge_ = nullptr;
     TideCurveView* tideCurve_ = nullptr;
     std::array<TideRowLabels, solunar::kTideTableRows> tideRows_{};
-    QLabel* heightOrCurrent_ = nullptr;
-    QLabel* wxtideDesc_ = nullptr;
-    QToolButton* currentNext_ = nullptr;
-    QToolButton* generateReport_ = nullptr;
-    QProgressBar* reportProgressBar_ = nullptr;
-    QLabel* lunarInfoDesc_ = nullptr;
-    QPushButton* okCmd_ = nullptr;
+    QLabel* tideHeading_ = nullptr;  // "Height" or "Current"
+    QLabel* tideDescription_ = nullptr;
+    QToolButton* nextTideRows_ = nullptr;
+    QToolButton* reportButton_ = nullptr;
+    QProgressBar* reportProgress_ = nullptr;
+    QLabel* description_ = nullptr;
+    QPushButton* okButton_ = nullptr;
     KeyedStatusBar* statusBar_ = nullptr;
-    QTimer arrowTimer_;
+    QTimer buttonRestore_;
 };
 
 }  // namespace corvane::ui

@@ -36,9 +36,76 @@ constexpr int kHintPanel = 1;
 constexpr int kLegendPanel = 2;
 constexpr int kPictureSide = 72;
 
-bool StartsWithCode(const QString& text) {
-    return text.startsWith(QLatin1Char('-')) || text.startsWith(QLatin1Char('_')) || text.startsWith(QLatin1Char('*'));
+bool StartsWithCode(const std::string& text) {
+    return !text.empty() && (text.front() == '-' || text.front() == '_' || text.front() == '*');
 }
+
+enum class Frame { Sun, Moon };
+
+// A caption beside the fields, in its frame's grid.
+struct GridCaption {
+    Frame frame;
+    const char* name;
+    const char* text;
+    int row, column;
+    Qt::Alignment alignment;
+};
+
+constexpr GridCaption kCaptions[] = {
+    {Frame::Sun, "Label17", QT_TRANSLATE_NOOP("corvane::ui::SolunarInfoWindow", "Civil"), 0, 2, Qt::AlignHCenter},
+    {Frame::Sun, "Label20", QT_TRANSLATE_NOOP("corvane::ui::SolunarInfoWindow", "Nautical"), 0, 3, Qt::AlignHCenter},
+    {Frame::Sun, "Label23", QT_TRANSLATE_NOOP("corvane::ui::SolunarInfoWindow", "Astro"), 0, 4, Qt::AlignHCenter},
+    {Frame::Sun, "Label7", QT_TRANSLATE_NOOP("corvane::ui::SolunarInfoWindow", "Rise"), 1, 0, {}},
+    {Frame::Sun, "Label9", QT_TRANSLATE_NOOP("corvane::ui::SolunarInfoWindow", "Set"), 2, 0, {}},
+    {Frame::Sun, "Label8", QT_TRANSLATE_NOOP("corvane::ui::SolunarInfoWindow", "Transit"), 3, 0, {}},
+    {Frame::Sun, "Label12", QT_TRANSLATE_NOOP("corvane::ui::SolunarInfoWindow", "Altitude"), 4, 0, {}},
+    {Frame::Sun, "Label11", QT_TRANSLATE_NOOP("corvane::ui::SolunarInfoWindow", "Azimuth"), 4, 2, Qt::AlignRight},
+    {Frame::Moon, "Label4", QT_TRANSLATE_NOOP("corvane::ui::SolunarInfoWindow", "Rise"), 0, 0, {}},
+    {Frame::Moon, "Label6", QT_TRANSLATE_NOOP("corvane::ui::SolunarInfoWindow", "Set"), 1, 0, {}},
+    {Frame::Moon, "Label22", QT_TRANSLATE_NOOP("corvane::ui::SolunarInfoWindow", "Transit"), 2, 0, {}},
+    {Frame::Moon, "Label25", QT_TRANSLATE_NOOP("corvane::ui::SolunarInfoWindow", "Altitude"), 3, 0, {}},
+    {Frame::Moon, "Label26", QT_TRANSLATE_NOOP("corvane::ui::SolunarInfoWindow", "Azimuth"), 4, 0, {}},
+};
+
+// The rise, set and transit times: one row of the table per event.
+struct EventField {
+    Frame frame;
+    const char* name;
+    std::string format::DayTexts::*text;
+    int row, column;
+};
+
+constexpr EventField kEventFields[] = {
+    {Frame::Sun, "SunRiseTxt", &format::DayTexts::SunRise, 1, 1},
+    {Frame::Sun, "SunRiseCivilTxt", &format::DayTexts::CivilRise, 1, 2},
+    {Frame::Sun, "SunRiseNautTxt", &format::DayTexts::NauticalRise, 1, 3},
+    {Frame::Sun, "SunRiseAstroTxt", &format::DayTexts::AstroRise, 1, 4},
+    {Frame::Sun, "SunSetTxt", &format::DayTexts::SunSet, 2, 1},
+    {Frame::Sun, "SunSetCivilTxt", &format::DayTexts::CivilSet, 2, 2},
+    {Frame::Sun, "SunSetNautTxt", &format::DayTexts::NauticalSet, 2, 3},
+    {Frame::Sun, "SunSetAstroTxt", &format::DayTexts::AstroSet, 2, 4},
+    {Frame::Sun, "SunTransitTxt", &format::DayTexts::SunTransit, 3, 1},
+    {Frame::Moon, "MoonRiseTxt", &format::DayTexts::MoonRise, 0, 1},
+    {Frame::Moon, "MoonSetTxt", &format::DayTexts::MoonSet, 1, 1},
+    {Frame::Moon, "MoonTransitTxt", &format::DayTexts::MoonTransit, 2, 1},
+};
+
+// The positions, refreshed every second.
+struct PositionFieldRow {
+    Frame frame;
+    const char* name;
+    std::string format::PositionTexts::*text;
+    int row, column;
+};
+
+constexpr PositionFieldRow kPositionFields[] = {
+    {Frame::Sun, "AltitudTxt", &format::PositionTexts::SunAltitude, 4, 1},
+    {Frame::Sun, "AzimthTxt", &format::PositionTexts::SunAzimuth, 4, 3},
+    {Frame::Sun, "SunAziDirTxt", &format::PositionTexts::SunDirection, 4, 4},
+    {Frame::Moon, "MoonAltTxt", &format::PositionTexts::MoonAltitude, 3, 1},
+    {Frame::Moon, "MoonAziTxt", &format::PositionTexts::MoonAzimuth, 4, 1},
+    {Frame::Moon, "MoonAziDirTxt", &format::PositionTexts::MoonDirection, 4, 2},
+};
 
 }  // namespace
 
@@ -56,15 +123,15 @@ SolunarInfoWindow::SolunarInfoWindow(SettingsModel& settings, const SharedState&
     setAttribute(Qt::WA_DeleteOnClose);
     BuildWidgets();
 
-    sunInfoUpdate_.setObjectName(QStringLiteral("SunInfoUpdate"));
-    sunInfoUpdate_.setInterval(kSunInfoUpdateMs);
-    connect(&sunInfoUpdate_, &QTimer::timeout, this, &SolunarInfoWindow::UpdateLiveFields);
-    sunInfoUpdate_.start();
-    arrowTimer_.setObjectName(QStringLiteral("ArrowTimer"));
-    arrowTimer_.setInterval(kArrowTimerMs);
-    arrowTimer_.setSingleShot(true);
-    connect(&arrowTimer_, &QTimer::timeout, this, &SolunarInfoWindow::ArrowTimer_Timer);
-    connect(hover_, &HoverClickFilter::hovered, this, &SolunarInfoWindow::HoverWidget);
+    liveUpdate_.setObjectName(QStringLiteral("SunInfoUpdate"));
+    liveUpdate_.setInterval(kLiveUpdateMs);
+    connect(&liveUpdate_, &QTimer::timeout, this, &SolunarInfoWindow::UpdateLiveFields);
+    liveUpdate_.start();
+    buttonRestore_.setObjectName(QStringLiteral("ArrowTimer"));
+    buttonRestore_.setInterval(kButtonRestoreMs);
+    buttonRestore_.setSingleShot(true);
+    connect(&buttonRestore_, &QTimer::timeout, this, &SolunarInfoWindow::RestoreButtons);
+    connect(hover_, &HoverClickFilter::hovered, this, &SolunarInfoWindow::ShowHintFor);
 
     ShowSunMoonInformation();  // before the first display, so that the window opens at its full size
     RestoreWindowPosition(*this, settings_.Store(), kPositionName);
@@ -77,141 +144,112 @@ QLabel* SolunarInfoWindow::AddLabel(const QString& name, const QString& text, QW
     return label;
 }
 
+QLabel* SolunarInfoWindow::AddValue(const QString& name, QWidget* parent) {
+    QLabel* label = AddLabel(name, {}, parent);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setAlignment(Qt::AlignCenter);
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("- - - - -")) + 12);
+    return label;
+}
+
 void SolunarInfoWindow::AddHint(QWidget* widget, const QString& panel, const QString& description) {
     hints_.push_back({widget, panel, description});
     hover_->Watch(widget);
 }
 
-void SolunarInfoWindow::BuildWidgets() {
-    const auto value = [this](const QString& name, QWidget* parent) {
-        QLabel* label = AddLabel(name, {}, parent);
-        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        label->setAlignment(Qt::AlignCenter);
-        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("- - - - -")) + 12);
-        return label;
-    };
-    const auto timeField = [&](const QString& name, QWidget* parent) {
-        QLabel* label = value(name, parent);
-        timeFields_.push_back(label);
-        return label;
-    };
+// The captions, times and positions of one frame, from the tables above.
+void SolunarInfoWindow::AddFields(QWidget* frame, QGridLayout* grid, bool moon) {
+    const Frame which = moon ? Frame::Moon : Frame::Sun;
+    for (const GridCaption& caption : kCaptions) {
+        if (caption.frame != which) continue;
+        grid->addWidget(AddLabel(QString::fromLatin1(caption.name), tr(caption.text), frame), caption.row,
+                        caption.column, caption.alignment);
+    }
+    for (const EventField& field : kEventFields) {
+        if (field.frame != which) continue;
+        QLabel* label = AddValue(QString::fromLatin1(field.name), frame);
+        dayFields_.push_back({label, field.text});
+        eventFields_.push_back({label, field.text});
+        grid->addWidget(label, field.row, field.column);
+    }
+    for (const PositionFieldRow& field : kPositionFields) {
+        if (field.frame != which) continue;
+        QLabel* label = AddValue(QString::fromLatin1(field.name), frame);
+        positionFields_.push_back({label, field.text});
+        grid->addWidget(label, field.row, field.column);
+    }
+}
 
-    // Date and time in use.
-    auto* label15 = AddLabel(QStringLiteral("Label15"), tr("Date"), this);
-    selectTxt_ = value(QStringLiteral("SelectTxt"), this);
-    label21_ = AddLabel(QStringLiteral("Label21"), tr("Time"), this);
-    timeTxt_ = value(QStringLiteral("TimeTxt"), this);
-    auto* top = new QHBoxLayout;
-    top->addWidget(label15);
-    top->addWidget(selectTxt_, 1);
-    top->addSpacing(12);
-    top->addWidget(label21_);
-    top->addWidget(timeTxt_, 1);
+// The sun: rise and set in four columns (the sun itself and the three twilights).
+QWidget* SolunarInfoWindow::BuildSunFrame() {
+    auto* frame = new QGroupBox(tr("Sun"), this);
+    frame->setObjectName(QStringLiteral("Frame2"));
+    hover_->Watch(frame);
+    AddFields(frame, new QGridLayout(frame), false);
+    sunDirection_ = frame->findChild<QLabel*>(QStringLiteral("SunAziDirTxt"));
+    return frame;
+}
 
-    // The sun: rise and set in four columns (the sun itself and the three twilights).
-    auto* frame2 = new QGroupBox(tr("Sun"), this);
-    frame2->setObjectName(QStringLiteral("Frame2"));
-    frame2_ = frame2;
-    hover_->Watch(frame2);
-    auto* label7 = AddLabel(QStringLiteral("Label7"), tr("Rise"), frame2);
-    auto* label9 = AddLabel(QStringLiteral("Label9"), tr("Set"), frame2);
-    auto* label8 = AddLabel(QStringLiteral("Label8"), tr("Transit"), frame2);
-    auto* label17 = AddLabel(QStringLiteral("Label17"), tr("Civil"), frame2);
-    auto* label20 = AddLabel(QStringLiteral("Label20"), tr("Nautical"), frame2);
-    auto* label23 = AddLabel(QStringLiteral("Label23"), tr("Astro"), frame2);
-    auto* label12 = AddLabel(QStringLiteral("Label12"), tr("Altitude"), frame2);
-    auto* label11 = AddLabel(QStringLiteral("Label11"), tr("Azimuth"), frame2);
-    sunRiseTxt_ = timeField(QStringLiteral("SunRiseTxt"), frame2);
-    sunSetTxt_ = timeField(QStringLiteral("SunSetTxt"), frame2);
-    sunTransitTxt_ = timeField(QStringLiteral("SunTransitTxt"), frame2);
-    sunRiseCivilTxt_ = timeField(QStringLiteral("SunRiseCivilTxt"), frame2);
-    sunSetCivilTxt_ = timeField(QStringLiteral("SunSetCivilTxt"), frame2);
-    sunRiseNautTxt_ = timeField(QStringLiteral("SunRiseNautTxt"), frame2);
-    sunSetNautTxt_ = timeField(QStringLiteral("SunSetNautTxt"), frame2);
-    sunRiseAstroTxt_ = timeField(QStringLiteral("SunRiseAstroTxt"), frame2);
-    sunSetAstroTxt_ = timeField(QStringLiteral("SunSetAstroTxt"), frame2);
-    altitudTxt_ = value(QStringLiteral("AltitudTxt"), frame2);
-    azimthTxt_ = value(QStringLiteral("AzimthTxt"), frame2);
-    sunAziDirTxt_ = value(QStringLiteral("SunAziDirTxt"), frame2);
-    auto* sun = new QGridLayout(frame2);
-    sun->addWidget(label17, 0, 2, Qt::AlignHCenter);
-    sun->addWidget(label20, 0, 3, Qt::AlignHCenter);
-    sun->addWidget(label23, 0, 4, Qt::AlignHCenter);
-    sun->addWidget(label7, 1, 0);
-    sun->addWidget(sunRiseTxt_, 1, 1);
-    sun->addWidget(sunRiseCivilTxt_, 1, 2);
-    sun->addWidget(sunRiseNautTxt_, 1, 3);
-    sun->addWidget(sunRiseAstroTxt_, 1, 4);
-    sun->addWidget(label9, 2, 0);
-    sun->addWidget(sunSetTxt_, 2, 1);
-    sun->addWidget(sunSetCivilTxt_, 2, 2);
-    sun->addWidget(sunSetNautTxt_, 2, 3);
-    sun->addWidget(sunSetAstroTxt_, 2, 4);
-    sun->addWidget(label8, 3, 0);
-    sun->addWidget(sunTransitTxt_, 3, 1);
-    sun->addWidget(label12, 4, 0);
-    sun->addWidget(altitudTxt_, 4, 1);
-    sun->addWidget(label11, 4, 2, Qt::AlignRight);
-    sun->addWidget(azimthTxt_, 4, 3);
-    sun->addWidget(sunAziDirTxt_, 4, 4);
+// The moon: times and position on the left, picture and phase on the right.
+QWidget* SolunarInfoWindow::BuildMoonFrame() {
+    auto* frame = new QGroupBox(tr("Moon"), this);
+    frame->setObjectName(QStringLiteral("SolunarCalcSolunarCalc"));
+    hover_->Watch(frame);
+    auto* grid = new QGridLayout(frame);
+    AddFields(frame, grid, true);
+    moonDirection_ = frame->findChild<QLabel*>(QStringLiteral("MoonAziDirTxt"));
 
-    // The moon: times and position on the left, picture and phase on the right.
-    auto* moonFrame = new QGroupBox(tr("Moon"), this);
-    moonFrame->setObjectName(QStringLiteral("SolunarCalcSolunarCalc"));
-    moonFrame_ = moonFrame;
-    hover_->Watch(moonFrame);
-    auto* label4 = AddLabel(QStringLiteral("Label4"), tr("Rise"), moonFrame);
-    auto* label6 = AddLabel(QStringLiteral("Label6"), tr("Set"), moonFrame);
-    auto* label22 = AddLabel(QStringLiteral("Label22"), tr("Transit"), moonFrame);
-    auto* label25 = AddLabel(QStringLiteral("Label25"), tr("Altitude"), moonFrame);
-    auto* label26 = AddLabel(QStringLiteral("Label26"), tr("Azimuth"), moonFrame);
-    moonRiseTxt_ = timeField(QStringLiteral("MoonRiseTxt"), moonFrame);
-    moonSetTxt_ = timeField(QStringLiteral("MoonSetTxt"), moonFrame);
-    moonTransitTxt_ = timeField(QStringLiteral("MoonTransitTxt"), moonFrame);
-    moonAltTxt_ = value(QStringLiteral("MoonAltTxt"), moonFrame);
-    moonAziTxt_ = value(QStringLiteral("MoonAziTxt"), moonFrame);
-    moonAziDirTxt_ = value(QStringLiteral("MoonAziDirTxt"), moonFrame);
-    currentPhase_ = new MoonPictureWidget(moonFrame, kPictureSide);
-    currentPhase_->setObjectName(QStringLiteral("CurrentPhase"));
-    moonAgeTxt_ = AddLabel(QStringLiteral("MoonAgeTxt"), {}, moonFrame);
-    moonDescTxt_ = AddLabel(QStringLiteral("MoonDescTxt"), {}, moonFrame);
-    moonDistTxt_ = AddLabel(QStringLiteral("MoonDistTxt"), {}, moonFrame);
-    for (QLabel* label : {moonAgeTxt_, moonDescTxt_, moonDistTxt_}) label->setAlignment(Qt::AlignCenter);
-    QFont bold = moonDescTxt_->font();
+    moonPicture_ = new MoonPictureWidget(frame, kPictureSide);
+    moonPicture_->setObjectName(QStringLiteral("CurrentPhase"));
+    moonAge_ = AddLabel(QStringLiteral("MoonAgeTxt"), {}, frame);
+    moonPhase_ = AddLabel(QStringLiteral("MoonDescTxt"), {}, frame);
+    moonDistance_ = AddLabel(QStringLiteral("MoonDistTxt"), {}, frame);
+    dayFields_.push_back({moonAge_, &format::DayTexts::MoonAge});
+    dayFields_.push_back({moonPhase_, &format::DayTexts::MoonPhase});
+    dayFields_.push_back({moonDistance_, &format::DayTexts::MoonDistance});
+    for (QLabel* label : {moonAge_, moonPhase_, moonDistance_}) label->setAlignment(Qt::AlignCenter);
+    QFont bold = moonPhase_->font();
     bold.setBold(true);
-    moonDescTxt_->setFont(bold);
-    auto* moon = new QGridLayout(moonFrame);
-    moon->addWidget(label4, 0, 0);
-    moon->addWidget(moonRiseTxt_, 0, 1);
-    moon->addWidget(label6, 1, 0);
-    moon->addWidget(moonSetTxt_, 1, 1);
-    moon->addWidget(label22, 2, 0);
-    moon->addWidget(moonTransitTxt_, 2, 1);
-    moon->addWidget(label25, 3, 0);
-    moon->addWidget(moonAltTxt_, 3, 1);
-    moon->addWidget(label26, 4, 0);
-    moon->addWidget(moonAziTxt_, 4, 1);
-    moon->addWidget(moonAziDirTxt_, 4, 2);
-    moon->addWidget(currentPhase_, 0, 3, 3, 1, Qt::AlignCenter);
-    moon->addWidget(moonDescTxt_, 3, 3);
-    moon->addWidget(moonAgeTxt_, 4, 3);
-    moon->addWidget(moonDistTxt_, 5, 3);
-    moon->setColumnMinimumWidth(2, moonAziDirTxt_->minimumWidth());
-    moon->setColumnStretch(3, 1);
+    moonPhase_->setFont(bold);
+    grid->addWidget(moonPicture_, 0, 3, 3, 1, Qt::AlignCenter);
+    grid->addWidget(moonPhase_, 3, 3);
+    grid->addWidget(moonAge_, 4, 3);
+    grid->addWidget(moonDistance_, 5, 3);
+    grid->setColumnMinimumWidth(2, moonDirection_->minimumWidth());
+    grid->setColumnStretch(3, 1);
+    return frame;
+}
+
+void SolunarInfoWindow::BuildWidgets() {
+    // Date and time in use.
+    QLabel* dateLabel = AddLabel(QStringLiteral("Label15"), tr("Date"), this);
+    dateCaption_ = AddValue(QStringLiteral("SelectTxt"), this);
+    timeCaption_ = AddLabel(QStringLiteral("Label21"), tr("Time"), this);
+    QLabel* time = AddValue(QStringLiteral("TimeTxt"), this);
+    positionFields_.push_back({time, &format::PositionTexts::Time});
+    auto* top = new QHBoxLayout;
+    top->addWidget(dateLabel);
+    top->addWidget(dateCaption_, 1);
+    top->addSpacing(12);
+    top->addWidget(timeCaption_);
+    top->addWidget(time, 1);
+
+    sunFrame_ = BuildSunFrame();
+    moonFrame_ = BuildMoonFrame();
 
     // The description of the field under the pointer, and the legend of the codes.
-    twlightInfo_ = new QLabel(this);
-    twlightInfo_->setObjectName(QStringLiteral("TwlightInfo"));
-    twlightInfo_->setWordWrap(true);
-    twlightInfo_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    twlightInfo_->setFrameStyle(QFrame::StyledPanel);
-    labelLegend_ = new QLabel(tr("**** Always above - - - -  No Rise or Set ____  Always below"), this);
-    labelLegend_->setObjectName(QStringLiteral("LabelLegend"));
-    labelLegend_->setAlignment(Qt::AlignCenter);
-    labelLegend_->setWordWrap(true);
+    description_ = new QLabel(this);
+    description_->setObjectName(QStringLiteral("TwlightInfo"));
+    description_->setWordWrap(true);
+    description_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    description_->setFrameStyle(QFrame::StyledPanel);
+    legend_ = new QLabel(tr("**** Always above - - - -  No Rise or Set ____  Always below"), this);
+    legend_->setObjectName(QStringLiteral("LabelLegend"));
+    legend_->setAlignment(Qt::AlignCenter);
+    legend_->setWordWrap(true);
     // Both lie over the picture buttons while they show, so that the window
     // keeps no empty band for them.
-    for (QLabel* label : {twlightInfo_, labelLegend_}) {
+    for (QLabel* label : {description_, legend_}) {
         label->setAutoFillBackground(true);
         label->setMargin(4);
         label->hide();
@@ -219,33 +257,33 @@ void SolunarInfoWindow::BuildWidgets() {
 
     timeButton_ = PictureButton(QStringLiteral("TimeButton"), tr("Time"), ClockIcon(), this);
     effectButton_ = PictureButton(QStringLiteral("EffectButton"), tr("Effect"), EffectIcon(), this);
-    generateReport_ = PictureButton(QStringLiteral("GenerateReport"), tr("Report"), ReportIcon(), this);
-    commandClose_ = new QPushButton(tr("Close"), this);
-    commandClose_->setObjectName(QStringLiteral("CommandClose"));
+    reportButton_ = PictureButton(QStringLiteral("GenerateReport"), tr("Report"), ReportIcon(), this);
+    closeButton_ = new QPushButton(tr("Close"), this);
+    closeButton_->setObjectName(QStringLiteral("CommandClose"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(timeButton_);
     buttons->addWidget(effectButton_);
-    buttons->addWidget(generateReport_);
+    buttons->addWidget(reportButton_);
     buttons->addStretch(1);
-    buttons->addWidget(commandClose_, 0, Qt::AlignBottom);
-    connect(timeButton_, &QToolButton::clicked, this, &SolunarInfoWindow::TimeButton_Click);
-    connect(effectButton_, &QToolButton::clicked, this, &SolunarInfoWindow::EffectButton_Click);
-    connect(generateReport_, &QToolButton::clicked, this, &SolunarInfoWindow::GenerateReport_Click);
-    connect(commandClose_, &QPushButton::clicked, this, &SolunarInfoWindow::CommandClose_Click);
-    new QShortcut(QKeySequence::Cancel, this, commandClose_, &QPushButton::click);
+    buttons->addWidget(closeButton_, 0, Qt::AlignBottom);
+    connect(timeButton_, &QToolButton::clicked, this, &SolunarInfoWindow::OpenTimeWindow);
+    connect(effectButton_, &QToolButton::clicked, this, &SolunarInfoWindow::RequestEffect);
+    connect(reportButton_, &QToolButton::clicked, this, &SolunarInfoWindow::GenerateReport);
+    connect(closeButton_, &QPushButton::clicked, this, &SolunarInfoWindow::CloseWindow);
+    new QShortcut(QKeySequence::Cancel, this, closeButton_, &QPushButton::click);
 
     statusBar_ = new KeyedStatusBar(this);
     statusBar_->setObjectName(QStringLiteral("StatusBar"));
     statusBar_->AddPanel({}, {});
     statusBar_->AddPanel(QStringLiteral("L"), tr("Click to show or hide the legend"));
     statusBar_->SetPanelText(kLegendPanel, QStringLiteral("LG OFF"));
-    connect(statusBar_, &KeyedStatusBar::panelClicked, this, &SolunarInfoWindow::StatusBar_PanelClick);
+    connect(statusBar_, &KeyedStatusBar::panelClicked, this, &SolunarInfoWindow::ToggleLegend);
 
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addLayout(top);
-    layout->addWidget(frame2);
-    layout->addWidget(moonFrame);
+    layout->addWidget(sunFrame_);
+    layout->addWidget(moonFrame_);
     layout->addLayout(buttons);
     layout->addWidget(statusBar_);
     layout->setContentsMargins(8, 8, 8, 0);
@@ -269,7 +307,7 @@ void SolunarInfoWindow::AddHints() {
     AddHint(named("Label11"), tr("Azimuth"),
             tr("Is the angle, in degrees, measured (clockwise) along the horizon, between true north and the point "
                "on the horizon directly beneath the Sun."));
-    AddHint(sunAziDirTxt_, tr("Direction"), tr("Compass direction of Sun Azimuth."));
+    AddHint(sunDirection_, tr("Direction"), tr("Compass direction of Sun Azimuth."));
     AddHint(named("Label17"), tr("Civil Twilight  (Sun is 6° below horizon)"),
             tr("The time after which city streetlights are lit, automobiles begin using headlights, in general, the "
                "time after which we use artificial light."));
@@ -292,19 +330,19 @@ void SolunarInfoWindow::AddHints() {
     AddHint(named("Label26"), tr("Azimuth"),
             tr("Is the angle, in degrees, measured (clockwise) along the horizon, between true north and the point "
                "on the horizon directly beneath the Moon."));
-    AddHint(moonAziDirTxt_, tr("Direction"), tr("Compass direction of Moon Azimuth."));
-    AddHint(moonAgeTxt_, tr("Moon Age"),
+    AddHint(moonDirection_, tr("Direction"), tr("Compass direction of Moon Azimuth."));
+    AddHint(moonAge_, tr("Moon Age"),
             tr("Day zero of Moon Age is the day of the New Moon, the age is calculated in days since the New Moon."));
-    AddHint(moonDescTxt_, tr("Moon Phase"), tr("The current Moon Phase description."));
-    AddHint(moonDistTxt_, tr("Distance to Moon from Earth"),
+    AddHint(moonPhase_, tr("Moon Phase"), tr("The current Moon Phase description."));
+    AddHint(moonDistance_, tr("Distance to Moon from Earth"),
             tr("The approximate distance of the Moon from Earth as at 12:00hrs Universal Time on the date selected."));
-    AddHint(currentPhase_, tr("Moon Illumination"),
+    AddHint(moonPicture_, tr("Moon Illumination"),
             tr("Approximate Moon image for your timezone and hemisphere settings."));
     AddHint(named("Label15"), tr("Date selected from Main display"));
     AddHint(timeButton_, tr("Customize Solunar Time"));
     AddHint(effectButton_, tr("Display Solunar Effect"));
-    AddHint(generateReport_, tr("Click to Generate Solunar Report"));
-    AddHint(commandClose_, tr("Close Solunar Information"));
+    AddHint(reportButton_, tr("Click to Generate Solunar Report"));
+    AddHint(closeButton_, tr("Close Solunar Information"));
 }
 
 LocalDate SolunarInfoWindow::SelectedDate() const {
@@ -314,29 +352,25 @@ LocalDate SolunarInfoWindow::SelectedDate() const {
 
 UtcOffset SolunarInfoWindow::ZoneInForce() const { return settings_.Values().Zone; }
 
-solunar::SunMoonRequest SolunarInfoWindow::BaseRequest() const {
-    solunar::SunMoonRequest r;
+solunar::DayRequest SolunarInfoWindow::RequestNow() const {
+    solunar::DayRequest r;
     r.Date = SelectedDate();
     r.Place = astro::Place{settings_.Values().Latitude, settings_.Values().Longitude, ZoneInForce()};
     r.Hemisphere = settings_.Values().Hemisphere;
     if (timeWindow_ && timeWindow_->isVisible()) {
-        r.Hour = timeWindow_->Clock().Hrs;
-        r.Minute = timeWindow_->Clock().Mins;
-        r.Second = 0;
+        r.Time = {timeWindow_->Clock().Hrs, timeWindow_->Clock().Mins, 0};
     } else {
         const QTime now = desktop_.Now().time();
-        r.Hour = now.hour();
-        r.Minute = now.minute();
-        r.Second = now.second();
+        r.Time = {now.hour(), now.minute(), now.second()};
     }
     return r;
 }
 
 void SolunarInfoWindow::ShowSunMoonInformation() {
-    solunar::SunMoonRequest r = BaseRequest();
+    solunar::DayRequest r = RequestNow();
 
     // The month of the day shown, as the calendar rates it: its principal
-    // phases refine the description, and its cell gives today's age.
+    // phases refine the phase, and its cell gives today's age.
     const MonthRequest month = CalendarMonthRequest(settings_.Values(), r.Date.Year, r.Date.Month);
     const bool inTable = r.Date.Year >= kFirstShownYear && r.Date.Year <= state_.LastYear;
     if (inTable) {
@@ -344,59 +378,42 @@ void SolunarInfoWindow::ShowSunMoonInformation() {
         r.Slots = prediction.Slots;
         // From the month as the settings give it now, not as it was when the
         // day was clicked: a change of zone or place can move the age.
-        r.SelectedMoonAge = MoonAgeOfDay(prediction, r.Date.Day);
+        r.MoonAgeDays = MoonAgeOfDay(prediction, r.Date.Day);
     } else {
-        r.SelectedMoonAge = state_.SelectedMoonAge;
+        r.MoonAgeDays = state_.SelectedMoonAge;
     }
 
     // The Solunar Effect window joins through this signal; until something
     // listens, its button offers nothing.
     effectButton_->setEnabled(isSignalConnected(QMetaMethod::fromSignal(&SolunarInfoWindow::effectRequested)));
-    generateReport_->setEnabled(!report_.isNull());
+    reportButton_->setEnabled(!report_.isNull());
 
-    info_ = solunar::ShowSunMoonInformation(r);
-    selectTxt_->setText(Q(info_.SelectTxt));
-    sunRiseTxt_->setText(Q(info_.SunRiseTxt));
-    sunSetTxt_->setText(Q(info_.SunSetTxt));
-    sunTransitTxt_->setText(Q(info_.SunTransitTxt));
-    sunRiseCivilTxt_->setText(Q(info_.SunRiseCivilTxt));
-    sunSetCivilTxt_->setText(Q(info_.SunSetCivilTxt));
-    sunRiseNautTxt_->setText(Q(info_.SunRiseNautTxt));
-    sunSetNautTxt_->setText(Q(info_.SunSetNautTxt));
-    sunRiseAstroTxt_->setText(Q(info_.SunRiseAstroTxt));
-    sunSetAstroTxt_->setText(Q(info_.SunSetAstroTxt));
-    moonRiseTxt_->setText(Q(info_.MoonRiseTxt));
-    moonSetTxt_->setText(Q(info_.MoonSetTxt));
-    moonTransitTxt_->setText(Q(info_.MoonTransitTxt));
-    moonAgeTxt_->setText(Q(info_.MoonAgeTxt));
-    moonDescTxt_->setText(Q(info_.MoonDescTxt));
-    moonDistTxt_->setText(Q(info_.MoonDistTxt));
+    day_ = solunar::ComputeDay(r);
+    transit_ = day_.Transit;
+    texts_ = format::TextsOf(day_);
+    dateCaption_->setText(Q(texts_.Date));
+    for (const DayField& field : dayFields_) field.label->setText(Q(texts_.*field.text));
     // The stored pictures are drawn as the north sees them; the index already
     // holds the hemisphere.
-    currentPhase_->SetIllumination(info_.MoonPhasePicture, "N");
-    ShowLiveFields(info_.Live);
+    moonPicture_->SetIllumination(day_.MoonPicture, "N");
+    ShowPositions(day_.Positions);
 }
 
 void SolunarInfoWindow::UpdateLiveFields() {
-    info_.Live = solunar::UpdateLiveFields(BaseRequest());
-    ShowLiveFields(info_.Live);
+    day_.Positions = solunar::PositionsAt(RequestNow());
+    ShowPositions(day_.Positions);
 }
 
-void SolunarInfoWindow::ShowLiveFields(const solunar::SunMoonLiveFields& live) {
-    altitudTxt_->setText(Q(live.AltitudTxt));
-    azimthTxt_->setText(Q(live.AzimthTxt));
-    sunAziDirTxt_->setText(Q(live.SunAziDirTxt));
-    moonAltTxt_->setText(Q(live.MoonAltTxt));
-    moonAziTxt_->setText(Q(live.MoonAziTxt));
-    moonAziDirTxt_->setText(Q(live.MoonAziDirTxt));
-    timeTxt_->setText(Q(live.TimeTxt));
+void SolunarInfoWindow::ShowPositions(const solunar::SkyPositions& positions) {
+    const format::PositionTexts texts = format::TextsOf(positions);
+    for (const PositionField& field : positionFields_) field.label->setText(Q(texts.*field.text));
 }
 
 void SolunarInfoWindow::SetLiveUpdates(bool on) {
     if (on) {
-        sunInfoUpdate_.start();
+        liveUpdate_.start();
     } else {
-        sunInfoUpdate_.stop();
+        liveUpdate_.stop();
     }
 }
 
@@ -404,15 +421,15 @@ bool SolunarInfoWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) {
         ShowSunMoonInformation();
         statusBar_->SetPanelText(kHintPanel, {});
-        labelLegend_->hide();
+        legend_->hide();
     }
     return QWidget::event(event);
 }
 
-void SolunarInfoWindow::TimeButton_Click() {
+void SolunarInfoWindow::OpenTimeWindow() {
     timeButton_->setDown(true);
-    arrowTimer_.start();
-    commandClose_->setFocus();
+    buttonRestore_.start();
+    closeButton_->setFocus();
     if (!timeWindow_) {
         timeWindow_ = new SolunarTimeWindow(settings_, desktop_, this);
         connect(timeWindow_, &SolunarTimeWindow::timeChanged, this, &SolunarInfoWindow::UpdateLiveFields);
@@ -424,48 +441,47 @@ void SolunarInfoWindow::TimeButton_Click() {
     timeWindow_->activateWindow();
 }
 
-void SolunarInfoWindow::EffectButton_Click() {
+void SolunarInfoWindow::RequestEffect() {
     effectButton_->setDown(true);
-    arrowTimer_.start();
+    buttonRestore_.start();
     const BusyPointer busy;
-    commandClose_->setFocus();
+    closeButton_->setFocus();
     emit effectRequested();
 }
 
 void SolunarInfoWindow::SetReportGenerator(ReportGenerator* report) {
     report_ = report;
-    generateReport_->setEnabled(report != nullptr);
+    reportButton_->setEnabled(report != nullptr);
 }
 
 format::DayResult SolunarInfoWindow::ShownDay() const {
-    format::DayResult day;
-    day.Date = SelectedDate();
-    const UserSettings& values = settings_.Values();
-    day.Latitude = values.Latitude;
-    day.Longitude = values.Longitude;
-    day.Zone = ZoneInForce();
-    day.Hemisphere = values.Hemisphere;
-    day.Info = info_;
-    day.LocationDesc = values.LocationDesc;
-    return day;
+    format::DayResult result;
+    result.Day = day_;
+    result.Day.Date = SelectedDate();
+    result.Latitude = settings_.Values().Latitude;
+    result.Longitude = settings_.Values().Longitude;
+    result.Zone = ZoneInForce();
+    result.Hemisphere = settings_.Values().Hemisphere;
+    result.LocationDesc = settings_.Values().LocationDesc;
+    return result;
 }
 
-void SolunarInfoWindow::GenerateReport_Click() {
+void SolunarInfoWindow::GenerateReport() {
     if (!report_) return;
-    generateReport_->setDown(true);
-    arrowTimer_.start();
-    if (!report_->Generate(*this, *statusBar_, solunar::ReportKind::Info, ShownDay())) generateReport_->setDown(false);
+    reportButton_->setDown(true);
+    buttonRestore_.start();
+    if (!report_->Generate(*this, *statusBar_, solunar::ReportKind::Info, ShownDay())) reportButton_->setDown(false);
 }
 
-void SolunarInfoWindow::ArrowTimer_Timer() {
+void SolunarInfoWindow::RestoreButtons() {
     timeButton_->setDown(false);
     effectButton_->setDown(false);
-    generateReport_->setDown(false);
-    generateReport_->show();
-    labelLegend_->hide();
+    reportButton_->setDown(false);
+    reportButton_->show();
+    legend_->hide();
 }
 
-void SolunarInfoWindow::CommandClose_Click() {
+void SolunarInfoWindow::CloseWindow() {
     settings_.Change([](UserSettings& s) { s.MoonAgeDayLightSaving = false; });
     emit closing();
     if (timeWindow_) timeWindow_->close();
@@ -473,26 +489,26 @@ void SolunarInfoWindow::CommandClose_Click() {
     if (QWidget* main = parentWidget()) main->activateWindow();
 }
 
-void SolunarInfoWindow::StatusBar_PanelClick(const QString& key) {
-    if (key != QLatin1String("L")) return;
-    if (labelLegend_->isHidden()) {
-        ShowNote(*labelLegend_);
+void SolunarInfoWindow::ToggleLegend(const QString& panelKey) {
+    if (panelKey != QLatin1String("L")) return;
+    if (legend_->isHidden()) {
+        ShowNote(*legend_);
     } else {
-        labelLegend_->hide();
+        legend_->hide();
     }
-    statusBar_->SetPanelText(kLegendPanel, labelLegend_->isHidden() ? QStringLiteral("LG OFF") : QStringLiteral("LG ON"));
+    statusBar_->SetPanelText(kLegendPanel, legend_->isHidden() ? QStringLiteral("LG OFF") : QStringLiteral("LG ON"));
 }
 
 void SolunarInfoWindow::ClearDescription() {
-    twlightInfo_->clear();
-    generateReport_->show();
+    description_->clear();
+    reportButton_->show();
 }
 
 void SolunarInfoWindow::ShowNote(QLabel& note) {
     // From the left of the picture buttons to the Close button, rising over
     // the moon's box when the text needs more lines than the buttons' height.
     const QRect buttons = timeButton_->geometry();
-    const int width = commandClose_->x() - buttons.left() - layout()->spacing();
+    const int width = closeButton_->x() - buttons.left() - layout()->spacing();
     const int height = std::max(buttons.height(), note.heightForWidth(width));
     note.setGeometry(buttons.left(), buttons.bottom() + 1 - height, width, height);
     note.show();
@@ -500,36 +516,39 @@ void SolunarInfoWindow::ShowNote(QLabel& note) {
 }
 
 void SolunarInfoWindow::ShowDescription(const QString& description) {
-    if (generateReport_->isDown()) {
+    if (reportButton_->isDown()) {
         // A report is being made: its button stays.
-        twlightInfo_->clear();
+        description_->clear();
         return;
     }
-    twlightInfo_->setText(description);
-    ShowNote(*twlightInfo_);
-    generateReport_->hide();
+    description_->setText(description);
+    ShowNote(*description_);
+    reportButton_->hide();
 }
 
-void SolunarInfoWindow::HoverWidget(QWidget* widget) {
-    if (std::find(timeFields_.begin(), timeFields_.end(), widget) != timeFields_.end()) {
-        if (StartsWithCode(static_cast<QLabel*>(widget)->text())) {
+void SolunarInfoWindow::ShowHintFor(QWidget* widget) {
+    const auto event = std::find_if(eventFields_.begin(), eventFields_.end(),
+                                    [widget](const DayField& field) { return field.label == widget; });
+    if (event != eventFields_.end()) {
+        // A code stands where the event does not happen: the legend explains it.
+        if (StartsWithCode(texts_.*event->text)) {
             statusBar_->SetPanelText(kHintPanel, {});
-            ShowNote(*labelLegend_);
-            generateReport_->hide();
-            arrowTimer_.start();
+            ShowNote(*legend_);
+            reportButton_->hide();
+            buttonRestore_.start();
         }
         return;
     }
-    if (widget == label21_) {
+    if (widget == timeCaption_) {
         const bool entered = timeWindow_ && timeWindow_->isVisible();
         statusBar_->SetPanelText(kHintPanel, entered ? tr("Solunar Time entered") : tr("Current computer Time"));
-        generateReport_->hide();
+        reportButton_->hide();
         return;
     }
-    if (widget == this || widget == frame2_ || widget == moonFrame_) {
+    if (widget == this || widget == sunFrame_ || widget == moonFrame_) {
         statusBar_->SetPanelText(kHintPanel, {});
-        twlightInfo_->hide();
-        generateReport_->show();
+        description_->hide();
+        reportButton_->show();
         if (widget == this) {
             timeButton_->setDown(false);
             effectButton_->setDown(false);

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <string>
 #include <vector>
 
 #include "core/MonthPrediction.h"
@@ -11,9 +12,11 @@
 #include "core/SettingsModel.h"
 #include "core/SharedState.h"
 #include "format/DayFormat.h"
-#include "solunar/SunMoonInformation.h"
+#include "format/DayTexts.h"
+#include "solunar/Day.h"
 #include "ui/SolunarTimeWindow.h"
 
+class QGridLayout;
 class QLabel;
 class QToolButton;
 class QPushButton;
@@ -30,8 +33,7 @@ class ReportGenerator;
 // positions, the moon's age, phase, picture and distance for the day
 // selected in the calendar (today until a day is selected), at the clock's
 // time or the time chosen in the Solunar Time window. Positions and the
-// time refresh every second. Its controls carry the names the handlers use
-// as object names.
+// time refresh every second.
 class SolunarInfoWindow final : public QWidget {
     Q_OBJECT
 public:
@@ -40,33 +42,34 @@ public:
     // The zone the computations use: the one in force, with the stored
     // daylight saving.
     UtcOffset ZoneInForce() const;
-    static constexpr int kSunInfoUpdateMs = 1000;
-    static constexpr int kArrowTimerMs = 500;
+    static constexpr int kLiveUpdateMs = 1000;
+    static constexpr int kButtonRestoreMs = 500;
 
     SolunarInfoWindow(SettingsModel& settings, const SharedState& state, const PhaseTable& table,
                       const Desktop& desktop, QWidget* parent = nullptr);
 
-    // Every field, from the shared state and the store as they are now.
+    // Computes the day from the shared state and the store as they are now and shows it.
     void ShowSunMoonInformation();
     // The positions and the time: the one-second refresh.
     void UpdateLiveFields();
     // The Solunar Effect window stops the refresh while it computes.
     void SetLiveUpdates(bool on);
 
-    // The day's captions, and the transit state the solunar periods go on from.
-    const solunar::SunMoonInformation& Information() const { return info_; }
-    astro::TransitState& Transit() { return info_.Transit; }
+    const solunar::Day& ComputedDay() const { return day_; }
+    // The transit search's state, which the solunar periods go on from and renew.
+    astro::TransitState& Transit() { return transit_; }
     SolunarTimeWindow* TimeWindow() const { return timeWindow_; }
     // The day as shown, for the reports.
     format::DayResult ShownDay() const;
     // Makes the report button work.
     void SetReportGenerator(ReportGenerator* report);
 
-    void TimeButton_Click();
-    void EffectButton_Click();
-    void GenerateReport_Click();
-    void CommandClose_Click();
-    void StatusBar_PanelClick(const QString& key);
+    void OpenTimeWindow();
+    void RequestEffect();
+    void GenerateReport();
+    void CloseWindow();
+    // A click on the status bar's legend panel shows or hides the legend.
+    void ToggleLegend(const QString& panelKey);
     // Asked by the Solunar Time window: the description goes, the report button comes back.
     void ClearDescription();
 
@@ -84,66 +87,66 @@ private:
         QString panel;
         QString description;
     };
+    // A field filled from the day's texts or from the positions' texts.
+    struct DayField {
+        QLabel* label;
+        std::string format::DayTexts::*text;
+    };
+    struct PositionField {
+        QLabel* label;
+        std::string format::PositionTexts::*text;
+    };
 
     void BuildWidgets();
+    QWidget* BuildSunFrame();
+    QWidget* BuildMoonFrame();
+    void AddFields(QWidget* frame, QGridLayout* grid, bool moon);
     QLabel* AddLabel(const QString& name, const QString& text, QWidget* parent);
+    QLabel* AddValue(const QString& name, QWidget* parent);
     void AddHints();
     void AddHint(QWidget* widget, const QString& panel, const QString& description = {});
-    void HoverWidget(QWidget* widget);
+    void ShowHintFor(QWidget* widget);
     void ShowDescription(const QString& description);
     void ShowNote(QLabel& note);
-    void ArrowTimer_Timer();
-    solunar::SunMoonRequest BaseRequest() const;
-    void ShowLiveFields(const solunar::SunMoonLiveFields& live);
+    void RestoreButtons();
+    solunar::DayRequest RequestNow() const;
+    void ShowPositions(const solunar::SkyPositions& positions);
 
     SettingsModel& settings_;
     const SharedState& state_;
     const PhaseTable& table_;
     const Desktop& desktop_;
     IlluminationGradient gradient_{};
-    solunar::SunMoonInformation info_;
+    solunar::Day day_;
+    astro::TransitState transit_;
 
     std::vector<Hint> hints_;
-    std::vector<QLabel*> timeFields_;
+    std::vector<DayField> dayFields_;
+    std::vector<PositionField> positionFields_;
+    std::vector<DayField> eventFields_;  // the rise, set and transit times, which may show a code
+    format::DayTexts texts_;
     HoverClickFilter* hover_ = nullptr;
 
-    QWidget* frame2_ = nullptr;
+    QWidget* sunFrame_ = nullptr;
     QWidget* moonFrame_ = nullptr;
-    QLabel* sunRiseTxt_ = nullptr;
-    QLabel* sunSetTxt_ = nullptr;
-    QLabel* sunTransitTxt_ = nullptr;
-    QLabel* sunRiseCivilTxt_ = nullptr;
-    QLabel* sunSetCivilTxt_ = nullptr;
-    QLabel* sunRiseNautTxt_ = nullptr;
-    QLabel* sunSetNautTxt_ = nullptr;
-    QLabel* sunRiseAstroTxt_ = nullptr;
-    QLabel* sunSetAstroTxt_ = nullptr;
-    QLabel* altitudTxt_ = nullptr;
-    QLabel* azimthTxt_ = nullptr;
-    QLabel* sunAziDirTxt_ = nullptr;
-    QLabel* moonRiseTxt_ = nullptr;
-    QLabel* moonSetTxt_ = nullptr;
-    QLabel* moonTransitTxt_ = nullptr;
-    QLabel* moonAltTxt_ = nullptr;
-    QLabel* moonAziTxt_ = nullptr;
-    QLabel* moonAziDirTxt_ = nullptr;
-    MoonPictureWidget* currentPhase_ = nullptr;
-    QLabel* moonAgeTxt_ = nullptr;
-    QLabel* moonDescTxt_ = nullptr;
-    QLabel* moonDistTxt_ = nullptr;
-    QLabel* selectTxt_ = nullptr;
-    QLabel* timeTxt_ = nullptr;
-    QLabel* label21_ = nullptr;
-    QLabel* twlightInfo_ = nullptr;
-    QLabel* labelLegend_ = nullptr;
+    QLabel* sunDirection_ = nullptr;
+    QLabel* moonDirection_ = nullptr;
+    MoonPictureWidget* moonPicture_ = nullptr;
+    QLabel* moonAge_ = nullptr;
+    QLabel* moonPhase_ = nullptr;
+    QLabel* moonDistance_ = nullptr;
+    QLabel* dateCaption_ = nullptr;
+    QLabel* timeCaption_ = nullptr;
+    QLabel* description_ = nullptr;
+    QLabel* legend_ = nullptr;
     QToolButton* timeButton_ = nullptr;
     QToolButton* effectButton_ = nullptr;
-    QToolButton* generateReport_ = nullptr;
-    QPushButton* commandClose_ = nullptr;
+    QToolButton* reportButton_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
     KeyedStatusBar* statusBar_ = nullptr;
 
-    QTimer sunInfoUpdate_;
-    QTimer arrowTimer_;
+    QTimer liveUpdate_;
+    QTimer buttonRestore_;
     QPointer<SolunarTimeWindow> timeWindow_;
     QPointer<ReportGenerator> report_;
 };

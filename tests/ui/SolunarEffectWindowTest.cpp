@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "core/SettingKeys.h"
+#include "format/DayTexts.h"
 #include "tests/ui/ScriptedDesktop.h"
 #include "ui/KeyedStatusBar.h"
 #include "ui/QtText.h"
@@ -136,7 +137,7 @@ TEST_F(SolunarEffectWindowTest, FirstOpeningShowsTheDefaultsAndTheDaysPeriods) {
     EXPECT_EQ(Text("MajorPeriod"), "2");
     EXPECT_EQ(Text("MinorPeriod"), "1");
     EXPECT_EQ(Text("ActivitySliderDisplay"), "0");
-    EXPECT_EQ(Text("MajorTime1"), Q(effect->Periods().MajorTime1));
+    EXPECT_EQ(Text("MajorTime1"), Q(format::TextsOf(effect->Periods()).Major1));
     EXPECT_FALSE(Text("MajorTime1").isEmpty());
     // Full moon: the greatest range.
     EXPECT_EQ(effect->TideRangeText(), "Maximum Tidal Range");
@@ -223,7 +224,7 @@ TEST_F(SolunarEffectWindowTest, SixCurrentsShowFourAndTheNextGroupOnAClick) {
     EXPECT_FALSE(RowVisible(5));
     EXPECT_EQ(Row(6), "16:45|3.3 knots|F");
     ASSERT_TRUE(Find<QToolButton>("CurrentNext").isVisibleTo(effect));
-    effect->CurrentNext_Click();
+    effect->ShowOtherTideRows();
     EXPECT_FALSE(RowVisible(1));
     EXPECT_TRUE(RowVisible(5));
     EXPECT_TRUE(RowVisible(8));
@@ -298,7 +299,7 @@ TEST_F(SolunarEffectWindowTest, ErrorLineIsShownAndRepeatedInAMessage) {
     Open(Answering("ERROR: no tide station is named \"Nowhere\"\r\n"));
     WaitForAnswer();
     EXPECT_EQ(Text("WxtideDesc"), "ERROR: no tide station is named \"Nowhere\"");
-    effect->WxtideDesc_Click();
+    effect->ShowTideError();
     ASSERT_EQ(desktop.messages.size(), 1);
     EXPECT_EQ(desktop.messages[0], Text("WxtideDesc"));
 }
@@ -373,7 +374,7 @@ TEST(SolunarEffectFromSunMoon, OpensFromTheEffectButtonFollowsDayClicksAndCloses
     EXPECT_EQ(effect->TideQueryKey().Day, "15");
     EXPECT_EQ(effect->TideRangeText(), "Maximum Tidal Range");
 
-    sunMoon->CommandClose_Click();
+    sunMoon->CloseWindow();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(effect.isNull());
 }

@@ -82,7 +82,7 @@ TEST_F(SolunarInfoWindowTest, ShowsEveryFieldOfTheSelectedDay) {
     EXPECT_EQ(Text("MoonAgeTxt"), "Age 15 days");
     EXPECT_EQ(Text("MoonDescTxt"), "Full");  // the calendar's full moon day
     EXPECT_EQ(Text("MoonDistTxt"), "404,692 kms");
-    EXPECT_EQ(window->Information().MoonPhasePicture, 14);
+    EXPECT_EQ(window->ComputedDay().MoonPicture, 14);
     EXPECT_FALSE(Label("LabelLegend").isVisible());
     EXPECT_EQ(window->findChild<KeyedStatusBar*>()->PanelText(2), "LG OFF");
 }
@@ -106,13 +106,13 @@ TEST_F(SolunarInfoWindowTest, PictureFollowsTheHemisphere) {
     };
     keys::Write(store, keys::kHemisphere, "N");
     Open(LocalDate{2006, 3, 10}, 10);
-    EXPECT_EQ(window->Information().MoonPhasePicture, 10);
+    EXPECT_EQ(window->ComputedDay().MoonPicture, 10);
     EXPECT_FALSE(litAt(0.15));
     EXPECT_TRUE(litAt(0.85));
 
     settings->Change([](UserSettings& values) { values.Hemisphere = Hemisphere::South; });
     window->ShowSunMoonInformation();
-    EXPECT_EQ(window->Information().MoonPhasePicture, 19);
+    EXPECT_EQ(window->ComputedDay().MoonPicture, 19);
     EXPECT_TRUE(litAt(0.15));
     EXPECT_FALSE(litAt(0.85));
 }
@@ -209,10 +209,10 @@ TEST_F(SolunarInfoWindowTest, CodesExplainedByTheLegend) {
     QTRY_VERIFY_WITH_TIMEOUT(!Label("LabelLegend").isVisible(), 2000);
     EXPECT_TRUE(Button("GenerateReport").isVisible());
 
-    window->StatusBar_PanelClick("L");
+    window->ToggleLegend("L");
     EXPECT_TRUE(Label("LabelLegend").isVisible());
     EXPECT_EQ(window->findChild<KeyedStatusBar*>()->PanelText(2), "LG ON");
-    window->StatusBar_PanelClick("L");
+    window->ToggleLegend("L");
     EXPECT_FALSE(Label("LabelLegend").isVisible());
     EXPECT_EQ(window->findChild<KeyedStatusBar*>()->PanelText(2), "LG OFF");
 }
@@ -238,7 +238,7 @@ TEST_F(SolunarInfoWindowTest, CloseStoresItsPlaceAndClearsTheSetupFlag) {
     Button("TimeButton").click();
     QPointer<SolunarTimeWindow> time = window->TimeWindow();
     window->move(200, 150);
-    window->CommandClose_Click();
+    window->CloseWindow();
     QTRY_VERIFY(window.isNull());
     EXPECT_TRUE(time.isNull());
     EXPECT_EQ(keys::Read(store, keys::kSetupDayLightSaving), "0");

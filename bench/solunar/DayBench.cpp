@@ -4,25 +4,25 @@
 #include "astro/MoonRiseSet.h"
 #include "astro/MoonTransit.h"
 #include "astro/Sun.h"
-#include "solunar/SunMoonInformation.h"
+#include "solunar/Day.h"
 
 namespace corvane {
 namespace {
 
 constexpr astro::Place kSydney{-33.8667, 151.2167, {600, false}};
 
-solunar::SunMoonRequest Request(int year, int month, int day) {
-    solunar::SunMoonRequest r;
+solunar::DayRequest Request(int year, int month, int day) {
+    solunar::DayRequest r;
     r.Date = {year, month, day};
     r.Place = kSydney;
-    r.Hour = 12;
-    r.SelectedMoonAge = 15;
+    r.Time = {12, 0, 0};
+    r.MoonAgeDays = 15;
     return r;
 }
 
 void OneDay(benchmark::State& state) {
-    const solunar::SunMoonRequest r = Request(2006, 3, 15);
-    for (auto _ : state) benchmark::DoNotOptimize(solunar::ShowSunMoonInformation(r));
+    const solunar::DayRequest r = Request(2006, 3, 15);
+    for (auto _ : state) benchmark::DoNotOptimize(solunar::ComputeDay(r));
 }
 BENCHMARK(OneDay)->Unit(benchmark::kMicrosecond);
 
@@ -31,13 +31,20 @@ void WholeYear(benchmark::State& state) {
     for (auto _ : state) {
         for (int month = 1; month <= 12; ++month) {
             for (int day = 1; day <= kDays[month - 1]; ++day) {
-                benchmark::DoNotOptimize(solunar::ShowSunMoonInformation(Request(2006, month, day)));
+                benchmark::DoNotOptimize(solunar::ComputeDay(Request(2006, month, day)));
             }
         }
     }
     state.counters["days"] = benchmark::Counter(365, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(WholeYear)->Unit(benchmark::kMillisecond);
+
+// The one-second refresh.
+void Positions(benchmark::State& state) {
+    const solunar::DayRequest r = Request(2006, 3, 15);
+    for (auto _ : state) benchmark::DoNotOptimize(solunar::PositionsAt(r));
+}
+BENCHMARK(Positions)->Unit(benchmark::kMicrosecond);
 
 // The parts, to see where a day's time goes.
 void MoonPositionOnce(benchmark::State& state) {
