@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <type_traits>
 
 #include "core/ShortText.h"
 
@@ -30,7 +31,14 @@ std::optional<T> ReadWhole(std::string_view text, NumberForm form) {
     if (!body || body->empty()) return std::nullopt;
     T value{};
     const char* end = body->data() + body->size();
-    const auto [last, error] = std::from_chars(body->data(), end, value);
+    const auto [last, error] = [&] {
+        if constexpr (std::is_floating_point_v<T>) {
+            return std::from_chars(body->data(), end, value,
+                                   form.exponent ? std::chars_format::general : std::chars_format::fixed);
+        } else {
+            return std::from_chars(body->data(), end, value);
+        }
+    }();
     if (error != std::errc{} || last != end) return std::nullopt;
     return value;
 }

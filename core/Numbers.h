@@ -15,6 +15,7 @@ enum class Sign { None, Minus, PlusOrMinus };
 struct NumberForm {
     Sign sign = Sign::Minus;
     bool blanksAround = false;  // spaces and tabs before and after
+    bool exponent = true;       // a decimal may be "2e3" as well as "2000"
 };
 
 // Decimal digits and nothing else: the fields of dates, times and zones.

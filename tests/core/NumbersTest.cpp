@@ -36,6 +36,9 @@ TEST(ParseDecimal, WholeTextInTheCallersForm) {
         {"nan", kHandWritten, std::nullopt},
         {"1e999", kHandWritten, std::nullopt},
         {"0x10", kHandWritten, std::nullopt},
+        {"2.5", {Sign::Minus, false, false}, 2.5},
+        {"2e3", {Sign::Minus, false, false}, std::nullopt},  // fixed notation only
+        {"inf", {Sign::Minus, false, false}, std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(ParseDecimal(c.text, c.form), c.value) << '"' << c.text << '"';
 }
