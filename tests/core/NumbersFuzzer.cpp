@@ -12,7 +12,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace corvane;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    for (const NumberForm form : {NumberForm{}, kDigitsOnly, kHandWritten}) {
+    for (const NumberForm form : {NumberForm{}, kDigitsOnly, kHandWritten, NumberForm{Sign::Minus, true, false}}) {
         const std::optional<double> decimal = ParseDecimal(text, form);
         if (decimal && !std::isfinite(*decimal)) std::abort();
         const std::optional<long long> integer = ParseInteger(text, form);
