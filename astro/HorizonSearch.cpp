@@ -61,12 +61,12 @@ EquatorialPosition MiniMoon(double t) {
     return FromCartesian(x, kCosObliquity * v - kSinObliquity * w, kSinObliquity * v + kCosObliquity * w);
 }
 
-double SinAltitude(HorizonObject object, double mjd0, double hour, double longitudeDeg,
-                   double cosLatitude, double sinLatitude) {
+double SinAltitude(double longitudeDeg, double cosLatitude, double sinLatitude, double mjd0, double hour,
+                   HorizonObject object) {
     const double mjd = mjd0 + hour / 24;
     const double t = (mjd - 51544.5) / 36525;
     const EquatorialPosition p = object == HorizonObject::Moon ? MiniMoon(t) : MiniSun(t);
-    const double tau = 15 * (LocalMeanSiderealTime(mjd, longitudeDeg) - p.RightAscensionHours);
+    const double tau = 15 * (LocalMeanSiderealTime(longitudeDeg, mjd) - p.RightAscensionHours);
     return sinLatitude * std::sin(p.DeclinationDeg * kRiseSetDegree) +
            cosLatitude * std::cos(p.DeclinationDeg * kRiseSetDegree) * std::cos(tau * kRiseSetDegree);
 }
@@ -94,13 +94,13 @@ QuadRoots QuadInterpolate(double yMinus, double y0, double yPlus) {
     return q;
 }
 
-HorizonCrossings HorizonCrossingSearch(HorizonObject object, double threshold, int year, int month, int day,
-                                       const Place& place) {
-    const double mjd0 = ModifiedJulianDay(year, month, day) - (place.ZoneHours() + place.DayLightSaving()) / 24;
+HorizonCrossings HorizonCrossingSearch(const Place& place, LocalDate date, HorizonObject object,
+                                       double threshold) {
+    const double mjd0 = ModifiedJulianDay(date) - (place.ZoneHours() + place.DayLightSaving()) / 24;
     const double sinPhi = std::sin(place.LatitudeDeg * kRiseSetDegree);
     const double cosPhi = std::cos(place.LatitudeDeg * kRiseSetDegree);
     auto sample = [&](double hour) {
-        return SinAltitude(object, mjd0, hour, place.LongitudeDeg, cosPhi, sinPhi) - threshold;
+        return SinAltitude(place.LongitudeDeg, cosPhi, sinPhi, mjd0, hour, object) - threshold;
     };
 
     HorizonCrossings found;

@@ -19,9 +19,10 @@ EquatorialPosition MiniMoon(double julianCenturies);
 
 enum class HorizonObject { Moon = 1, Sun = 2 };
 
-// Sine of the geocentric altitude at mjd0 + hour / 24.
-double SinAltitude(HorizonObject object, double mjd0, double hour, double longitudeDeg,
-                   double cosLatitude, double sinLatitude);
+// Sine of the geocentric altitude at mjd0 + hour / 24, the place's latitude
+// given by its cosine and sine, which a search computes once.
+double SinAltitude(double longitudeDeg, double cosLatitude, double sinLatitude, double mjd0, double hour,
+                   HorizonObject object);
 
 // The parabola through (-1, yMinus), (0, y0), (1, yPlus): its roots inside
 // [-1, 1] and its extremum. Three collinear samples (no curvature) count as no
@@ -44,7 +45,7 @@ struct HorizonCrossings {
 };
 
 // threshold: the sine of the threshold altitude.
-HorizonCrossings HorizonCrossingSearch(HorizonObject object, double threshold, int year, int month, int day,
-                                       const Place& place);
+HorizonCrossings HorizonCrossingSearch(const Place& place, LocalDate date, HorizonObject object,
+                                       double threshold);
 
 }  // namespace corvane::astro

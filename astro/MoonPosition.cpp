@@ -15,6 +15,9 @@ namespace {
 
 double SinOf(double deg) { return SinDeg(Normalize360(deg)); }
 
+// The minutes to add to the place's clock to reach UT.
+double MinutesToUniversal(const Place& place) { return -60 * (place.DayLightSaving() + place.ZoneHours()); }
+
 struct FundamentalArguments {
     double LPrime, D, M, MPrime, F, A1, A2, A3, E;
 };
@@ -97,10 +100,8 @@ MoonEcliptic MoonEclipticPosition(double jd) {
     return {Normalize360(a.LPrime + sigmaL / 1000000), beta};
 }
 
-MoonHorizontal MoonPosition(const Place& place, int year, int month, int day, double hour,
-                            double minute, double second) {
-    const double offsetMinutes = -60 * (place.DayLightSaving() + place.ZoneHours());
-    const double jd = JulianDayOfLocalTime(year, month, day, hour, minute, second, offsetMinutes);
+MoonHorizontal MoonPosition(const Place& place, LocalDate date, double hour, double minute, double second) {
+    const double jd = JulianDayOfLocalTime(date, hour, minute, second, MinutesToUniversal(place));
     const MoonEcliptic ecliptic = MoonEclipticPosition(jd);
     const double lambda = ecliptic.LongitudeDeg;
     const double beta = ecliptic.LatitudeDeg;
@@ -113,19 +114,16 @@ MoonHorizontal MoonPosition(const Place& place, int year, int month, int day, do
         Normalize360(ArcSinDeg(SinDeg(beta) * cosEpsilon + CosDeg(beta) * sinEpsilon * sinLambda));
     if (delta > 180) delta -= 360;
 
-    return MoonHorizontalCoordinates(alpha, delta, place.LongitudeDeg, place.LatitudeDeg, year, month, day,
-                                     hour, minute, second, offsetMinutes);
+    return MoonHorizontalCoordinates(place, date, hour, minute, second, alpha, delta);
 }
 
-MoonHorizontal MoonHorizontalCoordinates(double rightAscensionHours, double declinationDeg,
-                                         double longitudeDeg, double latitudeDeg, int year, int month,
-                                         int day, double hour, double minute, double second,
-                                         double offsetMinutes) {
+MoonHorizontal MoonHorizontalCoordinates(const Place& place, LocalDate date, double hour, double minute,
+                                         double second, double rightAscensionHours, double declinationDeg) {
     const double theta =
-        LocalSiderealTime(year, month, day, hour, minute, second, offsetMinutes, longitudeDeg);
+        LocalSiderealTime(place.LongitudeDeg, date, hour, minute, second, MinutesToUniversal(place));
     const double h = 15 * (theta - rightAscensionHours);
     const double delta = declinationDeg;
-    const double phi = latitudeDeg;
+    const double phi = place.LatitudeDeg;
     const double cosH = CosDeg(h), cosDelta = CosDeg(delta), sinDelta = SinDeg(delta);
     const double sinPhi = SinDeg(phi), cosPhi = CosDeg(phi);
     const double x = cosH * cosDelta * sinPhi - sinDelta * cosPhi;

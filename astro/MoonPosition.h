@@ -25,13 +25,10 @@ struct MoonHorizontal {
 };
 
 // The clock time may be fractional or out of range (24:00:00 is the next midnight).
-MoonHorizontal MoonPosition(const Place& place, int year, int month, int day, double hour,
-                            double minute, double second);
+MoonHorizontal MoonPosition(const Place& place, LocalDate date, double hour, double minute, double second);
 
-// The last step of MoonPosition; offset minutes are those to add to reach UT.
-MoonHorizontal MoonHorizontalCoordinates(double rightAscensionHours, double declinationDeg,
-                                         double longitudeDeg, double latitudeDeg, int year, int month,
-                                         int day, double hour, double minute, double second,
-                                         double offsetMinutes);
+// The last step of MoonPosition: equatorial coordinates seen from the place at its clock time.
+MoonHorizontal MoonHorizontalCoordinates(const Place& place, LocalDate date, double hour, double minute,
+                                         double second, double rightAscensionHours, double declinationDeg);
 
 }  // namespace corvane::astro

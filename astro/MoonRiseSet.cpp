@@ -21,11 +21,10 @@ SkyEvent MoonTime(double hours) {
 
 }  // namespace
 
-MoonRiseSetEvents MoonRiseSet(int year, int month, int day, const Place& place) {
+MoonRiseSetEvents MoonRiseSet(const Place& place, LocalDate date) {
     // The moon's centre 8 minutes of arc above the horizon.
     const double threshold = std::sin((8.0 / 60) * kRiseSetDegree);
-    const HorizonCrossings found =
-        HorizonCrossingSearch(HorizonObject::Moon, threshold, year, month, day, place);
+    const HorizonCrossings found = HorizonCrossingSearch(place, date, HorizonObject::Moon, threshold);
     if (!found.RiseFound && !found.SetFound) {
         const SkyEvent always = SkyEvent::Always(found.AboveAtStart);
         return {always, always};

@@ -15,6 +15,6 @@ struct MoonRiseSetEvents {
     SkyEvent MoonSet;
 };
 
-MoonRiseSetEvents MoonRiseSet(int year, int month, int day, const Place& place);
+MoonRiseSetEvents MoonRiseSet(const Place& place, LocalDate date);
 
 }  // namespace corvane::astro

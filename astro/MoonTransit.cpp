@@ -155,8 +155,7 @@ void PrepareSecondPass(CrossingSearch& search, const SkyEvent& result, bool& fou
 
 }  // namespace
 
-MoonAzimuthSampler::MoonAzimuthSampler(const Place& place, int year, int month, int day)
-    : place_(place), year_(year), month_(month), day_(day) {
+MoonAzimuthSampler::MoonAzimuthSampler(const Place& place, LocalDate date) : place_(place), date_(date) {
     cache_.fill(std::numeric_limits<double>::quiet_NaN());
 }
 
@@ -168,7 +167,7 @@ double MoonAzimuthSampler::AtMinute(long long minuteOfDay) {
 }
 
 double MoonAzimuthSampler::Compute(long long minuteOfDay) const {
-    return MoonPosition(place_, year_, month_, day_, static_cast<double>(minuteOfDay / 60),
+    return MoonPosition(place_, date_, static_cast<double>(minuteOfDay / 60),
                         static_cast<double>(minuteOfDay % 60), 0)
         .MoonAzimuthDeg;
 }
@@ -188,12 +187,12 @@ bool TransitAccepted(const TransitState& state, const SkyEvent& candidate) {
     return (r < t && t < s) || (s < r && (t > r || t < s));
 }
 
-SkyEvent FindMoonTransit(TransitState& state, int year, int month, int day, const Place& place) {
-    MoonAzimuthSampler azimuth(place, year, month, day);
-    return FindMoonTransit(state, azimuth);
+SkyEvent FindMoonTransit(const Place& place, LocalDate date, TransitState& state) {
+    MoonAzimuthSampler azimuth(place, date);
+    return FindMoonTransit(azimuth, state);
 }
 
-SkyEvent FindMoonTransit(TransitState& state, MoonAzimuthSampler& azimuth) {
+SkyEvent FindMoonTransit(MoonAzimuthSampler& azimuth, TransitState& state) {
     state.MoonUpTime.reset();
     state.MoonDownTime.reset();
     SkyEvent result;
@@ -239,18 +238,17 @@ SkyEvent FindMoonTransit(TransitState& state, MoonAzimuthSampler& azimuth) {
     }
 
     // The same minutes are sampled again for the south crossing.
-    result = FindAzimuthCrossing(state, 180, azimuth);
+    result = FindAzimuthCrossing(azimuth, state, 180);
     state.MoonDownTime = result;
     return TransitAccepted(state, result) ? result : SkyEvent{};
 }
 
-SkyEvent FindAzimuthCrossing(TransitState& state, double targetAzimuthDeg, int year, int month, int day,
-                             const Place& place) {
-    MoonAzimuthSampler azimuth(place, year, month, day);
-    return FindAzimuthCrossing(state, targetAzimuthDeg, azimuth);
+SkyEvent FindAzimuthCrossing(const Place& place, LocalDate date, TransitState& state, double targetAzimuthDeg) {
+    MoonAzimuthSampler azimuth(place, date);
+    return FindAzimuthCrossing(azimuth, state, targetAzimuthDeg);
 }
 
-SkyEvent FindAzimuthCrossing(TransitState& state, double target, MoonAzimuthSampler& azimuth) {
+SkyEvent FindAzimuthCrossing(MoonAzimuthSampler& azimuth, TransitState& state, double target) {
     state.MoonDownTime.reset();
     SkyEvent result;
     CrossingSearch search(state, azimuth);

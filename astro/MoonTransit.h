@@ -43,7 +43,7 @@ bool TransitAccepted(const TransitState& state, const SkyEvent& candidate);
 // day may share one sampler: the azimuth is a function of the minute alone.
 class MoonAzimuthSampler {
 public:
-    MoonAzimuthSampler(const Place& place, int year, int month, int day);
+    MoonAzimuthSampler(const Place& place, LocalDate date);
 
     // At the minute a time of the day is shown as.
     double AtMinutes(double minutes) { return AtMinute(ShownMinutes(minutes / 60)); }
@@ -53,18 +53,18 @@ private:
     double Compute(long long minuteOfDay) const;
 
     Place place_;
-    int year_, month_, day_;
+    LocalDate date_;
     std::array<double, 25 * 60> cache_;
 };
 
 // The accepted north crossing, else the accepted 180-degree crossing, else
 // None. Sets MoonUpTime and, when it gets that far, MoonDownTime.
-SkyEvent FindMoonTransit(TransitState& state, int year, int month, int day, const Place& place);
-SkyEvent FindMoonTransit(TransitState& state, MoonAzimuthSampler& azimuth);
+SkyEvent FindMoonTransit(const Place& place, LocalDate date, TransitState& state);
+// The sampler stands for the place and the day.
+SkyEvent FindMoonTransit(MoonAzimuthSampler& azimuth, TransitState& state);
 
 // The time at which the moon passes the target azimuth, or None; sets MoonDownTime.
-SkyEvent FindAzimuthCrossing(TransitState& state, double targetAzimuthDeg, int year, int month, int day,
-                             const Place& place);
-SkyEvent FindAzimuthCrossing(TransitState& state, double targetAzimuthDeg, MoonAzimuthSampler& azimuth);
+SkyEvent FindAzimuthCrossing(const Place& place, LocalDate date, TransitState& state, double targetAzimuthDeg);
+SkyEvent FindAzimuthCrossing(MoonAzimuthSampler& azimuth, TransitState& state, double targetAzimuthDeg);
 
 }  // namespace corvane::astro

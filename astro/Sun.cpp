@@ -78,12 +78,11 @@ double Refraction(double elevation) {
 
 }  // namespace
 
-SunPositionResult SunPosition(const Place& place, int year, int month, int day, double hour,
-                              double minute, double second) {
+SunPositionResult SunPosition(const Place& place, LocalDate date, double hour, double minute, double second) {
     const double phi = std::clamp(place.LatitudeDeg, -89.8, 89.8);
     const double standardHour = hour - place.DayLightSaving();
     const double ut = standardHour + minute / 60 + second / 3600 - place.ZoneHours();
-    const double t = JulianCentury(JulianDay(year, month, day) + ut / 24);
+    const double t = JulianCentury(JulianDay(date) + ut / 24);
     const double delta = SunDeclination(t);
     const double eot = EquationOfTime(t);
 
@@ -111,25 +110,23 @@ SunPositionResult SunPosition(const Place& place, int year, int month, int day, 
     return {azimuth, 90 - (zenith - Refraction(90 - zenith))};
 }
 
-double SunAzimuth(const Place& place, int year, int month, int day, double hour, double minute,
-                  double second) {
-    return SunPosition(place, year, month, day, hour, minute, second).AzimuthDeg;
+double SunAzimuth(const Place& place, LocalDate date, double hour, double minute, double second) {
+    return SunPosition(place, date, hour, minute, second).AzimuthDeg;
 }
 
-double SunElevation(const Place& place, int year, int month, int day, double hour,
-                    double minute, double second) {
-    return SunPosition(place, year, month, day, hour, minute, second).ElevationDeg;
+double SunElevation(const Place& place, LocalDate date, double hour, double minute, double second) {
+    return SunPosition(place, date, hour, minute, second).ElevationDeg;
 }
 
-double SolarNoonHours(const Place& place, int year, int month, int day) {
-    const double t0 = JulianCentury(JulianDay(year, month, day));
+double SolarNoonHours(const Place& place, LocalDate date) {
+    const double t0 = JulianCentury(JulianDay(date));
     const double tn = JulianCentury(JulianDayFromCentury(t0) + 0.5 - place.LongitudeDeg / 360);
     const double utMinutes = 720 - 4 * place.LongitudeDeg - EquationOfTime(tn);
     const double localMinutes = utMinutes + 60 * place.ZoneHours() + 60 * place.DayLightSaving();
     return localMinutes / 1440 * 24;
 }
 
-SunRiseSetEvents SunRiseSetTimes(int year, int month, int day, const Place& place) {
+SunRiseSetEvents SunRiseSetTimes(const Place& place, LocalDate date) {
     struct Row {
         double altitudeDeg;
         SkyEvent SunRiseSetEvents::*rise;
@@ -144,8 +141,7 @@ SunRiseSetEvents SunRiseSetTimes(int year, int month, int day, const Place& plac
     SunRiseSetEvents events;
     for (const Row& row : kRows) {
         const HorizonCrossings found =
-            HorizonCrossingSearch(HorizonObject::Sun, std::sin(row.altitudeDeg * kRiseSetDegree), year, month,
-                                  day, place);
+            HorizonCrossingSearch(place, date, HorizonObject::Sun, std::sin(row.altitudeDeg * kRiseSetDegree));
         if (found.RiseFound || found.SetFound) {
             events.*row.rise = found.RiseFound ? ShownAt(found.RiseHours) : SkyEvent{};
             events.*row.set = found.SetFound ? ShownAt(found.SetHours) : SkyEvent{};

@@ -15,15 +15,12 @@ struct SunPositionResult {
     double ElevationDeg = 0;  // refracted, negative below the horizon
 };
 
-SunPositionResult SunPosition(const Place& place, int year, int month, int day, double hour,
-                              double minute, double second);
-double SunAzimuth(const Place& place, int year, int month, int day, double hour, double minute,
-                  double second);
-double SunElevation(const Place& place, int year, int month, int day, double hour,
-                    double minute, double second);
+SunPositionResult SunPosition(const Place& place, LocalDate date, double hour, double minute, double second);
+double SunAzimuth(const Place& place, LocalDate date, double hour, double minute, double second);
+double SunElevation(const Place& place, LocalDate date, double hour, double minute, double second);
 
 // Local time of the transit in hours, not wrapped into 0..24.
-double SolarNoonHours(const Place& place, int year, int month, int day);
+double SolarNoonHours(const Place& place, LocalDate date);
 
 // The crossings of the horizon and of the three twilight depths; None when
 // this crossing does not happen while the other one does.
@@ -34,6 +31,6 @@ struct SunRiseSetEvents {
     SkyEvent AstroRise, AstroSet;
 };
 
-SunRiseSetEvents SunRiseSetTimes(int year, int month, int day, const Place& place);
+SunRiseSetEvents SunRiseSetTimes(const Place& place, LocalDate date);
 
 }  // namespace corvane::astro

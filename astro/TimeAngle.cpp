@@ -56,38 +56,29 @@ double Atan2Deg(double y, double x) {
     return a;
 }
 
-double JulianDay(int year, int month, int day) {
-    double y = year;
-    double m = month;
+double JulianDay(LocalDate date) {
+    double y = date.Year;
+    double m = date.Month;
     if (m <= 2) {
         y -= 1;
         m += 12;
     }
     const double a = FloorValue(y / 100);
     const double b = 2 - a + FloorValue(a / 4);
-    return FloorValue(365.25 * (y + 4716)) + FloorValue(30.6001 * (m + 1)) + day + b - 1524.5;
+    return FloorValue(365.25 * (y + 4716)) + FloorValue(30.6001 * (m + 1)) + date.Day + b - 1524.5;
 }
 
-double JulianDayOfLocalTime(int year, int month, int day, double hour, double minute,
-                            double second, double offsetMinutes) {
-    return JulianDay(year, month, day) + (hour + (minute + offsetMinutes) / 60 + second / 3600) / 24;
+double JulianDayOfLocalTime(LocalDate date, double hour, double minute, double second, double offsetMinutes) {
+    return JulianDay(date) + (hour + (minute + offsetMinutes) / 60 + second / 3600) / 24;
 }
 
 double JulianCentury(double jd) { return (jd - 2451545.0) / 36525.0; }
 double JulianDayFromCentury(double t) { return t * 36525.0 + 2451545.0; }
 
-double ModifiedJulianDay(int year, int month, int day) {
-    double y = year;
-    double m = month;
-    if (m <= 2) {
-        m += 12;
-        y -= 1;
-    }
-    const double b = FloorValue(y / 400) - FloorValue(y / 100) + FloorValue(y / 4);
-    return 365 * y - 679004 + b + FloorValue(30.6001 * (m + 1)) + day;
-}
+// Exact: both day counts are whole or half numbers far inside a double's precision.
+double ModifiedJulianDay(LocalDate date) { return JulianDay(date) - 2400000.5; }
 
-double LocalMeanSiderealTime(double mjd, double longitudeDeg) {
+double LocalMeanSiderealTime(double longitudeDeg, double mjd) {
     const double d = mjd - 51544.5;
     const double t = d / 36525;
     const double theta =
@@ -95,16 +86,16 @@ double LocalMeanSiderealTime(double mjd, double longitudeDeg) {
     return theta / 15 + longitudeDeg / 15;
 }
 
-double SiderealTimeAt0h(int year, int month, int day) {
-    const double t = (JulianDay(year, month, day) - 2451545) / 36525;
+double SiderealTimeAt0h(LocalDate date) {
+    const double t = (JulianDay(date) - 2451545) / 36525;
     const double theta0 = 100.46061837 + t * (36000.770053608 + t * (0.000387933 - t / 38710000));
     return Normalize360(theta0) / 15;
 }
 
-double LocalSiderealTime(int year, int month, int day, double hour, double minute, double second,
-                         double offsetMinutes, double longitudeDeg) {
+double LocalSiderealTime(double longitudeDeg, LocalDate date, double hour, double minute, double second,
+                         double offsetMinutes) {
     const double ut = hour + (minute + offsetMinutes + second / 60) / 60;
-    double s = SiderealTimeAt0h(year, month, day) + 1.00273790935 * ut + longitudeDeg / 15;
+    double s = SiderealTimeAt0h(date) + 1.00273790935 * ut + longitudeDeg / 15;
     while (s < 0) s += 24;
     while (s > 24) s -= 24;
     return s;

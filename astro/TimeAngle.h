@@ -4,6 +4,8 @@
 // moon routines. Sources: Meeus, Astronomical Algorithms (formulas 7.1, 12.3,
 // 12.4); Montenbruck and Pfleger, Astronomy on the Personal Computer (MJD).
 
+#include "core/CivilTime.h"
+
 namespace corvane::astro {
 
 // Each algorithm family keeps the constants its published form prints; the
@@ -33,19 +35,19 @@ double ArcCosRad(double x);  // 0 outside [-1, 1], as the published form has it
 // Between -90 and 270 degrees; x = 0 gives +90 or -90 by the sign of y (0 when y = 0).
 double Atan2Deg(double y, double x);
 
-double JulianDay(int year, int month, int day);  // 0h UT, Gregorian
-double JulianDayOfLocalTime(int year, int month, int day, double hour, double minute,
-                            double second, double offsetMinutes);
+// The one Julian-day formula (Meeus 7.1); every other day count derives from it.
+double JulianDay(LocalDate date);  // 0h UT, Gregorian
+double JulianDayOfLocalTime(LocalDate date, double hour, double minute, double second, double offsetMinutes);
 double JulianCentury(double jd);
 double JulianDayFromCentury(double t);
-double ModifiedJulianDay(int year, int month, int day);
+double ModifiedJulianDay(LocalDate date);
 
 // Hours; not reduced, so it may exceed 24 (the rise and set family).
-double LocalMeanSiderealTime(double mjd, double longitudeDeg);
+double LocalMeanSiderealTime(double longitudeDeg, double mjd);
 // Hours in [0, 24) (the moon position family).
-double SiderealTimeAt0h(int year, int month, int day);
+double SiderealTimeAt0h(LocalDate date);
 // Hours in [0, 24]; exactly 24 stays 24.
-double LocalSiderealTime(int year, int month, int day, double hour, double minute, double second,
-                         double offsetMinutes, double longitudeDeg);
+double LocalSiderealTime(double longitudeDeg, LocalDate date, double hour, double minute, double second,
+                         double offsetMinutes);
 
 }  // namespace corvane::astro

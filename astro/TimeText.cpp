@@ -44,8 +44,8 @@ std::string FormatTruncatedHoursMinutes(double hours) {
     return TwoDigits(t.Hour) + ":" + TwoDigits(t.Minute);
 }
 
-std::string SolarNoonText(const Place& place, int year, int month, int day) {
-    return FormatTruncatedHoursMinutes(SolarNoonHours(place, year, month, day));
+std::string SolarNoonText(const Place& place, LocalDate date) {
+    return FormatTruncatedHoursMinutes(SolarNoonHours(place, date));
 }
 
 std::string MoonEventText(const SkyEvent& event) { return EventText(event, kNoCrossingText, "****", "____"); }

@@ -25,7 +25,7 @@ std::string FormatMinutes(long long minutes);
 // (-0.5 gives "-01:30", 24.2 gives "24:12"): the solar noon's form.
 std::string FormatTruncatedHoursMinutes(double hours);
 // Local time of the sun's transit in that form.
-std::string SolarNoonText(const Place& place, int year, int month, int day);
+std::string SolarNoonText(const Place& place, LocalDate date);
 
 // A moon rise, set or transit: "HH:nn", "- - - -", "****" (always above) or "____" (always below).
 std::string MoonEventText(const SkyEvent& event);

@@ -2,19 +2,14 @@
 
 #include <algorithm>
 
+#include "core/Numbers.h"
+
 namespace corvane::cli {
 
 namespace {
 
-bool AllDigits(std::string_view text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-int Number(std::string_view digits) {
-    int value = 0;
-    for (char c : digits) value = value * 10 + (c - '0');
-    return value;
-}
+// The fields of "YYYY-MM" hold four and two digits.
+std::optional<int> Digits(std::string_view text) { return ParseIntegerWithin(text, 0, 9999, kDigitsOnly); }
 
 }  // namespace
 
@@ -53,10 +48,10 @@ Result<ParsedArguments> ParseArguments(std::span<const std::string> args, std::s
 }
 
 Result<LocalDate> ParseYearMonth(std::string_view text) {
-    if (text.size() != 7 || text[4] != '-' || !AllDigits(text.substr(0, 4)) || !AllDigits(text.substr(5, 2))) {
-        return Fail(ErrorCode::BadSyntax, "month must be YYYY-MM, not " + Quoted(text));
-    }
-    const LocalDate first{Number(text.substr(0, 4)), Number(text.substr(5, 2)), 1};
+    const std::optional<int> year = text.size() == 7 && text[4] == '-' ? Digits(text.substr(0, 4)) : std::nullopt;
+    const std::optional<int> month = year ? Digits(text.substr(5, 2)) : std::nullopt;
+    if (!year || !month) return Fail(ErrorCode::BadSyntax, "month must be YYYY-MM, not " + Quoted(text));
+    const LocalDate first{*year, *month, 1};
     if (first.Month < 1 || first.Month > 12) {
         return Fail(ErrorCode::OutOfRange, "month must be 01..12 in " + Quoted(text));
     }

@@ -6,8 +6,9 @@
 #include "cli/Arguments.h"
 #include "cli/CalculateFile.h"
 #include "cli/Commands.h"
+#include "core/Numbers.h"
 #include "core/SettingsModel.h"
-#include "core//TideCalculator.h"
+#include "core/TideCalculator.h"
 #include "format/PhaseSettingsFormat.h"
 
 namespace corvane::cli {
@@ -43,11 +44,9 @@ std::optional<Sensitivities> ParseSensitivities(std::string_view text) {
         const std::size_t end = i + 1 < values.size() ? text.find(',', start) : text.size();
         if (end == std::string_view::npos) return std::nullopt;
         const std::string_view part = text.substr(start, end - start);
-        if (part.empty() || part.size() > 2 ||
-            !std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-            return std::nullopt;
-        }
-        values[i] = std::stoi(std::string(part));
+        const std::optional<long long> value = part.size() <= 2 ? ParseInteger(part, kDigitsOnly) : std::nullopt;
+        if (!value) return std::nullopt;
+        values[i] = static_cast<int>(*value);
         if (!InRange(i, values[i])) return std::nullopt;
         start = end + 1;
     }

@@ -1,13 +1,12 @@
 #include "cli/DayOptions.h"
 
-#include <charconv>
-#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <optional>
 
 #include "cli/DayTides.h"
 #include "core/CalendarDate.h"
+#include "core/Numbers.h"
 #include "core/SettingKeys.h"
 #include "core/ShortText.h"
 
@@ -15,16 +14,9 @@ namespace corvane::cli {
 
 namespace {
 
-std::optional<double> ParseReal(std::string_view text) {
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
 std::optional<int> ParseTwoDigits(std::string_view text) {
-    if (text.size() != 2 || text[0] < '0' || text[0] > '9' || text[1] < '0' || text[1] > '9') return std::nullopt;
-    return (text[0] - '0') * 10 + (text[1] - '0');
+    if (text.size() != 2) return std::nullopt;
+    return ParseIntegerWithin(text, 0, 99, kDigitsOnly);
 }
 
 }  // namespace
@@ -77,9 +69,8 @@ Result<void> ReadTime(std::string_view text, format::DaySettings& request) {
 Result<void> ReadDegrees(const ParsedArguments& parsed, std::string_view option, double limit, double& value) {
     const auto text = parsed.Value(option);
     if (!text) return {};
-    const std::optional<double> degrees = ParseReal(*text);
-    // "nan" parses as a number but compares false with both limits.
-    if (!degrees || !std::isfinite(*degrees) || *degrees < -limit || *degrees > limit) {
+    const std::optional<double> degrees = ParseDecimal(*text);
+    if (!degrees || *degrees < -limit || *degrees > limit) {
         char range[80];
         std::snprintf(range, sizeof range, " must be degrees from %g to %g, not ", -limit, limit);
         return Fail(ErrorCode::OutOfRange, std::string(option) + range + Quoted(*text));
@@ -97,15 +88,13 @@ Result<void> ReadPeriodSetting(const ParsedArguments& parsed, std::string_view o
     if (!text) return {};
     const int minimum = static_cast<int>(key.rule.min);
     const int maximum = static_cast<int>(key.rule.max);
-    const char* end = text->data() + text->size();
-    // One sign at most: from_chars takes the '-' of "+-1".
-    const char* first = text->data() + (text->starts_with('+') && !text->starts_with("+-") ? 1 : 0);
-    const auto [last, failure] = std::from_chars(first, end, value);
-    if (failure != std::errc() || last != end || first == end || value < minimum || value > maximum) {
+    const std::optional<int> given = ParseIntegerWithin(*text, minimum, maximum, {Sign::PlusOrMinus, false});
+    if (!given) {
         return Fail(ErrorCode::OutOfRange, std::string(option) + " must be a whole number from " +
                                                std::to_string(minimum) + " to " + std::to_string(maximum) +
                                                ", not " + Quoted(*text));
     }
+    value = *given;
     return {};
 }
 

@@ -1,6 +1,5 @@
 #include <QStandardPaths>
 
-#include <charconv>
 #include <chrono>
 #include <memory>
 #include <fstream>
@@ -11,6 +10,7 @@
 #include "journal/JournalDays.h"
 #include "journal/JournalPlaces.h"
 #include "core/InstallFolders.h"
+#include "core/Numbers.h"
 #include "core/ShortText.h"
 #include "files/qt/SaveFile.h"
 #include "format/JournalFormat.h"
@@ -147,14 +147,11 @@ Result<int> Add(const JournalRun& run) {
 Result<int> Remove(const JournalRun& run) {
     if (auto counted = ExpectPositionals(run.parsed, 2, "missing ID"); !counted) return counted.error();
     const std::string& text = run.parsed.positionals[1];
-    std::int64_t id = 0;
-    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), id);
-    if (failure != std::errc() || end != text.data() + text.size() || id <= 0) {
-        return Fail(ErrorCode::BadSyntax, "ID must be an outing's number, not " + Quoted(text));
-    }
+    const std::optional<long long> id = ParseInteger(text);
+    if (!id || *id <= 0) return Fail(ErrorCode::BadSyntax, "ID must be an outing's number, not " + Quoted(text));
     Result<JournalStore> journal = OpenJournal(run);
     if (!journal) return journal.error();
-    if (auto removed = journal->Remove(id); !removed) return removed.error();
+    if (auto removed = journal->Remove(*id); !removed) return removed.error();
     return kExitOk;
 }
 

@@ -7,8 +7,8 @@
 #include "cli/DayOptions.h"
 #include "core/InstallFolders.h"
 #include "format/DayReport.h"
+#include "report/ReportFiles.h"
 #include "solunar/SolunarReport.h"
-#include "ui/ReportFiles.h"
 
 namespace corvane::cli {
 
@@ -72,7 +72,7 @@ int RunReportCommand(std::span<const std::string> args, SettingsModel& settings,
         out << *page << '\n';
         return kExitOk;
     }
-    if (const Result<void> saved = ui::SaveReportFiles(*outFile, *page, day.Day.MoonPicture); !saved) {
+    if (const Result<void> saved = report::SaveReportFiles(*outFile, *page, day.Day.MoonPicture); !saved) {
         return fail(saved.error().message, kExitFailure);
     }
     return kExitOk;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/Numbers.h"
 #include "core/ShortText.h"
 
 namespace corvane {
@@ -52,24 +53,6 @@ std::string BiasText(UtcOffset offset) {
     return (offset.West() ? "-" : "+") + TwoDigits(offset.Hours()) + ":" + TwoDigits(offset.Minutes());
 }
 
-namespace {
-
-bool AllDigits(std::string_view text) {
-    if (text.empty()) return false;
-    for (char c : text) {
-        if (c < '0' || c > '9') return false;
-    }
-    return true;
-}
-
-int Number(std::string_view digits) {
-    int value = 0;
-    for (char c : digits) value = value * 10 + (c - '0');
-    return value;
-}
-
-}  // namespace
-
 Result<UtcOffset> ParseZone(std::string_view text, ZoneSyntax syntax) {
     const auto bad = [&](ErrorCode code) {
         return Fail(code, "zone must be +HH:MM or -HH:MM with hours 00.." + TwoDigits(syntax.MaxHours) +
@@ -84,11 +67,11 @@ Result<UtcOffset> ParseZone(std::string_view text, ZoneSyntax syntax) {
     const std::string_view minutes = colon == std::string_view::npos ? std::string_view{} : rest.substr(colon + 1);
     const bool shaped = syntax.Strict ? hasSign && hours.size() == 2 && colon != std::string_view::npos
                                       : hours.size() <= 2 && (colon == std::string_view::npos || !minutes.empty());
-    if (!shaped || !AllDigits(hours) || (colon != std::string_view::npos && (minutes.size() != 2 || !AllDigits(minutes)))) {
-        return bad(ErrorCode::BadSyntax);
-    }
-    const int h = Number(hours);
-    const int m = minutes.empty() ? 0 : Number(minutes);
+    if (!shaped || (colon != std::string_view::npos && minutes.size() != 2)) return bad(ErrorCode::BadSyntax);
+    // Two digits at most, so -1 stands for "not digits".
+    const int h = ParseIntegerWithin(hours, 0, 99, kDigitsOnly).value_or(-1);
+    const int m = minutes.empty() ? 0 : ParseIntegerWithin(minutes, 0, 99, kDigitsOnly).value_or(-1);
+    if (h < 0 || m < 0) return bad(ErrorCode::BadSyntax);
     if (h > syntax.MaxHours || m > 59) {
         return bad(ErrorCode::OutOfRange);
     }

@@ -3,15 +3,15 @@
 #include <cstdio>
 
 #include "core/MonthPrediction.h"
+#include "core/Numbers.h"
 
 namespace corvane {
 
 namespace {
 
+// A field of the table's fixed-width texts, all digits.
 int Digits(std::string_view text, std::size_t at, std::size_t count) {
-    int value = 0;
-    for (std::size_t i = at; i < at + count; ++i) value = value * 10 + (text[i] - '0');
-    return value;
+    return static_cast<int>(ParseInteger(text.substr(at, count), kDigitsOnly).value_or(0));
 }
 
 bool InTable(int year) { return year >= PhaseTable::kFirstYear && year <= PhaseTable::kLastYear; }

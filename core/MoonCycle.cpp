@@ -4,17 +4,16 @@
 
 #include "core/CalendarDate.h"
 #include "core/CivilTime.h"
+#include "core/Numbers.h"
 
 namespace corvane {
 
 namespace {
 
-double FracPart(double x) {
-    const double fraction = x - std::floor(x);
-    return fraction < 0 ? fraction + 1 : fraction;
+// A two-digit field of the event's "LDDHHMM".
+int TwoDigits(const PhaseEvent& event, std::size_t at) {
+    return static_cast<int>(ParseInteger(EventText(event).substr(at, 2), kDigitsOnly).value_or(0));
 }
-
-int TwoDigits(const PhaseEvent& event, std::size_t at) { return (event[at] - '0') * 10 + (event[at + 1] - '0'); }
 
 }  // namespace
 
@@ -34,23 +33,6 @@ int MoonAgeAtMonthStart(const PhaseTable& table, int year, int month, double zon
         return DaysInGregorianMonth(previousYear, previousMonth) - local.Day + 1;
     }
     return 0;
-}
-
-MoonDistanceRadii MoonDistance(int year, int month, int day) {
-    // 2 pi as the formula's source prints it.
-    constexpr double kTwoPi = 6.28318530717958;
-    const double yy = year - std::floor((12 - month) / 10.0);
-    double mm = month + 9;
-    if (mm >= 12) mm -= 12;
-    const double k1 = std::floor(365.25 * (yy + 4712));
-    const double k2 = std::floor(30.6 * mm + 0.5);
-    const double k3 = std::floor(std::floor(yy / 100 + 49) * 0.75) - 38;
-    double julianDay = k1 + k2 + day + 59;
-    if (julianDay > 2299160) julianDay -= k3;
-
-    const double phase = kTwoPi * FracPart((julianDay - 2451550.1) / 29.530588853);
-    const double anomaly = kTwoPi * FracPart((julianDay - 2451562.2) / 27.55454988);
-    return {60.4 - 3.3 * std::cos(anomaly) - 0.6 * std::cos(2 * phase - anomaly) - 0.5 * std::cos(2 * phase)};
 }
 
 }  // namespace corvane

@@ -1,9 +1,7 @@
 #pragma once
 
 // The moon's cycle as the calendar and the Sun and Moon window show it: the
-// age on a month's first day and the distance from the earth.
-
-#include <string>
+// age on a month's first day.
 
 #include "core/PhaseTable.h"
 
@@ -16,12 +14,5 @@ namespace corvane {
 // outside the table.
 int MoonAgeAtMonthStart(const PhaseTable& table, int year, int month, double zoneHours,
                         int dayLightSaving);
-
-struct MoonDistanceRadii {
-    double distanceEarthRadii = 0;
-};
-
-// At 12:00 UT of the date, from a short periodic formula.
-MoonDistanceRadii MoonDistance(int year, int month, int day);
 
 }  // namespace corvane

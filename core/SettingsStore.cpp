@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/ShortText.h"
+#include "core/Numbers.h"
 
 namespace corvane {
 
@@ -19,14 +19,7 @@ void MemorySettingsStore::WriteSetting(std::string_view section, std::string_vie
     values_[std::pair{std::string(section), std::string(key)}] = std::string(text);
 }
 
-double SettingToReal(std::string_view text) {
-    text = TrimBlanks(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value)) return 0;
-    return value;
-}
+double SettingToReal(std::string_view text) { return ParseDecimal(text, kHandWritten).value_or(0); }
 
 int SettingToInt(std::string_view text) {
     const double rounded = std::round(SettingToReal(text));

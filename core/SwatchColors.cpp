@@ -1,7 +1,6 @@
 #include "core/SwatchColors.h"
 
-#include <charconv>
-
+#include "core/Numbers.h"
 #include "core/SettingKeys.h"
 
 
@@ -10,11 +9,7 @@ namespace corvane {
 std::optional<int> ColorValueOfSetting(std::string_view text) {
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    if (value < 0 || value > 0xFFFFFF) return std::nullopt;
-    return value;
+    return ParseIntegerWithin(text, 0, 0xFFFFFF);
 }
 
 SwatchColorValues LoadSwatchColorValues(const SettingsModel& settings, SwatchColorValues colors) {

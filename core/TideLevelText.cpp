@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cstdio>
 
-#include "core/ShortText.h"
+#include "core/Numbers.h"
 
 namespace corvane {
 
@@ -30,24 +29,7 @@ std::string FixedText(double value) {
 
 }  // namespace
 
-double LevelOfText(std::string_view text) {
-    text = TrimBlanks(text);
-    std::size_t end = 0;
-    bool negative = false;
-    if (end < text.size() && (text[end] == '+' || text[end] == '-')) negative = text[end++] == '-';
-    const std::size_t start = end;
-    while (end < text.size() && IsDigit(text[end])) ++end;
-    bool anyDigit = end > start;
-    if (end < text.size() && text[end] == '.') {
-        const std::size_t point = ++end;
-        while (end < text.size() && IsDigit(text[end])) ++end;
-        anyDigit = anyDigit || end > point;
-    }
-    if (!anyDigit) return 0;
-    double value = 0;
-    std::from_chars(text.data() + start, text.data() + end, value);
-    return negative ? -value : value;
-}
+double LevelOfText(std::string_view text) { return LeadingDecimal(text); }
 
 std::string LevelText(double level) {
     std::string text = FixedText(level);

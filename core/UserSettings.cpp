@@ -1,9 +1,9 @@
 #include "core/UserSettings.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
+#include "core/Numbers.h"
 #include "core/ShortText.h"
 
 namespace corvane {
@@ -15,16 +15,7 @@ using settings::Rule;
 
 // A number as the store writes it, with blanks and a leading "+" allowed as
 // hand edits leave them.
-std::optional<double> StoredNumber(std::string_view text) {
-    text = TrimBlanks(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value)) {
-        return std::nullopt;
-    }
-    return value;
-}
+std::optional<double> StoredNumber(std::string_view text) { return ParseDecimal(text, kHandWritten); }
 
 std::string RangeText(const Rule& rule) {
     return RealToSetting(rule.min) + ".." + RealToSetting(rule.max);

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "core/Numbers.h"
 #include "core/ShortText.h"
 #include "files/TextLines.h"
 
@@ -46,7 +47,7 @@ std::optional<std::array<std::string, kFields>> SplitRecord(std::string_view lin
 }
 
 std::optional<float> TenThousandths(std::string_view field) {
-    const auto value = ParseNumber(field);
+    const auto value = ParseDecimal(field, kHandWritten);
     if (!value) return std::nullopt;
     return CoordinateOf(*value / 10000.0);
 }

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <optional>
 
+#include "core/Numbers.h"
 #include "core/ShortText.h"
-#include "files/TextLines.h"
 
 namespace corvane::files {
 
@@ -17,25 +17,10 @@ std::string FloatText(float value) {
     return error == std::errc{} ? std::string(buffer, end) : std::string("0");
 }
 
-// The leading number of a text, 0 when there is none, as the list's zone
-// field is read: "10", "-3.5", "9.5 " and "+5.75".
-double LeadingNumber(std::string_view text) {
-    text = TrimBlanks(text);
-    std::size_t end = 0;
-    if (end < text.size() && (text[end] == '+' || text[end] == '-')) ++end;
-    bool point = false;
-    while (end < text.size() &&
-           ((text[end] >= '0' && text[end] <= '9') || (text[end] == '.' && !point))) {
-        point = point || text[end] == '.';
-        ++end;
-    }
-    return ParseNumber(text.substr(0, end)).value_or(0);
-}
-
 }  // namespace
 
 UtcOffset ZoneBiasFromText(std::string_view zoneText) {
-    const double hours = LeadingNumber(zoneText);
+    const double hours = LeadingDecimal(zoneText);
     // 9.999 is 10:00, not 9:60.
     const auto minutes = static_cast<int>(std::lround(std::min(std::fabs(hours), 24.0) * 60));
     return {hours < 0 ? -minutes : minutes, false};
@@ -77,10 +62,10 @@ std::string DegreesFromSexagesimal(std::string_view text) {
     const std::string_view secondsPart =
         secondColon == std::string_view::npos ? std::string_view{} : trimmed.substr(secondColon + 1);
 
-    const auto degrees = ParseNumber(trimmed.substr(0, firstColon));
+    const auto degrees = ParseDecimal(trimmed.substr(0, firstColon), kHandWritten);
     // An empty minutes or seconds part counts as none: "33:" is 33.
     const auto part = [](std::string_view digits) {
-        return TrimBlanks(digits).empty() ? std::optional<double>(0) : ParseNumber(digits);
+        return TrimBlanks(digits).empty() ? std::optional<double>(0) : ParseDecimal(digits, kHandWritten);
     };
     const auto minutes = part(minutesPart);
     const auto seconds = part(secondsPart);
@@ -102,12 +87,12 @@ Result<CheckedEntry> CheckLocationEntry(std::string_view name, std::string_view 
     entry.latitudeText = DegreesFromSexagesimal(latitudeText);
     entry.longitudeText = DegreesFromSexagesimal(longitudeText);
 
-    const auto longitude = ParseNumber(entry.longitudeText);
+    const auto longitude = ParseDecimal(entry.longitudeText, kHandWritten);
     if (!longitude) return refuse(ErrorCode::BadSyntax, kLongitudeField, "Longitude must be numeric");
     if (*longitude < -180 || *longitude > 180) {
         return refuse(ErrorCode::OutOfRange, kLongitudeField, "Not a valid Longitude");
     }
-    const auto latitude = ParseNumber(entry.latitudeText);
+    const auto latitude = ParseDecimal(entry.latitudeText, kHandWritten);
     if (!latitude) return refuse(ErrorCode::BadSyntax, kLatitudeField, "Latitude must be numeric");
     if (*latitude < -90 || *latitude > 90) return refuse(ErrorCode::OutOfRange, kLatitudeField, "Not a valid Latitude");
 

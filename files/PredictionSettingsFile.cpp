@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/MonthPrediction.h"
+#include "core/Numbers.h"
 #include "core/UserSettings.h"
 #include "core/SettingKeys.h"
 #include "core/ShortText.h"
@@ -95,15 +96,6 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
     return lines;
 }
 
-std::optional<long long> WholeNumber(std::string_view text) {
-    text = TrimBlanks(text);
-    if (text.starts_with('+')) text.remove_prefix(1);
-    long long value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
 std::string Shown(std::string_view text) {
     std::string shown = "\"";
     for (const char c : text) shown += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
@@ -132,7 +124,7 @@ Result<void> CheckField(const FieldRule& rule, std::string_view text) {
         if (rule.mayBeEmpty) return {};
         return problem(ErrorCode::Missing, "is empty");
     }
-    if (rule.wholeNumber && !WholeNumber(text)) return problem(ErrorCode::BadSyntax, "is not a whole number");
+    if (rule.wholeNumber && !ParseInteger(text, kHandWritten)) return problem(ErrorCode::BadSyntax, "is not a whole number");
     if (rule.phaseTiming && text.front() != 'Y' && text.front() != 'N') return problem(ErrorCode::BadSyntax, "is not Y or N");
     if (rule.key != nullptr) {
         if (const Result<void> checked = CheckSetting(*rule.key, TrimBlanks(text)); !checked) {
@@ -192,9 +184,9 @@ PredictionSettings FromFields(const std::array<std::vector<Field>, 6>& lines) {
     s.TimeZoneMin = text(3, 2);
     s.TimeZoneSgn = text(3, 3);
     for (std::size_t i = 0; i < 6; ++i) s.Headings[i] = text(4, 1 + i);
-    s.DayLightSaving = static_cast<int>(*WholeNumber(text(5, 1)));
-    s.Longitude = *ParseNumber(text(5, 2));
-    s.Latitude = *ParseNumber(text(5, 3));
+    s.DayLightSaving = static_cast<int>(*ParseInteger(text(5, 1), kHandWritten));
+    s.Longitude = *ParseDecimal(text(5, 2), kHandWritten);
+    s.Latitude = *ParseDecimal(text(5, 3), kHandWritten);
     s.LocationDesc = text(5, 4);
     s.LocationAbbrev = text(5, 5);
     return s;

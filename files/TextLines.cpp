@@ -1,11 +1,7 @@
 #include "files/TextLines.h"
 
-#include <charconv>
-#include <cmath>
 #include <fstream>
 #include <sstream>
-
-#include "core/ShortText.h"
 
 namespace corvane::files {
 
@@ -30,23 +26,6 @@ std::optional<std::string> ReadTextFile(const std::filesystem::path& file) {
     contents << in.rdbuf();
     if (in.bad()) return std::nullopt;
     return std::move(contents).str();
-}
-
-std::optional<double> ParseNumber(std::string_view text) {
-    text = TrimBlanks(text);
-    if (text.starts_with('+')) text.remove_prefix(1);
-    // from_chars would also take "inf" and "nan"; a number starts with a
-    // digit, a point, or a minus followed by one of those.
-    const std::string_view body = text.starts_with('-') ? text.substr(1) : text;
-    if (body.empty() || !(body.front() == '.' || (body.front() >= '0' && body.front() <= '9'))) {
-        return std::nullopt;
-    }
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value)) {
-        return std::nullopt;
-    }
-    return value;
 }
 
 }  // namespace corvane::files

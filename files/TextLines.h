@@ -21,9 +21,4 @@ private:
 // A whole small text file, or nothing when it cannot be read.
 std::optional<std::string> ReadTextFile(const std::filesystem::path& file);
 
-// A plain decimal number as the place files write them: optional sign,
-// digits with an optional point and exponent, surrounding blanks allowed.
-// Nothing for anything else, including infinities and NaN.
-std::optional<double> ParseNumber(std::string_view text);
-
 }  // namespace corvane::files

@@ -4,6 +4,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "core/Numbers.h"
 #include "core/ShortText.h"
 #include "files/TextLines.h"
 
@@ -22,7 +23,7 @@ char Column(std::string_view line, std::size_t column) {
 }
 
 std::optional<float> Degrees(std::string_view field) {
-    const auto value = ParseNumber(field);
+    const auto value = ParseDecimal(field, kHandWritten);
     return value ? CoordinateOf(*value) : std::nullopt;
 }
 

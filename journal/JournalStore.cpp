@@ -9,6 +9,7 @@
 #include <system_error>
 #include <utility>
 
+#include "core/Numbers.h"
 #include "core/ShortText.h"
 
 namespace corvane::journal {
@@ -120,9 +121,7 @@ private:
 // Read back without sscanf: a journal of many outings holds two a row.
 Instant InstantFromText(std::string_view text) {
     const auto number = [&text](std::size_t at, std::size_t length) {
-        int value = 0;
-        for (std::size_t i = at; i < at + length && i < text.size(); ++i) value = value * 10 + (text[i] - '0');
-        return value;
+        return static_cast<int>(ParseInteger(text.substr(at, length), kDigitsOnly).value_or(0));
     };
     if (text.size() != 20) return Instant{};
     return InstantOf(DateTime{number(0, 4), number(5, 2), number(8, 2), number(11, 2), number(14, 2), number(17, 2)});

@@ -5,21 +5,15 @@
 #include <cstdio>
 #include <optional>
 
+#include "core/Numbers.h"
 #include "core/ShortText.h"
 
 namespace corvane::journal {
 
 namespace {
 
-std::optional<int> Digits(std::string_view text) {
-    int value = 0;
-    if (text.empty() || text.size() > 9) return std::nullopt;
-    for (char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
+// The date, time and catch fields: six digits at most.
+std::optional<int> Digits(std::string_view text) { return ParseIntegerWithin(text, 0, 999999, kDigitsOnly); }
 
 Error FieldError(std::string_view field, std::string message) {
     return Fail(ErrorCode::OutOfRange, std::string(field) + ": " + std::move(message), std::string(field));
@@ -99,14 +93,10 @@ std::string OutingDateText(const LocalDate& date) {
 }
 
 Result<double> ParseHours(std::string_view text) {
-    const std::string_view trimmed = TrimBlanks(text);
-    double hours = 0;
-    const auto [end, failure] =
-        std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), hours, std::chars_format::fixed);
-    if (trimmed.empty() || failure != std::errc() || end != trimmed.data() + trimmed.size()) {
-        return Fail(ErrorCode::BadSyntax, "hours must be a number such as 2.5, not " + Quoted(text), "hours");
-    }
-    if (!(hours >= kMinHours && hours <= kMaxHours)) {
+    const std::optional<double> parsed = ParseDecimal(text, {Sign::Minus, true, false});
+    if (!parsed) return Fail(ErrorCode::BadSyntax, "hours must be a number such as 2.5, not " + Quoted(text), "hours");
+    const double hours = *parsed;
+    if (hours < kMinHours || hours > kMaxHours) {
         return Fail(ErrorCode::OutOfRange, "hours must be 0.01..24, not " + Quoted(text), "hours");
     }
     return hours;

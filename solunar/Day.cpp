@@ -4,8 +4,8 @@
 #include <iterator>
 #include <string_view>
 
+#include "astro/MoonDistance.h"
 #include "astro/MoonPosition.h"
-#include "core/MoonCycle.h"
 
 namespace corvane::solunar {
 namespace {
@@ -72,9 +72,9 @@ SkyPositions PositionsAt(const DayRequest& r) {
     const LocalDate& d = r.Date;
     const ClockTime& t = r.Time;
     const astro::SunPositionResult sun =
-        astro::SunPosition(r.Place, d.Year, d.Month, d.Day, t.Hour, t.Minute, t.Second);
+        astro::SunPosition(r.Place, d, t.Hour, t.Minute, t.Second);
     const astro::MoonHorizontal moon =
-        astro::MoonPosition(r.Place, d.Year, d.Month, d.Day, t.Hour, t.Minute, t.Second);
+        astro::MoonPosition(r.Place, d, t.Hour, t.Minute, t.Second);
     return {t, sun.ElevationDeg, sun.AzimuthDeg, moon.MoonAltitudeDeg, moon.MoonAzimuthDeg};
 }
 
@@ -85,20 +85,20 @@ Day ComputeDay(const DayRequest& r) {
     day.Transit.TransitWindowCheck = true;
 
     // Every moon search of the day samples the same minutes.
-    astro::MoonAzimuthSampler azimuth(r.Place, d.Year, d.Month, d.Day);
+    astro::MoonAzimuthSampler azimuth(r.Place, d);
 
-    const astro::MoonRiseSetEvents moon = astro::MoonRiseSet(d.Year, d.Month, d.Day, r.Place);
+    const astro::MoonRiseSetEvents moon = astro::MoonRiseSet(r.Place, d);
     day.Moon.Rise = day.Transit.MoonRise = moon.MoonRise;
     day.Moon.Set = day.Transit.MoonSet = moon.MoonSet;
     day.Positions = PositionsAt(r);
-    day.Sun = astro::SunRiseSetTimes(d.Year, d.Month, d.Day, r.Place);
-    if (day.Sun.SunRise.IsTime()) day.SolarNoonHours = astro::SolarNoonHours(r.Place, d.Year, d.Month, d.Day);
+    day.Sun = astro::SunRiseSetTimes(r.Place, d);
+    if (day.Sun.SunRise.IsTime()) day.SolarNoonHours = astro::SolarNoonHours(r.Place, d);
     // The search is a function of the day and the switches alone, so a second
     // try after finding nothing would only repeat the first.
     if (moon.MoonRise.IsTime() || moon.MoonSet.IsTime()) {
-        day.Moon.Transit = astro::FindMoonTransit(day.Transit, azimuth);
+        day.Moon.Transit = astro::FindMoonTransit(azimuth, day.Transit);
     }
-    day.MoonDistanceKm = MoonDistance(d.Year, d.Month, d.Day).distanceEarthRadii * kKilometresPerEarthRadius;
+    day.MoonDistanceKm = astro::MoonDistance(d).distanceEarthRadii * kKilometresPerEarthRadius;
 
     day.MoonAgeDays = r.MoonAgeDays;
     day.Phase = MoonPhaseOfAge(r.MoonAgeDays - 1);

@@ -92,7 +92,7 @@ PeriodTimes FormatCrossMidnightPeriod(const PeriodTimes& clipped, PeriodKind kin
 }
 
 SolunarPeriods CalculateSolunarPeriods(const SolunarPeriodRequest& r, astro::TransitState& t) {
-    astro::MoonAzimuthSampler azimuth(r.Place, r.Date.Year, r.Date.Month, r.Date.Day);
+    astro::MoonAzimuthSampler azimuth(r.Place, r.Date);
     return CalculateSolunarPeriods(r, t, azimuth);
 }
 
@@ -105,7 +105,7 @@ SolunarPeriods CalculateSolunarPeriods(const SolunarPeriodRequest& r, astro::Tra
         if (IsTime(centre)) PlaceSolunarPeriod(p, centre->Minute, kind, shift, r.Lengths);
     };
     const auto southCrossing = [&] {
-        return astro::FindAzimuthCrossing(t, 180, azimuth);
+        return astro::FindAzimuthCrossing(azimuth, t, 180);
     };
 
     t.MoonRise = r.MoonRise;
@@ -127,7 +127,7 @@ SolunarPeriods CalculateSolunarPeriods(const SolunarPeriodRequest& r, astro::Tra
         t.TransitExclusionTime = IsTime(t.MoonDownTime) ? t.MoonDownTime : t.MoonUpTime;
         t.TransitWindowCheck = false;
         t.TransitSeparationCheck = true;
-        t.MoonUpTime = astro::FindMoonTransit(t, azimuth);
+        t.MoonUpTime = astro::FindMoonTransit(azimuth, t);
         place(t.MoonUpTime, PeriodKind::Major);
 
         if (!p.Major1) {

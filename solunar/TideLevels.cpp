@@ -1,8 +1,8 @@
 #include "solunar/TideLevels.h"
 
-#include <charconv>
 #include <cmath>
 
+#include "core/Numbers.h"
 #include "core/ShortText.h"
 
 namespace corvane::solunar {
@@ -21,12 +21,8 @@ std::string_view NextLine(std::string_view& text) {
     return TrimBlanks(line);
 }
 
-template <typename T>
-bool Parse(std::string_view text, T& value) {
-    text = TrimBlanks(text);
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return !text.empty() && error == std::errc() && end == text.data() + text.size();
-}
+// As the program writes the file: a minus sign at most, blanks allowed.
+constexpr NumberForm kLevelField{Sign::Minus, true};
 
 }  // namespace
 
@@ -39,13 +35,12 @@ TideCurve ReadTideLevels(std::string_view fileText) {
         const std::string_view line = NextLine(fileText);
         const std::size_t comma = line.find(',');
         if (comma == std::string_view::npos) continue;
-        TideLevel level;
-        if (!Parse(line.substr(0, comma), level.Minutes) || !Parse(line.substr(comma + 1), level.Value)) continue;
-        const bool inDay = level.Minutes >= 0 && level.Minutes <= kMinutesPerDay;
-        const bool later = curve.levels.empty() || level.Minutes > curve.levels.back().Minutes;
-        if (inDay && later && std::isfinite(level.Value) && std::fabs(level.Value) < kLargestLevel) {
-            curve.levels.push_back(level);
-        }
+        const std::optional<int> minutes = ParseIntegerWithin(line.substr(0, comma), 0, kMinutesPerDay, kLevelField);
+        const std::optional<double> value = ParseDecimal(line.substr(comma + 1), kLevelField);
+        if (!minutes || !value || std::fabs(*value) >= kLargestLevel) continue;
+        // Times go forward through the day.
+        if (!curve.levels.empty() && *minutes <= curve.levels.back().Minutes) continue;
+        curve.levels.push_back({*minutes, *value});
     }
     return curve;
 }

@@ -1,10 +1,10 @@
 #include "solunar/TideTable.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <optional>
 
+#include "core/Numbers.h"
 #include "core/ShortText.h"
 #include "solunar/DisplayFormats.h"
 #include "solunar/TideQuery.h"
@@ -90,14 +90,8 @@ std::vector<std::string_view> Fields(std::string_view line) {
 }
 
 std::optional<double> Number(std::string_view text) {
-    text = TrimBlanks(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
-        std::fabs(value) >= kLargestNumber) {
-        return std::nullopt;
-    }
+    const std::optional<double> value = ParseDecimal(text, kHandWritten);
+    if (!value || std::fabs(*value) >= kLargestNumber) return std::nullopt;
     return value;
 }
 

@@ -90,8 +90,8 @@ CategoryPanel::CategoryPanel(SettingsModel& settings, Desktop& desktop, QWidget*
     layout->addStretch(1);
     auto* pictures = new QHBoxLayout;
     pictures->setSpacing(4);
-    for (MoonPicture picture :
-         {MoonPicture::Full, MoonPicture::HalfLitRight, MoonPicture::New, MoonPicture::HalfLitLeft}) {
+    for (report::MoonPicture picture :
+         {report::MoonPicture::Full, report::MoonPicture::HalfLitRight, report::MoonPicture::New, report::MoonPicture::HalfLitLeft}) {
         auto* image = new MoonPictureWidget(this, 18);
         image->SetPicture(picture);
         pictures->addWidget(image);

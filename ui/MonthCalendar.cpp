@@ -169,7 +169,7 @@ std::optional<QColor> MonthCalendar::DayBar(int cell) const {
 void MonthCalendar::HoverPhaseSlot(int slot) {
     const PhaseSlotView& view = phaseStrip_->Slot(slot);
     emit hint(view.phaseName);
-    phaseStrip_->ShowTimeOf(view.picture == MoonPicture::None ? 0 : slot);
+    phaseStrip_->ShowTimeOf(view.picture == report::MoonPicture::None ? 0 : slot);
 }
 
 void MonthCalendar::ClearHover() {

@@ -15,13 +15,13 @@ QColor BarColorOf(const std::string& mark, const CategoryColors& colors) {
 
 }  // namespace
 
-MoonPicture PictureOfPhase(std::string_view letter, Hemisphere hemisphere) {
+report::MoonPicture PictureOfPhase(std::string_view letter, Hemisphere hemisphere) {
     const bool north = hemisphere == Hemisphere::North;
-    if (letter == "N") return MoonPicture::New;
-    if (letter == "M") return MoonPicture::Full;
-    if (letter == "L") return north ? MoonPicture::HalfLitLeft : MoonPicture::HalfLitRight;
-    if (letter == "F") return north ? MoonPicture::HalfLitRight : MoonPicture::HalfLitLeft;
-    return MoonPicture::None;
+    if (letter == "N") return report::MoonPicture::New;
+    if (letter == "M") return report::MoonPicture::Full;
+    if (letter == "L") return north ? report::MoonPicture::HalfLitLeft : report::MoonPicture::HalfLitRight;
+    if (letter == "F") return north ? report::MoonPicture::HalfLitRight : report::MoonPicture::HalfLitLeft;
+    return report::MoonPicture::None;
 }
 
 CalendarGrid::Cells DayCellsOf(const MonthPrediction& month, int todayDay, const CategoryColors& colors,

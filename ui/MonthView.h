@@ -22,7 +22,7 @@ CalendarGrid::Cells DayCellsOf(const MonthPrediction& month, int todayDay, const
 // The picture of the phase with the letter "M", "L", "N" or "F". The quarters
 // follow the hemisphere: the northern first quarter is lit on the right, the
 // southern on the left.
-MoonPicture PictureOfPhase(std::string_view letter, Hemisphere hemisphere);
+report::MoonPicture PictureOfPhase(std::string_view letter, Hemisphere hemisphere);
 
 // The phase slots as the strip shows them, with pictures by PictureOfPhase.
 PhaseStrip::Slots PhaseSlotsOf(const PhaseSlots& phaseSlots, int todayDay, Hemisphere hemisphere);

@@ -8,7 +8,7 @@ MoonPictureWidget::MoonPictureWidget(QWidget* parent, int side) : QWidget(parent
     setFixedSize(side, side);
 }
 
-void MoonPictureWidget::SetPicture(MoonPicture picture) {
+void MoonPictureWidget::SetPicture(report::MoonPicture picture) {
     picture_ = picture;
     ageIndex_ = -1;
     update();
@@ -23,9 +23,9 @@ void MoonPictureWidget::SetIllumination(int ageIndex, std::string hemisphere) {
 void MoonPictureWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (ageIndex_ >= 0) {
-        PaintMoonIllumination(painter, rect(), ageIndex_, hemisphere_);
+        report::PaintMoonIllumination(painter, rect(), ageIndex_, hemisphere_);
     } else {
-        PaintMoonPicture(painter, rect(), picture_);
+        report::PaintMoonPicture(painter, rect(), picture_);
     }
 }
 

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <string>
 
-#include "ui/MoonPainter.h"
+#include "report/MoonPainter.h"
 
 namespace corvane::ui {
 
@@ -14,14 +14,14 @@ class MoonPictureWidget final : public QWidget {
 public:
     explicit MoonPictureWidget(QWidget* parent = nullptr, int side = 24);
 
-    void SetPicture(MoonPicture picture);
+    void SetPicture(report::MoonPicture picture);
     void SetIllumination(int ageIndex, std::string hemisphere);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    MoonPicture picture_ = MoonPicture::None;
+    report::MoonPicture picture_ = report::MoonPicture::None;
     int ageIndex_ = -1;  // -1: show picture_
     std::string hemisphere_;
 };

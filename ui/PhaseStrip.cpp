@@ -71,13 +71,13 @@ void PhaseStrip::paintEvent(QPaintEvent*) {
 
     for (int j = 1; j <= kSlots; ++j) {
         const PhaseSlotView& view = slots_[static_cast<std::size_t>(j)];
-        if (view.dayText.isEmpty() && view.picture == MoonPicture::None) continue;
+        if (view.dayText.isEmpty() && view.picture == report::MoonPicture::None) continue;
         const QRectF slot = SlotRect(j);
         const double panelWidth = unit * 1.7;
         const double rowWidth = moonSide + unit * 0.3 + panelWidth;
         const double left = slot.center().x() - rowWidth / 2;
 
-        PaintMoonPicture(painter, QRectF(left, topRow, moonSide, moonSide), view.picture);
+        report::PaintMoonPicture(painter, QRectF(left, topRow, moonSide, moonSide), view.picture);
 
         const QRectF panel(left + moonSide + unit * 0.3, topRow + (moonSide - unit * 1.2) / 2, panelWidth, unit * 1.2);
         painter.setPen(Qt::NoPen);

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <array>
 
-#include "ui/MoonPainter.h"
+#include "report/MoonPainter.h"
 
 namespace corvane::ui {
 
@@ -14,7 +14,7 @@ struct PhaseSlotView {
     QString timeText;     // local "HH:MM", shown while the slot is hovered
     QString timingMark;   // "<", ">" or empty
     QString phaseName;
-    MoonPicture picture = MoonPicture::None;
+    report::MoonPicture picture = report::MoonPicture::None;
     bool today = false;       // the day number equals today's day of the month
     bool afterMonth = false;  // the event after the month, in grey
 };

@@ -6,7 +6,7 @@
 #include <QToolButton>
 #include <functional>
 
-#include "ui/MoonPainter.h"
+#include "report/MoonPainter.h"
 
 namespace corvane::ui {
 
@@ -59,7 +59,7 @@ QIcon EffectIcon() {
         p.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
         p.setPen(QPen(QColor(0xd0, 0x80, 0x20), 4, Qt::SolidLine, Qt::FlatCap));
         p.drawLine(QPointF(r.left() + r.width() * 0.2, y - 4), QPointF(r.left() + r.width() * 0.55, y - 4));
-        PaintMoonIllumination(p, QRectF(r.left() + r.width() * 0.3, r.top(), r.width() * 0.55, r.width() * 0.55), 10, "N");
+        report::PaintMoonIllumination(p, QRectF(r.left() + r.width() * 0.3, r.top(), r.width() * 0.55, r.width() * 0.55), 10, "N");
     });
 }
 

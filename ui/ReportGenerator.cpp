@@ -7,11 +7,11 @@
 #include <utility>
 
 #include "format/DayReport.h"
+#include "report/ReportFiles.h"
 #include "ui/BusyPointer.h"
 #include "ui/Desktop.h"
 #include "ui/KeyedStatusBar.h"
 #include "ui/QtText.h"
-#include "ui/ReportFiles.h"
 
 namespace corvane::ui {
 
@@ -52,7 +52,7 @@ Result<void> ReportGenerator::Write(solunar::ReportKind kind, const format::DayR
         templateFile, kind, format::ReportCaptionsOf(day, main_.windowTitle().toStdString()));
     if (!page) return page.error();
     Step(progress, 50);
-    Result<void> saved = SaveReportFiles(OutputFile(kind), *page, day.Day.MoonPicture);
+    Result<void> saved = report::SaveReportFiles(OutputFile(kind), *page, day.Day.MoonPicture);
     Step(progress, 70);
     return saved;
 }

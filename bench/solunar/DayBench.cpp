@@ -48,7 +48,7 @@ BENCHMARK(Positions)->Unit(benchmark::kMicrosecond);
 
 // The parts, to see where a day's time goes.
 void MoonPositionOnce(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(astro::MoonPosition(kSydney, 2006, 3, 15, 22, 0, 0));
+    for (auto _ : state) benchmark::DoNotOptimize(astro::MoonPosition(kSydney, {2006, 3, 15}, 22, 0, 0));
 }
 BENCHMARK(MoonPositionOnce);
 
@@ -57,18 +57,18 @@ void MoonTransitSearch(benchmark::State& state) {
         astro::TransitState transit;
         transit.MoonRise = astro::SkyEvent::AtMinute(20 * 60 + 44);
         transit.MoonSet = astro::SkyEvent::AtMinute(10 * 60 + 41);
-        benchmark::DoNotOptimize(astro::FindMoonTransit(transit, 2006, 3, 20, kSydney));
+        benchmark::DoNotOptimize(astro::FindMoonTransit(kSydney, {2006, 3, 20}, transit));
     }
 }
 BENCHMARK(MoonTransitSearch)->Unit(benchmark::kMicrosecond);
 
 void SunRiseSetAllFour(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(astro::SunRiseSetTimes(2006, 3, 15, kSydney));
+    for (auto _ : state) benchmark::DoNotOptimize(astro::SunRiseSetTimes(kSydney, {2006, 3, 15}));
 }
 BENCHMARK(SunRiseSetAllFour)->Unit(benchmark::kMicrosecond);
 
 void MoonRiseSetOnce(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(astro::MoonRiseSet(2006, 3, 15, kSydney));
+    for (auto _ : state) benchmark::DoNotOptimize(astro::MoonRiseSet(kSydney, {2006, 3, 15}));
 }
 BENCHMARK(MoonRiseSetOnce)->Unit(benchmark::kMicrosecond);
 

@@ -30,12 +30,12 @@ TEST(LowPrecisionSeries, AgreeWithAFullEphemeris) {
 }
 
 TEST(SinAltitude, SunHighAtSydneyNoonAndBelowAtMidnight) {
-    const double mjd0 = ModifiedJulianDay(2006, 3, 15) - 10.0 / 24;
+    const double mjd0 = ModifiedJulianDay({2006, 3, 15}) - 10.0 / 24;
     const double cosPhi = std::cos(-33.8667 * kRiseSetDegree);
     const double sinPhi = std::sin(-33.8667 * kRiseSetDegree);
-    EXPECT_NEAR(std::asin(SinAltitude(HorizonObject::Sun, mjd0, 12.07, 151.2167, cosPhi, sinPhi)) / kRiseSetDegree,
+    EXPECT_NEAR(std::asin(SinAltitude(151.2167, cosPhi, sinPhi, mjd0, 12.07, HorizonObject::Sun)) / kRiseSetDegree,
                 58.1, 0.3);  // geometric, so a little below the refracted 58.37
-    EXPECT_LT(SinAltitude(HorizonObject::Sun, mjd0, 0, 151.2167, cosPhi, sinPhi), -0.5);
+    EXPECT_LT(SinAltitude(151.2167, cosPhi, sinPhi, mjd0, 0, HorizonObject::Sun), -0.5);
 }
 
 TEST(QuadInterpolate, RootsAndExtremum) {
@@ -76,11 +76,11 @@ TEST(QuadInterpolate, CollinearSamplesAreNoCrossing) {
 
 TEST(HorizonCrossingSearch, AlwaysAboveAndAlwaysBelow) {
     const double sunrise = std::sin(-0.833 * kRiseSetDegree);
-    const HorizonCrossings midnightSun = HorizonCrossingSearch(HorizonObject::Sun, sunrise, 2006, 6, 21, Place{70, 20, {60, false}});
+    const HorizonCrossings midnightSun = HorizonCrossingSearch(Place{70, 20, {60, false}}, {2006, 6, 21}, HorizonObject::Sun, sunrise);
     EXPECT_FALSE(midnightSun.RiseFound);
     EXPECT_FALSE(midnightSun.SetFound);
     EXPECT_TRUE(midnightSun.AboveAtStart);
-    const HorizonCrossings polarNight = HorizonCrossingSearch(HorizonObject::Sun, sunrise, 2006, 12, 21, Place{70, 20, {60, false}});
+    const HorizonCrossings polarNight = HorizonCrossingSearch(Place{70, 20, {60, false}}, {2006, 12, 21}, HorizonObject::Sun, sunrise);
     EXPECT_FALSE(polarNight.RiseFound);
     EXPECT_FALSE(polarNight.SetFound);
     EXPECT_FALSE(polarNight.AboveAtStart);
@@ -88,8 +88,8 @@ TEST(HorizonCrossingSearch, AlwaysAboveAndAlwaysBelow) {
 
 TEST(HorizonCrossingSearch, TwoCrossingsInOneSpanComeInTimeOrder) {
     const HorizonCrossings astro =
-        HorizonCrossingSearch(HorizonObject::Sun, std::sin(-18 * kRiseSetDegree), 2006, 6, 21,
-                              Place{48.5, 10, {60, true}});
+        HorizonCrossingSearch(Place{48.5, 10, {60, true}}, {2006, 6, 21}, HorizonObject::Sun,
+                              std::sin(-18 * kRiseSetDegree));
     ASSERT_TRUE(astro.RiseFound && astro.SetFound);
     EXPECT_LT(astro.SetHours, astro.RiseHours);  // a minimum: set, then rise
     EXPECT_LT(astro.RiseHours, 2);
@@ -97,8 +97,8 @@ TEST(HorizonCrossingSearch, TwoCrossingsInOneSpanComeInTimeOrder) {
 
 TEST(HorizonCrossingSearch, ARiseWithoutSetRunsThroughTheDay) {
     // 40 N, 4 July 2006: the moon rises at 13:17 and does not set that day.
-    const HorizonCrossings moon = HorizonCrossingSearch(HorizonObject::Moon, std::sin((8.0 / 60) * kRiseSetDegree),
-                                                        2006, 7, 4, Place{40, -75, {-300, false}});
+    const HorizonCrossings moon = HorizonCrossingSearch(Place{40, -75, {-300, false}}, {2006, 7, 4}, HorizonObject::Moon,
+                                                        std::sin((8.0 / 60) * kRiseSetDegree));
     EXPECT_TRUE(moon.RiseFound);
     EXPECT_FALSE(moon.SetFound);
     EXPECT_NEAR(moon.RiseHours, 13 + 17 / 60.0, 1 / 120.0);

@@ -26,28 +26,28 @@ TEST(MoonRiseSet, PublishedExamples) {
         {"40 N", test::kForty, 2006, 7, 4, "13:17", "- - - -"},
     };
     for (const auto& c : cases) {
-        const MoonRiseSetEvents t = MoonRiseSet(c.year, c.month, c.day, c.place);
+        const MoonRiseSetEvents t = MoonRiseSet(c.place, {c.year, c.month, c.day});
         EXPECT_EQ(MoonEventText(t.MoonRise), c.rise) << c.name;
         EXPECT_EQ(MoonEventText(t.MoonSet), c.set) << c.name;
     }
 }
 
 TEST(MoonRiseSet, AlwaysUpAndAlwaysDown) {
-    const MoonRiseSetEvents up = MoonRiseSet(2006, 1, 9, test::kNorthCape);
+    const MoonRiseSetEvents up = MoonRiseSet(test::kNorthCape, {2006, 1, 9});
     EXPECT_EQ(MoonEventText(up.MoonRise), "****");
     EXPECT_EQ(MoonEventText(up.MoonSet), "****");
-    const MoonRiseSetEvents down = MoonRiseSet(2006, 1, 1, test::kNorthCape);
+    const MoonRiseSetEvents down = MoonRiseSet(test::kNorthCape, {2006, 1, 1});
     EXPECT_EQ(MoonEventText(down.MoonRise), "____");
     EXPECT_EQ(MoonEventText(down.MoonSet), "____");
 }
 
 TEST(MoonRiseSet, MidnightCrossingReads2359) {
     // Sydney, 22 June 2007: the moon sets within half a minute of the end of the day.
-    const HorizonCrossings raw = HorizonCrossingSearch(HorizonObject::Moon, std::sin((8.0 / 60) * kRiseSetDegree),
-                                                       2007, 6, 22, test::kSydney);
+    const HorizonCrossings raw = HorizonCrossingSearch(test::kSydney, {2007, 6, 22}, HorizonObject::Moon,
+                                                       std::sin((8.0 / 60) * kRiseSetDegree));
     ASSERT_TRUE(raw.SetFound);
     ASSERT_GT(raw.SetHours, 23.9917);  // formats as 24:00
-    EXPECT_EQ(MoonEventText(MoonRiseSet(2007, 6, 22, test::kSydney).MoonSet), "23:59");
+    EXPECT_EQ(MoonEventText(MoonRiseSet(test::kSydney, {2007, 6, 22}).MoonSet), "23:59");
 }
 
 }  // namespace

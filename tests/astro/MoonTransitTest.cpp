@@ -11,7 +11,7 @@ namespace {
 
 // The window's order: the day's rise and set first, then the transit with the window check on.
 TransitState StateForDay(const Place& place, int year, int month, int day) {
-    const MoonRiseSetEvents riseSet = MoonRiseSet(year, month, day, place);
+    const MoonRiseSetEvents riseSet = MoonRiseSet(place, {year, month, day});
     TransitState state;
     state.MoonRise = riseSet.MoonRise;
     state.MoonSet = riseSet.MoonSet;
@@ -44,12 +44,12 @@ TEST(FindMoonTransit, PublishedExamples) {
     };
     for (const auto& c : cases) {
         TransitState state = StateForDay(c.place, c.year, c.month, c.day);
-        EXPECT_EQ(MoonEventText(FindMoonTransit(state, c.year, c.month, c.day, c.place)), c.transit) << c.name;
+        EXPECT_EQ(MoonEventText(FindMoonTransit(c.place, {c.year, c.month, c.day}, state)), c.transit) << c.name;
         EXPECT_EQ(Shown(state.MoonUpTime), c.up) << c.name;
         EXPECT_EQ(Shown(state.MoonDownTime), c.down) << c.name;
         // A repeated search from the same state gives the same.
         TransitState again = StateForDay(c.place, c.year, c.month, c.day);
-        EXPECT_EQ(MoonEventText(FindMoonTransit(again, c.year, c.month, c.day, c.place)), c.transit) << c.name;
+        EXPECT_EQ(MoonEventText(FindMoonTransit(c.place, {c.year, c.month, c.day}, again)), c.transit) << c.name;
     }
 }
 
@@ -57,7 +57,7 @@ TEST(FindAzimuthCrossing, WithoutChecksFindsTheHalfHourMiddle) {
     TransitState state = StateForDay(test::kSydney, 2006, 3, 15);
     state.TransitWindowCheck = false;
     state.TransitSeparationCheck = false;
-    EXPECT_EQ(MoonEventText(FindAzimuthCrossing(state, 180, 2006, 3, 15, test::kSydney)), "12:15");
+    EXPECT_EQ(MoonEventText(FindAzimuthCrossing(test::kSydney, {2006, 3, 15}, state, 180)), "12:15");
     EXPECT_EQ(Shown(state.MoonDownTime), "12:15");
 }
 
@@ -67,7 +67,7 @@ TEST(FindAzimuthCrossing, MidnightCrossingIsMovedToOneMinutePast) {
     TransitState state;
     state.MoonRise = At(5, 0);
     state.MoonSet = At(6, 0);
-    EXPECT_EQ(MoonEventText(FindAzimuthCrossing(state, 180, 2006, 3, 15, test::kLondon)), "00:01");
+    EXPECT_EQ(MoonEventText(FindAzimuthCrossing(test::kLondon, {2006, 3, 15}, state, 180)), "00:01");
 }
 
 TEST(TransitAccepted, RiseToSetWindow) {

@@ -49,25 +49,25 @@ TEST(AngleHelpers, UndefinedRatiosGiveAValueAndGoOn) {
 }
 
 TEST(CalendarRoutines, JulianDays) {
-    EXPECT_DOUBLE_EQ(JulianDay(2000, 1, 1), 2451544.5);
-    EXPECT_DOUBLE_EQ(JulianDay(2006, 3, 1) - JulianDay(2006, 2, 28), 1);
-    EXPECT_DOUBLE_EQ(JulianDay(1992, 4, 12), 2448724.5);
-    EXPECT_DOUBLE_EQ(ModifiedJulianDay(2000, 1, 1), 51544);
-    EXPECT_DOUBLE_EQ(ModifiedJulianDay(2100, 3, 1) - ModifiedJulianDay(2100, 2, 28), 1);  // 2100 is no leap year
+    EXPECT_DOUBLE_EQ(JulianDay({2000, 1, 1}), 2451544.5);
+    EXPECT_DOUBLE_EQ(JulianDay({2006, 3, 1}) - JulianDay({2006, 2, 28}), 1);
+    EXPECT_DOUBLE_EQ(JulianDay({1992, 4, 12}), 2448724.5);
+    EXPECT_DOUBLE_EQ(ModifiedJulianDay({2000, 1, 1}), 51544);
+    EXPECT_DOUBLE_EQ(ModifiedJulianDay({2100, 3, 1}) - ModifiedJulianDay({2100, 2, 28}), 1);  // 2100 is no leap year
     // Local 10:00 at UT+10 is 0h UT.
-    EXPECT_DOUBLE_EQ(JulianDayOfLocalTime(2000, 1, 1, 10, 0, 0, -600), 2451544.5);
+    EXPECT_DOUBLE_EQ(JulianDayOfLocalTime({2000, 1, 1}, 10, 0, 0, -600), 2451544.5);
     EXPECT_DOUBLE_EQ(JulianDayFromCentury(JulianCentury(2453809.5)), 2453809.5);
 }
 
 TEST(SiderealTime, GreenwichAndLocal) {
     // Meeus example 12.a: 10 April 1987, 0h UT, 13h 10m 46.3668s.
-    EXPECT_NEAR(SiderealTimeAt0h(1987, 4, 10), 13 + 10 / 60.0 + 46.3668 / 3600, 1e-6);
+    EXPECT_NEAR(SiderealTimeAt0h({1987, 4, 10}), 13 + 10 / 60.0 + 46.3668 / 3600, 1e-6);
     // The rise and set family's form is not reduced into 0..24.
-    EXPECT_GT(LocalMeanSiderealTime(ModifiedJulianDay(1987, 4, 10), 170), 24);
-    EXPECT_NEAR(std::fmod(LocalMeanSiderealTime(ModifiedJulianDay(1987, 4, 10), 0), 24),
+    EXPECT_GT(LocalMeanSiderealTime(170, ModifiedJulianDay({1987, 4, 10})), 24);
+    EXPECT_NEAR(std::fmod(LocalMeanSiderealTime(0, ModifiedJulianDay({1987, 4, 10})), 24),
                 13 + 10 / 60.0 + 46.3668 / 3600, 1e-6);
     for (double longitude : {-180.0, -75.0, 0.0, 151.2167, 180.0}) {
-        const double s = LocalSiderealTime(2006, 3, 15, 23, 59, 59, -600, longitude);
+        const double s = LocalSiderealTime(longitude, {2006, 3, 15}, 23, 59, 59, -600);
         EXPECT_GE(s, 0);
         EXPECT_LE(s, 24);
     }

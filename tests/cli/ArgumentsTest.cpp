@@ -30,6 +30,19 @@ TEST(ParseArguments, ValuesOfTheMonthCommand) {
         EXPECT_FALSE(ParseYearMonth(text)) << text;
     }
 
+    const std::pair<const char*, const char*> refusals[] = {
+        {"2000-12", "year must be 2001..2100 in \"2000-12\""},
+        {"2101-01", "year must be 2001..2100 in \"2101-01\""},
+        {"2006-13", "month must be 01..12 in \"2006-13\""},
+        {"2006-00", "month must be 01..12 in \"2006-00\""},
+        {"2006-3", "month must be YYYY-MM, not \"2006-3\""},
+        {"2006-+3", "month must be YYYY-MM, not \"2006-+3\""},
+        {"+006-03", "month must be YYYY-MM, not \"+006-03\""},
+    };
+    for (const auto& [text, message] : refusals) EXPECT_EQ(ParseYearMonth(text).error().message, message);
+    ASSERT_TRUE(ParseYearMonth("2001-01"));
+    EXPECT_EQ(ParseYearMonth("2001-01")->Year, 2001);
+
     EXPECT_TRUE(IsValidPhaseSetting("1223344"));
     for (const char* text : {"122334", "12233445", "1223354", "0223344", "122 344"}) {
         EXPECT_FALSE(IsValidPhaseSetting(text)) << text;

@@ -92,6 +92,8 @@ TEST(CalculateCommand, SensitivitiesFromTheOptionOrTheStore) {
     for (int i = 0; i < 3; ++i) settings::Write(store, settings::kSensitivity[i], std::to_string(10 * (i + 1)));
     EXPECT_EQ(Calculate(store, SpreadFile(), {"--json"}).out, lowest);
     EXPECT_EQ(Calculate(store, SpreadFile(), {"--json", "--sensitivity=15,29,38"}).out, kSpreadJson);
+    // Each slider's top value is allowed too.
+    EXPECT_EQ(Calculate(store, SpreadFile(), {"--json", "--sensitivity=19,29,39"}).status, 0);
 }
 
 TEST(CalculateCommand, TheCalculatorsMessagesOnOneLine) {
@@ -162,6 +164,11 @@ TEST(CalculateCommand, RefusesBadFilesAndValuesWithOneLineAndStoresNothing) {
         {SpreadFile().dump(), {"--sensitivity", "15,29,40"}, "--sensitivity must be"},
         {SpreadFile().dump(), {"--sensitivity", "15,29,38,1"}, "--sensitivity must be"},
         {SpreadFile().dump(), {"--sensitivity", "15.0,29,38"}, "--sensitivity must be"},
+        {SpreadFile().dump(), {"--sensitivity", "20,29,38"}, "--sensitivity must be"},
+        {SpreadFile().dump(), {"--sensitivity", "15,19,38"}, "--sensitivity must be"},
+        {SpreadFile().dump(), {"--sensitivity", "015,29,38"}, "--sensitivity must be"},
+        {SpreadFile().dump(), {"--sensitivity", "+15,29,38"}, "--sensitivity must be"},
+        {SpreadFile().dump(), {"--sensitivity", "15,,38"}, "--sensitivity must be"},
         {SpreadFile().dump(), {"--frobnicate"}, "unknown option"},
     };
     for (const Case& c : cases) {

@@ -114,6 +114,67 @@ TEST(DayCommand, EndOfDayAndLeapDayAreAccepted) {
     EXPECT_NE(run.out.find("24:00:00"), std::string::npos) << run.out;
 }
 
+TEST(DayCommand, DatesAndTheirMessages) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"2001-01-01", ""},
+        {"2100-12-31", ""},
+        {"2000-12-31", "year must be 2001..2100 in \"2000-12\""},
+        {"2006-13-01", "month must be 01..12 in \"2006-13\""},
+        {"2006-02-29", "no such day \"2006-02-29\""},
+        {"2006-03-00", "no such day \"2006-03-00\""},
+        {"2006-03x15", "date must be YYYY-MM-DD, not \"2006-03x15\""},
+        {"2006-03-1", "date must be YYYY-MM-DD, not \"2006-03-1\""},
+        {"2006-03-+1", "date must be YYYY-MM-DD, not \"2006-03-+1\""},
+    };
+    for (const auto& [date, error] : cases) {
+        const DayRun run = Day({date, "--time", "12:00", "--json"});
+        if (*error == '\0') {
+            EXPECT_EQ(run.status, 0) << date << ": " << run.err;
+        } else {
+            EXPECT_EQ(run.err, std::string("corvane-cli day: ") + error + "\n");
+        }
+    }
+}
+
+TEST(DayCommand, OptionsAtTheirLimits) {
+    const struct {
+        std::vector<std::string> options;
+        const char* error;  // empty when accepted
+    } cases[] = {
+        {{"--time", "23:59:59"}, ""},
+        {{"--time", "24:00:01"}, "no such time of day \"24:00:01\""},
+        {{"--time", "24:01"}, "no such time of day \"24:01\""},
+        {{"--time", "12:00:60"}, "no such time of day \"12:00:60\""},
+        {{"--time", "12:0"}, "--time must be HH:MM or HH:MM:SS, not \"12:0\""},
+        {{"--time", "+1:00"}, "--time must be HH:MM or HH:MM:SS, not \"+1:00\""},
+        {{"--lat", "90", "--lon", "-180"}, ""},
+        {{"--lat", "-90", "--lon", "180"}, ""},
+        {{"--lat", "90.000001"}, "--lat must be degrees from -90 to 90, not \"90.000001\""},
+        {{"--lon", "-180.000001"}, "--lon must be degrees from -180 to 180, not \"-180.000001\""},
+        {{"--lat", "+10"}, "--lat must be degrees from -90 to 90, not \"+10\""},
+        {{"--lat", " 10"}, "--lat must be degrees from -90 to 90, not \" 10\""},
+        {{"--major", "8", "--minor", "24", "--shift", "-10"}, ""},
+        {{"--major", "+24", "--minor", "4", "--shift", "+10"}, ""},
+        {{"--major", "7"}, "--major must be a whole number from 8 to 24, not \"7\""},
+        {{"--minor", "25"}, "--minor must be a whole number from 4 to 24, not \"25\""},
+        {{"--shift", "-11"}, "--shift must be a whole number from -10 to 10, not \"-11\""},
+        {{"--shift", "+-1"}, "--shift must be a whole number from -10 to 10, not \"+-1\""},
+        {{"--major", "8.0"}, "--major must be a whole number from 8 to 24, not \"8.0\""},
+        {{"--major", "4294967304"}, "--major must be a whole number from 8 to 24, not \"4294967304\""},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args{"2006-03-15", "--json"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const DayRun run = Day(args);
+        if (*c.error == '\0') {
+            EXPECT_EQ(run.status, 0) << c.options.front() << " " << c.options[1] << ": " << run.err;
+        } else {
+            EXPECT_EQ(run.status, 2) << c.error;
+            EXPECT_EQ(run.err, std::string("corvane-cli day: ") + c.error + "\n");
+        }
+    }
+}
+
 TEST(DayCommand, SolunarPeriodLengthsAndShift) {
     // London, 15 March 2006: transit 00:15 and the lower crossing at 12:31;
     // moonset 06:28, moonrise 18:49.

@@ -18,6 +18,9 @@ TEST(CivilTime, ZoneTextsOfBothSyntaxes) {
         {"9:30", kTideZone, 570},        {"-0:45", kTideZone, -45},       {"+15:00", kTideZone, {}},
         {"+1:5", kTideZone, {}},         {"+1:00:00", kTideZone, {}},     {"+", kTideZone, {}},
         {"+123", kTideZone, {}},         {"10:", kTideZone, {}},
+        {"+10:59", kCalendarZone, 659},  {"-12:00", kCalendarZone, -720}, {"+00:00", kCalendarZone, 0},
+        {"-14:00", kTideZone, -840},     {"+1:+5", kTideZone, {}},        {"--1:00", kTideZone, {}},
+        {" +1:00", kTideZone, {}},
     };
     for (const auto& c : cases) {
         const Result<UtcOffset> zone = ParseZone(c.text, c.syntax);
@@ -29,7 +32,14 @@ TEST(CivilTime, ZoneTextsOfBothSyntaxes) {
     }
     EXPECT_EQ(ParseZone("+13:00", kCalendarZone).error().message,
               "zone must be +HH:MM or -HH:MM with hours 00..12 and minutes 00..59, not \"+13:00\"");
-    EXPECT_EQ(ParseZone("x", kTideZone).error().code, ErrorCode::BadSyntax);
+    // Well-formed but too far is out of range; anything else is bad syntax.
+    const std::pair<const char*, ErrorCode> codes[] = {
+        {"+13:00", ErrorCode::OutOfRange}, {"+10:60", ErrorCode::OutOfRange}, {"+aa:00", ErrorCode::BadSyntax},
+        {"x", ErrorCode::BadSyntax},       {"+1:00", ErrorCode::BadSyntax},
+    };
+    for (const auto& [text, code] : codes) EXPECT_EQ(ParseZone(text, kCalendarZone).error().code, code) << text;
+    EXPECT_EQ(ParseZone("+15:00", kTideZone).error().message,
+              "zone must be +HH:MM or -HH:MM with hours 00..14 and minutes 00..59, not \"+15:00\"");
 }
 
 TEST(CivilTime, LocalTimeAcrossMidnightMonthsAndYears) {

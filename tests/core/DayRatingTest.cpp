@@ -143,6 +143,24 @@ TEST(CreateMoonPhasePredictions, PhaseTimingMovesWindows) {
               "1223344");
 }
 
+TEST(CreateMoonPhasePredictions, FillsAtTheirEdges) {
+    // Exactly four days after the last window, past a dropped phase: the next
+    // phase's opening days still fill the month's end from the second day on.
+    const PhaseSettings settings{"1223344", "4433221", "1222222", "3333333"};
+    EXPECT_EQ(Rate(2030, 4, 30, {{4, 'M', 8, 12, 0}, {4, 'L', 15, 12, 0}, {4, 'N', 21, 8, 0}, {4, 'F', 30, 14, 0},
+                                 {5, 'M', 7, 12, 0}},
+                   "Y", settings)
+                  .substr(26),
+              "2122");
+    // Nine days before the first window: the setting read backwards starts
+    // again at its last digit after seven days.
+    const PhaseSettings backwards{"1223344", "4433221", "3211111", "4433221"};
+    EXPECT_EQ(Rate(2030, 4, 30, {{4, 'F', 10, 10, 0}, {4, 'M', 17, 10, 0}, {4, 'L', 24, 10, 0}, {5, 'N', 1, 10, 0}},
+                   "N", backwards)
+                  .substr(0, 9),
+              "113211111");
+}
+
 TEST(CreateMoonPhasePredictions, OnlyDigitsOneToFourGiveMarks) {
     const PhaseSettings settings{"1111111", "4433221", "x223344", "4433221"};
     const std::string rated = Rate(2006, 3, 31,

@@ -4,13 +4,6 @@
 
 using namespace corvane;
 
-TEST(MoonDistance, PublishedExamples) {
-    EXPECT_NEAR(MoonDistance(2006, 3, 15).distanceEarthRadii, 63.4513, 5e-5);
-    EXPECT_NEAR(MoonDistance(2006, 1, 1).distanceEarthRadii, 56.8142, 5e-5);
-    EXPECT_EQ(static_cast<long>(MoonDistance(2006, 3, 15).distanceEarthRadii * 6378 + 0.5), 404692);
-    EXPECT_EQ(static_cast<long>(MoonDistance(2006, 1, 1).distanceEarthRadii * 6378 + 0.5), 362361);
-}
-
 TEST(MoonAgeAtMonthStart, CountsFromThePreviousMonthsLastNewMoon) {
     PhaseTable table;
     table.SetEvent(1, 2, 2006, "F050629");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "files/LocationEntry.h"
 
 using namespace corvane::files;
@@ -15,6 +17,7 @@ TEST(LocationEntry, ZoneFromTheListsHours) {
         {"5.75", "+", 5, 45}, {"+12.7", "+", 12, 42}, {"0", "+", 0, 0},      {"", "+", 0, 0},
         {"abc", "+", 0, 0},   {"-0.5", "-", 0, 30},   {"9.999", "+", 10, 0}, {"14", "+", 14, 0},
         {"1e999", "+", 1, 0},  // only the leading number counts
+        {"24", "+", 24, 0},    {"25.5", "+", 24, 0},  {"-99", "-", 24, 0},  // a day at most
     };
     for (const auto& c : cases) {
         const corvane::UtcOffset bias = ZoneBiasFromText(c.text);
@@ -107,6 +110,18 @@ TEST(LocationEntry, ChecksRefuseInTheirOrder) {
         EXPECT_EQ(result.error().subject, c.field) << c.latitude << " " << c.longitude;
         EXPECT_EQ(result.error().message, c.message) << c.latitude << " " << c.longitude;
     }
+}
+
+TEST(LocationEntry, ThePolesAndTheDateLineAreValid) {
+    const std::pair<const char*, const char*> cases[] = {{"90", "180"}, {"-90", "-180"}, {"90:0:0", "-180:0"}};
+    for (const auto& [latitude, longitude] : cases) {
+        const auto result = CheckLocationEntry("Edge", latitude, longitude);
+        ASSERT_TRUE(result) << latitude << " " << longitude << ": " << result.error().message;
+        EXPECT_EQ(std::abs(result->latitude), 90);
+        EXPECT_EQ(std::abs(result->longitude), 180);
+    }
+    EXPECT_EQ(CheckLocationEntry("Edge", "-90.000001", "0").error().message, "Not a valid Latitude");
+    EXPECT_EQ(CheckLocationEntry("Edge", "0", "-180.000001").error().message, "Not a valid Longitude");
 }
 
 TEST(LocationEntry, AcceptedEntryCarriesTheConvertedFields) {

@@ -190,6 +190,35 @@ TEST(PredictionSettingsFile, CheckerRefusesTheWholeFileAndNamesTheLine) {
     }
 }
 
+TEST(PredictionSettingsFile, MalformedLinesAreRefusedWithTheirReason) {
+    const struct {
+        std::string text;
+        const char* subject;
+        const char* message;
+    } cases[] = {
+        {kGoodFile.substr(0, kGoodFile.rfind("\"12\"")), "", "the file has 5 lines; a prediction setting file has 6"},
+        {kGoodFile + "x\r\n", "", "the file has 7 lines; a prediction setting file has 6"},
+        {WithLine(3, "\"My Log\",\"Where\",\"What\",\"From\",\"To\",\"Caught"), "line 4", "a quoted text is not closed"},
+        {WithLine(3, "\"My Log\",\"Where\" x,\"What\",\"From\",\"To\",\"Caught\""), "line 4",
+         "field 2 goes on after its closing quote"},
+        {WithLine(3, "\"My Log\",Wh\"ere,\"What\",\"From\",\"To\",\"Caught\""), "line 4", "field 2 holds a stray quote"},
+        {WithLine(2, "\"5\",\"30\""), "line 3", "the line has 2 fields; it needs 3"},
+        {WithLine(2, "\"5\",\"30\",\"-\","), "line 3", "the line has 4 fields; it needs 3"},
+        {WithLine(2, "\"5.5\",\"30\",\"-\""), "line 3", "the time zone hours \"5.5\" is not a whole number"},
+        {WithLine(2, "\"5\",\"30\",\"\""), "line 3", "the time zone sign \"\" is empty"},
+        {WithLine(3, "\"My\x01Log\",\"Where\",\"What\",\"From\",\"To\",\"Caught\""), "line 4",
+         "the report title \"My?Log\" holds a control character"},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = ParsePredictionSettings(c.text);
+        ASSERT_FALSE(parsed) << c.message;
+        EXPECT_EQ(parsed.error().message, c.message);
+        EXPECT_EQ(parsed.error().subject, c.subject) << c.message;
+    }
+    // Blanks around a quoted field and its comma are no fault.
+    EXPECT_TRUE(ParsePredictionSettings(WithLine(2, " \"5\" ,\t\"30\"\t, \"-\" ")));
+}
+
 TEST(PredictionSettingsFile, OnlyPrdNamesAreOpened) {
     EXPECT_TRUE(HasPredictionSettingsExtension("/home/a/Fishing.Sydney.prd"));
     EXPECT_TRUE(HasPredictionSettingsExtension("LAKE.PRD"));

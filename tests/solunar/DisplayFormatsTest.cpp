@@ -12,7 +12,10 @@ TEST(FormatDecimal, WindowFormats) {
         const char* text;
     } cases[] = {
         {1.9975, 1, "2.00"},  {58.37384, 1, "58.37"}, {-12.345, 1, "-12.35"}, {-0.001, 1, "0.00"},
-        {359.999, 1, "360.00"}, {2.675, 1, "2.68"},   // a decimal half rounds up despite its binary form
+        {359.999, 1, "360.00"},
+        // A decimal half rounds away from zero despite its binary form (100.49999... once scaled);
+        // 2.675 scales to exactly 267.5 and would round up even without that.
+        {1.005, 1, "1.01"}, {-1.005, 1, "-1.01"}, {2.675, 1, "2.68"},
         {41.8508, 2, "41.85"}, {5.2, 2, "05.20"},     {-5.2, 2, "-05.20"},   {0, 2, "00.00"},
     };
     for (const auto& c : cases) EXPECT_EQ(FormatDecimal(c.value, c.integerDigits, 2), c.text) << c.value;

@@ -32,6 +32,15 @@ TEST(TidalRangeByPhase, TrendAndNeedleWithTheAgeClampedToItsPhase) {
         {MoonPhase::WaningCrescent, 26, RangeTrend::Increasing, 3},
         {MoonPhase::WaningCrescent, 27, RangeTrend::Increasing, 5},
         {MoonPhase::WaningCrescent, 30, RangeTrend::Increasing, 7},  // lowered to 28
+        // Each formula's ends and the ages where the needle wraps round the dial.
+        {MoonPhase::WaxingCrescent, 0, RangeTrend::Decreasing, 7},
+        {MoonPhase::WaxingCrescent, 6, RangeTrend::Decreasing, 19},
+        {MoonPhase::WaxingGibbous, 8, RangeTrend::Increasing, 23},
+        {MoonPhase::WaxingGibbous, 13, RangeTrend::Increasing, 5},
+        {MoonPhase::WaningGibbous, 15, RangeTrend::Decreasing, 9},
+        {MoonPhase::WaningGibbous, 20, RangeTrend::Decreasing, 19},
+        {MoonPhase::WaningCrescent, 23, RangeTrend::Increasing, 23},
+        {MoonPhase::WaningCrescent, 28, RangeTrend::Increasing, 7},
     };
     for (const RangeCase& c : cases) {
         EXPECT_EQ(TidalRangeByPhase(c.phase, c.age), (TideRange{c.trend, c.gauge}))

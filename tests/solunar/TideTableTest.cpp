@@ -64,6 +64,9 @@ TEST(ReadTideTable, ErrorsAndDamagedFiles) {
         {"Eden,1,2\nheading\n2006,3,15,6,12,1.5,H\n2006,3,15,7\n2006,3,15,8,0,1,H\n", "Eden", 1},
         {"Eden,1,2\nheading\n2006,3,15,six,12,1.5,H\n", "Eden", 0},
         {"Eden,1,2\nheading\n2006,3,15,6,12,1e300,H\n", "Eden", 0},
+        // Numbers below a million, a "+" allowed but only one sign.
+        {"Eden,1,2\nheading\n2006,3,15,6,12,-999999.9,H\n2006,3,15,7,0,1e6,L\n", "Eden", 1},
+        {"Eden,1,2\nheading\n+2006, 3 ,15,6,12,+1.5,H\n2006,3,15,7,0,+-1,L\n", "Eden", 1},
         // Nine records: the first eight are shown.
         {"Eden,1,2\nh\n1,1,1,1,1,1,H\n1,1,1,2,1,1,L\n1,1,1,3,1,1,H\n1,1,1,4,1,1,L\n1,1,1,5,1,1,H\n"
          "1,1,1,6,1,1,L\n1,1,1,7,1,1,H\n1,1,1,8,1,1,L\n1,1,1,9,1,1,H\n",
@@ -98,6 +101,17 @@ TEST(ReadTideLevels, KeepsOnlyLevelsWithinTheDayInOrder) {
     EXPECT_EQ(c.levels[2].Minutes, 30);
     EXPECT_DOUBLE_EQ(c.levels[2].Value, -0.5);
     EXPECT_TRUE(ReadTideLevels("Eden,1,2\r\n0,1\r\n").levels.empty());
+
+    // Minutes 0..1440 and levels below 10000 either way.
+    const TideCurve edges = ReadTideLevels("Minutes,Height (m)\n-1,1\n0,9999.99\n1,10000\n2,-10000\n"
+                                           "3,nan\n+4,1\n 5 , -1 \n1440,-9999.99\n1441,1\n");
+    EXPECT_FALSE(edges.Current);
+    ASSERT_EQ(edges.levels.size(), 3u);
+    EXPECT_EQ(edges.levels[0].Minutes, 0);
+    EXPECT_DOUBLE_EQ(edges.levels[0].Value, 9999.99);
+    EXPECT_EQ(edges.levels[1].Minutes, 5);
+    EXPECT_EQ(edges.levels[2].Minutes, 1440);
+    EXPECT_DOUBLE_EQ(edges.levels[2].Value, -9999.99);
 }
 
 // The answer of an earlier run must never be read as this run's.

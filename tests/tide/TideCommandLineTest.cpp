@@ -88,5 +88,21 @@ TEST(TideCommandLine, FeetAndSeveralDays) {
     EXPECT_EQ(parsed.request->start.Minute, 5);
 }
 
+TEST(TideCommandLine, DaysFromOneToThirtyOne) {
+    const auto withDays = [](const std::string& days) {
+        return ParseTideCommandLine({"-gstart", "2026:1:5:7:5", "-location", "x", "-textfile", "f", "-text", days});
+    };
+    for (const auto& [days, expected] : {std::pair{"1", 1}, std::pair{"31", 31}}) {
+        const auto parsed = withDays(days);
+        ASSERT_TRUE(parsed.request) << days << ": " << parsed.request.error().message;
+        EXPECT_EQ(parsed.request->days, expected);
+    }
+    for (const char* days : {"32", "0", "-1", "099", "3x", ""}) {
+        const auto parsed = withDays(days);
+        ASSERT_FALSE(parsed.request) << days;
+        EXPECT_EQ(parsed.request.error().message, "the -text value must be a number of days from 1 to 31") << days;
+    }
+}
+
 }  // namespace
 }  // namespace corvane::tide

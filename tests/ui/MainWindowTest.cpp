@@ -303,8 +303,8 @@ TEST_F(MainWindowTest, PhaseStripShowsEachSlotsDayPictureAndTimeOnHover) {
         EXPECT_EQ(view.phaseName.toStdString(), slot.PhaseName);
         if (slot.PhaseName.empty()) continue;
         EXPECT_EQ(view.dayText, QStringLiteral("%1").arg(slot.Day, 2, 10, QLatin1Char('0')));
-        if (slot.Letter == "F") { EXPECT_EQ(view.picture, MoonPicture::HalfLitLeft) << "southern first quarter"; }
-        if (slot.Letter == "L") { EXPECT_EQ(view.picture, MoonPicture::HalfLitRight) << "southern last quarter"; }
+        if (slot.Letter == "F") { EXPECT_EQ(view.picture, report::MoonPicture::HalfLitLeft) << "southern first quarter"; }
+        if (slot.Letter == "L") { EXPECT_EQ(view.picture, report::MoonPicture::HalfLitRight) << "southern last quarter"; }
     }
     emit Strip().slotHovered(2);
     EXPECT_EQ(window->StatusText(1).toStdString(), phaseSlots[1].PhaseName);
@@ -455,8 +455,8 @@ TEST_F(MainWindowTest, HemispherePanelTogglesStoresAndRedraws) {
     QTest::qWait(kRedrawWaitMs);
     for (int j = 1; j <= PhaseStrip::kSlots; ++j) {
         const std::string& letter = window->Prediction().Slots[static_cast<std::size_t>(j - 1)].Letter;
-        if (letter == "F") { EXPECT_EQ(Strip().Slot(j).picture, MoonPicture::HalfLitRight); }
-        if (letter == "L") { EXPECT_EQ(Strip().Slot(j).picture, MoonPicture::HalfLitLeft); }
+        if (letter == "F") { EXPECT_EQ(Strip().Slot(j).picture, report::MoonPicture::HalfLitRight); }
+        if (letter == "L") { EXPECT_EQ(Strip().Slot(j).picture, report::MoonPicture::HalfLitLeft); }
     }
 }
 

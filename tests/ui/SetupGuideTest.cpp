@@ -36,13 +36,13 @@ protected:
         QTest::qWait(kRedrawWaitMs);
     }
     bool NumberIsBold(const char* name) { return Guide().findChild<QLabel*>(name)->font().bold(); }
-    MoonPicture FirstQuarterPicture() {
+    report::MoonPicture FirstQuarterPicture() {
         auto* strip = main->findChild<PhaseStrip*>("MoonPhaseDay");
         for (int j = 1; j <= PhaseStrip::kSlots; ++j) {
             if (main->Prediction().Slots[static_cast<std::size_t>(j - 1)].Letter == "F") return strip->Slot(j).picture;
         }
         ADD_FAILURE() << "no first quarter on show";
-        return MoonPicture::New;
+        return report::MoonPicture::New;
     }
 };
 
@@ -116,7 +116,7 @@ TEST_F(SetupGuideTest, WindowStepsCloseTheOtherWindowsOpenTheirOwnAndMarkTheStep
 TEST_F(SetupGuideTest, HemisphereStepTwiceReturnsToTheFirstValueAndRedrawsBothTimes) {
     keys::Write(store, keys::kHemisphere, "N");
     Start();
-    const MoonPicture northern = FirstQuarterPicture();
+    const report::MoonPicture northern = FirstQuarterPicture();
     Step(SetupStep::Hemisphere);
     EXPECT_EQ(main->StatusText(4), "S");
     EXPECT_EQ(keys::Read(store, keys::kHemisphere), "S");

@@ -52,8 +52,8 @@ int main(int argc, char** argv) {
             const int year = 2001 + static_cast<int>(random() % 100);
             const int month = 1 + static_cast<int>(random() % 12);
             const int day = 1 + static_cast<int>(random() % static_cast<unsigned>(DaysIn(year, month)));
-            const auto sun = corvane::astro::SunRiseSetTimes(year, month, day, place);
-            const auto moon = corvane::astro::MoonRiseSet(year, month, day, place);
+            const auto sun = corvane::astro::SunRiseSetTimes(place, {year, month, day});
+            const auto moon = corvane::astro::MoonRiseSet(place, {year, month, day});
             std::printf("%s,%d,%d,%d,%.4f,%.4f,%.2f", p.name, year, month, day, p.latitude, p.longitude,
                         p.zoneHours);
             for (const auto& event : {sun.SunRise, sun.SunSet, sun.CivilRise, sun.CivilSet, sun.NauticalRise,

@@ -158,9 +158,9 @@ ConstituentSet IhoConstituentSet(int firstYear, int years) {
     std::vector<AstronomicalArguments> yearStarts;
     std::vector<AstronomicalArguments> yearMiddles;
     for (int year = firstYear; year < firstYear + years; ++year) {
-        const double start = astro::JulianDay(year, 1, 1);
+        const double start = astro::JulianDay({year, 1, 1});
         yearStarts.push_back(ArgumentsAt(start));
-        yearMiddles.push_back(ArgumentsAt(0.5 * (start + astro::JulianDay(year + 1, 1, 1))));
+        yearMiddles.push_back(ArgumentsAt(0.5 * (start + astro::JulianDay({year + 1, 1, 1}))));
     }
     ConstituentSet set;
     set.firstYear = firstYear;

@@ -1,10 +1,10 @@
-#include "ui/MoonPainter.h"
+#include "report/MoonPainter.h"
 
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
 
-namespace corvane::ui {
+namespace corvane::report {
 namespace {
 
 constexpr int kSide = 101;
@@ -59,4 +59,4 @@ TEST(MoonPainter, PicturesDrawTheirHalves) {
 }
 
 }  // namespace
-}  // namespace corvane::ui
+}  // namespace corvane::report

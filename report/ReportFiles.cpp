@@ -1,10 +1,10 @@
-#include "ui/ReportFiles.h"
+#include "report/ReportFiles.h"
 
 #include "files/qt/SaveFile.h"
+#include "report/ReportPicture.h"
 #include "solunar/SolunarReport.h"
-#include "ui/ReportPicture.h"
 
-namespace corvane::ui {
+namespace corvane::report {
 
 namespace {
 
@@ -21,4 +21,4 @@ Result<void> SaveReportFiles(const std::filesystem::path& page, std::string_view
     return NamingTheFile(files::SaveFileAtomically(page, std::string(html) + '\n'), page);
 }
 
-}  // namespace corvane::ui
+}  // namespace corvane::report

@@ -5,7 +5,7 @@
 
 #include "core/Result.h"
 
-namespace corvane::ui {
+namespace corvane::report {
 
 // A filled report page and, beside it, the moon picture it shows, each
 // replaced in one step; the picture first, so that no new page points at a
@@ -13,4 +13,4 @@ namespace corvane::ui {
 // file that failed.
 Result<void> SaveReportFiles(const std::filesystem::path& page, std::string_view html, int ageIndex);
 
-}  // namespace corvane::ui
+}  // namespace corvane::report

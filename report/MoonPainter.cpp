@@ -1,4 +1,4 @@
-#include "ui/MoonPainter.h"
+#include "report/MoonPainter.h"
 
 #include <QColor>
 #include <QPainter>
@@ -9,7 +9,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace corvane::ui {
+namespace corvane::report {
 
 namespace {
 
@@ -106,4 +106,4 @@ void PaintMoonIllumination(QPainter& painter, const QRectF& bounds, int ageIndex
     PaintPhase(painter, bounds, ElongationOf(ageIndex), hemisphere != "N");
 }
 
-}  // namespace corvane::ui
+}  // namespace corvane::report

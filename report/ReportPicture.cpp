@@ -1,13 +1,13 @@
-#include "ui/ReportPicture.h"
+#include "report/ReportPicture.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
 
 #include "files/qt/SaveFile.h"
-#include "ui/MoonPainter.h"
+#include "report/MoonPainter.h"
 
-namespace corvane::ui {
+namespace corvane::report {
 
 namespace {
 constexpr int kPictureSide = 192;  // twice the page's size, crisp when printed
@@ -31,4 +31,4 @@ Result<void> SaveReportPicture(const std::filesystem::path& file, int ageIndex) 
                                      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
-}  // namespace corvane::ui
+}  // namespace corvane::report

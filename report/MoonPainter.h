@@ -5,7 +5,7 @@
 
 class QPainter;
 
-namespace corvane::ui {
+namespace corvane::report {
 
 // The pictures the phase strip chooses from.
 enum class MoonPicture { None, Full, New, HalfLitRight, HalfLitLeft };
@@ -19,4 +19,4 @@ void PaintMoonPicture(QPainter& painter, const QRectF& bounds, MoonPicture pictu
 void PaintMoonIllumination(QPainter& painter, const QRectF& bounds, int ageIndex,
                            std::string_view hemisphere);
 
-}  // namespace corvane::ui
+}  // namespace corvane::report
