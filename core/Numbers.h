@@ -26,7 +26,7 @@ inline constexpr NumberForm kHandWritten{Sign::PlusOrMinus, true};
 std::optional<long long> ParseInteger(std::string_view text, NumberForm form = {});
 // A whole number from minimum to maximum.
 std::optional<int> ParseIntegerWithin(std::string_view text, int minimum, int maximum, NumberForm form = {});
-// Fixed or exponent notation ("1.5", ".5", "2e3").
+// Fixed or, unless the form says otherwise, exponent notation ("1.5", ".5", "2e3").
 std::optional<double> ParseDecimal(std::string_view text, NumberForm form = {});
 
 // The leading number of the text without its blanks, as a box or a list field
