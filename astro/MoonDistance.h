@@ -3,7 +3,7 @@
 // The moon's distance from the earth on a date, from a short periodic formula
 // in the moon's phase and anomaly.
 
-#include "core/CivilTime.h"
+#include "base/CivilTime.h"
 
 namespace corvane::astro {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/CivilTime.h"
+#include "base/CivilTime.h"
 
 namespace corvane::astro {
 

@@ -4,7 +4,7 @@
 // moon routines. Sources: Meeus, Astronomical Algorithms (formulas 7.1, 12.3,
 // 12.4); Montenbruck and Pfleger, Astronomy on the Personal Computer (MJD).
 
-#include "core/CivilTime.h"
+#include "base/CivilTime.h"
 
 namespace corvane::astro {
 

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/CivilTime.h"
-#include "core/Result.h"
-#include "core/ShortText.h"
+#include "base/CivilTime.h"
+#include "base/Result.h"
+#include "base/ShortText.h"
 #include "core/UserSettings.h"
 
 namespace corvane::cli {

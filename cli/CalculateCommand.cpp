@@ -6,7 +6,7 @@
 #include "cli/Arguments.h"
 #include "cli/CalculateFile.h"
 #include "cli/Commands.h"
-#include "core/Numbers.h"
+#include "base/Numbers.h"
 #include "core/SettingsModel.h"
 #include "core/TideCalculator.h"
 #include "format/PhaseSettingsFormat.h"

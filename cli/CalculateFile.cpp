@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "core/ShortText.h"
+#include "base/ShortText.h"
 
 namespace corvane::cli {
 

@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-#include "core/Result.h"
+#include "base/Result.h"
 #include "core/TideCalculator.h"
 
 namespace corvane::cli {

@@ -1,6 +1,6 @@
 #include "cli/Commands.h"
 #include "cli/DayOptions.h"
-#include "core/ShortText.h"
+#include "base/ShortText.h"
 #include "format/DayFormat.h"
 
 namespace corvane::cli {

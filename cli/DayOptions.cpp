@@ -5,10 +5,10 @@
 #include <optional>
 
 #include "cli/DayTides.h"
-#include "core/CalendarDate.h"
-#include "core/Numbers.h"
+#include "base/CalendarDate.h"
+#include "base/Numbers.h"
 #include "core/SettingKeys.h"
-#include "core/ShortText.h"
+#include "base/ShortText.h"
 
 namespace corvane::cli {
 

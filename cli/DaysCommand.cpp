@@ -2,7 +2,7 @@
 
 #include "cli/Commands.h"
 #include "cli/DayOptions.h"
-#include "core/ShortText.h"
+#include "base/ShortText.h"
 
 namespace corvane::cli {
 

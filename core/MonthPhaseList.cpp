@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "core/MonthPrediction.h"
-#include "core/Numbers.h"
+#include "base/Numbers.h"
 
 namespace corvane {
 

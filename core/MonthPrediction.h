@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/CalendarDate.h"
-#include "core/CivilTime.h"
+#include "base/CalendarDate.h"
+#include "base/CivilTime.h"
 #include "core/PhaseTable.h"
 #include "core/UserSettings.h"
 

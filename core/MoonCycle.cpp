@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "core/CalendarDate.h"
-#include "core/CivilTime.h"
-#include "core/Numbers.h"
+#include "base/CalendarDate.h"
+#include "base/CivilTime.h"
+#include "base/Numbers.h"
 
 namespace corvane {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "core/MonthPrediction.h"
-#include "core/ShortText.h"
+#include "base/ShortText.h"
 
 namespace corvane {
 

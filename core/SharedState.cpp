@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/CalendarDate.h"
+#include "base/CalendarDate.h"
 
 
 namespace corvane {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "core/CivilTime.h"
+#include "base/CivilTime.h"
 #include "core/UserSettings.h"
 
 namespace corvane {

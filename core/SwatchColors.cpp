@@ -1,6 +1,6 @@
 #include "core/SwatchColors.h"
 
-#include "core/Numbers.h"
+#include "base/Numbers.h"
 #include "core/SettingKeys.h"
 
 

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/Result.h"
+#include "base/Result.h"
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
 #include "core/UserSettings.h"

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cstdio>
 
-#include "core/Numbers.h"
+#include "base/Numbers.h"
 
 namespace corvane {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/CivilTime.h"
-#include "core/Result.h"
+#include "base/CivilTime.h"
+#include "base/Result.h"
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <optional>
 
-#include "core/Numbers.h"
-#include "core/ShortText.h"
+#include "base/Numbers.h"
+#include "base/ShortText.h"
 #include "files/TextLines.h"
 
 namespace corvane::files {

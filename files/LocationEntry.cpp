@@ -4,8 +4,8 @@
 #include <cmath>
 #include <optional>
 
-#include "core/Numbers.h"
-#include "core/ShortText.h"
+#include "base/Numbers.h"
+#include "base/ShortText.h"
 
 namespace corvane::files {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/CivilTime.h"
-#include "core/Result.h"
+#include "base/CivilTime.h"
+#include "base/Result.h"
 #include "files/PlaceList.h"
 
 // What the Location window derives from a picked place or from what the user

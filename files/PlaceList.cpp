@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "core/ShortText.h"
+#include "base/ShortText.h"
 #include "files/TextLines.h"
 
 namespace corvane::files {

@@ -1,9 +1,9 @@
 #include "files/PredictionReport.h"
 
-#include "core/CalendarDate.h"
+#include "base/CalendarDate.h"
 #include "core/SettingKeys.h"
 #include "core/SharedState.h"
-#include "core/ShortText.h"
+#include "base/ShortText.h"
 #include "files/TextEncoding.h"
 
 namespace corvane::files {

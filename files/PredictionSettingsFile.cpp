@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "core/MonthPrediction.h"
-#include "core/Numbers.h"
+#include "base/Numbers.h"
 #include "core/UserSettings.h"
 #include "core/SettingKeys.h"
-#include "core/ShortText.h"
+#include "base/ShortText.h"
 #include "files/TextEncoding.h"
 #include "files/TextLines.h"
 

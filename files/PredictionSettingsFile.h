@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/Result.h"
+#include "base/Result.h"
 #include "core/SettingsModel.h"
 #include "core/SharedState.h"
 

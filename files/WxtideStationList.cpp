@@ -4,8 +4,8 @@
 #include <optional>
 #include <unordered_map>
 
-#include "core/Numbers.h"
-#include "core/ShortText.h"
+#include "base/Numbers.h"
+#include "base/ShortText.h"
 #include "files/TextLines.h"
 
 namespace corvane::files {

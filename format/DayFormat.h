@@ -9,7 +9,7 @@
 #include <ostream>
 #include <string>
 
-#include "core/CivilTime.h"
+#include "base/CivilTime.h"
 #include "core/UserSettings.h"
 #include "solunar/Day.h"
 #include "solunar/TideTable.h"

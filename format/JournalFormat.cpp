@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "core/CivilTime.h"
+#include "base/CivilTime.h"
 
 namespace corvane::format {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
-#include "core/CalendarDate.h"
+#include "base/CalendarDate.h"
 #include "core/SharedState.h"
 
 namespace corvane::format {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/CalendarDate.h"
-#include "core/ShortText.h"
+#include "base/CalendarDate.h"
+#include "base/ShortText.h"
 #include "format/MonthFormat.h"
 
 namespace corvane::format {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/MonthPrediction.h"
-#include "core/Result.h"
+#include "base/Result.h"
 #include "format/DayFormat.h"
 
 namespace corvane::format {

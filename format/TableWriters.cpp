@@ -1,7 +1,7 @@
 #include <array>
 #include <cstdio>
 
-#include "core/CsvField.h"
+#include "base/CsvField.h"
 #include "core/SharedState.h"
 #include "format/DayTexts.h"
 #include "format/SolunarTable.h"

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/CivilTime.h"
+#include "base/CivilTime.h"
 #include "journal/Outing.h"
 
 namespace corvane::journal {

@@ -8,7 +8,7 @@
 #include <array>
 #include <span>
 
-#include "core/Result.h"
+#include "base/Result.h"
 #include "journal/OutingEvidence.h"
 
 namespace corvane::journal {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "core/ShortText.h"
+#include "base/ShortText.h"
 #include "files/LocationCsv.h"
 #include "files/TextEncoding.h"
 

@@ -9,8 +9,8 @@
 #include <system_error>
 #include <utility>
 
-#include "core/Numbers.h"
-#include "core/ShortText.h"
+#include "base/Numbers.h"
+#include "base/ShortText.h"
 
 namespace corvane::journal {
 

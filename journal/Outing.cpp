@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <optional>
 
-#include "core/Numbers.h"
-#include "core/ShortText.h"
+#include "base/Numbers.h"
+#include "base/ShortText.h"
 
 namespace corvane::journal {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/CivilTime.h"
-#include "core/Result.h"
+#include "base/CivilTime.h"
+#include "base/Result.h"
 
 namespace corvane::journal {
 

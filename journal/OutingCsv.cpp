@@ -3,8 +3,8 @@
 #include <array>
 #include <map>
 
-#include "core/CsvField.h"
-#include "core/ShortText.h"
+#include "base/CsvField.h"
+#include "base/ShortText.h"
 #include "files/TextEncoding.h"
 
 namespace corvane::journal {

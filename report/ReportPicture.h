@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "core/Result.h"
+#include "base/Result.h"
 
 namespace corvane::report {
 

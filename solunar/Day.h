@@ -11,7 +11,7 @@
 #include "astro/MoonTransit.h"
 #include "astro/Place.h"
 #include "astro/Sun.h"
-#include "core/CivilTime.h"
+#include "base/CivilTime.h"
 #include "core/MonthPrediction.h"
 #include "solunar/MoonPhase.h"
 #include "solunar/SolunarPeriods.h"

@@ -9,7 +9,7 @@
 
 #include "astro/MoonTransit.h"
 #include "astro/Place.h"
-#include "core/CivilTime.h"
+#include "base/CivilTime.h"
 
 namespace corvane::solunar {
 

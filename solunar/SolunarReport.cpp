@@ -5,8 +5,8 @@
 #include <iterator>
 #include <system_error>
 
-#include "core/CalendarDate.h"
-#include "core/ShortText.h"
+#include "base/CalendarDate.h"
+#include "base/ShortText.h"
 
 namespace corvane::solunar {
 

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/Result.h"
+#include "base/Result.h"
 #include "solunar/TideTable.h"
 
 namespace corvane::solunar {

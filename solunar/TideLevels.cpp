@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/Numbers.h"
-#include "core/ShortText.h"
+#include "base/Numbers.h"
+#include "base/ShortText.h"
 
 namespace corvane::solunar {
 

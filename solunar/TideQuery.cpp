@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "core/ShortText.h"
+#include "base/ShortText.h"
 
 namespace corvane::solunar {
 

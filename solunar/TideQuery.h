@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/CivilTime.h"
+#include "base/CivilTime.h"
 
 namespace corvane::solunar {
 

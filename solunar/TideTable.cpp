@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <optional>
 
-#include "core/Numbers.h"
-#include "core/ShortText.h"
+#include "base/Numbers.h"
+#include "base/ShortText.h"
 #include "solunar/DisplayFormats.h"
 #include "solunar/TideQuery.h"
 

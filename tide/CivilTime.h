@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/CivilTime.h"
+#include "base/CivilTime.h"
 
 // Instants as seconds since 1970-01-01 UT, the tide prediction's time line.
 namespace corvane::tide {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/CivilTime.h"
+#include "base/CivilTime.h"
 
 namespace corvane::tide {
 

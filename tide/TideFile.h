@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/CivilTime.h"
-#include "core/Result.h"
+#include "base/CivilTime.h"
+#include "base/Result.h"
 #include "tide/HarmonicStation.h"
 #include "tide/TideDatabase.h"
 #include "tide/TideEvent.h"

@@ -6,7 +6,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "core/CalendarDate.h"
+#include "base/CalendarDate.h"
 #include "ui/BusyPointer.h"
 #include "ui/CalendarGrid.h"
 #include "ui/Fonts.h"

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <string>
 
-#include "core/CalendarDate.h"
+#include "base/CalendarDate.h"
 
 namespace corvane::ui {
 

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QString>
 
-#include "core/Result.h"
+#include "base/Result.h"
 #include "core/SettingsModel.h"
 
 class QPrinter;

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <filesystem>
 
-#include "core/Result.h"
+#include "base/Result.h"
 
 #include "core/InstallFolders.h"
 #include "format/DayFormat.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Result.h"
+#include "base/Result.h"
 
 class QPagedPaintDevice;
 class QPainter;

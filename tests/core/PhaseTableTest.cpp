@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/CalendarDate.h"
+#include "base/CalendarDate.h"
 #include "core/PhaseTable.h"
 
 using namespace corvane;

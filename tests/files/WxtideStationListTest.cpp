@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/ZoneRules.h"
+#include "base/ZoneRules.h"
 #include "files/TextLines.h"
 #include "files/WxtideStationList.h"
 

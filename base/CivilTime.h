@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/Result.h"
+#include "base/Result.h"
 
 // The one date and zone vocabulary of the logic modules: a calendar date, a
 // date with a clock reading, an instant on the universal time line and a

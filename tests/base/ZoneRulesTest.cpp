@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "core/ZoneRules.h"
+#include "base/ZoneRules.h"
 
 // Expected offsets and change instants are the published rules of each zone,
 // checked against Python's zoneinfo over the same tzdata.

@@ -1,4 +1,4 @@
-#include "core/CalendarDate.h"
+#include "base/CalendarDate.h"
 
 #include <chrono>
 

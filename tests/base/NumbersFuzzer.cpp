@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "core/Numbers.h"
+#include "base/Numbers.h"
 
 // Any text in every form: a decimal is finite, a whole number reads as the
 // same decimal, digits only are never negative, bounds hold, and the leading

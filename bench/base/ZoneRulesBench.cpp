@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "core/ZoneRules.h"
+#include "base/ZoneRules.h"
 
 // A year's export asks for every day's offsets: the compiled table's years
 // side by side with the years past it, where the zone's stated rule answers.

@@ -1,9 +1,9 @@
-#include "core/CivilTime.h"
+#include "base/CivilTime.h"
 
 #include <cstdlib>
 
-#include "core/Numbers.h"
-#include "core/ShortText.h"
+#include "base/Numbers.h"
+#include "base/ShortText.h"
 
 namespace corvane {
 

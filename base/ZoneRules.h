@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/CivilTime.h"
-#include "core/Result.h"
+#include "base/CivilTime.h"
+#include "base/Result.h"
 
 // A named zone of the system's zone database ("Australia/Sydney"): which
 // offset its clocks keep at any instant, daylight saving included, and the

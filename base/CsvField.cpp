@@ -1,4 +1,4 @@
-#include "core/CsvField.h"
+#include "base/CsvField.h"
 
 namespace corvane {
 

@@ -1,4 +1,4 @@
-#include "core/ZoneRules.h"
+#include "base/ZoneRules.h"
 
 #include <algorithm>
 #include <exception>
@@ -15,7 +15,7 @@ using date::hh_mm_ss;
 }
 #include <date/ptz.h>
 
-#include "core/ShortText.h"
+#include "base/ShortText.h"
 
 // The zones come from Debian's tzdata through Howard Hinnant's date/tz, which
 // Debian builds to read the compiled zone files. Those list each zone's

@@ -1,10 +1,10 @@
-#include "core/Numbers.h"
+#include "base/Numbers.h"
 
 #include <charconv>
 #include <cmath>
 #include <type_traits>
 
-#include "core/ShortText.h"
+#include "base/ShortText.h"
 
 namespace corvane {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/CivilTime.h"
+#include "base/CivilTime.h"
 
 using namespace corvane;
 using namespace std::chrono_literals;

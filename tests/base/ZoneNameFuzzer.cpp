@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "core/ZoneRules.h"
+#include "base/ZoneRules.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::int64_t raw = 0;

@@ -1,4 +1,4 @@
-#include "core/ShortText.h"
+#include "base/ShortText.h"
 
 #include <algorithm>
 #include <cstdio>
