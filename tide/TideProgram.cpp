@@ -1,6 +1,5 @@
 #include "tide/TideProgram.h"
 
-#include <memory>
 #include <optional>
 
 #include "tide/CivilTime.h"
@@ -27,31 +26,37 @@ int Report(const std::string& textFile, const std::string& message, int status, 
     return status;
 }
 
-// A station found by name, in its database, which is still open.
-struct FoundStation {
-    std::unique_ptr<TideDatabase> database;
-    StationEntry entry;
+// The station that answers a name, loaded, or why it cannot be used.
+struct StationLookup {
+    // Found: its constants, or why they cannot be used.
+    std::optional<Result<PredictionStation>> station;
+    // A database that could not be used, when no station was found.
+    std::optional<Error> openError;
 };
 
-// Station names in every database first, then place names. libtcd holds one
-// open database at a time, so each is closed before the next is opened.
-// NotFound when no database names it; a database's own error when the
-// station may be in that database, which could not be used.
-Result<FoundStation> FindInDatabases(const std::vector<std::filesystem::path>& databases, const std::string& name) {
-    std::optional<Error> openError;
-    for (const bool byPlace : {false, true}) {
-        for (const std::filesystem::path& file : databases) {
-            Result<std::unique_ptr<TideDatabase>> database = TideDatabase::Open(file);
-            if (!database) {
-                openError = database.error();
-                continue;
-            }
-            const auto entry = byPlace ? (*database)->FindByPlace(name) : (*database)->FindStation(name);
-            if (entry) return FoundStation{std::move(*database), *entry};
+// A station's name in any database comes before a place name; among place
+// names, the first database's comes first. libtcd holds one open database at
+// a time, so each is opened once and searched for both while it is open.
+StationLookup FindInDatabases(const std::vector<std::filesystem::path>& databases, const std::string& name,
+                              const std::filesystem::path& checkedDatabases) {
+    StationLookup lookup;
+    std::optional<Result<PredictionStation>> byPlace;
+    for (const std::filesystem::path& file : databases) {
+        const Result<std::unique_ptr<TideDatabase>> database = TideDatabase::Open(file, checkedDatabases);
+        if (!database) {
+            lookup.openError = database.error();
+            continue;
+        }
+        if (const auto entry = (*database)->FindStation(name)) {
+            lookup.station = (*database)->Load(*entry);
+            return lookup;
+        }
+        if (!byPlace) {
+            if (const auto entry = (*database)->FindByPlace(name)) byPlace = (*database)->Load(*entry);
         }
     }
-    if (openError) return *openError;
-    return Fail(ErrorCode::NotFound, "no tide station is named \"" + Printable(name) + "\"");
+    lookup.station = std::move(byPlace);
+    return lookup;
 }
 
 }  // namespace
@@ -77,12 +82,14 @@ int RunTideProgram(const std::vector<std::string>& arguments, const std::string&
         return Report(request.textFile, "no tide database is installed (install the xtide-data package)",
                       kTideNoDatabase, diagnostics);
     }
-    const Result<FoundStation> found = FindInDatabases(databases, Latin1FromArgument(request.location));
-    if (!found) {
-        const int status = found.error().code == ErrorCode::NotFound ? kTideUnknownStation : kTideNoDatabase;
-        return Report(request.textFile, found.error().message, status, diagnostics);
+    const std::string name = Latin1FromArgument(request.location);
+    const StationLookup found = FindInDatabases(databases, name, extras.checkedDatabases);
+    if (!found.station) {
+        if (found.openError) return Report(request.textFile, found.openError->message, kTideNoDatabase, diagnostics);
+        return Report(request.textFile, "no tide station is named \"" + Printable(name) + "\"",
+                      kTideUnknownStation, diagnostics);
     }
-    const Result<PredictionStation> loaded = found->database->Load(found->entry);
+    const Result<PredictionStation>& loaded = *found.station;
     if (!loaded) return Report(request.textFile, loaded.error().message, kTideCannotPredict, diagnostics);
     const PredictionStation& station = *loaded;
 

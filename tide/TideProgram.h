@@ -28,6 +28,9 @@ struct TideProgramExtras {
     // The day's levels at 10-minute steps (tide/DayLevels.h); failing to
     // write them does not fail the run.
     std::filesystem::path levelsFile;
+    // The memory of databases already read through (tide/CheckedDatabases.h);
+    // empty, every database is read through on every run.
+    std::filesystem::path checkedDatabases;
 };
 int RunTideProgram(const std::vector<std::string>& arguments, const std::string& databaseVariable,
                    const std::filesystem::path& systemFolder, std::ostream& diagnostics,

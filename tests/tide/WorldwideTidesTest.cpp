@@ -10,6 +10,7 @@
 #include "tide/CivilTime.h"
 #include "tide/HarmonicSynthesis.h"
 #include "tide/TideDatabase.h"
+#include "tide/CheckedDatabases.h"
 #include "tide/TideProgram.h"
 #include "tests/support/TestFolder.h"
 
@@ -64,7 +65,8 @@ protected:
         const int status = RunTideProgram({"-nowarn", "-gstart", "2026:03:15:01:00", "-tz", "+10:00", "-location",
                                            location, "-units", "m", "-text", "1", "-csv", "-textfile",
                                            output.string()},
-                                          usDatabase, folder_ / "no-system-databases", diagnostics, {kWorld, {}});
+                                          usDatabase, folder_ / "no-system-databases", diagnostics,
+                                          {kWorld, {}, folder_ / kCheckedDatabasesFileName});
         std::ifstream in(output);
         std::string first;
         std::getline(in, first);
