@@ -2,6 +2,7 @@
 
 #include "cli/Commands.h"
 #include "cli/DayOptions.h"
+#include "cli/DayTides.h"
 #include "core/ShortText.h"
 
 namespace corvane::cli {
@@ -50,7 +51,10 @@ int RunDaysCommand(std::span<const std::string> args, SettingsStore& store, std:
 
     std::vector<format::TableDay> days = *format::ComputeTable(*settings, *from, *to);
     if (parsed->Has("--tides")) {
-        for (format::TableDay& day : days) AddTides(day.Day, settings->Settings);
+        const UserSettings& user = settings->Settings;
+        std::vector<solunar::TideTable> tides =
+            RunSpanTides({user.LocationDesc, *from, user.Zone}, static_cast<int>(days.size()), FindTideProgram());
+        for (std::size_t i = 0; i < days.size(); ++i) days[i].Day.Tide = std::move(tides[i]);
     }
     const Instant now = std::chrono::time_point_cast<std::chrono::seconds>(std::chrono::system_clock::now());
     format::WriteTable(*tableFormat, days, *settings, now, out);

@@ -1,5 +1,6 @@
 #include "tide/HarmonicSynthesis.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -94,7 +95,33 @@ double RawSum(const HarmonicStation& station, const YearFrame& frame) {
     return sum;
 }
 
+// The most the slope's rate of change can reach, per second: each term of
+// the slope turns at its speed plus the nodal angle's drift (well under
+// 0.05 degrees an hour), at most at its largest node factor; doubled to
+// cover the node factors' own slow change.
+double SlopeRateBound(const HarmonicStation& station) {
+    constexpr double kNodalDriftDegPerHour = 0.05;
+    double bound = 0;
+    for (const Constituent& c : station.constituents) {
+        const double largestFactor =
+            c.nodeFactor.empty() ? 1.0 : std::fabs(*std::max_element(c.nodeFactor.begin(), c.nodeFactor.end(),
+                                                                      [](double a, double b) {
+                                                                          return std::fabs(a) < std::fabs(b);
+                                                                      }));
+        const double speed = std::fabs(c.speedDegPerHour);
+        bound += largestFactor * std::fabs(c.amplitude) * speed * (speed + kNodalDriftDegPerHour) * kDegToRad / 3600.0;
+    }
+    return 2 * bound;
+}
+
 }  // namespace
+
+double SlopeSignHeldUntil(const HarmonicStation& station, double utcSeconds, double slope) {
+    const double bound = SlopeRateBound(station);
+    if (slope == 0 || !(bound > 0) || !std::isfinite(slope)) return utcSeconds;
+    const double nextYear = SecondsFromCivil({YearOfSeconds(utcSeconds) + 1, 1, 1, 0, 0});
+    return std::min(utcSeconds + std::fabs(slope) / bound, nextYear);
+}
 
 bool CoversYear(const HarmonicStation& station, int year) {
     if (station.constituents.empty()) {
