@@ -95,23 +95,28 @@ double RawSum(const HarmonicStation& station, const YearFrame& frame) {
     return sum;
 }
 
-// The most the slope's rate of change can reach, per second: each term of
-// the slope turns at its speed plus the nodal angle's drift (well under
-// 0.05 degrees an hour), at most at its largest node factor; doubled to
-// cover the node factors' own slow change.
+// The most the slope's rate of change can reach, per second. Each term of
+// the slope, f A speed sin(angle), turns at its speed plus the nodal angle's
+// drift (at most 180 degrees from one year's middle to the next, so well
+// under 0.05 degrees an hour), at most at its largest node factor; its node
+// factor drifts by at most the largest change from one year to the next over
+// the same stretch (over 8000 hours). A hundredth more covers rounding.
 double SlopeRateBound(const HarmonicStation& station) {
     constexpr double kNodalDriftDegPerHour = 0.05;
-    double bound = 0;
+    constexpr double kHoursBetweenYearMiddles = 8000;
+    double perHour = 0;
     for (const Constituent& c : station.constituents) {
-        const double largestFactor =
-            c.nodeFactor.empty() ? 1.0 : std::fabs(*std::max_element(c.nodeFactor.begin(), c.nodeFactor.end(),
-                                                                      [](double a, double b) {
-                                                                          return std::fabs(a) < std::fabs(b);
-                                                                      }));
+        double largestFactor = 0;
+        double largestStep = 0;
+        for (std::size_t i = 0; i < c.nodeFactor.size(); ++i) {
+            largestFactor = std::max(largestFactor, std::fabs(c.nodeFactor[i]));
+            if (i > 0) largestStep = std::max(largestStep, std::fabs(c.nodeFactor[i] - c.nodeFactor[i - 1]));
+        }
         const double speed = std::fabs(c.speedDegPerHour);
-        bound += largestFactor * std::fabs(c.amplitude) * speed * (speed + kNodalDriftDegPerHour) * kDegToRad / 3600.0;
+        perHour += std::fabs(c.amplitude) * speed *
+                   (largestFactor * (speed + kNodalDriftDegPerHour) * kDegToRad + largestStep / kHoursBetweenYearMiddles);
     }
-    return 2 * bound;
+    return 1.01 * perHour / 3600.0;
 }
 
 }  // namespace
