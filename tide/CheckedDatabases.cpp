@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 
 #include "tide/TideFile.h"
 
@@ -16,24 +15,15 @@ namespace {
 // Far beyond kMostCheckedDatabases lines of five numbers.
 constexpr std::size_t kLargestMemory = 16 * 1024;
 
-template <typename Number>
-bool ReadNumber(std::string_view& text, Number& value) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end == text.data()) return false;
-    text.remove_prefix(static_cast<std::size_t>(end - text.data()));
-    return true;
-}
+}  // namespace
 
-// The memory's text; empty unless it is a regular file (a pipe put in its
-// place must not hold the run up).
-std::string ReadMemory(const std::filesystem::path& memoryFile) {
+std::string ReadMemoryFile(const std::filesystem::path& memoryFile, std::size_t limit) {
     const int fd = ::open(memoryFile.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return {};
     struct stat status {};
     std::string text;
     if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
-        text.resize(kLargestMemory);
+        text.resize(limit);
         std::size_t have = 0;
         while (have < text.size()) {
             const ssize_t got = ::read(fd, text.data() + have, text.size() - have);
@@ -47,7 +37,15 @@ std::string ReadMemory(const std::filesystem::path& memoryFile) {
     return text;
 }
 
-}  // namespace
+std::string IdentityText(const FileIdentity& file) {
+    return std::to_string(file.device) + ' ' + std::to_string(file.inode) + ' ' + std::to_string(file.size) + ' ' +
+           std::to_string(file.modifiedSeconds) + ' ' + std::to_string(file.modifiedNanoseconds);
+}
+
+bool TakeIdentity(std::string_view& text, FileIdentity& file) {
+    return TakeNumber(text, file.device) && TakeNumber(text, file.inode) && TakeNumber(text, file.size) &&
+           TakeNumber(text, file.modifiedSeconds) && TakeNumber(text, file.modifiedNanoseconds);
+}
 
 FileIdentity IdentityOf(const struct stat& status) {
     return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
@@ -62,30 +60,24 @@ std::vector<FileIdentity> ReadCheckedDatabases(std::string_view text) {
         std::string_view line = text.substr(0, newline);
         text.remove_prefix(newline == std::string_view::npos ? text.size() : newline + 1);
         FileIdentity file;
-        if (ReadNumber(line, file.device) && ReadNumber(line, file.inode) && ReadNumber(line, file.size) &&
-            ReadNumber(line, file.modifiedSeconds) && ReadNumber(line, file.modifiedNanoseconds) && line.empty()) {
-            files.push_back(file);
-        }
+        if (TakeIdentity(line, file) && line.empty()) files.push_back(file);
     }
     return files;
 }
 
 std::string FormatCheckedDatabases(const std::vector<FileIdentity>& files) {
     std::string text;
-    for (const FileIdentity& file : files) {
-        text += std::to_string(file.device) + ' ' + std::to_string(file.inode) + ' ' + std::to_string(file.size) +
-                ' ' + std::to_string(file.modifiedSeconds) + ' ' + std::to_string(file.modifiedNanoseconds) + '\n';
-    }
+    for (const FileIdentity& file : files) text += IdentityText(file) + '\n';
     return text;
 }
 
 bool RememberedAsUsable(const std::filesystem::path& memoryFile, const FileIdentity& identity) {
-    const std::vector<FileIdentity> files = ReadCheckedDatabases(ReadMemory(memoryFile));
+    const std::vector<FileIdentity> files = ReadCheckedDatabases(ReadMemoryFile(memoryFile, kLargestMemory));
     return std::find(files.begin(), files.end(), identity) != files.end();
 }
 
 void RememberAsUsable(const std::filesystem::path& memoryFile, const FileIdentity& identity) {
-    std::vector<FileIdentity> files = ReadCheckedDatabases(ReadMemory(memoryFile));
+    std::vector<FileIdentity> files = ReadCheckedDatabases(ReadMemoryFile(memoryFile, kLargestMemory));
     std::erase(files, identity);
     files.push_back(identity);
     if (files.size() > kMostCheckedDatabases) {

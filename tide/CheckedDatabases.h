@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <charconv>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -25,6 +26,25 @@ struct FileIdentity {
 };
 
 FileIdentity IdentityOf(const struct stat& status);
+
+// A decimal number (after any blanks) taken from the front of `text`.
+template <typename Number>
+bool TakeNumber(std::string_view& text, Number& value) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end == text.data()) return false;
+    text.remove_prefix(static_cast<std::size_t>(end - text.data()));
+    return true;
+}
+
+// The five numbers separated by blanks, and back: reading takes them (and
+// leading blanks) from the front of `text`; false when they are not there.
+std::string IdentityText(const FileIdentity& identity);
+bool TakeIdentity(std::string_view& text, FileIdentity& identity);
+
+// A memory file's text, at most `limit` bytes; empty unless it is a regular
+// file (a pipe put in its place must not hold the run up).
+std::string ReadMemoryFile(const std::filesystem::path& memoryFile, std::size_t limit);
 
 // The memory's file name, in the program's writable data folder.
 inline constexpr const char* kCheckedDatabasesFileName = "tide-databases-checked";

@@ -121,11 +121,12 @@ double SlopeRateBound(const HarmonicStation& station) {
 
 }  // namespace
 
-double SlopeSignHeldUntil(const HarmonicStation& station, double utcSeconds, double slope) {
-    const double bound = SlopeRateBound(station);
-    if (slope == 0 || !(bound > 0) || !std::isfinite(slope)) return utcSeconds;
+SlopeSignHold::SlopeSignHold(const HarmonicStation& station) : largestRatePerSecond_(SlopeRateBound(station)) {}
+
+double SlopeSignHold::HeldUntil(double utcSeconds, double slope) const {
+    if (slope == 0 || !(largestRatePerSecond_ > 0) || !std::isfinite(slope)) return utcSeconds;
     const double nextYear = SecondsFromCivil({YearOfSeconds(utcSeconds) + 1, 1, 1, 0, 0});
-    return std::min(utcSeconds + std::fabs(slope) / bound, nextYear);
+    return std::min(utcSeconds + std::fabs(slope) / largestRatePerSecond_, nextYear);
 }
 
 bool CoversYear(const HarmonicStation& station, int year) {

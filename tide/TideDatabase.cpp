@@ -183,6 +183,12 @@ std::vector<StationEntry> TideDatabase::Stations() const {
     return stations;
 }
 
+std::optional<StationEntry> TideDatabase::Entry(int record) const {
+    TIDE_STATION_HEADER header;
+    if (record < 0 || record >= records_ || !get_partial_tide_record(record, &header)) return std::nullopt;
+    return EntryOf(header);
+}
+
 std::vector<CatalogueEntry> TideDatabase::Catalogue() const {
     std::vector<CatalogueEntry> catalogue;
     catalogue.reserve(static_cast<std::size_t>(records_));

@@ -50,6 +50,9 @@ public:
 
     std::vector<StationEntry> Stations() const;
 
+    // The station of one record, or nothing when there is no such record.
+    std::optional<StationEntry> Entry(int record) const;
+
     // Every station with its kind; reads each record, so slower than Stations.
     std::vector<CatalogueEntry> Catalogue() const;
 

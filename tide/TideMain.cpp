@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -7,6 +9,7 @@
 #include "core/InstallFolders.h"
 #include "core/ProgramInformation.h"
 #include "tide/CheckedDatabases.h"
+#include "tide/FoundStations.h"
 #include "tide/DatabaseLocation.h"
 #include "tide/TideProgram.h"
 
@@ -35,16 +38,16 @@ std::filesystem::path UserDataFolder() {
     return {};
 }
 
-// Where the databases already read through are remembered; empty when there
-// is no folder to keep it in.
-std::filesystem::path CheckedDatabasesFile(const std::filesystem::path& executableFolder) {
+// Where the program keeps its memories (tide/CheckedDatabases.h,
+// tide/FoundStations.h); empty when there is no folder to keep them in.
+std::filesystem::path MemoryFolder(const std::filesystem::path& executableFolder) {
     const std::filesystem::path folder = corvane::ResolveInstallFolders(executableFolder, UserDataFolder()).writableFolder;
     std::error_code error;
     if (folder.empty() || (!std::filesystem::is_directory(folder, error) &&
                            !std::filesystem::create_directories(folder, error))) {
         return {};
     }
-    return folder / corvane::tide::kCheckedDatabasesFileName;
+    return folder;
 }
 
 }  // namespace
@@ -67,7 +70,15 @@ int main(int argc, char** argv) {
         extras.worldDatabase =
             corvane::tide::LocateWorldTideDatabase(executableFolder).value_or(std::filesystem::path());
         extras.levelsFile = levels ? levels : "";
-        extras.checkedDatabases = CheckedDatabasesFile(executableFolder);
+        if (const std::filesystem::path memories = MemoryFolder(executableFolder); !memories.empty()) {
+            extras.checkedDatabases = memories / corvane::tide::kCheckedDatabasesFileName;
+            // Answers are only as good as the program that found them.
+            struct stat program {};
+            if (::stat("/proc/self/exe", &program) == 0) {
+                extras.foundStations = memories / corvane::tide::kFoundStationsFileName;
+                extras.program = corvane::tide::IdentityOf(program);
+            }
+        }
         return corvane::tide::RunTideProgram(arguments, database ? database : "", corvane::tide::kSystemTideFolder,
                                              std::cerr, extras);
     } catch (const std::exception& error) {

@@ -1,10 +1,13 @@
 #include "tide/TideProgram.h"
 
+#include <sys/stat.h>
+
 #include <optional>
 
 #include "tide/CivilTime.h"
 #include "tide/DayLevels.h"
 #include "tide/DatabaseLocation.h"
+#include "tide/FoundStations.h"
 #include "tide/StationName.h"
 #include "tide/TideCommandLine.h"
 #include "tide/TideDatabase.h"
@@ -30,6 +33,8 @@ int Report(const std::string& textFile, const std::string& message, int status, 
 struct StationLookup {
     // Found: its constants, or why they cannot be used.
     std::optional<Result<PredictionStation>> station;
+    // Where it was found, to be remembered.
+    std::optional<StationAnswer> answer;
     // A database that could not be used, when no station was found.
     std::optional<Error> openError;
 };
@@ -40,22 +45,75 @@ struct StationLookup {
 StationLookup FindInDatabases(const std::vector<std::filesystem::path>& databases, const std::string& name,
                               const std::filesystem::path& checkedDatabases) {
     StationLookup lookup;
-    std::optional<Result<PredictionStation>> byPlace;
-    for (const std::filesystem::path& file : databases) {
-        const Result<std::unique_ptr<TideDatabase>> database = TideDatabase::Open(file, checkedDatabases);
+    StationLookup byPlace;
+    for (std::size_t index = 0; index < databases.size(); ++index) {
+        const Result<std::unique_ptr<TideDatabase>> database = TideDatabase::Open(databases[index], checkedDatabases);
         if (!database) {
             lookup.openError = database.error();
             continue;
         }
         if (const auto entry = (*database)->FindStation(name)) {
             lookup.station = (*database)->Load(*entry);
+            lookup.answer = StationAnswer{index, entry->record};
             return lookup;
         }
-        if (!byPlace) {
-            if (const auto entry = (*database)->FindByPlace(name)) byPlace = (*database)->Load(*entry);
+        if (!byPlace.station) {
+            if (const auto entry = (*database)->FindByPlace(name)) {
+                byPlace.station = (*database)->Load(*entry);
+                byPlace.answer = StationAnswer{index, entry->record};
+            }
         }
     }
-    lookup.station = std::move(byPlace);
+    lookup.station = std::move(byPlace.station);
+    lookup.answer = byPlace.answer;
+    return lookup;
+}
+
+// The question as the memory keys it; nothing when a database's identity
+// cannot be told.
+std::optional<StationQuestion> QuestionOf(const std::vector<std::filesystem::path>& databases,
+                                          const std::string& name, const FileIdentity& program) {
+    StationQuestion question{program, {}, name};
+    for (const std::filesystem::path& file : databases) {
+        struct stat status {};
+        if (::stat(file.c_str(), &status) != 0) return std::nullopt;
+        question.databases.push_back(IdentityOf(status));
+    }
+    return question;
+}
+
+// The remembered answer's station, loaded; nothing when it cannot be had
+// (the search then runs as if nothing were remembered).
+std::optional<PredictionStation> LoadRemembered(const std::vector<std::filesystem::path>& databases,
+                                                const StationAnswer& answer,
+                                                const std::filesystem::path& checkedDatabases) {
+    if (answer.database >= databases.size()) return std::nullopt;
+    const Result<std::unique_ptr<TideDatabase>> database =
+        TideDatabase::Open(databases[answer.database], checkedDatabases);
+    if (!database) return std::nullopt;
+    const std::optional<StationEntry> entry = (*database)->Entry(answer.record);
+    if (!entry) return std::nullopt;
+    Result<PredictionStation> loaded = (*database)->Load(*entry);
+    if (!loaded) return std::nullopt;
+    return std::move(*loaded);
+}
+
+// FindInDatabases, with the memory of earlier answers when there is one.
+StationLookup LookUpStation(const std::vector<std::filesystem::path>& databases, const std::string& name,
+                            const TideProgramExtras& extras) {
+    const std::optional<StationQuestion> question =
+        extras.foundStations.empty() ? std::nullopt : QuestionOf(databases, name, extras.program);
+    if (question) {
+        if (const std::optional<StationAnswer> answer = RememberedStation(extras.foundStations, *question)) {
+            if (std::optional<PredictionStation> station = LoadRemembered(databases, *answer, extras.checkedDatabases)) {
+                return {Result<PredictionStation>(std::move(*station)), answer, std::nullopt};
+            }
+        }
+    }
+    StationLookup lookup = FindInDatabases(databases, name, extras.checkedDatabases);
+    if (question && lookup.answer && lookup.station && *lookup.station) {
+        RememberStation(extras.foundStations, {*question, *lookup.answer});
+    }
     return lookup;
 }
 
@@ -83,7 +141,7 @@ int RunTideProgram(const std::vector<std::string>& arguments, const std::string&
                       kTideNoDatabase, diagnostics);
     }
     const std::string name = Latin1FromArgument(request.location);
-    const StationLookup found = FindInDatabases(databases, name, extras.checkedDatabases);
+    const StationLookup found = LookUpStation(databases, name, extras);
     if (!found.station) {
         if (found.openError) return Report(request.textFile, found.openError->message, kTideNoDatabase, diagnostics);
         return Report(request.textFile, "no tide station is named \"" + Printable(name) + "\"",

@@ -61,9 +61,9 @@ TEST_F(DatabasePrediction, PassingOverSamplesFindsTheSameInstants) {
         const auto everySample = FindEvents({level, slope, {}}, StationKind::Tide, from, to);
         const int allSlopes = slopes;
         slopes = 0;
-        const auto passingOver = FindEvents(
-            {level, slope, [&](double t, double s) { return SlopeSignHeldUntil(station, t, s); }}, StationKind::Tide,
-            from, to);
+        const SlopeSignHold hold(station);
+        const auto passingOver = FindEvents({level, slope, [&](double t, double s) { return hold.HeldUntil(t, s); }},
+                                            StationKind::Tide, from, to);
         ASSERT_EQ(passingOver.size(), everySample.size()) << name;
         for (std::size_t i = 0; i < everySample.size(); ++i) {
             EXPECT_EQ(passingOver[i].utcSeconds, everySample[i].utcSeconds) << name;
