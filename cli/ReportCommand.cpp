@@ -6,9 +6,9 @@
 #include "cli/Commands.h"
 #include "cli/DayOptions.h"
 #include "core/InstallFolders.h"
+#include "cli/Drawing.h"
 #include "format/DayReport.h"
 #include "solunar/SolunarReport.h"
-#include "ui/ReportFiles.h"
 
 namespace corvane::cli {
 
@@ -72,7 +72,9 @@ int RunReportCommand(std::span<const std::string> args, SettingsStore& store, st
         out << *page << '\n';
         return kExitOk;
     }
-    if (const Result<void> saved = ui::SaveReportFiles(*outFile, *page, day.Info.MoonPhasePicture); !saved) {
+    const Result<const Drawing*> drawing = LoadDrawing();
+    if (!drawing) return fail(drawing.error().message, kExitFailure);
+    if (const Result<void> saved = (*drawing)->saveReportFiles(*outFile, *page, day.Info.MoonPhasePicture); !saved) {
         return fail(saved.error().message, kExitFailure);
     }
     return kExitOk;
