@@ -6,7 +6,8 @@
 #include "cli/Arguments.h"
 #include "cli/CalculateFile.h"
 #include "cli/Commands.h"
-#include "core/TideCalculator.h"
+#include "core/SettingsModel.h"
+#include "core//TideCalculator.h"
 #include "format/PhaseSettingsFormat.h"
 
 namespace corvane::cli {
@@ -55,19 +56,18 @@ std::optional<Sensitivities> ParseSensitivities(std::string_view text) {
 
 // From the option, or as stored unless a stored value was out of its range
 // (the settings model would use a guess then).
-Result<Sensitivities> ChooseSensitivities(const ParsedArguments& parsed, const SettingsStore& store) {
+Result<Sensitivities> ChooseSensitivities(const ParsedArguments& parsed, const SettingsModel& settings) {
     if (const auto text = parsed.Value("--sensitivity")) {
         if (const std::optional<Sensitivities> given = ParseSensitivities(*text)) return *given;
         return Fail(ErrorCode::BadSyntax, "--sensitivity must be three whole numbers P,F,G within " +
                                               std::string(kRanges) + ", not " + Quoted(*text));
     }
-    const LoadedSettings loaded = LoadUserSettings(store);
     if (std::any_of(settings::kSensitivity.begin(), settings::kSensitivity.end(),
-                    [&](const settings::Key& key) { return FellBack(loaded.report, key); })) {
+                    [&](const settings::Key& key) { return FellBack(settings.LoadReport(), key); })) {
         return Fail(ErrorCode::OutOfRange,
                     "the stored sensitivities are not within " + std::string(kRanges) + "; give --sensitivity");
     }
-    return loaded.settings.Sensitivity;
+    return settings.Values().Sensitivity;
 }
 
 Result<PhaseTideEntries> ReadLevels(const std::string& path) {
@@ -96,7 +96,7 @@ std::string OneLine(std::string_view message) {
 
 }  // namespace
 
-int RunCalculateCommand(std::span<const std::string> args, SettingsStore& store, std::ostream& out,
+int RunCalculateCommand(std::span<const std::string> args, SettingsModel& settings, std::ostream& out,
                         std::ostream& err) {
     const Result<ParsedArguments> parsed = ParseArguments(args, kOptions);
     if (parsed && parsed->Has("--help")) {
@@ -111,7 +111,7 @@ int RunCalculateCommand(std::span<const std::string> args, SettingsStore& store,
     if (auto counted = ExpectPositionals(*parsed, 1, "missing FILE"); !counted) return fail(counted.error());
     const Result<PhaseTideEntries> entries = ReadLevels(parsed->positionals[0]);
     if (!entries) return fail(entries.error());
-    const Result<Sensitivities> sensitivities = ChooseSensitivities(*parsed, store);
+    const Result<Sensitivities> sensitivities = ChooseSensitivities(*parsed, settings);
     if (!sensitivities) return fail(sensitivities.error());
 
     const Result<PhaseSettings> result = CalculateAllPhaseValues(*entries, *sensitivities);
@@ -125,7 +125,7 @@ int RunCalculateCommand(std::span<const std::string> args, SettingsStore& store,
     } else {
         format::WritePhaseSettingsText(*result, out);
     }
-    if (parsed->Has("--apply")) SavePhaseSettings(*result, store);
+    if (parsed->Has("--apply")) settings.Change([&](UserSettings& values) { values.Phases = *result; });
     return kExitOk;
 }
 

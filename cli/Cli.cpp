@@ -63,8 +63,8 @@ void PrintUsage(std::ostream& stream) {
 
 // Said once, before any answer, so that an answer built on a default is not
 // taken for one built on the stored value.
-void ReportUnusableSettings(const SettingsStore& store, std::ostream& err) {
-    const std::string problems = DescribeReport(LoadUserSettings(store).report);
+void ReportUnusableSettings(const SettingsModel& settings, std::ostream& err) {
+    const std::string problems = DescribeReport(settings.LoadReport());
     if (!problems.empty()) err << "corvane-cli: stored settings that cannot be used: " << problems << '\n';
 }
 
@@ -82,8 +82,10 @@ int Dispatch(std::span<const std::string> args, SettingsStore& store, std::ostre
     }
     for (const Command& command : kCommands) {
         if (args[0] != command.name) continue;
-        if (command.readsSettings) ReportUnusableSettings(store, err);
-        return command.run(args.subspan(1), store, out, err);
+        // Each command works with its own settings model.
+        SettingsModel settings(store);
+        if (command.readsSettings) ReportUnusableSettings(settings, err);
+        return command.run(args.subspan(1), settings, out, err);
     }
     err << "corvane-cli: unknown command " << Quoted(args[0]) << " (see corvane-cli --help)\n";
     return kExitUsage;

@@ -7,23 +7,23 @@
 #include <span>
 #include <string>
 
-#include "core/SettingsStore.h"
+#include "core/SettingsModel.h"
 
 namespace corvane::cli {
 
-using CommandFunction = int (*)(std::span<const std::string> args, SettingsStore& store, std::ostream& out,
+using CommandFunction = int (*)(std::span<const std::string> args, SettingsModel& settings, std::ostream& out,
                                 std::ostream& err);
 
-int RunTableCommand(std::span<const std::string> args, SettingsStore& store, std::ostream& out, std::ostream& err);
-int RunMonthCommand(std::span<const std::string> args, SettingsStore& store, std::ostream& out, std::ostream& err);
-int RunSettingsCommand(std::span<const std::string> args, SettingsStore& store, std::ostream& out, std::ostream& err);
-int RunLogCommand(std::span<const std::string> args, SettingsStore& store, std::ostream& out, std::ostream& err);
-int RunPrintCommand(std::span<const std::string> args, SettingsStore& store, std::ostream& out, std::ostream& err);
-int RunDayCommand(std::span<const std::string> args, SettingsStore& store, std::ostream& out, std::ostream& err);
-int RunDaysCommand(std::span<const std::string> args, SettingsStore& store, std::ostream& out, std::ostream& err);
-int RunReportCommand(std::span<const std::string> args, SettingsStore& store, std::ostream& out,
+int RunTableCommand(std::span<const std::string> args, SettingsModel& settings, std::ostream& out, std::ostream& err);
+int RunMonthCommand(std::span<const std::string> args, SettingsModel& settings, std::ostream& out, std::ostream& err);
+int RunSettingsCommand(std::span<const std::string> args, SettingsModel& settings, std::ostream& out, std::ostream& err);
+int RunLogCommand(std::span<const std::string> args, SettingsModel& settings, std::ostream& out, std::ostream& err);
+int RunPrintCommand(std::span<const std::string> args, SettingsModel& settings, std::ostream& out, std::ostream& err);
+int RunDayCommand(std::span<const std::string> args, SettingsModel& settings, std::ostream& out, std::ostream& err);
+int RunDaysCommand(std::span<const std::string> args, SettingsModel& settings, std::ostream& out, std::ostream& err);
+int RunReportCommand(std::span<const std::string> args, SettingsModel& settings, std::ostream& out,
                      std::ostream& err);
-int RunCalculateCommand(std::span<const std::string> args, SettingsStore& store, std::ostream& out,
+int RunCalculateCommand(std::span<const std::string> args, SettingsModel& settings, std::ostream& out,
                         std::ostream& err);
 
 }  // namespace corvane::cli

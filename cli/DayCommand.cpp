@@ -23,7 +23,7 @@ const std::string kUsage =
 
 }  // namespace
 
-int RunDayCommand(std::span<const std::string> args, SettingsStore& store, std::ostream& out, std::ostream& err) {
+int RunDayCommand(std::span<const std::string> args, SettingsModel& settings, std::ostream& out, std::ostream& err) {
     const Result<ParsedArguments> parsed = ParseArguments(args, DayOptionsWith({{"--json", false}}));
     if (parsed && parsed->Has("--help")) {
         out << kUsage;
@@ -39,11 +39,11 @@ int RunDayCommand(std::span<const std::string> args, SettingsStore& store, std::
     }
     const Result<LocalDate> date = ReadDate(parsed->positionals[0]);
     if (!date) return fail(date.error());
-    const Result<format::DaySettings> settings = ReadDaySettings(*parsed, store);
-    if (!settings) return fail(settings.error());
+    const Result<format::DaySettings> options = ReadDaySettings(*parsed, settings);
+    if (!options) return fail(options.error());
 
-    format::DayResult day = format::ComputeDay(*settings, *date);
-    if (parsed->Has("--tides")) AddTides(day, settings->Settings);
+    format::DayResult day = format::ComputeDayResult(*options, *date);
+    if (parsed->Has("--tides")) AddTides(day, options->Settings);
     if (parsed->Has("--json")) {
         format::WriteDayJson(day, out);
     } else {

@@ -120,9 +120,9 @@ void ReadClock(format::DaySettings& request) {
 
 }  // namespace
 
-Result<format::DaySettings> ReadDaySettings(const ParsedArguments& parsed, const SettingsStore& store) {
+Result<format::DaySettings> ReadDaySettings(const ParsedArguments& parsed, const SettingsModel& stored) {
     format::DaySettings options;
-    UserSettings settings = LoadUserSettings(store).settings;
+    UserSettings settings = stored.Values();
     if (auto done = ApplyZoneOptions(parsed, settings.Zone); !done) return done.error();
     if (auto done = ReadDegrees(parsed, "--lat", 90, settings.Latitude); !done) return done.error();
     if (auto done = ReadDegrees(parsed, "--lon", 180, settings.Longitude); !done) return done.error();
@@ -139,13 +139,15 @@ Result<format::DaySettings> ReadDaySettings(const ParsedArguments& parsed, const
     }
     solunar::SolunarLengths& lengths = options.Lengths;
     lengths = {settings.ActivityMajorPeriod, settings.ActivityMinorPeriod, settings.ActivityTimeAdjustment};
-    if (auto done = ReadPeriodSetting(parsed, "--major", settings::kActivityMajorPeriod, lengths.MajorScroll); !done) {
+    if (auto done = ReadPeriodSetting(parsed, "--major", settings::kActivityMajorPeriod, lengths.MajorQuarterHours);
+        !done) {
         return done.error();
     }
-    if (auto done = ReadPeriodSetting(parsed, "--minor", settings::kActivityMinorPeriod, lengths.MinorScroll); !done) {
+    if (auto done = ReadPeriodSetting(parsed, "--minor", settings::kActivityMinorPeriod, lengths.MinorQuarterHours);
+        !done) {
         return done.error();
     }
-    if (auto done = ReadPeriodSetting(parsed, "--shift", settings::kActivityTimeAdjustment, lengths.ActivitySlider);
+    if (auto done = ReadPeriodSetting(parsed, "--shift", settings::kActivityTimeAdjustment, lengths.ShiftHalfHours);
         !done) {
         return done.error();
     }
@@ -158,7 +160,7 @@ Result<format::DaySettings> ReadDaySettings(const ParsedArguments& parsed, const
 }
 
 void AddTides(format::DayResult& day, const UserSettings& settings) {
-    day.Tide = RunDayTides({settings.LocationDesc, day.Date, settings.Zone}, FindTideProgram());
+    day.Tide = RunDayTides({settings.LocationDesc, day.Day.Date, settings.Zone}, FindTideProgram());
 }
 
 }  // namespace corvane::cli

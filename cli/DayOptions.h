@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/Arguments.h"
+#include "core/SettingsModel.h"
 #include "format/SolunarTable.h"
 
 namespace corvane::cli {
@@ -23,8 +24,8 @@ inline constexpr const char* kDayOptionsUsage =
 // "YYYY-MM-DD" within the calendar's years.
 Result<LocalDate> ReadDate(std::string_view text);
 
-// Everything but the dates, from the store and the arguments.
-Result<format::DaySettings> ReadDaySettings(const ParsedArguments& parsed, const SettingsStore& store);
+// Everything but the dates, from the settings and the arguments.
+Result<format::DaySettings> ReadDaySettings(const ParsedArguments& parsed, const SettingsModel& stored);
 
 // The day's tides from the tide program at the settings' place (--tides).
 void AddTides(format::DayResult& day, const UserSettings& settings);

@@ -22,7 +22,7 @@ const std::string kUsage =
 
 }  // namespace
 
-int RunDaysCommand(std::span<const std::string> args, SettingsStore& store, std::ostream& out, std::ostream& err) {
+int RunDaysCommand(std::span<const std::string> args, SettingsModel& settings, std::ostream& out, std::ostream& err) {
     const Result<ParsedArguments> parsed = ParseArguments(args, DayOptionsWith({{"--format", true}}));
     if (parsed && parsed->Has("--help")) {
         out << kUsage;
@@ -46,18 +46,18 @@ int RunDaysCommand(std::span<const std::string> args, SettingsStore& store, std:
     if (!tableFormat) {
         return fail(Fail(ErrorCode::BadSyntax, "--format must be text, csv, json or ics, not " + Quoted(formatName)));
     }
-    const Result<format::DaySettings> settings = ReadDaySettings(*parsed, store);
-    if (!settings) return fail(settings.error());
+    const Result<format::DaySettings> options = ReadDaySettings(*parsed, settings);
+    if (!options) return fail(options.error());
 
-    std::vector<format::TableDay> days = *format::ComputeTable(*settings, *from, *to);
+    std::vector<format::TableDay> days = *format::ComputeTable(*options, *from, *to);
     if (parsed->Has("--tides")) {
-        const UserSettings& user = settings->Settings;
+        const UserSettings& user = options->Settings;
         std::vector<solunar::TideTable> tides =
             RunSpanTides({user.LocationDesc, *from, user.Zone}, static_cast<int>(days.size()), FindTideProgram());
-        for (std::size_t i = 0; i < days.size(); ++i) days[i].Day.Tide = std::move(tides[i]);
+        for (std::size_t i = 0; i < days.size(); ++i) days[i].Result.Tide = std::move(tides[i]);
     }
     const Instant now = std::chrono::time_point_cast<std::chrono::seconds>(std::chrono::system_clock::now());
-    format::WriteTable(*tableFormat, days, *settings, now, out);
+    format::WriteTable(*tableFormat, days, *options, now, out);
     return kExitOk;
 }
 

@@ -16,12 +16,12 @@ constexpr const char* kUsage =
 
 }  // namespace
 
-int RunLogCommand(std::span<const std::string> args, SettingsStore& store, std::ostream& out, std::ostream& err) {
+int RunLogCommand(std::span<const std::string> args, SettingsModel& settings, std::ostream& out, std::ostream& err) {
     const MonthCommandStart start = StartMonthCommand(args, kOptions, "log", kUsage, out, err);
     if (start.exitStatus) return *start.exitStatus;
     const LocalDate& month = start.month;
 
-    const std::string text = files::FormatPredictionLog(files::StoredMonthReport(store, month.Year, month.Month));
+    const std::string text = files::FormatPredictionLog(files::StoredMonthReport(settings, month.Year, month.Month));
     if (const auto file = start.parsed.Value("--out")) {
         if (const Result<void> saved = files::SaveFileAtomically(*file, text); !saved) {
             err << "corvane-cli log: " << Quoted(*file) << " could not be written: " << Quoted(saved.error().message)

@@ -1,8 +1,8 @@
 
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
-#include "core/MonthPrediction.h"
-#include "core/SharedState.h"
+#include "core/SettingsModel.h"
+#include "core//MonthPrediction.h"
 #include "core/UserSettings.h"
 #include "format/MonthFormat.h"
 
@@ -29,12 +29,12 @@ struct MonthOptions {
     bool json = false;
 };
 
-// The options from the store and the arguments.
-Result<MonthOptions> ReadOptions(const ParsedArguments& parsed, const SettingsStore& store) {
+// The options from the settings and the arguments.
+Result<MonthOptions> ReadOptions(const ParsedArguments& parsed, const SettingsModel& stored) {
     const Result<LocalDate> month = MonthArgument(parsed);
     if (!month) return month.error();
 
-    UserSettings settings = LoadUserSettings(store).settings;
+    UserSettings settings = stored.Values();
     if (auto applied = ApplyZoneOptions(parsed, settings.Zone); !applied) return applied.error();
 
     if (const auto text = parsed.Value("--timing")) {
@@ -68,13 +68,13 @@ Result<MonthOptions> ReadOptions(const ParsedArguments& parsed, const SettingsSt
 
 }  // namespace
 
-int RunMonthCommand(std::span<const std::string> args, SettingsStore& store, std::ostream& out, std::ostream& err) {
+int RunMonthCommand(std::span<const std::string> args, SettingsModel& settings, std::ostream& out, std::ostream& err) {
     const Result<ParsedArguments> parsed = ParseArguments(args, kOptions);
     if (parsed && parsed->Has("--help")) {
         out << kUsage;
         return kExitOk;
     }
-    const Result<MonthOptions> read = parsed ? ReadOptions(*parsed, store) : Result<MonthOptions>(parsed.error());
+    const Result<MonthOptions> read = parsed ? ReadOptions(*parsed, settings) : Result<MonthOptions>(parsed.error());
     if (!read) {
         err << "corvane-cli month: " << read.error().message << '\n';
         return kExitUsage;

@@ -16,7 +16,7 @@ constexpr const char* kUsage =
 
 }  // namespace
 
-int RunPrintCommand(std::span<const std::string> args, SettingsStore& store, std::ostream& out, std::ostream& err) {
+int RunPrintCommand(std::span<const std::string> args, SettingsModel& settings, std::ostream& out, std::ostream& err) {
     const MonthCommandStart start = StartMonthCommand(args, kOptions, "print", kUsage, out, err);
     if (start.exitStatus) return *start.exitStatus;
     const LocalDate& month = start.month;
@@ -32,7 +32,7 @@ int RunPrintCommand(std::span<const std::string> args, SettingsStore& store, std
         return kExitFailure;
     }
     const std::vector<std::string> lines =
-        files::PrintedSheetLines(files::StoredMonthReport(store, month.Year, month.Month));
+        files::PrintedSheetLines(files::StoredMonthReport(settings, month.Year, month.Month));
     if (const Result<void> written = (*drawing)->writeSheetPdf(*file, lines); !written) {
         err << "corvane-cli print: " << Quoted(*file) << " could not be written: " << Quoted(written.error().message)
             << '\n';

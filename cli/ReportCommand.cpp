@@ -5,8 +5,8 @@
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/DayOptions.h"
-#include "core/InstallFolders.h"
 #include "cli/Drawing.h"
+#include "core/InstallFolders.h"
 #include "format/DayReport.h"
 #include "solunar/SolunarReport.h"
 
@@ -33,7 +33,7 @@ fs::path DefaultTemplate(solunar::ReportKind kind) {
 
 }  // namespace
 
-int RunReportCommand(std::span<const std::string> args, SettingsStore& store, std::ostream& out,
+int RunReportCommand(std::span<const std::string> args, SettingsModel& settings, std::ostream& out,
                      std::ostream& err) {
     const Result<ParsedArguments> parsed =
         ParseArguments(args, DayOptionsWith({{"--kind", true}, {"--template", true}, {"--out", true}}));
@@ -59,14 +59,14 @@ int RunReportCommand(std::span<const std::string> args, SettingsStore& store, st
     }
     const Result<LocalDate> date = ReadDate(parsed->positionals[0]);
     if (!date) return fail(date.error().message, kExitUsage);
-    const Result<format::DaySettings> settings = ReadDaySettings(*parsed, store);
-    if (!settings) return fail(settings.error().message, kExitUsage);
-    format::DayResult day = format::ComputeDay(*settings, *date);
-    if (kind == solunar::ReportKind::Effect) AddTides(day, settings->Settings);
+    const Result<format::DaySettings> options = ReadDaySettings(*parsed, settings);
+    if (!options) return fail(options.error().message, kExitUsage);
+    format::DayResult day = format::ComputeDayResult(*options, *date);
+    if (kind == solunar::ReportKind::Effect) AddTides(day, options->Settings);
 
     const fs::path templateFile = parsed->Has("--template") ? fs::path(*parsed->Value("--template")) : DefaultTemplate(kind);
     const Result<std::string> page =
-        solunar::FillReportTemplate(templateFile, kind, format::ReportCaptionsOf(day, "Corvane - " + settings->Settings.CategoryType));
+        solunar::FillReportTemplate(templateFile, kind, format::ReportCaptionsOf(day, "Corvane - " + options->Settings.CategoryType));
     if (!page) return fail(page.error().message, page.error().code == ErrorCode::Unreadable ? kExitUsage : kExitFailure);
     if (!outFile) {
         out << *page << '\n';
@@ -74,7 +74,7 @@ int RunReportCommand(std::span<const std::string> args, SettingsStore& store, st
     }
     const Result<const Drawing*> drawing = LoadDrawing();
     if (!drawing) return fail(drawing.error().message, kExitFailure);
-    if (const Result<void> saved = (*drawing)->saveReportFiles(*outFile, *page, day.Info.MoonPhasePicture); !saved) {
+    if (const Result<void> saved = (*drawing)->saveReportFiles(*outFile, *page, day.Day.MoonPicture); !saved) {
         return fail(saved.error().message, kExitFailure);
     }
     return kExitOk;

@@ -4,7 +4,8 @@
 
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
-#include "core/SettingKeys.h"
+#include "core/SettingsModel.h"
+#include "core//SettingKeys.h"
 #include "core/SwatchColors.h"
 #include "files/PredictionSettingsFile.h"
 #include "files/TextLines.h"
@@ -23,10 +24,9 @@ constexpr const char* kUsage =
     "stores every value of such a file as the user's settings. A file that is not\n"
     "a prediction setting file in every line changes nothing.\n";
 
-int Save(const std::string& file, const SettingsStore& store, std::ostream& err) {
-    const SharedState state = DeriveSharedState(store, "");
-    const SwatchColorValues colors = LoadSwatchColorValues(store, settings::kFirstRunColor);
-    const std::string text = files::FormatPredictionSettings(files::CollectPredictionSettings(store, state, colors));
+int Save(const std::string& file, const SettingsModel& settings, std::ostream& err) {
+    const SwatchColorValues colors = LoadSwatchColorValues(settings, settings::kFirstRunColor);
+    const std::string text = files::FormatPredictionSettings(files::CollectPredictionSettings(settings, colors));
     if (const Result<void> saved = files::SaveFileAtomically(file, text); !saved) {
         err << "corvane-cli settings save: " << Quoted(file) << " could not be written: "
             << Quoted(saved.error().message) << '\n';
@@ -35,7 +35,7 @@ int Save(const std::string& file, const SettingsStore& store, std::ostream& err)
     return kExitOk;
 }
 
-int Open(const std::string& file, SettingsStore& store, std::ostream& err) {
+int Open(const std::string& file, SettingsModel& settings, std::ostream& err) {
     const auto refuse = [&](const std::string& where, std::string_view message) {
         err << "corvane-cli settings open: " << where << ": " << message << '\n';
         return kExitUsage;
@@ -48,8 +48,7 @@ int Open(const std::string& file, SettingsStore& store, std::ostream& err) {
         const Error& error = parsed.error();
         return refuse(Quoted(file) + (error.subject.empty() ? "" : ", " + error.subject), error.message);
     }
-    SharedState state = DeriveSharedState(store, "");
-    files::ApplyPredictionSettings(*parsed, store, state);
+    files::ApplyPredictionSettings(*parsed, settings);
     return kExitOk;
 }
 
@@ -68,7 +67,7 @@ Result<std::vector<std::string>> CommandWords(const Result<ParsedArguments>& par
 
 }  // namespace
 
-int RunSettingsCommand(std::span<const std::string> args, SettingsStore& store, std::ostream& out,
+int RunSettingsCommand(std::span<const std::string> args, SettingsModel& settings, std::ostream& out,
                        std::ostream& err) {
     const Result<ParsedArguments> parsed = ParseArguments(args, kOptions);
     if (parsed && parsed->Has("--help")) {
@@ -81,7 +80,7 @@ int RunSettingsCommand(std::span<const std::string> args, SettingsStore& store, 
         return kExitUsage;
     }
     const std::string& file = (*words)[1];
-    return (*words)[0] == "save" ? Save(file, store, err) : Open(file, store, err);
+    return (*words)[0] == "save" ? Save(file, settings, err) : Open(file, settings, err);
 }
 
 }  // namespace corvane::cli

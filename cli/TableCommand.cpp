@@ -6,7 +6,7 @@
 
 namespace corvane::cli {
 
-int RunTableCommand(std::span<const std::string> args, SettingsStore&, std::ostream& out, std::ostream& err) {
+int RunTableCommand(std::span<const std::string> args, SettingsModel&, std::ostream& out, std::ostream& err) {
     constexpr KnownOption kOptions[] = {{"--help", false}};
     const Result<ParsedArguments> parsed = ParseArguments(args, kOptions);
     if (parsed && !parsed->positionals.empty()) {

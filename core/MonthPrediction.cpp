@@ -16,14 +16,6 @@ MonthRequest CalendarMonthRequest(const UserSettings& settings, int year, int mo
     return request;
 }
 
-MonthRequest CalendarMonthRequest(const SharedState& state, const SettingsStore& store, int year, int month) {
-    MonthRequest request = CalendarMonthRequest(LoadUserSettings(store).settings, year, month);
-    request.Zone = state.Zone;
-    request.Timing = state.PhaseTiming;
-    request.FixedCategoryType = state.SpecialCategoryType;
-    return request;
-}
-
 MonthPrediction PredictMonth(const PhaseTable& table, const IlluminationGradient& gradient,
                              const MonthRequest& request) {
     MonthPrediction result;

@@ -12,8 +12,6 @@
 #include "core/CalendarDate.h"
 #include "core/CivilTime.h"
 #include "core/PhaseTable.h"
-#include "core/SettingsStore.h"
-#include "core/SharedState.h"
 #include "core/UserSettings.h"
 
 namespace corvane {
@@ -104,9 +102,6 @@ struct MonthRequest {
 
 // The request for a month as the calendar makes it from the settings in force.
 MonthRequest CalendarMonthRequest(const UserSettings& settings, int year, int month);
-// The same with the zone, phase timing and category type of the shared
-// state, which may hold a zone applied but not yet stored.
-MonthRequest CalendarMonthRequest(const SharedState& state, const SettingsStore& store, int year, int month);
 
 MonthPrediction PredictMonth(const PhaseTable& table, const IlluminationGradient& gradient,
                              const MonthRequest& request);

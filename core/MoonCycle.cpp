@@ -36,15 +36,6 @@ int MoonAgeAtMonthStart(const PhaseTable& table, int year, int month, double zon
     return 0;
 }
 
-std::string MoonPhaseName(int age) {
-    if (age == 0) return "New";
-    if (age >= 1 && age <= 6) return "Waxing Crescent";
-    if (age >= 7 && age <= 13) return "Waxing Gibbous";
-    if (age >= 14 && age <= 21) return "Waning Gibbous";
-    if (age >= 22 && age <= 29) return "Waning Crescent";
-    return {};
-}
-
 MoonDistanceRadii MoonDistance(int year, int month, int day) {
     // 2 pi as the formula's source prints it.
     constexpr double kTwoPi = 6.28318530717958;

@@ -1,8 +1,7 @@
 #pragma once
 
 // The moon's cycle as the calendar and the Sun and Moon window show it: the
-// age on a month's first day, the phase description of an age and the
-// distance from the earth.
+// age on a month's first day and the distance from the earth.
 
 #include <string>
 
@@ -17,10 +16,6 @@ namespace corvane {
 // outside the table.
 int MoonAgeAtMonthStart(const PhaseTable& table, int year, int month, double zoneHours,
                         int dayLightSaving);
-
-// "New", "Waxing Crescent", "Waxing Gibbous", "Waning Gibbous",
-// "Waning Crescent" for 0..29; empty for any other value.
-std::string MoonPhaseName(int age);
 
 struct MoonDistanceRadii {
     double distanceEarthRadii = 0;

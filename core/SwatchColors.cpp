@@ -4,6 +4,7 @@
 
 #include "core/SettingKeys.h"
 
+
 namespace corvane {
 
 std::optional<int> ColorValueOfSetting(std::string_view text) {
@@ -16,12 +17,14 @@ std::optional<int> ColorValueOfSetting(std::string_view text) {
     return value;
 }
 
-SwatchColorValues LoadSwatchColorValues(const SettingsStore& store, SwatchColorValues colors) {
+SwatchColorValues LoadSwatchColorValues(const SettingsModel& settings, SwatchColorValues colors) {
     for (std::size_t i = 0; i < colors.size(); ++i) {
-        const std::string text = settings::Read(store, settings::kCategoryColor[i], IntToSetting(colors[i]));
-        const std::optional<int> value = ColorValueOfSetting(text);
-        if (!value) break;
-        colors[i] = *value;
+        const std::optional<int>& chosen = settings.Values().CategoryColors[i];
+        if (chosen) {
+            colors[i] = *chosen;
+        } else if (settings.Holds(settings::kCategoryColor[i])) {
+            break;  // stored, but not a colour
+        }
     }
     return colors;
 }

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/SettingsStore.h"
+#include "core/SettingsModel.h"
 
 namespace corvane {
 
@@ -16,8 +16,8 @@ using SwatchColorValues = std::array<int, 4>;
 // in 0..16777215 (surrounding spaces allowed).
 std::optional<int> ColorValueOfSetting(std::string_view text);
 
-// The main window's swatch colours at load: the first-run colours, replaced
-// by the stored ones in order until one is not a colour.
-SwatchColorValues LoadSwatchColorValues(const SettingsStore& store, SwatchColorValues colors);
+// The main window's swatch colours at load: the given colours, replaced by
+// the stored ones in order until a stored one is not a colour.
+SwatchColorValues LoadSwatchColorValues(const SettingsModel& settings, SwatchColorValues colors);
 
 }  // namespace corvane

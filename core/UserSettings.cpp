@@ -150,7 +150,7 @@ LoadedSettings LoadUserSettings(const SettingsStore& store) {
     s.RemindWeather = read.Yes(kRemindWeather);
     s.RemindWxtide = read.Yes(kRemindWxtide);
     s.DisplayColor = read.OptionalInteger(kDisplayColor);
-    s.VantorWidth = read.Integer(kVantorWidth);
+    s.MainWindowWidthTwips = read.Integer(kVantorWidth);
     return loaded;
 }
 
@@ -174,7 +174,45 @@ void SaveUserSettings(const UserSettings& s, SettingsStore& store) {
     SaveRemindWeather(s.RemindWeather, store);
     SaveRemindWxtide(s.RemindWxtide, store);
     if (s.DisplayColor) SaveDisplayColor(*s.DisplayColor, store);
-    SaveVantorWidth(s.VantorWidth, store);
+    SaveMainWindowWidth(s.MainWindowWidthTwips, store);
+}
+
+void SaveChangedSettings(const UserSettings& before, const UserSettings& after, SettingsStore& store) {
+    const UserSettings& a = after;
+    if (before.Zone != a.Zone) SaveZone(a.Zone, store);
+    if (before.Hemisphere != a.Hemisphere) SaveHemisphere(a.Hemisphere, store);
+    if (before.CategoryType != a.CategoryType || before.CategoryNames != a.CategoryNames) {
+        SaveCategoryTexts(a.CategoryType, a.CategoryNames, store);
+    }
+    for (const auto phase : {&PhaseSettings::Full, &PhaseSettings::Last, &PhaseSettings::New, &PhaseSettings::First}) {
+        if (before.Phases.*phase != a.Phases.*phase) SavePhaseSetting(phase, a.Phases.*phase, store);
+    }
+    if (before.Longitude != a.Longitude || before.Latitude != a.Latitude || before.LocationDesc != a.LocationDesc ||
+        before.LocationAbbrev != a.LocationAbbrev) {
+        SaveLocation(a.Longitude, a.Latitude, a.LocationDesc, a.LocationAbbrev, store);
+    }
+    if (before.WxtideLocations != a.WxtideLocations) SaveWxtideLocations(a.WxtideLocations, store);
+    if (before.MoonAgeDayLightSaving != a.MoonAgeDayLightSaving) {
+        SaveMoonAgeDayLightSaving(a.MoonAgeDayLightSaving, store);
+    }
+    if (before.ShowSetupAtStart != a.ShowSetupAtStart) SaveShowSetupAtStart(a.ShowSetupAtStart, store);
+    if (before.PhaseTiming != a.PhaseTiming) SavePhaseTiming(a.PhaseTiming, store);
+    if (before.Sensitivity != a.Sensitivity) SaveSensitivity(a.Sensitivity, store);
+    for (std::size_t i = 0; i < a.CategoryColors.size(); ++i) {
+        if (before.CategoryColors[i] != a.CategoryColors[i] && a.CategoryColors[i]) {
+            SaveCategoryColor(i, *a.CategoryColors[i], store);
+        }
+    }
+    if (before.ReportHeadings != a.ReportHeadings) SaveReportHeadings(a.ReportHeadings, store);
+    if (before.ActivityMajorPeriod != a.ActivityMajorPeriod || before.ActivityMinorPeriod != a.ActivityMinorPeriod ||
+        before.ActivityTimeAdjustment != a.ActivityTimeAdjustment) {
+        SaveActivityPeriods(a.ActivityMajorPeriod, a.ActivityMinorPeriod, a.ActivityTimeAdjustment, store);
+    }
+    if (before.LunitidalAdjustment != a.LunitidalAdjustment) SaveLunitidalAdjustment(a.LunitidalAdjustment, store);
+    if (before.RemindWeather != a.RemindWeather) SaveRemindWeather(a.RemindWeather, store);
+    if (before.RemindWxtide != a.RemindWxtide) SaveRemindWxtide(a.RemindWxtide, store);
+    if (before.DisplayColor != a.DisplayColor && a.DisplayColor) SaveDisplayColor(*a.DisplayColor, store);
+    if (before.MainWindowWidthTwips != a.MainWindowWidthTwips) SaveMainWindowWidth(a.MainWindowWidthTwips, store);
 }
 
 void SaveZone(const UtcOffset& zone, SettingsStore& store) {
@@ -270,7 +308,7 @@ void SaveDisplayColor(int color, SettingsStore& store) {
     settings::Write(store, settings::kDisplayColor, IntToSetting(color));
 }
 
-void SaveVantorWidth(int twips, SettingsStore& store) {
+void SaveMainWindowWidth(int twips, SettingsStore& store) {
     settings::Write(store, settings::kVantorWidth, IntToSetting(twips));
 }
 

@@ -69,7 +69,7 @@ struct UserSettings {
 
     // "Display"
     std::optional<int> DisplayColor;
-    int VantorWidth = 4590;
+    int MainWindowWidthTwips = 4590;
 
     friend bool operator==(const UserSettings&, const UserSettings&) = default;
 };
@@ -104,6 +104,10 @@ LoadedSettings LoadUserSettings(const SettingsStore& store);
 // through the functions below.
 void SaveUserSettings(const UserSettings& settings, SettingsStore& store);
 
+// Stores each group of values that differs between the two, through the
+// functions below: the settings model's one write path.
+void SaveChangedSettings(const UserSettings& before, const UserSettings& after, SettingsStore& store);
+
 // Each stores one value of the settings, or the values a window confirms
 // together, in the form SaveUserSettings stores it and nothing else: the
 // windows store what the user changes when it changes.
@@ -129,7 +133,7 @@ void SaveLunitidalAdjustment(int adjustment, SettingsStore& store);
 void SaveRemindWeather(bool remind, SettingsStore& store);
 void SaveRemindWxtide(bool remind, SettingsStore& store);
 void SaveDisplayColor(int color, SettingsStore& store);
-void SaveVantorWidth(int twips, SettingsStore& store);
+void SaveMainWindowWidth(int twips, SettingsStore& store);
 
 // "N" or "S"; "Y" or "N".
 std::string_view HemisphereLetter(Hemisphere hemisphere);

@@ -10,18 +10,23 @@ namespace corvane::files {
 
 namespace {
 
-constexpr std::size_t kFields = 4;
+// Four fields every record has; the zone name may follow as a fifth.
+constexpr std::size_t kRequiredFields = 4;
+constexpr std::size_t kFields = 5;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 // Reads the fields of one record. A quoted field ends at the next quote;
-// whatever follows it up to the comma is ignored.
+// whatever follows it up to the comma is ignored, and so is whatever follows
+// the fifth field.
 std::optional<std::array<std::string, kFields>> SplitRecord(std::string_view line) {
     std::array<std::string, kFields> fields;
     std::size_t at = 0;
     for (std::size_t index = 0; index < kFields; ++index) {
         if (index > 0) {
-            if (at >= line.size() || line[at] != ',') return std::nullopt;
+            const bool comma = at < line.size() && line[at] == ',';
+            if (!comma && index < kRequiredFields) return std::nullopt;
+            if (!comma) break;
             ++at;
         }
         while (at < line.size() && IsBlank(line[at])) ++at;
@@ -52,7 +57,8 @@ std::optional<PlaceEntry> ReadRecord(std::string_view line) {
     const auto latitude = TenThousandths((*fields)[1]);
     const auto longitude = TenThousandths((*fields)[2]);
     if (!latitude || !longitude) return std::nullopt;
-    return PlaceEntry{(*fields)[0], *latitude, *longitude, (*fields)[3].substr(0, kMaxZoneChars)};
+    return PlaceEntry{(*fields)[0], *latitude, *longitude, (*fields)[3].substr(0, kMaxZoneChars),
+                      ZoneNameOf((*fields)[4]), PlaceKind::Town};
 }
 
 }  // namespace

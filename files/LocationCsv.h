@@ -8,7 +8,9 @@
 namespace corvane::files {
 
 // location.csv: one place a line, four comma-separated fields: name,
-// latitude and longitude in ten-thousandths of a degree, zone in hours.
+// latitude and longitude in ten-thousandths of a degree, zone in hours;
+// a fifth, the zone's name in the zone database, may follow (readers of four
+// fields stop before it). A field that cannot be a zone name reads as none.
 // A field may be enclosed in double quotes (a comma inside belongs to the
 // field); spaces outside quotes are skipped. Blank lines are skipped; the
 // first record that is not well formed ends the list, keeping what was read.

@@ -29,4 +29,17 @@ std::optional<float> CoordinateOf(double degrees) {
     return static_cast<float>(degrees);
 }
 
+std::string ZoneNameOf(std::string_view field) {
+    const std::string_view name = TrimBlanks(field);
+    if (name.empty() || name.size() > kMaxZoneNameChars || name.front() == '/' || name.back() == '/' ||
+        name.find("//") != std::string_view::npos) {
+        return {};
+    }
+    for (const char c : name) {
+        const bool letterOrDigit = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+        if (!letterOrDigit && c != '_' && c != '+' && c != '-' && c != '/') return {};
+    }
+    return std::string(name);
+}
+
 }  // namespace corvane::files

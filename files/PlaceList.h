@@ -8,6 +8,11 @@
 
 namespace corvane::files {
 
+// What an entry of the lists is: a town of location.csv, or a station of
+// the tide program's list that predicts heights or currents, or whose kind
+// is not on record.
+enum class PlaceKind { Town, TideStation, CurrentStation, UnknownStation };
+
 // One place of the Location window's list, from location.csv or from the
 // tide program's station list.
 struct PlaceEntry {
@@ -15,6 +20,11 @@ struct PlaceEntry {
     float latitude = 0;   // degrees, north positive
     float longitude = 0;  // degrees, east positive
     std::string zone;     // hours east of Greenwich as text, at most kMaxZoneChars
+    // The zone database's name ("Australia/Sydney"), empty when none is
+    // given; initialised here so that entries built from the first four
+    // fields need not spell it.
+    std::string zoneName{};
+    PlaceKind kind = PlaceKind::Town;
 };
 
 // The place list from location.csv never holds more places than this; later
@@ -32,5 +42,12 @@ PlaceList ReadPlaceLines(std::string_view text, std::optional<PlaceEntry> (*read
 
 // A coordinate as the list holds it; nothing when a float cannot hold it.
 std::optional<float> CoordinateOf(double degrees);
+
+// A field that names a zone, blanks trimmed, or empty when it cannot be a
+// zone database name (letters, digits, "_", "+", "-" in parts joined by
+// "/", at most kMaxZoneNameChars). Whether the database knows it is the
+// reader's question.
+inline constexpr std::size_t kMaxZoneNameChars = 64;
+std::string ZoneNameOf(std::string_view field);
 
 }  // namespace corvane::files

@@ -2,6 +2,7 @@
 
 #include "core/CalendarDate.h"
 #include "core/SettingKeys.h"
+#include "core/SharedState.h"
 #include "core/ShortText.h"
 #include "files/TextEncoding.h"
 
@@ -63,9 +64,9 @@ std::string FileNamePart(std::string text) {
 
 }  // namespace
 
-PredictionReport CollectPredictionReport(const SettingsStore& store, const SharedState& state,
-                                         const MonthPrediction& month) {
+PredictionReport CollectPredictionReport(const SettingsModel& settings, const MonthPrediction& month) {
     using namespace settings;
+    const UserSettings& values = settings.Values();
     PredictionReport report;
     report.MonthName = std::string(kMonthNames[static_cast<std::size_t>(month.Month - 1)]);
     report.Year = month.Year;
@@ -77,26 +78,25 @@ PredictionReport CollectPredictionReport(const SettingsStore& store, const Share
         report.PhaseItems[k] = slot.PhaseName + " " + day + slot.TimingMark;
     }
     report.Marks = month.Marks;
-    for (std::size_t k = 0; k < 4; ++k) report.CategoryNames[k] = Read(store, kCategoryName[k]);
-    report.SpecialCategoryType = state.SpecialCategoryType;
-    report.TimeZoneDesc = DescribeTimeZone(state.Zone).TimeZoneDesc;
+    report.CategoryNames = values.CategoryNames;
+    report.SpecialCategoryType = IsFixedCategoryType(values.CategoryType);
+    report.TimeZoneDesc = DescribeTimeZone(values.Zone).TimeZoneDesc;
 
-    const std::string title = Read(store, kReportHeading[0]);
-    report.TitleLine = title.empty() ? Read(store, kLocationDesc, "Sydney")
-                                     : title + " - " + Read(store, kLocationDesc, "NO TITLE SETUP");
-    for (std::size_t i = 0; i < 5; ++i) {
-        report.Headings[i] = i == 4 ? Read(store, kReportHeading[5], kPrintedHeading5Fallback)
-                                    : Read(store, kReportHeading[i + 1]);
-    }
+    // The sheet names a place nothing was stored for in its own words.
+    const std::string& title = values.ReportHeadings[0];
+    const bool placeStored = settings.Holds(kLocationDesc);
+    report.TitleLine = title.empty() ? (placeStored ? values.LocationDesc : std::string(kPrintedPlaceFallback))
+                                     : title + " - " + (placeStored ? values.LocationDesc
+                                                                    : std::string(kPrintedTitledPlaceFallback));
+    for (std::size_t i = 0; i < 5; ++i) report.Headings[i] = values.ReportHeadings[i + 1];
+    if (!settings.Holds(kReportHeading[5])) report.Headings[4] = kPrintedHeading5Fallback;
     return report;
 }
 
-PredictionReport StoredMonthReport(const SettingsStore& store, int year, int month) {
-    SharedState state = DeriveSharedState(store, "");
-    state.SpecialCategoryType = IsFixedCategoryType(settings::Read(store, settings::kCategoryType));
+PredictionReport StoredMonthReport(const SettingsModel& settings, int year, int month) {
     const MonthPrediction prediction = PredictMonth(LoadPhaseTable(), InitializePhaseGradientArray(),
-                                                    CalendarMonthRequest(state, store, year, month));
-    return CollectPredictionReport(store, state, prediction);
+                                                    CalendarMonthRequest(settings.Values(), year, month));
+    return CollectPredictionReport(settings, prediction);
 }
 
 std::string FormatPredictionLog(const PredictionReport& report) {
@@ -166,15 +166,14 @@ std::vector<std::string> PrintedSheetLines(const PredictionReport& report) {
     return lines;
 }
 
-std::string LogFilePresetName(const SettingsStore& store, const SharedState& state, const std::string& monthName,
-                              int year) {
-    return FileNamePart(MonthStamp(monthName, year) + "." + settings::Read(store, settings::kCategoryType, "Astronomy") +
-                        "." + state.LocationDesc) +
-           ".txt";
+std::string LogFilePresetName(const SettingsModel& settings, const std::string& monthName, int year) {
+    const std::string type = settings.Holds(settings::kCategoryType) ? settings.Values().CategoryType
+                                                                     : std::string(settings::kLogNameTypeFallback);
+    return FileNamePart(MonthStamp(monthName, year) + "." + type + "." + settings.Values().LocationDesc) + ".txt";
 }
 
-std::string SettingsFilePresetName(const SettingsStore& store, const SharedState& state) {
-    return FileNamePart(settings::Read(store, settings::kCategoryType) + "." + state.LocationDesc) + ".prd";
+std::string SettingsFilePresetName(const SettingsModel& settings) {
+    return FileNamePart(settings.Values().CategoryType + "." + settings.Values().LocationDesc) + ".prd";
 }
 
 }  // namespace corvane::files

@@ -9,8 +9,7 @@
 #include <vector>
 
 #include "core/MonthPrediction.h"
-#include "core/SettingsStore.h"
-#include "core/SharedState.h"
+#include "core/SettingsModel.h"
 
 namespace corvane::files {
 
@@ -31,11 +30,10 @@ struct PredictionReport {
 
 // The report of the month on show, with the settings the printed
 // predictions read.
-PredictionReport CollectPredictionReport(const SettingsStore& store, const SharedState& state,
-                                         const MonthPrediction& month);
+PredictionReport CollectPredictionReport(const SettingsModel& settings, const MonthPrediction& month);
 
 // The month with the store's settings, as the calendar shows it after start-up.
-PredictionReport StoredMonthReport(const SettingsStore& store, int year, int month);
+PredictionReport StoredMonthReport(const SettingsModel& settings, int year, int month);
 
 // The prediction/log file: UTF-8, every line ended by CR LF.
 std::string FormatPredictionLog(const PredictionReport& report);
@@ -45,8 +43,7 @@ std::vector<std::string> PrintedSheetLines(const PredictionReport& report);
 
 // The save dialogs' preset names: "2006_03_MAR.Fishing.Sydney, Australia.txt"
 // and "Fishing.Sydney, Australia.prd".
-std::string LogFilePresetName(const SettingsStore& store, const SharedState& state, const std::string& monthName,
-                              int year);
-std::string SettingsFilePresetName(const SettingsStore& store, const SharedState& state);
+std::string LogFilePresetName(const SettingsModel& settings, const std::string& monthName, int year);
+std::string SettingsFilePresetName(const SettingsModel& settings);
 
 }  // namespace corvane::files

@@ -202,33 +202,37 @@ PredictionSettings FromFields(const std::array<std::vector<Field>, 6>& lines) {
 
 }  // namespace
 
-PredictionSettings CollectPredictionSettings(const SettingsStore& store, const SharedState& state,
-                                             const std::array<int, 4>& swatchColors) {
+PredictionSettings CollectPredictionSettings(const SettingsModel& settings, const std::array<int, 4>& swatchColors) {
     using namespace settings;
-    // The writer's own fallbacks, which differ from the main window's.
+    // The texts as stored, with the writer's own fallbacks, which differ from the main window's.
     constexpr std::array<std::string_view, 4> kNameFallbacks{"Highest", "Good", "Poor", "Lowest"};
     const std::array<Key, 4> phaseKeys{kFullSetting, kLastSetting, kNewSetting, kFirstSetting};
     const std::array<Key, 4> solunarKeys{kActivityMajorPeriod, kActivityMinorPeriod, kActivityTimeAdjustment,
                                          kLunitidalAdjustment};
+    const auto stored = [&settings](const Key& key, std::string_view fallback) {
+        return settings.StoredText(key, fallback);
+    };
     PredictionSettings s;
-    s.CategoryType = Read(store, kCategoryType, "Astronomy");
+    s.CategoryType = stored(kCategoryType, "Astronomy");
     for (std::size_t k = 0; k < 4; ++k) {
-        s.CategoryNames[k] = Read(store, kCategoryName[k], kNameFallbacks[k]);
+        s.CategoryNames[k] = stored(kCategoryName[k], kNameFallbacks[k]);
         s.ColorTexts[k] = ColorField(swatchColors[k]);
-        s.PhaseSettings[k] = Read(store, phaseKeys[k], "");
-        s.Solunar[k] = Read(store, solunarKeys[k]);
+        s.PhaseSettings[k] = stored(phaseKeys[k], "");
+        s.Solunar[k] = stored(solunarKeys[k], solunarKeys[k].fallback);
     }
-    s.Hemisphere = Read(store, kHemisphere, "N");
-    s.PhaseTiming = Read(store, kPhaseTiming, "N");
-    s.TimeZoneHrs = Read(store, kTimeZoneHrs, "0");
-    s.TimeZoneMin = Read(store, kTimeZoneMin, "0");
-    s.TimeZoneSgn = Read(store, kTimeZoneSgn, "+");
-    for (std::size_t i = 0; i < 6; ++i) s.Headings[i] = Read(store, kReportHeading[i], "");
-    s.DayLightSaving = state.Zone.DaylightSaving ? 1 : 0;
-    s.Longitude = state.Longitude;
-    s.Latitude = state.Latitude;
-    s.LocationDesc = state.LocationDesc;
-    s.LocationAbbrev = state.LocationAbbrev;
+    s.Hemisphere = stored(kHemisphere, "N");
+    s.PhaseTiming = stored(kPhaseTiming, "N");
+    s.TimeZoneHrs = stored(kTimeZoneHrs, "0");
+    s.TimeZoneMin = stored(kTimeZoneMin, "0");
+    s.TimeZoneSgn = stored(kTimeZoneSgn, "+");
+    for (std::size_t i = 0; i < 6; ++i) s.Headings[i] = stored(kReportHeading[i], "");
+    // The zone's flag and the place as they are in force.
+    const UserSettings& values = settings.Values();
+    s.DayLightSaving = values.Zone.DaylightSaving ? 1 : 0;
+    s.Longitude = values.Longitude;
+    s.Latitude = values.Latitude;
+    s.LocationDesc = values.LocationDesc;
+    s.LocationAbbrev = values.LocationAbbrev;
     return s;
 }
 
@@ -284,41 +288,30 @@ Result<PredictionSettings> ParsePredictionSettings(std::string_view bytes) {
     return FromFields(fields);
 }
 
-void ApplyPredictionSettings(const PredictionSettings& s, SettingsStore& store, SharedState& state) {
+void ApplyPredictionSettings(const PredictionSettings& s, SettingsModel& settings) {
     using namespace settings;
+    SettingsStore& store = settings.Store();
     const std::array phases{&PhaseSettings::Full, &PhaseSettings::Last, &PhaseSettings::New, &PhaseSettings::First};
     const std::array<Key, 4> solunarKeys{kActivityMajorPeriod, kActivityMinorPeriod, kActivityTimeAdjustment,
                                          kLunitidalAdjustment};
     // The colours, solunar values, hemisphere, phase timing and zone are
-    // stored as the file has them (a colour keeps its leading space).
+    // stored as the file has them (a colour keeps its leading space); the
+    // model then reads them back as every other value.
     for (std::size_t k = 0; k < 4; ++k) {
         Write(store, kCategoryColor[k], s.ColorTexts[k]);
         if (!s.PhaseSettings[k].empty()) SavePhaseSetting(phases[k], s.PhaseSettings[k], store);
         Write(store, solunarKeys[k], s.Solunar[k]);
     }
     SaveCategoryTexts(s.CategoryType, s.CategoryNames, store);
-    state.SpecialCategoryType = IsFixedCategoryType(s.CategoryType);
-
-    state.Hemisphere = s.Hemisphere == "N" ? Hemisphere::North : Hemisphere::South;
     Write(store, kHemisphere, s.Hemisphere);
-    state.PhaseTiming = s.PhaseTiming == "N" ? PhaseTiming::Off : PhaseTiming::On;
     Write(store, kPhaseTiming, s.PhaseTiming);
-
     Write(store, kTimeZoneHrs, s.TimeZoneHrs);
     Write(store, kTimeZoneMin, s.TimeZoneMin);
     Write(store, kTimeZoneSgn, s.TimeZoneSgn);
-
     SaveReportHeadings(s.Headings, store);
-
-    state.Zone = UtcOffset::FromFields(SettingToInt(s.TimeZoneHrs), SettingToInt(s.TimeZoneMin), s.TimeZoneSgn == "-",
-                                       s.DayLightSaving != 0);
-    state.Longitude = s.Longitude;
-    state.Latitude = s.Latitude;
-    state.LocationDesc = s.LocationDesc;
-    state.LocationAbbrev = s.LocationAbbrev;
     Write(store, kDayLightSaving, IntToSetting(s.DayLightSaving));
     SaveLocation(s.Longitude, s.Latitude, s.LocationDesc, s.LocationAbbrev, store);
-    DescribeLocation(state);
+    settings.Reload();
 }
 
 bool HasPredictionSettingsExtension(std::string_view fileName) {

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "core/Result.h"
-#include "core/SettingsStore.h"
+#include "core/SettingsModel.h"
 #include "core/SharedState.h"
 
 namespace corvane::files {
@@ -39,10 +39,9 @@ struct PredictionSettings {
     std::array<std::string, 4> Solunar;
 };
 
-// What the writer takes from the store, the shared state and the main
-// window's swatch colours (24-bit, red in the low byte).
-PredictionSettings CollectPredictionSettings(const SettingsStore& store, const SharedState& state,
-                                             const std::array<int, 4>& swatchColors);
+// What the writer takes from the settings and the main window's swatch
+// colours (24-bit, red in the low byte).
+PredictionSettings CollectPredictionSettings(const SettingsModel& settings, const std::array<int, 4>& swatchColors);
 
 // The file's text: UTF-8, every line ended by CR LF. A double quote in a
 // text has no escape in the format and is written as a single quote.
@@ -54,9 +53,8 @@ std::string FormatPredictionSettings(const PredictionSettings& settings);
 // line at fault as its subject ("line 3"), none for the file as a whole.
 Result<PredictionSettings> ParsePredictionSettings(std::string_view bytes);
 
-// Stores every value and updates the shared state with it, zone texts and
-// offset included.
-void ApplyPredictionSettings(const PredictionSettings& settings, SettingsStore& store, SharedState& state);
+// Stores every value and puts them in force.
+void ApplyPredictionSettings(const PredictionSettings& file, SettingsModel& settings);
 
 // Only names ending in "prd", in any case, are opened.
 bool HasPredictionSettingsExtension(std::string_view fileName);

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <optional>
+#include <unordered_map>
 
 #include "core/ShortText.h"
 #include "files/TextLines.h"
@@ -35,18 +36,55 @@ std::optional<PlaceEntry> ReadStation(std::string_view line) {
     if (!longitude || !latitude || line.size() < kNameColumn) return std::nullopt;
     return PlaceEntry{std::string(TrimBlanks(line.substr(kNameColumn - 1))),
                       Column(line, 21) == 'S' ? -*latitude : *latitude,
-                      Column(line, 10) == 'W' ? -*longitude : *longitude, std::string(kStationZone)};
+                      Column(line, 10) == 'W' ? -*longitude : *longitude,
+                      std::string(kStationZone),
+                      {},
+                      PlaceKind::UnknownStation};
+}
+
+struct StationDetails {
+    PlaceKind kind = PlaceKind::UnknownStation;
+    std::string zoneName;
+};
+
+// Details by station name; the first line for a name counts.
+std::unordered_map<std::string, StationDetails> ReadDetails(std::string_view text) {
+    std::unordered_map<std::string, StationDetails> details;
+    TextLines lines(text);
+    while (const auto line = lines.Next()) {
+        const auto firstTab = line->find('\t');
+        if (firstTab == std::string_view::npos) continue;
+        const auto secondTab = line->find('\t', firstTab + 1);
+        if (secondTab == std::string_view::npos) continue;
+        const std::string_view kind = line->substr(0, firstTab);
+        if (kind != "tide" && kind != "current") continue;
+        details.try_emplace(std::string(TrimBlanks(line->substr(secondTab + 1))),
+                            StationDetails{kind == "tide" ? PlaceKind::TideStation : PlaceKind::CurrentStation,
+                                           ZoneNameOf(line->substr(firstTab + 1, secondTab - firstTab - 1))});
+    }
+    return details;
 }
 
 }  // namespace
 
-PlaceList ParseWxtideStations(std::string_view text) {
-    return ReadPlaceLines(text, ReadStation, std::numeric_limits<std::size_t>::max());
+PlaceList ParseWxtideStations(std::string_view text, std::string_view details) {
+    PlaceList stations = ReadPlaceLines(text, ReadStation, std::numeric_limits<std::size_t>::max());
+    if (details.empty()) return stations;
+    const auto byName = ReadDetails(details);
+    for (PlaceEntry& station : stations) {
+        const auto found = byName.find(station.name);
+        if (found == byName.end()) continue;
+        station.kind = found->second.kind;
+        station.zoneName = found->second.zoneName;
+    }
+    return stations;
 }
 
 PlaceList ReadWxtideStations(const std::filesystem::path& file) {
     const auto text = ReadTextFile(file);
-    return text ? ParseWxtideStations(*text) : PlaceList{};
+    if (!text) return {};
+    const auto details = ReadTextFile(file.parent_path() / kStationDetailsFile);
+    return ParseWxtideStations(*text, details ? std::string_view(*details) : std::string_view{});
 }
 
 }  // namespace corvane::files

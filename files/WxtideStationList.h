@@ -13,9 +13,18 @@ namespace corvane::files {
 // Every station gets the zone "0", and every station is read (the place
 // list's limit does not apply). Blank lines are skipped; the first line
 // that cannot be read ends the list, keeping what was read.
-PlaceList ParseWxtideStations(std::string_view text);
+//
+// The name runs to the end of the line, so what the list's columns cannot
+// hold comes from a details file beside it: one station a line, "tide" or
+// "current", a tab, its zone name (empty when none is on record), a tab,
+// and its name as the list spells it. A station the details do not name
+// keeps the kind UnknownStation and no zone name; a details line that
+// cannot be read is passed over.
+inline constexpr std::string_view kStationDetailsFile = "station-details.tsv";
+PlaceList ParseWxtideStations(std::string_view text, std::string_view details = {});
 
-// The file's stations; a missing or unreadable file gives an empty list.
+// The file's stations with the details file beside it; a missing or
+// unreadable list gives an empty list, missing details none.
 PlaceList ReadWxtideStations(const std::filesystem::path& file);
 
 }  // namespace corvane::files

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "format/DayTexts.h"
 #include "format/SolunarTable.h"
 
 namespace corvane::format {
@@ -72,16 +73,15 @@ bool Runs(const std::optional<solunar::PeriodTimes>& period, solunar::PeriodRun 
     return period && period->Run == run;
 }
 
-std::string Description(const TableDay& t) {
-    const solunar::SunMoonInformation& i = t.Day.Info;
-    return "Sun rise " + i.SunRiseTxt + ", set " + i.SunSetTxt + ", transit " + i.SunTransitTxt + "\nMoon rise " +
-           i.MoonRiseTxt + ", set " + i.MoonSetTxt + ", transit " + i.MoonTransitTxt + "\n" + i.MoonDescTxt + ", " +
-           i.MoonAgeTxt + "\nMajor " + t.Day.Periods.MajorTime1 + ", " + t.Day.Periods.MajorTime2 + "\nMinor " +
-           t.Day.Periods.MinorTime1 + ", " + t.Day.Periods.MinorTime2;
+std::string Description(const TableDay& day) {
+    const DayTexts t = TextsOf(day.Result.Day);
+    return "Sun rise " + t.SunRise + ", set " + t.SunSet + ", transit " + t.SunTransit + "\nMoon rise " + t.MoonRise +
+           ", set " + t.MoonSet + ", transit " + t.MoonTransit + "\n" + t.MoonPhase + ", " + t.MoonAge + "\nMajor " +
+           t.Periods.Major1 + ", " + t.Periods.Major2 + "\nMinor " + t.Periods.Minor1 + ", " + t.Periods.Minor2;
 }
 
 bool RunsIntoNextDay(const TableDay& day, bool major) {
-    const solunar::SolunarPeriods& p = day.Day.Periods;
+    const solunar::SolunarPeriods& p = day.Result.Day.Periods;
     constexpr auto kNext = solunar::PeriodRun::IntoNextDay;
     return major ? Runs(p.Major1, kNext) || Runs(p.Major2, kNext) : Runs(p.Minor1, kNext) || Runs(p.Minor2, kNext);
 }
@@ -110,11 +110,11 @@ void WriteTableIcs(std::span<const TableDay> days, const DaySettings& settings, 
     };
     for (std::size_t n = 0; n < days.size(); ++n) {
         const TableDay& t = days[n];
-        const LocalDate& date = t.Day.Date;
+        const LocalDate& date = t.Result.Day.Date;
         event(Uid(date, "day", user), "DTSTART;VALUE=DATE:" + DateValue(date),
               "DTEND;VALUE=DATE:" + DateValue(date.PlusDays(1)),
               user.CategoryType + ": " + std::to_string(t.Category) + " " + t.CategoryName, Description(t));
-        const solunar::SolunarPeriods& p = t.Day.Periods;
+        const solunar::SolunarPeriods& p = t.Result.Day.Periods;
         const std::pair<const std::optional<solunar::PeriodTimes>*, const char*> periods[] = {
             {&p.Major1, "major1"}, {&p.Major2, "major2"}, {&p.Minor1, "minor1"}, {&p.Minor2, "minor2"}};
         for (const auto& [period, name] : periods) {

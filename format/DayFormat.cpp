@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/SharedState.h"
+#include "format/DayTexts.h"
 
 namespace corvane::format {
 
@@ -23,58 +24,61 @@ nlohmann::ordered_json TideJson(const solunar::TideTable& table) {
     return {{"desc", table.WxtideDesc}, {"heading", table.HeightORCurrent}, {"rows", rows}};
 }
 
+// The needle rests at 0 on a day without a phase.
+int GaugeOf(const solunar::Day& day) { return day.TidalRange ? day.TidalRange->Gauge : 0; }
+
 }  // namespace
 
-nlohmann::ordered_json DayJson(const DayResult& day) {
-    const solunar::SunMoonInformation& info = day.Info;
-    const solunar::SolunarPeriods& periods = day.Periods;
+nlohmann::ordered_json DayJson(const DayResult& result) {
+    const DayTexts t = TextsOf(result.Day);
+    const PositionTexts& at = t.Positions;
     nlohmann::ordered_json document{
-        {"date", IsoDate(day.Date)},
+        {"date", IsoDate(result.Day.Date)},
         {"sun",
-         {{"rise", info.SunRiseTxt},
-          {"set", info.SunSetTxt},
-          {"transit", info.SunTransitTxt},
-          {"civil_rise", info.SunRiseCivilTxt},
-          {"civil_set", info.SunSetCivilTxt},
-          {"nautical_rise", info.SunRiseNautTxt},
-          {"nautical_set", info.SunSetNautTxt},
-          {"astro_rise", info.SunRiseAstroTxt},
-          {"astro_set", info.SunSetAstroTxt},
-          {"altitude", info.Live.AltitudTxt},
-          {"azimuth", info.Live.AzimthTxt},
-          {"direction", info.Live.SunAziDirTxt}}},
+         {{"rise", t.SunRise},
+          {"set", t.SunSet},
+          {"transit", t.SunTransit},
+          {"civil_rise", t.CivilRise},
+          {"civil_set", t.CivilSet},
+          {"nautical_rise", t.NauticalRise},
+          {"nautical_set", t.NauticalSet},
+          {"astro_rise", t.AstroRise},
+          {"astro_set", t.AstroSet},
+          {"altitude", at.SunAltitude},
+          {"azimuth", at.SunAzimuth},
+          {"direction", at.SunDirection}}},
         {"moon",
-         {{"rise", info.MoonRiseTxt},
-          {"set", info.MoonSetTxt},
-          {"transit", info.MoonTransitTxt},
-          {"altitude", info.Live.MoonAltTxt},
-          {"azimuth", info.Live.MoonAziTxt},
-          {"direction", info.Live.MoonAziDirTxt},
-          {"age", info.MoonAgeTxt},
-          {"phase", info.MoonDescTxt},
-          {"distance", info.MoonDistTxt},
-          {"picture", info.MoonPhasePicture}}},
+         {{"rise", t.MoonRise},
+          {"set", t.MoonSet},
+          {"transit", t.MoonTransit},
+          {"altitude", at.MoonAltitude},
+          {"azimuth", at.MoonAzimuth},
+          {"direction", at.MoonDirection},
+          {"age", t.MoonAge},
+          {"phase", t.MoonPhase},
+          {"distance", t.MoonDistance},
+          {"picture", result.Day.MoonPicture}}},
         {"solunar",
-         {{"major1", periods.MajorTime1},
-          {"major2", periods.MajorTime2},
-          {"minor1", periods.MinorTime1},
-          {"minor2", periods.MinorTime2}}},
-        {"tidal_range", {{"text", day.TidalRange.TideRangeText}, {"gauge", day.TidalRange.Gauge}}},
+         {{"major1", t.Periods.Major1},
+          {"major2", t.Periods.Major2},
+          {"minor1", t.Periods.Minor1},
+          {"minor2", t.Periods.Minor2}}},
+        {"tidal_range", {{"text", t.TidalRange}, {"gauge", GaugeOf(result.Day)}}},
     };
-    if (day.Tide) document["tide"] = TideJson(*day.Tide);
+    if (result.Tide) document["tide"] = TideJson(*result.Tide);
     return document;
 }
 
-void WriteDayJson(const DayResult& day, std::ostream& out) { out << DayJson(day).dump() << '\n'; }
+void WriteDayJson(const DayResult& result, std::ostream& out) { out << DayJson(result).dump() << '\n'; }
 
-void WriteDayText(const DayResult& day, std::ostream& out) {
-    const solunar::SunMoonInformation& info = day.Info;
-    const solunar::SolunarPeriods& periods = day.Periods;
+void WriteDayText(const DayResult& result, std::ostream& out) {
+    const DayTexts t = TextsOf(result.Day);
+    const PositionTexts& at = t.Positions;
     char line[160];
-    std::snprintf(line, sizeof line, "Solunar Information  %s  %s  (%s %s, %s, hemisphere %s)\n\n",
-                  info.SelectTxt.c_str(), info.Live.TimeTxt.c_str(), LatitudeTextOf(day.Latitude).c_str(),
-                  LongitudeTextOf(day.Longitude).c_str(), DescribeTimeZone(day.Zone).TimeZoneStatus.c_str(),
-                  std::string(HemisphereLetter(day.Hemisphere)).c_str());
+    std::snprintf(line, sizeof line, "Solunar Information  %s  %s  (%s %s, %s, hemisphere %s)\n\n", t.Date.c_str(),
+                  at.Time.c_str(), LatitudeTextOf(result.Latitude).c_str(), LongitudeTextOf(result.Longitude).c_str(),
+                  DescribeTimeZone(result.Zone).TimeZoneStatus.c_str(),
+                  std::string(HemisphereLetter(result.Hemisphere)).c_str());
     out << line;
     const auto row = [&](const char* label, const std::string& a, const std::string& b, const std::string& c) {
         std::snprintf(line, sizeof line, "  %-10s %-9s %-9s %s", label, a.c_str(), b.c_str(), c.c_str());
@@ -84,20 +88,20 @@ void WriteDayText(const DayResult& day, std::ostream& out) {
     };
     out << "Sun\n";
     row("", "Rise", "Set", "Transit");
-    row("", info.SunRiseTxt, info.SunSetTxt, info.SunTransitTxt);
-    row("Civil", info.SunRiseCivilTxt, info.SunSetCivilTxt, "");
-    row("Nautical", info.SunRiseNautTxt, info.SunSetNautTxt, "");
-    row("Astro", info.SunRiseAstroTxt, info.SunSetAstroTxt, "");
-    row("Altitude", info.Live.AltitudTxt, "Azimuth", info.Live.AzimthTxt + "  " + info.Live.SunAziDirTxt);
+    row("", t.SunRise, t.SunSet, t.SunTransit);
+    row("Civil", t.CivilRise, t.CivilSet, "");
+    row("Nautical", t.NauticalRise, t.NauticalSet, "");
+    row("Astro", t.AstroRise, t.AstroSet, "");
+    row("Altitude", at.SunAltitude, "Azimuth", at.SunAzimuth + "  " + at.SunDirection);
     out << "\nMoon\n";
     row("", "Rise", "Set", "Transit");
-    row("", info.MoonRiseTxt, info.MoonSetTxt, info.MoonTransitTxt);
-    row("Altitude", info.Live.MoonAltTxt, "Azimuth", info.Live.MoonAziTxt + "  " + info.Live.MoonAziDirTxt);
-    out << "  " << info.MoonAgeTxt << ", " << info.MoonDescTxt << ", " << info.MoonDistTxt << ", picture "
-        << info.MoonPhasePicture << "\n\n";
-    const solunar::SolunarLengths& lengths = day.Lengths;
+    row("", t.MoonRise, t.MoonSet, t.MoonTransit);
+    row("Altitude", at.MoonAltitude, "Azimuth", at.MoonAzimuth + "  " + at.MoonDirection);
+    out << "  " << t.MoonAge << ", " << t.MoonPhase << ", " << t.MoonDistance << ", picture " << result.Day.MoonPicture
+        << "\n\n";
+    const solunar::SolunarLengths& lengths = result.Lengths;
     std::snprintf(line, sizeof line, "Solunar periods  (major %d min, minor %d min, shift %+d min)\n",
-                  15 * lengths.MajorScroll, 15 * lengths.MinorScroll, 30 * lengths.ActivitySlider);
+                  15 * lengths.MajorQuarterHours, 15 * lengths.MinorQuarterHours, 30 * lengths.ShiftHalfHours);
     out << line;
     const auto periodRow = [&](const char* label, const std::string& first, const std::string& second) {
         std::snprintf(line, sizeof line, "  %-10s %-15s %s", label, first.c_str(), second.c_str());
@@ -105,13 +109,13 @@ void WriteDayText(const DayResult& day, std::ostream& out) {
         text.erase(text.find_last_not_of(' ') + 1);
         out << text << '\n';
     };
-    periodRow("Major", periods.MajorTime1, periods.MajorTime2);
-    periodRow("Minor", periods.MinorTime1, periods.MinorTime2);
-    out << "\nTidal range  " << day.TidalRange.TideRangeText << " (gauge " << day.TidalRange.Gauge << " of 28)\n";
-    if (day.Tide) {
-        out << "\nTides  " << day.LocationDesc << ": " << day.Tide->WxtideDesc << '\n';
-        if (!day.Tide->rows.empty()) periodRow("Time", day.Tide->HeightORCurrent, "Type");
-        for (const solunar::TideRow& tide : day.Tide->rows) {
+    periodRow("Major", t.Periods.Major1, t.Periods.Major2);
+    periodRow("Minor", t.Periods.Minor1, t.Periods.Minor2);
+    out << "\nTidal range  " << t.TidalRange << " (gauge " << GaugeOf(result.Day) << " of 28)\n";
+    if (result.Tide) {
+        out << "\nTides  " << result.LocationDesc << ": " << result.Tide->WxtideDesc << '\n';
+        if (!result.Tide->rows.empty()) periodRow("Time", result.Tide->HeightORCurrent, "Type");
+        for (const solunar::TideRow& tide : result.Tide->rows) {
             periodRow(tide.TimeLabel.c_str(), tide.HeightLabel, tide.TypeLabel);
         }
     }

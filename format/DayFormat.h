@@ -11,25 +11,20 @@
 
 #include "core/CivilTime.h"
 #include "core/UserSettings.h"
-#include "solunar/SolunarPeriods.h"
-#include "solunar/SunMoonInformation.h"
-#include "solunar/TideRange.h"
+#include "solunar/Day.h"
 #include "solunar/TideTable.h"
 
 namespace corvane::format {
 
-// Everything a day's forms show.
+// Everything a day's forms show: the day and where and how it was computed.
 struct DayResult {
-    LocalDate Date;
+    solunar::Day Day;
     double Latitude = 0;
     double Longitude = 0;
     UtcOffset Zone;
     corvane::Hemisphere Hemisphere = corvane::Hemisphere::South;
     solunar::SolunarLengths Lengths;
-    solunar::SunMoonInformation Info;
-    solunar::SolunarPeriods Periods;
-    solunar::TideRange TidalRange;
-    // The Solunar Effect window's tide table, when it was asked for.
+    // The day's tide table, when it was asked for.
     std::optional<solunar::TideTable> Tide;
     std::string LocationDesc;
 };

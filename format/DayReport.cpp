@@ -3,43 +3,45 @@
 #include <utility>
 
 #include "core/SharedState.h"
+#include "format/DayTexts.h"
 
 namespace corvane::format {
 
-solunar::ReportCaptions ReportCaptionsOf(const DayResult& day, std::string mainCaption) {
-    const solunar::SunMoonInformation& i = day.Info;
+solunar::ReportCaptions ReportCaptionsOf(const DayResult& result, std::string mainCaption) {
+    const solunar::Day& day = result.Day;
+    const DayTexts t = TextsOf(day);
     solunar::ReportCaptions c;
     c.MainCaption = std::move(mainCaption);
     c.DateText = solunar::ReportDateText(day.Date.Year, day.Date.Month, day.Date.Day);
-    c.LocationDesc = day.LocationDesc;
-    c.TimeZoneStatus = DescribeTimeZone(day.Zone).TimeZoneStatus;
-    c.LatitudeText = LatitudeTextOf(day.Latitude);
-    c.LongitudeText = LongitudeTextOf(day.Longitude);
-    c.HemisphereName = std::string(HemisphereName(day.Hemisphere));
-    c.MoonAgeTxt = i.MoonAgeTxt;
-    c.MoonDescTxt = i.MoonDescTxt;
-    c.MoonDistTxt = i.MoonDistTxt;
-    c.SunRiseTxt = i.SunRiseTxt;
-    c.SunSetTxt = i.SunSetTxt;
-    c.SunTransitTxt = i.SunTransitTxt;
-    c.SunRiseCivilTxt = i.SunRiseCivilTxt;
-    c.SunSetCivilTxt = i.SunSetCivilTxt;
-    c.SunRiseNautTxt = i.SunRiseNautTxt;
-    c.SunSetNautTxt = i.SunSetNautTxt;
-    c.SunRiseAstroTxt = i.SunRiseAstroTxt;
-    c.SunSetAstroTxt = i.SunSetAstroTxt;
-    c.MoonRiseTxt = i.MoonRiseTxt;
-    c.MoonSetTxt = i.MoonSetTxt;
-    c.MoonTransitTxt = i.MoonTransitTxt;
-    c.TideRangeText = day.TidalRange.TideRangeText;
-    c.MajorTime1 = day.Periods.MajorTime1;
-    c.MajorTime2 = day.Periods.MajorTime2;
-    c.MinorTime1 = day.Periods.MinorTime1;
-    c.MinorTime2 = day.Periods.MinorTime2;
-    c.MajorPeriod = solunar::PeriodHoursText(day.Lengths.MajorScroll);
-    c.MinorPeriod = solunar::PeriodHoursText(day.Lengths.MinorScroll);
-    c.ActivitySliderDisplay = solunar::AdjustmentHoursText(day.Lengths.ActivitySlider);
-    if (day.Tide) c.TideRows = day.Tide->rows;
+    c.LocationDesc = result.LocationDesc;
+    c.TimeZoneStatus = DescribeTimeZone(result.Zone).TimeZoneStatus;
+    c.LatitudeText = LatitudeTextOf(result.Latitude);
+    c.LongitudeText = LongitudeTextOf(result.Longitude);
+    c.HemisphereName = std::string(HemisphereName(result.Hemisphere));
+    c.MoonAgeTxt = t.MoonAge;
+    c.MoonDescTxt = t.MoonPhase;
+    c.MoonDistTxt = t.MoonDistance;
+    c.SunRiseTxt = t.SunRise;
+    c.SunSetTxt = t.SunSet;
+    c.SunTransitTxt = t.SunTransit;
+    c.SunRiseCivilTxt = t.CivilRise;
+    c.SunSetCivilTxt = t.CivilSet;
+    c.SunRiseNautTxt = t.NauticalRise;
+    c.SunSetNautTxt = t.NauticalSet;
+    c.SunRiseAstroTxt = t.AstroRise;
+    c.SunSetAstroTxt = t.AstroSet;
+    c.MoonRiseTxt = t.MoonRise;
+    c.MoonSetTxt = t.MoonSet;
+    c.MoonTransitTxt = t.MoonTransit;
+    c.TideRangeText = t.TidalRange;
+    c.MajorTime1 = t.Periods.Major1;
+    c.MajorTime2 = t.Periods.Major2;
+    c.MinorTime1 = t.Periods.Minor1;
+    c.MinorTime2 = t.Periods.Minor2;
+    c.MajorPeriod = solunar::PeriodHoursText(result.Lengths.MajorQuarterHours);
+    c.MinorPeriod = solunar::PeriodHoursText(result.Lengths.MinorQuarterHours);
+    c.ActivitySliderDisplay = solunar::AdjustmentHoursText(result.Lengths.ShiftHalfHours);
+    if (result.Tide) c.TideRows = result.Tide->rows;
     return c;
 }
 

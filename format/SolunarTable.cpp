@@ -1,6 +1,7 @@
 #include "format/SolunarTable.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/CalendarDate.h"
 #include "core/ShortText.h"
@@ -15,37 +16,31 @@ MonthPrediction CalendarMonth(const UserSettings& settings, const LocalDate& dat
                         CalendarMonthRequest(settings, date.Year, date.Month));
 }
 
+DayResult ResultOf(const DaySettings& settings, solunar::Day day) {
+    const UserSettings& user = settings.Settings;
+    return {std::move(day), user.Latitude, user.Longitude, user.Zone, user.Hemisphere, settings.Lengths, {},
+            user.LocationDesc};
+}
+
 }  // namespace
 
-DayResult ComputeDay(const DaySettings& settings, const LocalDate& date, const MonthPrediction& month) {
+solunar::DayRequest DayRequestOf(const DaySettings& settings, const LocalDate& date, const MonthPrediction& month) {
     const UserSettings& user = settings.Settings;
-    solunar::SunMoonRequest request;
+    solunar::DayRequest request;
     request.Date = date;
     request.Place = astro::Place{user.Latitude, user.Longitude, user.Zone};
     request.Hemisphere = user.Hemisphere;
-    request.Hour = settings.Hour;
-    request.Minute = settings.Minute;
-    request.Second = settings.Second;
+    request.Time = {settings.Hour, settings.Minute, settings.Second};
     // The moon age and phases as the calendar the day is picked from shows them.
-    request.SelectedMoonAge = MoonAgeOfDay(month, date.Day);
+    request.MoonAgeDays = MoonAgeOfDay(month, date.Day);
     request.Slots = month.Slots;
-
-    // Every moon search of the day samples the same minutes.
-    astro::MoonAzimuthSampler azimuth(request.Place, date.Year, date.Month, date.Day);
-    DayResult day{date, user.Latitude, user.Longitude, user.Zone, user.Hemisphere, settings.Lengths,
-                  solunar::ShowSunMoonInformation(request, azimuth), {}, {}, {}, user.LocationDesc};
-    // The periods go on from the transit search the information left behind.
-    astro::TransitState transit = day.Info.Transit;
-    day.Periods = solunar::CalculateSolunarPeriods({date, request.Place, settings.Lengths, day.Info.Events.Moon.MoonRise,
-                                                    day.Info.Events.Moon.MoonSet, day.Info.Events.MoonTransit},
-                                                   transit, azimuth);
-    day.TidalRange =
-        solunar::TidalRangeByPhase(day.Info.MoonDescTxt, request.SelectedMoonAge).value_or(solunar::TideRange{});
-    return day;
+    request.Lengths = settings.Lengths;
+    return request;
 }
 
-DayResult ComputeDay(const DaySettings& settings, const LocalDate& date) {
-    return ComputeDay(settings, date, CalendarMonth(settings.Settings, date));
+DayResult ComputeDayResult(const DaySettings& settings, const LocalDate& date) {
+    const MonthPrediction month = CalendarMonth(settings.Settings, date);
+    return ResultOf(settings, solunar::ComputeDay(DayRequestOf(settings, date, month)));
 }
 
 Result<int> TableDayCount(const LocalDate& from, const LocalDate& to) {
@@ -80,7 +75,7 @@ std::optional<std::vector<TableDay>> ComputeTable(const DaySettings& settings, c
             digits = CategoryDigits(*month);
         }
         const int category = digits[static_cast<std::size_t>(date.Day - 1)] - '0';
-        days.push_back({ComputeDay(settings, date, *month), category,
+        days.push_back({ResultOf(settings, solunar::ComputeDay(DayRequestOf(settings, date, *month))), category,
                         settings.Settings.CategoryNames[static_cast<std::size_t>(category - 1)]});
         if (progress && !progress(static_cast<int>(days.size()), total)) return std::nullopt;
     }

@@ -29,14 +29,15 @@ struct DaySettings {
     int Second = 0;
 };
 
-// A day's results as the day command computes them, with its category from
-// `month` (the calendar's month of that date).
-DayResult ComputeDay(const DaySettings& settings, const LocalDate& date, const MonthPrediction& month);
-// The same, predicting the month itself.
-DayResult ComputeDay(const DaySettings& settings, const LocalDate& date);
+// What the day is computed from: the settings, and the moon age and phases
+// of `month` (the calendar's month of that date).
+solunar::DayRequest DayRequestOf(const DaySettings& settings, const LocalDate& date, const MonthPrediction& month);
+
+// The day at the settings' place, from the month the calendar predicts for it.
+DayResult ComputeDayResult(const DaySettings& settings, const LocalDate& date);
 
 struct TableDay {
-    DayResult Day;
+    DayResult Result;
     int Category = 4;  // 1 best .. 4 poorest
     std::string CategoryName;
 };

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "core/SharedState.h"
+#include "format/DayTexts.h"
 #include "format/SolunarTable.h"
 
 namespace corvane::format {
@@ -10,7 +11,7 @@ namespace {
 
 // The day command's object with the category after the date.
 nlohmann::ordered_json TableDayJson(const TableDay& day) {
-    const nlohmann::ordered_json fields = DayJson(day.Day);
+    const nlohmann::ordered_json fields = DayJson(day.Result);
     nlohmann::ordered_json object;
     object["date"] = fields["date"];
     object["category"] = {{"digit", day.Category}, {"name", day.CategoryName}};
@@ -94,13 +95,12 @@ void WriteTableText(std::span<const TableDay> days, const DaySettings& settings,
          ""});
     row({"Date", "Category", "Rise", "Set", "Trans", "Rise", "Set", "Rise", "Set", "Rise", "Set", "Rise", "Set",
          "Transit", "Phase", "Age", "1", "2", "1", "2"});
-    for (const TableDay& t : days) {
-        const solunar::SunMoonInformation& i = t.Day.Info;
-        const solunar::SolunarPeriods& p = t.Day.Periods;
-        row({IsoDate(t.Day.Date), std::to_string(t.Category) + " " + t.CategoryName, i.SunRiseTxt, i.SunSetTxt,
-             i.SunTransitTxt, i.SunRiseCivilTxt, i.SunSetCivilTxt, i.SunRiseNautTxt, i.SunSetNautTxt,
-             i.SunRiseAstroTxt, i.SunSetAstroTxt, i.MoonRiseTxt, i.MoonSetTxt, i.MoonTransitTxt, i.MoonDescTxt,
-             i.MoonAgeTxt, p.MajorTime1, p.MajorTime2, p.MinorTime1, p.MinorTime2});
+    for (const TableDay& day : days) {
+        const DayTexts t = TextsOf(day.Result.Day);
+        row({IsoDate(day.Result.Day.Date), std::to_string(day.Category) + " " + day.CategoryName, t.SunRise,
+             t.SunSet, t.SunTransit, t.CivilRise, t.CivilSet, t.NauticalRise, t.NauticalSet, t.AstroRise, t.AstroSet,
+             t.MoonRise, t.MoonSet, t.MoonTransit, t.MoonPhase, t.MoonAge, t.Periods.Major1, t.Periods.Major2,
+             t.Periods.Minor1, t.Periods.Minor2});
     }
     out << "\n**** Always above  - - - -  No Rise or Set  ____  Always below\n";
 }

@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   libtcd-dev xtide-data
+  libhowardhinnant-date-dev tzdata
   xvfb xauth x11-utils openbox
   python3 python3-ephem python3-icalendar
   clang libclang-rt-14-dev

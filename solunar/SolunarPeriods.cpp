@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "astro/TimeText.h"
-
 namespace corvane::solunar {
 namespace {
 
@@ -13,9 +11,6 @@ constexpr int kLastMinute = kMinutesPerDay - 1;  // "23:59"
 constexpr int kFirstMinute = 1;                  // "00:01"
 
 int WrapIntoDay(int minutes) { return ((minutes % kMinutesPerDay) + kMinutesPerDay) % kMinutesPerDay; }
-
-// "HH:nn" of a minute count, wrapped into the day.
-std::string TimeOfMinutes(int minutes) { return astro::FormatMinutes(WrapIntoDay(minutes)); }
 
 bool IsTime(const std::optional<astro::SkyEvent>& event) { return event && event->IsTime(); }
 bool IsMidnight(const std::optional<astro::SkyEvent>& event) { return IsTime(event) && event->Minute == 0; }
@@ -34,11 +29,11 @@ SolunarBar& SecondLine(SolunarPeriods& p, PeriodKind kind) {
 }
 
 int QuarterHoursOf(PeriodKind kind, const SolunarLengths& lengths) {
-    return kind == PeriodKind::Major ? lengths.MajorScroll : lengths.MinorScroll;
+    return kind == PeriodKind::Major ? lengths.MajorQuarterHours : lengths.MinorQuarterHours;
 }
 
-// A period that reaches midnight from either side continues on the next line
-// of the caption table: minor periods first, then major ones.
+// A period that reaches midnight from either side continues into the day
+// before or after: minor periods first, then major ones.
 void ContinueAcrossMidnight(SolunarPeriods& p, PeriodKind kind, const SolunarLengths& lengths) {
     std::optional<PeriodTimes>& first = FirstPeriod(p, kind);
     std::optional<PeriodTimes>& second = SecondPeriod(p, kind);
@@ -49,27 +44,7 @@ void ContinueAcrossMidnight(SolunarPeriods& p, PeriodKind kind, const SolunarLen
     }
 }
 
-// Once anything is placed, a second caption without a period reads "No Moon".
-void ShowCaptions(SolunarPeriods& p) {
-    const bool placed = p.MajorLine1.Visible || p.MinorLine1.Visible;
-    const auto caption = [placed](const std::optional<PeriodTimes>& period, bool second) {
-        if (period) return PeriodCaption(*period);
-        return std::string(second && placed ? "No Moon" : "");
-    };
-    p.MajorTime1 = caption(p.Major1, false);
-    p.MajorTime2 = caption(p.Major2, true);
-    p.MinorTime1 = caption(p.Minor1, false);
-    p.MinorTime2 = caption(p.Minor2, true);
-}
-
 }  // namespace
-
-std::string PeriodCaption(const PeriodTimes& period) {
-    const char* mark = period.Run == PeriodRun::FromDayBefore ? " < "
-                       : period.Run == PeriodRun::IntoNextDay ? " > "
-                                                              : " - ";
-    return TimeOfMinutes(period.StartMinute) + mark + TimeOfMinutes(period.EndMinute);
-}
 
 int HalfLengthMinutes(int quarterHours) {
     // The default rounding mode sends halves to the even neighbour.
@@ -99,13 +74,12 @@ void PlaceSolunarPeriod(SolunarPeriods& p, int centreMinute, PeriodKind kind, in
     line.Minutes = end - start;
     line.Visible = true;
 
-    // The captions read in order of their hours; the bars stay where they are.
+    // The periods go in order of their hours; the bars stay where they are.
     if (FirstLine(p, kind).Visible && SecondLine(p, kind).Visible && first && second &&
         second->StartMinute / 60 < first->StartMinute / 60) {
         std::swap(first, second);
     }
     if (second == first) second.reset();
-    ShowCaptions(p);
 }
 
 PeriodTimes FormatCrossMidnightPeriod(const PeriodTimes& clipped, PeriodKind kind, CrossMidnight direction,
@@ -124,7 +98,7 @@ SolunarPeriods CalculateSolunarPeriods(const SolunarPeriodRequest& r, astro::Tra
 
 SolunarPeriods CalculateSolunarPeriods(const SolunarPeriodRequest& r, astro::TransitState& t,
                                        astro::MoonAzimuthSampler& azimuth) {
-    const int shift = r.Lengths.ActivitySlider * 30;
+    const int shift = r.Lengths.ShiftHalfHours * 30;
     SolunarPeriods p;
     // Each time found is the centre of a period; anything else places none.
     const auto place = [&](const std::optional<astro::SkyEvent>& centre, PeriodKind kind) {
@@ -171,7 +145,6 @@ SolunarPeriods CalculateSolunarPeriods(const SolunarPeriodRequest& r, astro::Tra
 
     ContinueAcrossMidnight(p, PeriodKind::Minor, r.Lengths);
     ContinueAcrossMidnight(p, PeriodKind::Major, r.Lengths);
-    ShowCaptions(p);
     return p;
 }
 

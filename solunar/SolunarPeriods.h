@@ -2,11 +2,10 @@
 
 // The day's activity periods: two major ones centred on the moon's meridian
 // crossings and two minor ones centred on moonrise and moonset, clipped at
-// midnight, with continuation captions for periods that run into the day
-// before or after, and the stretch of the day each one covers.
+// midnight, continued into the day before or after, and the stretch of the
+// day each one covers.
 
 #include <optional>
-#include <string>
 
 #include "astro/MoonTransit.h"
 #include "astro/Place.h"
@@ -14,15 +13,15 @@
 
 namespace corvane::solunar {
 
-// The user's choices, as the Solunar Effect window's controls hold them.
+// The user's period lengths and the shift of every period.
 struct SolunarLengths {
-    int MajorScroll = 8;     // quarter hours, 8..24
-    int MinorScroll = 4;     // quarter hours, 4..24
-    int ActivitySlider = 0;  // half hours added to every centre, -10..10
+    int MajorQuarterHours = 8;
+    int MinorQuarterHours = 4;
+    int ShiftHalfHours = 0;  // added to every centre
 };
-inline constexpr int kMajorScrollMin = 8, kMajorScrollMax = 24;
-inline constexpr int kMinorScrollMin = 4, kMinorScrollMax = 24;
-inline constexpr int kActivitySliderMin = -10, kActivitySliderMax = 10;
+inline constexpr int kMajorQuarterHoursMin = 8, kMajorQuarterHoursMax = 24;
+inline constexpr int kMinorQuarterHoursMin = 4, kMinorQuarterHoursMax = 24;
+inline constexpr int kShiftHalfHoursMin = -10, kShiftHalfHoursMax = 10;
 
 enum class PeriodKind { Major, Minor };
 enum class CrossMidnight { Prev, Next };
@@ -41,7 +40,7 @@ enum class PeriodRun {
     IntoNextDay,    // "S > E": runs into the next day
 };
 
-// A period as its caption shows it, in minutes of the day.
+// A placed period, in minutes of the day.
 struct PeriodTimes {
     int StartMinute = 0;
     int EndMinute = 0;
@@ -50,40 +49,37 @@ struct PeriodTimes {
     friend bool operator==(const PeriodTimes&, const PeriodTimes&) = default;
 };
 
-// "S - E", "S < E" or "S > E".
-std::string PeriodCaption(const PeriodTimes& period);
-
 struct SolunarPeriods {
-    // The periods in caption order; none where a caption is "No Moon" or empty.
+    // Each kind's periods in order of their starting hours.
     std::optional<PeriodTimes> Major1, Major2;
     std::optional<PeriodTimes> Minor1, Minor2;
-    // Their captions: PeriodCaption, "No Moon" (a second caption once anything
-    // is placed) or empty.
-    std::string MajorTime1, MajorTime2;
-    std::string MinorTime1, MinorTime2;
+    // The bars in the order the periods were placed.
     SolunarBar MajorLine1, MajorLine2;
     SolunarBar MinorLine1, MinorLine2;
+
+    // Whether any period was placed at all.
+    bool AnyPlaced() const { return MajorLine1.Visible || MinorLine1.Visible; }
 };
 
 struct SolunarPeriodRequest {
     LocalDate Date;  // the selected date
     astro::Place Place;
     SolunarLengths Lengths;
-    // What the Sun and Moon window found for the same day.
+    // What the day's rise, set and transit searches found.
     astro::SkyEvent MoonRise, MoonSet, MoonTransit;
 };
 
-// All four periods of the day. `transit` is the state the Sun and Moon
-// window's transit search left (its rise and set and the crossings);
-// the searches made here renew MoonUpTime and MoonDownTime in it, and the
-// window check is on again afterwards.
+// All four periods of the day. `transit` is the state the day's transit
+// search left (its rise and set and the crossings); the searches made here
+// renew MoonUpTime and MoonDownTime in it, and the window check is on again
+// afterwards.
 SolunarPeriods CalculateSolunarPeriods(const SolunarPeriodRequest& request, astro::TransitState& transit);
 // The same with the moon's azimuths of the request's day taken from `azimuth`.
 SolunarPeriods CalculateSolunarPeriods(const SolunarPeriodRequest& request, astro::TransitState& transit,
                                        astro::MoonAzimuthSampler& azimuth);
 
 // Places one period centred on `centreMinute` (of the day, 0..1440) moved by
-// `shiftMinutes`: fills the kind's next period and caption and shows its next bar.
+// `shiftMinutes`: fills the kind's next period and shows its next bar.
 void PlaceSolunarPeriod(SolunarPeriods& periods, int centreMinute, PeriodKind kind, int shiftMinutes,
                         const SolunarLengths& lengths);
 

@@ -2,26 +2,27 @@
 
 #include <algorithm>
 
-#include "core/ShortText.h"
-
 namespace corvane::solunar {
 
-std::optional<TideRange> TidalRangeByPhase(std::string_view moonDesc, int moonAge) {
-    const std::string_view desc = TrimBlanks(moonDesc);
+TideRange TidalRangeByPhase(MoonPhase phase, int moonAge) {
     const int a = moonAge;
-    if (desc == "New" || desc == "Full") return TideRange{"Maximum Tidal Range", 7};
-    if (desc == "First Quarter" || desc == "Last Quarter") return TideRange{"Minimum Tidal Range", 21};
-    if (desc == "Waxing Crescent") return TideRange{"Decreasing Tidal Range", 7 + 2 * std::min(a, 6)};
-    if (desc == "Waxing Gibbous") {
-        const int c = std::clamp(a, 8, 13);
-        return TideRange{"Increasing Tidal Range", c < 11 ? 7 + 2 * c : 2 * c - 21};
+    switch (phase) {
+        case MoonPhase::New:
+        case MoonPhase::Full: return {RangeTrend::Maximum, 7};
+        case MoonPhase::FirstQuarter:
+        case MoonPhase::LastQuarter: return {RangeTrend::Minimum, 21};
+        case MoonPhase::WaxingCrescent: return {RangeTrend::Decreasing, 7 + 2 * std::min(a, 6)};
+        case MoonPhase::WaxingGibbous: {
+            const int c = std::clamp(a, 8, 13);
+            return {RangeTrend::Increasing, c < 11 ? 7 + 2 * c : 2 * c - 21};
+        }
+        case MoonPhase::WaningGibbous: return {RangeTrend::Decreasing, 7 + 2 * (std::clamp(a, 15, 20) - 14)};
+        case MoonPhase::WaningCrescent: {
+            const int c = std::clamp(a, 23, 28);
+            return {RangeTrend::Increasing, c < 26 ? 2 * c - 23 : 2 * c - 49};
+        }
     }
-    if (desc == "Waning Gibbous") return TideRange{"Decreasing Tidal Range", 7 + 2 * (std::clamp(a, 15, 20) - 14)};
-    if (desc == "Waning Crescent") {
-        const int c = std::clamp(a, 23, 28);
-        return TideRange{"Increasing Tidal Range", c < 26 ? 2 * c - 23 : 2 * c - 49};
-    }
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace corvane::solunar

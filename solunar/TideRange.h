@@ -1,23 +1,25 @@
 #pragma once
 
-#include <optional>
-#include <string>
-#include <string_view>
+#include "solunar/MoonPhase.h"
 
 namespace corvane::solunar {
 
-// The tidal range to expect from the moon's phase: a text and a needle on a
-// 0..28 dial where 7 is the greatest range (spring tides) and 21 the least
+// Where the tidal range stands in the cycle from spring to neap tides.
+enum class RangeTrend { Maximum, Minimum, Decreasing, Increasing };
+
+// The tidal range to expect from the moon's phase: its trend and a needle on
+// a 0..28 dial where 7 is the greatest range (spring tides) and 21 the least
 // (neap tides).
 struct TideRange {
-    std::string TideRangeText;
+    RangeTrend Trend = RangeTrend::Maximum;
     int Gauge = 0;
+
+    friend bool operator==(const TideRange&, const TideRange&) = default;
 };
 inline constexpr int kRangeGaugeMin = 0, kRangeGaugeMax = 28;
 
-// From the Sun and Moon window's phase description and the moon age in whole
-// days; nothing for a description outside the eight phases (the shown range
-// then stays as it was).
-std::optional<TideRange> TidalRangeByPhase(std::string_view moonDesc, int moonAge);
+// From the day's phase and the moon age in whole days, which moves the needle
+// only within the phase's own stretch of the dial.
+TideRange TidalRangeByPhase(MoonPhase phase, int moonAge);
 
 }  // namespace corvane::solunar

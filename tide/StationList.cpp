@@ -47,6 +47,14 @@ std::vector<CatalogueEntry> OnePerPlace(const std::vector<CatalogueEntry>& catal
     return chosen;
 }
 
+std::vector<CatalogueEntry> ListedStations(const std::vector<CatalogueEntry>& catalogue) {
+    std::vector<CatalogueEntry> stations = OnePerPlace(catalogue);
+    std::stable_sort(stations.begin(), stations.end(), [](const CatalogueEntry& a, const CatalogueEntry& b) {
+        return FoldCase(a.entry.name) < FoldCase(b.entry.name);
+    });
+    return stations;
+}
+
 }  // namespace
 
 std::string StationListLine(const StationEntry& station) {
@@ -86,13 +94,19 @@ std::string WithoutDepth(const std::string& name) {
 }
 
 std::string StationListText(const std::vector<CatalogueEntry>& catalogue) {
-    std::vector<CatalogueEntry> stations = OnePerPlace(catalogue);
-    std::stable_sort(stations.begin(), stations.end(), [](const CatalogueEntry& a, const CatalogueEntry& b) {
-        return FoldCase(a.entry.name) < FoldCase(b.entry.name);
-    });
     std::string text;
-    for (const CatalogueEntry& station : stations) {
+    for (const CatalogueEntry& station : ListedStations(catalogue)) {
         text += StationListLine(station.entry) + "\r\n";
+    }
+    return text;
+}
+
+std::string StationDetailsText(const std::vector<CatalogueEntry>& catalogue) {
+    std::string text;
+    for (const CatalogueEntry& station : ListedStations(catalogue)) {
+        text += station.kind == StationKind::Tide ? "tide\t" : "current\t";
+        text += station.zoneName == "UTC" ? "" : station.zoneName;
+        text += "\t" + station.entry.name + "\r\n";
     }
     return text;
 }

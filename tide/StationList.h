@@ -29,4 +29,10 @@ std::string WithoutDepth(const std::string& name);
 // depths is listed once (the shallowest).
 std::string StationListText(const std::vector<CatalogueEntry>& catalogue);
 
+// What the list's fixed columns cannot hold, for the same stations: one a
+// line, "tide" or "current", a tab, the zone name, a tab, the name as the
+// list spells it, CR LF line ends. A zone of "UTC" is left empty: no coast
+// keeps UT, and a database that names no zone for its stations says "UTC".
+std::string StationDetailsText(const std::vector<CatalogueEntry>& catalogue);
+
 }  // namespace corvane::tide

@@ -1,13 +1,17 @@
 #include <exception>
+#include <filesystem>
 #include <iostream>
+#include <utility>
 #include <vector>
 
+#include "files/WxtideStationList.h"
 #include "tide/StationList.h"
 #include "tide/TideDatabase.h"
 #include "tide/TideFile.h"
 
 // corvane-station-list DATABASE... OUTPUT: writes the Location window's list
-// of tide stations from the harmonic databases.
+// of tide stations from the harmonic databases, and beside it the stations'
+// details (kinds and zones).
 int main(int argc, char** argv) {
     if (argc < 3) {
         std::cerr << "usage: corvane-station-list DATABASE... OUTPUT\n";
@@ -25,11 +29,16 @@ int main(int argc, char** argv) {
             const auto stations = (*opened)->Catalogue();
             catalogue.insert(catalogue.end(), stations.begin(), stations.end());
         }
-        const corvane::Result<void> written =
-            corvane::tide::WriteWholeFile(argv[argc - 1], corvane::tide::StationListText(catalogue));
-        if (!written) {
-            std::cerr << "corvane-station-list: " << written.error().message << '\n';
-            return 1;
+        const std::filesystem::path output = argv[argc - 1];
+        for (const auto& [file, text] :
+             {std::pair{output, corvane::tide::StationListText(catalogue)},
+              std::pair{output.parent_path() / corvane::files::kStationDetailsFile,
+                        corvane::tide::StationDetailsText(catalogue)}}) {
+            const corvane::Result<void> written = corvane::tide::WriteWholeFile(file, text);
+            if (!written) {
+                std::cerr << "corvane-station-list: " << written.error().message << '\n';
+                return 1;
+            }
         }
     } catch (const std::exception& error) {
         std::cerr << "corvane-station-list: " << error.what() << '\n';

@@ -35,6 +35,21 @@ bool IsLetterOrDigit(unsigned char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 0xDF && c != 0xF7);
 }
 
+bool BeginsWithWord(const std::string& foldedName, const std::string& foldedPlace) {
+    if (!foldedName.starts_with(foldedPlace)) return false;
+    if (foldedName.size() == foldedPlace.size()) return true;
+    const auto next = static_cast<unsigned char>(foldedName[foldedPlace.size()]);
+    return !IsLetterOrDigit(next);
+}
+
+// The station's own name: before the first comma, without a parenthesis
+// that qualifies it.
+std::string OwnName(const std::string& foldedName) {
+    std::string own = foldedName.substr(0, foldedName.find(','));
+    if (own.ends_with(')')) own = own.substr(0, own.rfind(" ("));
+    return own;
+}
+
 }  // namespace
 
 std::string Latin1FromArgument(const std::string& text) {
@@ -74,6 +89,15 @@ std::string LooseKey(const std::string& latin1) {
         }
     }
     return result;
+}
+
+std::optional<PlaceMatch> MatchPlace(const std::string& foldedPlace, const std::string& stationName,
+                                     const std::string& stationLocality) {
+    const std::string name = FoldCase(stationName);
+    if (OwnName(name) == foldedPlace) return PlaceMatch::OwnName;
+    if (BeginsWithWord(name, foldedPlace)) return PlaceMatch::NameBeginning;
+    if (FoldCase(stationLocality) == foldedPlace) return PlaceMatch::Locality;
+    return std::nullopt;
 }
 
 std::string Printable(const std::string& latin1, std::size_t longest) {

@@ -69,13 +69,6 @@ std::string LocalityOf(const TIDE_RECORD& record) {
     return std::string(rest.substr(0, rest.find('\n')));
 }
 
-bool BeginsWithWord(const std::string& foldedName, const std::string& foldedPlace) {
-    if (!foldedName.starts_with(foldedPlace)) return false;
-    if (foldedName.size() == foldedPlace.size()) return true;
-    const auto next = static_cast<unsigned char>(foldedName[foldedPlace.size()]);
-    return LooseKey(std::string(1, static_cast<char>(next))).empty();
-}
-
 StationEntry EntryOf(const TIDE_STATION_HEADER& header) {
     return {header.record_number, header.name, header.latitude, header.longitude};
 }
@@ -199,8 +192,11 @@ std::vector<CatalogueEntry> TideDatabase::Catalogue() const {
         }
         const Units units = UnitsOf(record.level_units);
         if (units.known) {
-            catalogue.push_back(
-                {EntryOf(record.header), units.kind, record.header.record_type == SUBORDINATE_STATION});
+            const char* tzfile = get_tzfile(record.header.tzfile);
+            std::string zoneName = tzfile != nullptr ? tzfile : "";
+            if (zoneName.starts_with(':')) zoneName.erase(0, 1);
+            catalogue.push_back({EntryOf(record.header), units.kind, record.header.record_type == SUBORDINATE_STATION,
+                                 std::move(zoneName)});
         }
     }
     return catalogue;
@@ -232,7 +228,9 @@ std::optional<StationEntry> TideDatabase::FindByPlace(const std::string& latin1N
     if (place.empty() || country.empty()) {
         return std::nullopt;
     }
-    std::optional<StationEntry> subordinate;
+    // The best match, a reference station before a subordinate one, then the first.
+    std::optional<std::pair<PlaceMatch, bool>> bestRank;
+    std::optional<StationEntry> best;
     TIDE_RECORD record;
     for (int i = 0; i < records_; ++i) {
         if (read_tide_record(i, &record) < 0) {
@@ -242,17 +240,18 @@ std::optional<StationEntry> TideDatabase::FindByPlace(const std::string& latin1N
         if (recordCountry == nullptr || LooseKey(recordCountry) != country) {
             continue;
         }
-        if (!BeginsWithWord(FoldCase(record.header.name), place) && FoldCase(LocalityOf(record)) != place) {
+        const auto match = MatchPlace(place, record.header.name, LocalityOf(record));
+        if (!match) {
             continue;
         }
-        if (record.header.record_type != SUBORDINATE_STATION) {
-            return EntryOf(record.header);
-        }
-        if (!subordinate) {
-            subordinate = EntryOf(record.header);
+        const std::pair<PlaceMatch, bool> rank{*match, record.header.record_type == SUBORDINATE_STATION};
+        if (!bestRank || rank < *bestRank) {
+            bestRank = rank;
+            best = EntryOf(record.header);
+            if (rank == std::pair{PlaceMatch::OwnName, false}) break;  // nothing can answer better
         }
     }
-    return subordinate;
+    return best;
 }
 
 Result<PredictionStation> TideDatabase::Load(const StationEntry& entry) const {

@@ -20,11 +20,13 @@ struct StationEntry {
     double longitudeDeg = 0;
 };
 
-// A station with what the station list needs to choose among stations.
+// A station with what the station list needs to choose among stations and
+// to describe them.
 struct CatalogueEntry {
     StationEntry entry;
     StationKind kind = StationKind::Tide;
     bool subordinate = false;
+    std::string zoneName;  // as the database names it, without libtcd's leading ":"
 };
 
 // Everything needed to predict at one station: the reference station's
@@ -61,9 +63,9 @@ public:
     std::optional<StationEntry> FindStation(const std::string& latin1Name) const;
 
     // For a place name "<place>, ..., <country>" that names no station: a
-    // station in that country whose name begins with <place> as a whole
-    // word, or whose locality is <place>; reference stations first, then in
-    // record order. Nothing when the name has no country part.
+    // station in that country that answers to <place> (see MatchPlace), the
+    // best match first, then reference stations, then in record order.
+    // Nothing when the name has no country part.
     std::optional<StationEntry> FindByPlace(const std::string& latin1Name) const;
 
     // The station's constants, or why the record cannot be used (unknown

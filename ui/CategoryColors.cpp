@@ -18,10 +18,10 @@ CategoryColors FirstRunColors() {
     return colors;
 }
 
-void LoadStoredColors(const SettingsStore& store, CategoryColors& colors) {
+void LoadStoredColors(const SettingsModel& settings, CategoryColors& colors) {
     SwatchColorValues values{};
     for (std::size_t i = 0; i < colors.size(); ++i) values[i] = StoredFromColor(colors[i]);
-    values = LoadSwatchColorValues(store, values);
+    values = LoadSwatchColorValues(settings, values);
     for (std::size_t i = 0; i < colors.size(); ++i) colors[i] = ColorFromStored(values[i]);
 }
 

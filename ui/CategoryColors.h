@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-#include "core/SettingsStore.h"
+#include "core/SettingsModel.h"
 
 namespace corvane::ui {
 
@@ -17,7 +17,7 @@ CategoryColors FirstRunColors();
 
 // Reads "Best Color" .. "Poor Color" with each swatch's colour as fallback;
 // a stored text that is not a colour stops the loading there.
-void LoadStoredColors(const SettingsStore& store, CategoryColors& colors);
+void LoadStoredColors(const SettingsModel& settings, CategoryColors& colors);
 
 bool IsColorInUse(const QColor& color, const CategoryColors& colors);
 

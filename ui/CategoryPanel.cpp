@@ -27,8 +27,8 @@ bool Holds(const Widgets& widgets, const QWidget* widget) {
 
 }  // namespace
 
-CategoryPanel::CategoryPanel(SettingsStore& store, Desktop& desktop, QWidget* parent)
-    : QWidget(parent), store_(store), desktop_(desktop), colors_(FirstRunColors()) {
+CategoryPanel::CategoryPanel(SettingsModel& settings, Desktop& desktop, QWidget* parent)
+    : QWidget(parent), settings_(settings), desktop_(desktop), colors_(FirstRunColors()) {
     setObjectName(QStringLiteral("RightColumn"));
     hints_ = new HoverClickFilter(this);
     connect(hints_, &HoverClickFilter::hovered, this, &CategoryPanel::HoverWidget);
@@ -73,19 +73,19 @@ CategoryPanel::CategoryPanel(SettingsStore& store, Desktop& desktop, QWidget* pa
     layout->addLayout(categories);
     layout->addSpacing(8);
 
-    openFile_ = new QPushButton(tr("&Open"), this);
-    openFile_->setObjectName(QStringLiteral("OpenFile"));
-    printCmd_ = new QPushButton(tr("&Print"), this);
-    printCmd_->setObjectName(QStringLiteral("PrintCmd"));
-    exit_ = new QPushButton(tr("E&xit"), this);
-    exit_->setObjectName(QStringLiteral("Exit"));
-    for (QPushButton* button : {openFile_, printCmd_, exit_}) {
+    openButton_ = new QPushButton(tr("&Open"), this);
+    openButton_->setObjectName(QStringLiteral("OpenFile"));
+    printButton_ = new QPushButton(tr("&Print"), this);
+    printButton_->setObjectName(QStringLiteral("PrintCmd"));
+    exitButton_ = new QPushButton(tr("E&xit"), this);
+    exitButton_->setObjectName(QStringLiteral("Exit"));
+    for (QPushButton* button : {openButton_, printButton_, exitButton_}) {
         hints_->Watch(button);
         layout->addWidget(button);
     }
-    connect(openFile_, &QPushButton::clicked, this, &CategoryPanel::openRequested);
-    connect(printCmd_, &QPushButton::clicked, this, &CategoryPanel::printRequested);
-    connect(exit_, &QPushButton::clicked, this, &CategoryPanel::exitRequested);
+    connect(openButton_, &QPushButton::clicked, this, &CategoryPanel::openRequested);
+    connect(printButton_, &QPushButton::clicked, this, &CategoryPanel::printRequested);
+    connect(exitButton_, &QPushButton::clicked, this, &CategoryPanel::exitRequested);
 
     layout->addStretch(1);
     auto* pictures = new QHBoxLayout;
@@ -103,7 +103,7 @@ CategoryPanel::CategoryPanel(SettingsStore& store, Desktop& desktop, QWidget* pa
 void CategoryPanel::SetCategoryType(const QString& type, bool fixed) {
     typeLabel_->setText(type);
     fixed_ = fixed;
-    printCmd_->setEnabled(!fixed);
+    printButton_->setEnabled(!fixed);
 }
 
 QString CategoryPanel::CategoryType() const { return typeLabel_->text(); }
@@ -128,14 +128,15 @@ void CategoryPanel::SetSwatch(int category, const QColor& color) {
     swatch->setPalette(palette);
 }
 
-void CategoryPanel::Swatch_Click(int category) {
+void CategoryPanel::ChangeCategoryColor(int category) {
     if (fixed_) {
         emit hint(tr("Illumination Color is fixed"));
         return;
     }
     if (!SelectColor()) return;
     SetSwatch(category, lastChosenColor_);
-    SaveCategoryColor(static_cast<std::size_t>(category), StoredFromColor(lastChosenColor_), store_);
+    const int chosen = StoredFromColor(lastChosenColor_);
+    settings_.Change([&](UserSettings& s) { s.CategoryColors[static_cast<std::size_t>(category)] = chosen; });
     emit colorChanged();
 }
 
@@ -155,9 +156,9 @@ bool CategoryPanel::SelectColor() {
 }
 
 void CategoryPanel::HoverWidget(QWidget* widget) {
-    if (widget == exit_) {
+    if (widget == exitButton_) {
         emit hint(tr("Exit Corvane"));
-    } else if (widget == openFile_) {
+    } else if (widget == openButton_) {
         emit hint(tr("Open a saved Prediction/Log File"));
     } else if (Holds(names_, widget)) {
         emit hint(tr("Click to Change Category"));
@@ -169,7 +170,7 @@ void CategoryPanel::HoverWidget(QWidget* widget) {
 void CategoryPanel::ClickWidget(QWidget* widget) {
     const auto swatch = std::find(swatches_.begin(), swatches_.end(), widget);
     if (swatch != swatches_.end()) {
-        Swatch_Click(static_cast<int>(swatch - swatches_.begin()));
+        ChangeCategoryColor(static_cast<int>(swatch - swatches_.begin()));
     } else if (widget == typeLabel_ || Holds(names_, widget)) {
         emit categoriesRequested();
     }

@@ -5,7 +5,7 @@
 #include <array>
 #include <optional>
 
-#include "core/SettingsStore.h"
+#include "core/SettingsModel.h"
 #include "ui/CategoryColors.h"
 
 class QFrame;
@@ -29,7 +29,7 @@ struct CategoryTexts {
 class CategoryPanel final : public QWidget {
     Q_OBJECT
 public:
-    CategoryPanel(SettingsStore& store, Desktop& desktop, QWidget* parent = nullptr);
+    CategoryPanel(SettingsModel& settings, Desktop& desktop, QWidget* parent = nullptr);
 
     // A fixed type colours by illumination: its colours and printing are not
     // the user's to change.
@@ -42,8 +42,8 @@ public:
     // The category whose colour a day's bar has.
     std::optional<int> CategoryOf(const QColor& bar) const;
 
-    // category 0 (best) .. 3 (poorest)
-    void Swatch_Click(int category);
+    // A swatch click: a new colour for category 0 (best) .. 3 (poorest), stored.
+    void ChangeCategoryColor(int category);
     // Shows the colour dialog until a colour no swatch has is picked (true)
     // or the user gives up (false); the pick is LastChosenColor().
     bool SelectColor();
@@ -62,7 +62,7 @@ private:
     void HoverWidget(QWidget* widget);
     void ClickWidget(QWidget* widget);
 
-    SettingsStore& store_;
+    SettingsModel& settings_;
     Desktop& desktop_;
     CategoryColors colors_;
     QColor lastChosenColor_{Qt::black};
@@ -72,9 +72,9 @@ private:
     QLabel* typeLabel_ = nullptr;
     std::array<QFrame*, 4> swatches_{};
     std::array<QLabel*, 4> names_{};
-    QPushButton* openFile_ = nullptr;
-    QPushButton* printCmd_ = nullptr;
-    QPushButton* exit_ = nullptr;
+    QPushButton* openButton_ = nullptr;
+    QPushButton* printButton_ = nullptr;
+    QPushButton* exitButton_ = nullptr;
 };
 
 }  // namespace corvane::ui

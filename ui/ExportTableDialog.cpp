@@ -38,8 +38,8 @@ LocalDate DateOf(const QDate& date) { return {date.year(), date.month(), date.da
 
 }  // namespace
 
-ExportTableDialog::ExportTableDialog(const SettingsStore& store, Desktop& desktop, const QDate& from, QWidget* parent)
-    : QDialog(parent), store_(store), desktop_(desktop), from_(new QDateEdit(from, this)),
+ExportTableDialog::ExportTableDialog(const SettingsModel& settings, Desktop& desktop, const QDate& from, QWidget* parent)
+    : QDialog(parent), settings_(settings), desktop_(desktop), from_(new QDateEdit(from, this)),
       to_(new QDateEdit(from.addMonths(1).addDays(-1), this)), format_(new QComboBox(this)),
       file_(new QLineEdit(this)) {
     setWindowTitle(tr("Export Solunar Table"));
@@ -101,7 +101,7 @@ bool ExportTableDialog::Export() {
     if (file_->text().trimmed().isEmpty()) return refuse(tr("Choose a file to write."));
 
     format::DaySettings settings;
-    settings.Settings = LoadUserSettings(store_).settings;
+    settings.Settings = settings_.Values();
     const UserSettings& user = settings.Settings;
     settings.Lengths = {user.ActivityMajorPeriod, user.ActivityMinorPeriod, user.ActivityTimeAdjustment};
     const QDateTime now = desktop_.Now();

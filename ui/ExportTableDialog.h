@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "core/SettingsStore.h"
+#include "core/SettingsModel.h"
 
 class QComboBox;
 class QDate;
@@ -20,7 +20,7 @@ class Desktop;
 class ExportTableDialog final : public QDialog {
     Q_OBJECT
 public:
-    ExportTableDialog(const SettingsStore& store, Desktop& desktop, const QDate& from, QWidget* parent = nullptr);
+    ExportTableDialog(const SettingsModel& settings, Desktop& desktop, const QDate& from, QWidget* parent = nullptr);
 
     // Computes and writes the table; false, after telling the user why, when
     // the span or the file was refused or the user stopped it.
@@ -31,7 +31,7 @@ private:
     // The file name's extension follows the chosen form.
     void MatchExtension();
 
-    const SettingsStore& store_;
+    const SettingsModel& settings_;
     Desktop& desktop_;
     QDateEdit* from_;
     QDateEdit* to_;

@@ -15,9 +15,9 @@ const QString kInstallTitle = QStringLiteral("Corvane - Installation");
 
 }  // namespace
 
-InstallOffers::InstallOffers(QWidget& window, SettingsStore& store, Desktop& desktop, std::string wxtideExecutable,
+InstallOffers::InstallOffers(QWidget& window, SettingsModel& settings, Desktop& desktop, std::string wxtideExecutable,
                              bool remindWxtide)
-    : QObject(&window), window_(window), store_(store), desktop_(desktop),
+    : QObject(&window), window_(window), settings_(settings), desktop_(desktop),
       wxtideExecutable_(std::move(wxtideExecutable)), remindWxtide_(remindWxtide) {
     downloadWxtideTimer_.setInterval(kDownloadTimerMs);
     downloadWxtideTimer_.setSingleShot(true);
@@ -32,7 +32,7 @@ void InstallOffers::Offer() {
         case Desktop::Answer::Yes: downloadWxtideTimer_.start(); break;
         case Desktop::Answer::Cancel:
             remindWxtide_ = false;
-            SaveRemindWxtide(false, store_);
+            settings_.Change([](UserSettings& s) { s.RemindWxtide = false; });
             break;
         default: break;
     }

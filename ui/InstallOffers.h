@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <string>
 
-#include "core/SettingsStore.h"
+#include "core/SettingsModel.h"
 
 class QWidget;
 
@@ -23,14 +23,14 @@ public:
 
     // An empty executable means not installed; the question is asked over
     // `window` while the stored settings still remind of it.
-    InstallOffers(QWidget& window, SettingsStore& store, Desktop& desktop, std::string wxtideExecutable,
+    InstallOffers(QWidget& window, SettingsModel& settings, Desktop& desktop, std::string wxtideExecutable,
                   bool remindWxtide);
 
     void Offer();
 
 private:
     QWidget& window_;
-    SettingsStore& store_;
+    SettingsModel& settings_;
     Desktop& desktop_;
     std::string wxtideExecutable_;
     bool remindWxtide_;

@@ -16,6 +16,7 @@
 #include <QStringDecoder>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <array>
 #include <cmath>
 
 #include "core/UserSettings.h"
@@ -69,12 +70,24 @@ QPushButton* DirectionButton(const QString& name, const QString& caption, QWidge
     return button;
 }
 
+// Latitude and longitude side by side on the first row of `grid`: a caption
+// (made in `box`), the value and its direction each, the second from column 4.
+void AddCoordinates(QGridLayout& grid, QWidget* box, const std::array<QWidget*, 4>& latitudeThenLongitude) {
+    const std::array<QString, 2> captions{QStringLiteral("Latitude"), QStringLiteral("Longitude")};
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        const int column = static_cast<int>(i) * 4;
+        grid.addWidget(new QLabel(captions[i], box), 0, column);
+        grid.addWidget(latitudeThenLongitude[2 * i], 0, column + 1);
+        grid.addWidget(latitudeThenLongitude[2 * i + 1], 0, column + 2);
+    }
+}
+
 }  // namespace
 
-LocationWindow::LocationWindow(SettingsStore& store, SharedState& state, Desktop& desktop,
+LocationWindow::LocationWindow(SettingsModel& settings, SharedState& state, Desktop& desktop,
                                std::filesystem::path dataFolder, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      store_(store),
+      settings_(settings),
       state_(state),
       desktop_(desktop),
       dataFolder_(std::move(dataFolder)) {
@@ -82,122 +95,114 @@ LocationWindow::LocationWindow(SettingsStore& store, SharedState& state, Desktop
     setWindowTitle(QStringLiteral("Location"));
     setAttribute(Qt::WA_DeleteOnClose);
     BuildWidgets();
-    wxtideLocations_->setVisible(!state_.WxtideExecutable.empty());
+    tideStations_->setVisible(!state_.WxtideExecutable.empty());
     LoadLocationList();
-    RestoreWindowPosition(*this, store_, kPositionName);
-    CallOnExpose(*this, [this] { Form_Paint(); });
+    RestoreWindowPosition(*this, settings_.Store(), kPositionName);
+    CallOnExpose(*this, [this] { ShowCurrentLocation(); });
 }
 
 void LocationWindow::BuildWidgets() {
-    auto* frame2 = new QGroupBox(QStringLiteral("Locations"), this);
-    frame2->setObjectName(QStringLiteral("Frame2"));
-    selectLocation_ = new QComboBox(frame2);
-    selectLocation_->setObjectName(QStringLiteral("SelectLocation"));
-    selectLocation_->setEditable(true);
-    selectLocation_->setInsertPolicy(QComboBox::NoInsert);
-    selectLocation_->setMaxVisibleItems(20);
-    selectLocation_->setMinimumContentsLength(36);
-    selectLocation_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    auto* placeListBox = new QGroupBox(QStringLiteral("Locations"), this);
+    placeListBox->setObjectName(QStringLiteral("Frame2"));
+    placeList_ = new QComboBox(placeListBox);
+    placeList_->setObjectName(QStringLiteral("SelectLocation"));
+    placeList_->setEditable(true);
+    placeList_->setInsertPolicy(QComboBox::NoInsert);
+    placeList_->setMaxVisibleItems(20);
+    placeList_->setMinimumContentsLength(36);
+    placeList_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     // Typing part of a name offers the places that contain it.
-    selectLocation_->completer()->setFilterMode(Qt::MatchContains);
-    selectLocation_->completer()->setCompletionMode(QCompleter::PopupCompletion);
-    selectLocation_->completer()->setCaseSensitivity(Qt::CaseInsensitive);
-    SelectAllOnFocus(*selectLocation_);
-    wxtideLocations_ = new QCheckBox(QStringLiteral(" WXTIDE32"), frame2);
-    wxtideLocations_->setObjectName(QStringLiteral("WXTIDE_Locations"));
-    latitudeTxt_ = NamedLabel(QStringLiteral("LatitudeTxt"), frame2);
-    locLatDir_ = NamedLabel(QStringLiteral("LocLatDir"), frame2);
-    longitudeTxt_ = NamedLabel(QStringLiteral("LongitudeTxt"), frame2);
-    locLonDir_ = NamedLabel(QStringLiteral("LocLonDir"), frame2);
-    hemisphereTxt_ = NamedLabel(QStringLiteral("HemisphereTxt"), frame2);
-    timeZnTxt_ = NamedLabel(QStringLiteral("TimeZnTxt"), frame2);
-    timeZnLabel_ = NamedLabel(QStringLiteral("TimeZnLabel"), frame2);
-    timeZnLabel_->setText(QStringLiteral("TmZone"));
-    for (QLabel* value : {latitudeTxt_, longitudeTxt_}) {
+    placeList_->completer()->setFilterMode(Qt::MatchContains);
+    placeList_->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    placeList_->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    SelectAllOnFocus(*placeList_);
+    tideStations_ = new QCheckBox(QStringLiteral(" WXTIDE32"), placeListBox);
+    tideStations_->setObjectName(QStringLiteral("WXTIDE_Locations"));
+    pickedLatitude_ = NamedLabel(QStringLiteral("LatitudeTxt"), placeListBox);
+    pickedLatitudeDirection_ = NamedLabel(QStringLiteral("LocLatDir"), placeListBox);
+    pickedLongitude_ = NamedLabel(QStringLiteral("LongitudeTxt"), placeListBox);
+    pickedLongitudeDirection_ = NamedLabel(QStringLiteral("LocLonDir"), placeListBox);
+    pickedHemisphere_ = NamedLabel(QStringLiteral("HemisphereTxt"), placeListBox);
+    pickedZone_ = NamedLabel(QStringLiteral("TimeZnTxt"), placeListBox);
+    pickedZoneHeading_ = NamedLabel(QStringLiteral("TimeZnLabel"), placeListBox);
+    pickedZoneHeading_->setText(QStringLiteral("TmZone"));
+    for (QLabel* value : {pickedLatitude_, pickedLongitude_}) {
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         value->setMinimumWidth(value->fontMetrics().horizontalAdvance(QStringLiteral("000.00000")));
     }
-    for (QLabel* value : {latitudeTxt_, locLatDir_, longitudeTxt_, locLonDir_, timeZnTxt_}) {
+    for (QLabel* value :
+         {pickedLatitude_, pickedLatitudeDirection_, pickedLongitude_, pickedLongitudeDirection_, pickedZone_}) {
         value->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     }
-    timeZnTxt_->setMinimumWidth(timeZnTxt_->fontMetrics().horizontalAdvance(QStringLiteral("gmt +00:00 ")));
-    for (QLabel* direction : {locLatDir_, locLonDir_}) {
+    pickedZone_->setMinimumWidth(pickedZone_->fontMetrics().horizontalAdvance(QStringLiteral("gmt +00:00 ")));
+    for (QLabel* direction : {pickedLatitudeDirection_, pickedLongitudeDirection_}) {
         direction->setAlignment(Qt::AlignCenter);
         direction->setMinimumWidth(direction->fontMetrics().horizontalAdvance(QStringLiteral("WW")));
     }
 
     auto* picked = new QGridLayout;
-    picked->addWidget(new QLabel(QStringLiteral("Latitude"), frame2), 0, 0);
-    picked->addWidget(latitudeTxt_, 0, 1);
-    picked->addWidget(locLatDir_, 0, 2);
-    picked->addWidget(new QLabel(QStringLiteral("Longitude"), frame2), 0, 4);
-    picked->addWidget(longitudeTxt_, 0, 5);
-    picked->addWidget(locLonDir_, 0, 6);
-    picked->addWidget(hemisphereTxt_, 1, 0, 1, 3);
-    picked->addWidget(timeZnLabel_, 1, 4);
-    picked->addWidget(timeZnTxt_, 1, 5, 1, 2);
+    AddCoordinates(*picked, placeListBox,
+                   {pickedLatitude_, pickedLatitudeDirection_, pickedLongitude_, pickedLongitudeDirection_});
+    picked->addWidget(pickedHemisphere_, 1, 0, 1, 3);
+    picked->addWidget(pickedZoneHeading_, 1, 4);
+    picked->addWidget(pickedZone_, 1, 5, 1, 2);
     picked->setColumnStretch(3, 1);
-    auto* listLayout = new QVBoxLayout(frame2);
-    listLayout->addWidget(selectLocation_);
-    listLayout->addWidget(wxtideLocations_);
+    auto* listLayout = new QVBoxLayout(placeListBox);
+    listLayout->addWidget(placeList_);
+    listLayout->addWidget(tideStations_);
     listLayout->addLayout(picked);
 
-    auto* frame1 = new QGroupBox(QStringLiteral("Location Setting"), this);
-    frame1->setObjectName(QStringLiteral("Frame1"));
-    latitudeSetting_ = NamedEdit(QStringLiteral("LatitudeSetting"), kCoordinateLength, frame1);
-    latSetDirCmd_ = DirectionButton(QStringLiteral("LatSetDirCmd"), QStringLiteral("N"), frame1);
-    longitudeSetting_ = NamedEdit(QStringLiteral("LongitudeSetting"), kCoordinateLength, frame1);
-    lonSetDirCmd_ = DirectionButton(QStringLiteral("LonSetDirCmd"), QStringLiteral("E"), frame1);
-    locationName_ = NamedEdit(QStringLiteral("LocationName"), 0, frame1);
-    nameLabel_ = NamedLabel(QStringLiteral("NameLabel"), frame1);
-    nameLabel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    nameLabel_->hide();
-    locationAbbrev_ = NamedEdit(QStringLiteral("LocationAbbrev"), static_cast<int>(files::kShortNameLength), frame1);
-    latitudeSetting_->setToolTip(QStringLiteral("Degrees, or degrees:minutes:seconds"));
-    longitudeSetting_->setToolTip(latitudeSetting_->toolTip());
+    auto* settingBox = new QGroupBox(QStringLiteral("Location Setting"), this);
+    settingBox->setObjectName(QStringLiteral("Frame1"));
+    latitudeEdit_ = NamedEdit(QStringLiteral("LatitudeSetting"), kCoordinateLength, settingBox);
+    latitudeDirection_ = DirectionButton(QStringLiteral("LatSetDirCmd"), QStringLiteral("N"), settingBox);
+    longitudeEdit_ = NamedEdit(QStringLiteral("LongitudeSetting"), kCoordinateLength, settingBox);
+    longitudeDirection_ = DirectionButton(QStringLiteral("LonSetDirCmd"), QStringLiteral("E"), settingBox);
+    nameEdit_ = NamedEdit(QStringLiteral("LocationName"), 0, settingBox);
+    stationName_ = NamedLabel(QStringLiteral("NameLabel"), settingBox);
+    stationName_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    stationName_->hide();
+    shortNameEdit_ = NamedEdit(QStringLiteral("LocationAbbrev"), static_cast<int>(files::kShortNameLength), settingBox);
+    latitudeEdit_->setToolTip(QStringLiteral("Degrees, or degrees:minutes:seconds"));
+    longitudeEdit_->setToolTip(latitudeEdit_->toolTip());
 
-    auto* setting = new QGridLayout(frame1);
-    setting->addWidget(new QLabel(QStringLiteral("Latitude"), frame1), 0, 0);
-    setting->addWidget(latitudeSetting_, 0, 1);
-    setting->addWidget(latSetDirCmd_, 0, 2);
-    setting->addWidget(new QLabel(QStringLiteral("Longitude"), frame1), 0, 4);
-    setting->addWidget(longitudeSetting_, 0, 5);
-    setting->addWidget(lonSetDirCmd_, 0, 6);
-    setting->addWidget(new QLabel(QStringLiteral("Name"), frame1), 1, 0);
-    setting->addWidget(locationName_, 1, 1, 1, 6);
-    setting->addWidget(nameLabel_, 1, 1, 1, 6);
-    setting->addWidget(new QLabel(QStringLiteral("Short Name"), frame1), 2, 0);
-    setting->addWidget(locationAbbrev_, 2, 1);
+    auto* setting = new QGridLayout(settingBox);
+    AddCoordinates(*setting, settingBox, {latitudeEdit_, latitudeDirection_, longitudeEdit_, longitudeDirection_});
+    setting->addWidget(new QLabel(QStringLiteral("Name"), settingBox), 1, 0);
+    setting->addWidget(nameEdit_, 1, 1, 1, 6);
+    setting->addWidget(stationName_, 1, 1, 1, 6);
+    setting->addWidget(new QLabel(QStringLiteral("Short Name"), settingBox), 2, 0);
+    setting->addWidget(shortNameEdit_, 2, 1);
     setting->setColumnStretch(3, 1);
 
-    okCommand_ = new QPushButton(QStringLiteral("OK"), this);
-    okCommand_->setObjectName(QStringLiteral("OKCommand"));
-    auto* cancelCommand = new QPushButton(QStringLiteral("Cancel"), this);
-    cancelCommand->setObjectName(QStringLiteral("CancelCommand"));
+    okButton_ = new QPushButton(QStringLiteral("OK"), this);
+    okButton_->setObjectName(QStringLiteral("OKCommand"));
+    auto* cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton->setObjectName(QStringLiteral("CancelCommand"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(okCommand_);
-    buttons->addWidget(cancelCommand);
+    buttons->addWidget(okButton_);
+    buttons->addWidget(cancelButton);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(frame2);
-    layout->addWidget(frame1);
+    layout->addWidget(placeListBox);
+    layout->addWidget(settingBox);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(selectLocation_, &QComboBox::activated, this, &LocationWindow::SelectLocation_Click);
-    connect(wxtideLocations_, &QCheckBox::toggled, this, &LocationWindow::WXTIDE_Locations_Click);
+    connect(placeList_, &QComboBox::activated, this, &LocationWindow::PickPlace);
+    connect(tideStations_, &QCheckBox::toggled, this, &LocationWindow::SwitchPlaceList);
     const auto flip = [this](QPushButton* button, const QString& first, const QString& second) {
         button->setText(button->text() == first ? second : first);
-        okCommand_->setFocus();
+        okButton_->setFocus();
     };
-    connect(latSetDirCmd_, &QPushButton::clicked, this,
-            [this, flip] { flip(latSetDirCmd_, QStringLiteral("N"), QStringLiteral("S")); });
-    connect(lonSetDirCmd_, &QPushButton::clicked, this,
-            [this, flip] { flip(lonSetDirCmd_, QStringLiteral("E"), QStringLiteral("W")); });
-    connect(okCommand_, &QPushButton::clicked, this, &LocationWindow::OKCommand_Click);
-    connect(cancelCommand, &QPushButton::clicked, this, &LocationWindow::hide);
-    new QShortcut(QKeySequence::Cancel, this, cancelCommand, &QPushButton::click);
+    connect(latitudeDirection_, &QPushButton::clicked, this,
+            [this, flip] { flip(latitudeDirection_, QStringLiteral("N"), QStringLiteral("S")); });
+    connect(longitudeDirection_, &QPushButton::clicked, this,
+            [this, flip] { flip(longitudeDirection_, QStringLiteral("E"), QStringLiteral("W")); });
+    connect(okButton_, &QPushButton::clicked, this, &LocationWindow::AcceptChanges);
+    connect(cancelButton, &QPushButton::clicked, this, &LocationWindow::hide);
+    new QShortcut(QKeySequence::Cancel, this, cancelButton, &QPushButton::click);
 }
 
 // The window activates when it is shown and when the user comes back to it
@@ -206,7 +211,7 @@ void LocationWindow::BuildWidgets() {
 bool LocationWindow::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::Show:
-        Form_Activate();
+        FollowStoredListChoice();
         break;
     case QEvent::WindowDeactivate:
         QTimer::singleShot(0, this, [this] {
@@ -215,7 +220,7 @@ bool LocationWindow::event(QEvent* event) {
         });
         break;
     case QEvent::WindowActivate:
-        if (leftForOtherWindow_) Form_Activate();
+        if (leftForOtherWindow_) FollowStoredListChoice();
         leftForOtherWindow_ = false;
         break;
     default:
@@ -225,19 +230,19 @@ bool LocationWindow::event(QEvent* event) {
 }
 
 void LocationWindow::LoadLocationList() {
-    timeZnTxt_->show();
-    timeZnLabel_->show();
-    hemisphereTxt_->show();
-    locationName_->setEnabled(true);
+    pickedZone_->show();
+    pickedZoneHeading_->show();
+    pickedHemisphere_->show();
+    nameEdit_->setEnabled(true);
     FillList(files::ReadLocationCsv(dataFolder_ / "location.csv"), kLocationPrompt);
 }
 
 void LocationWindow::LoadStationList() {
-    timeZnTxt_->hide();
-    timeZnLabel_->hide();
-    locationName_->setEnabled(false);
-    locationName_->hide();
-    nameLabel_->show();
+    pickedZone_->hide();
+    pickedZoneHeading_->hide();
+    nameEdit_->setEnabled(false);
+    nameEdit_->hide();
+    stationName_->show();
     FillList(files::ReadWxtideStations(dataFolder_ / "WXTIDE32.DAT"), kStationPrompt);
 }
 
@@ -247,70 +252,72 @@ void LocationWindow::FillList(const files::PlaceList& places, const QString& pro
     QStringList names;
     names.reserve(static_cast<qsizetype>(places_.size()));
     for (const files::PlaceEntry& place : places_) names << FromFileText(place.name);
-    selectLocation_->clear();
-    selectLocation_->addItems(names);
-    selectLocation_->setCurrentIndex(-1);
-    selectLocation_->setEditText(prompt);
+    placeList_->clear();
+    placeList_->addItems(names);
+    placeList_->setCurrentIndex(-1);
+    placeList_->setEditText(prompt);
 }
 
 // The list source follows the stored choice each time the window comes up;
 // without the tide program there is no station list to show.
-void LocationWindow::Form_Activate() {
+void LocationWindow::FollowStoredListChoice() {
     if (state_.WxtideExecutable.empty()) return;
-    wxtideLocations_->setChecked(LoadUserSettings(store_).settings.WxtideLocations);
+    tideStations_->setChecked(settings_.Values().WxtideLocations);
 }
 
-void LocationWindow::Form_Paint() {
-    latitudeSetting_->setText(Q(RealToSetting(std::fabs(state_.Latitude))));
-    latSetDirCmd_->setText(state_.Latitude >= 0 ? QStringLiteral("N") : QStringLiteral("S"));
-    longitudeSetting_->setText(Q(RealToSetting(std::fabs(state_.Longitude))));
-    lonSetDirCmd_->setText(state_.Longitude >= 0 ? QStringLiteral("E") : QStringLiteral("W"));
-    locationName_->setText(Q(state_.LocationDesc));
-    nameLabel_->setText(Q(state_.LocationDesc) + QLatin1Char(' '));
-    locationAbbrev_->setText(Q(state_.LocationAbbrev));
+void LocationWindow::ShowCurrentLocation() {
+    const UserSettings& place = settings_.Values();
+    latitudeEdit_->setText(Q(RealToSetting(std::fabs(place.Latitude))));
+    latitudeDirection_->setText(place.Latitude >= 0 ? QStringLiteral("N") : QStringLiteral("S"));
+    longitudeEdit_->setText(Q(RealToSetting(std::fabs(place.Longitude))));
+    longitudeDirection_->setText(place.Longitude >= 0 ? QStringLiteral("E") : QStringLiteral("W"));
+    nameEdit_->setText(Q(place.LocationDesc));
+    stationName_->setText(Q(place.LocationDesc) + QLatin1Char(' '));
+    shortNameEdit_->setText(Q(place.LocationAbbrev));
 }
 
-void LocationWindow::WXTIDE_Locations_Click() {
-    for (QLabel* label : {latitudeTxt_, longitudeTxt_, locLatDir_, locLonDir_, hemisphereTxt_, timeZnTxt_, nameLabel_}) {
+void LocationWindow::SwitchPlaceList() {
+    for (QLabel* label : {pickedLatitude_, pickedLongitude_, pickedLatitudeDirection_, pickedLongitudeDirection_,
+                          pickedHemisphere_, pickedZone_, stationName_}) {
         label->clear();
     }
-    for (QLineEdit* edit : {latitudeSetting_, longitudeSetting_, locationAbbrev_, locationName_}) edit->clear();
-    if (wxtideLocations_->isChecked()) {
+    for (QLineEdit* edit : {latitudeEdit_, longitudeEdit_, shortNameEdit_, nameEdit_}) edit->clear();
+    if (tideStations_->isChecked()) {
         LoadStationList();
     } else {
-        locationName_->show();
-        nameLabel_->hide();
+        nameEdit_->show();
+        stationName_->hide();
         LoadLocationList();
     }
 }
 
-void LocationWindow::SelectLocation_Click(int index) {
+void LocationWindow::PickPlace(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= places_.size()) return;
     picked_ = index;
-    selectLocation_->setCurrentIndex(index);
+    placeList_->setCurrentIndex(index);
     const files::PickedPlace place = files::DescribePickedPlace(places_[static_cast<std::size_t>(index)]);
-    latitudeTxt_->setText(Q(place.latitudeText));
-    locLatDir_->setText(Q(place.latitudeDirection));
-    hemisphereTxt_->setText(Q(place.hemisphereText));
-    longitudeTxt_->setText(Q(place.longitudeText));
-    locLonDir_->setText(Q(place.longitudeDirection));
-    // The picked zone is in the shared state at once; OK stores it.
-    state_.Zone.MinutesEast = place.zone.MinutesEast;
-    timeZnTxt_->setText(Q(place.zoneText));
-    Command1_Click();
+    pickedLatitude_->setText(Q(place.latitudeText));
+    pickedLatitudeDirection_->setText(Q(place.latitudeDirection));
+    pickedHemisphere_->setText(Q(place.hemisphereText));
+    pickedLongitude_->setText(Q(place.longitudeText));
+    pickedLongitudeDirection_->setText(Q(place.longitudeDirection));
+    // The picked zone is in force at once; OK stores it.
+    settings_.Apply([&](UserSettings& s) { s.Zone.MinutesEast = place.zone.MinutesEast; });
+    pickedZone_->setText(Q(place.zoneText));
+    TakePickedPlace();
 }
 
-void LocationWindow::Command1_Click() {
+void LocationWindow::TakePickedPlace() {
     if (picked_ < 0) return;
-    latitudeSetting_->setText(latitudeTxt_->text().trimmed());
-    latSetDirCmd_->setText(locLatDir_->text());
-    longitudeSetting_->setText(longitudeTxt_->text().trimmed());
-    lonSetDirCmd_->setText(locLonDir_->text());
-    const QString name = selectLocation_->currentText();
-    locationName_->setText(name);
-    nameLabel_->setText(name + QLatin1Char(' '));
-    locationAbbrev_->setText(QString::fromStdU32String(files::ShortLocationName(name.toStdU32String())));
-    okCommand_->setFocus();
+    latitudeEdit_->setText(pickedLatitude_->text().trimmed());
+    latitudeDirection_->setText(pickedLatitudeDirection_->text());
+    longitudeEdit_->setText(pickedLongitude_->text().trimmed());
+    longitudeDirection_->setText(pickedLongitudeDirection_->text());
+    const QString name = placeList_->currentText();
+    nameEdit_->setText(name);
+    stationName_->setText(name + QLatin1Char(' '));
+    shortNameEdit_->setText(QString::fromStdU32String(files::ShortLocationName(name.toStdU32String())));
+    okButton_->setFocus();
 }
 
 void LocationWindow::Refuse(const QString& message, QWidget* focus) {
@@ -318,43 +325,38 @@ void LocationWindow::Refuse(const QString& message, QWidget* focus) {
     focus->setFocus();
 }
 
-void LocationWindow::OKCommand_Click() {
-    const auto checked = files::CheckLocationEntry(locationName_->text().toStdString(),
-                                                   latitudeSetting_->text().toStdString(),
-                                                   longitudeSetting_->text().toStdString());
+void LocationWindow::AcceptChanges() {
+    const auto checked = files::CheckLocationEntry(nameEdit_->text().toStdString(),
+                                                   latitudeEdit_->text().toStdString(),
+                                                   longitudeEdit_->text().toStdString());
     if (!checked) {
         const std::string& field = checked.error().subject;
-        QWidget* focus = field == files::kNameField        ? static_cast<QWidget*>(selectLocation_)
-                         : field == files::kLongitudeField ? longitudeSetting_
-                                                           : latitudeSetting_;
+        QWidget* focus = field == files::kNameField        ? static_cast<QWidget*>(placeList_)
+                         : field == files::kLongitudeField ? longitudeEdit_
+                                                           : latitudeEdit_;
         Refuse(Q(checked.error().message), focus);
         return;
     }
     const files::CheckedEntry& entry = *checked;
-    const bool north = latSetDirCmd_->text() == QLatin1String("N");
-    const bool east = lonSetDirCmd_->text() == QLatin1String("E");
-    state_.Latitude = north ? entry.latitude : -entry.latitude;
-    state_.Longitude = east ? entry.longitude : -entry.longitude;
-    state_.LocationDesc = locationName_->text().toStdString();
-    if (locationAbbrev_->text().trimmed().isEmpty()) {
-        locationAbbrev_->setText(locationName_->text().trimmed().left(static_cast<qsizetype>(files::kShortNameLength)));
+    const bool north = latitudeDirection_->text() == QLatin1String("N");
+    const bool east = longitudeDirection_->text() == QLatin1String("E");
+    if (shortNameEdit_->text().trimmed().isEmpty()) {
+        shortNameEdit_->setText(nameEdit_->text().trimmed().left(static_cast<qsizetype>(files::kShortNameLength)));
     }
-    state_.LocationAbbrev = locationAbbrev_->text().toStdString();
-    SaveLocation(state_.Longitude, state_.Latitude, state_.LocationDesc, state_.LocationAbbrev, store_);
-
-    // A place comes with its standard time: daylight saving is off until set again.
-    state_.Zone.DaylightSaving = false;
-    SaveZone(state_.Zone, store_);
-    SaveWxtideLocations(wxtideLocations_->isChecked(), store_);
-
-    state_.Hemisphere = north ? Hemisphere::North : Hemisphere::South;
-    state_.LatitudeText = entry.latitudeText + " " + latSetDirCmd_->text().toStdString();
-    state_.LongitudeText = entry.longitudeText + " " + lonSetDirCmd_->text().toStdString();
-    SaveHemisphere(state_.Hemisphere, store_);
+    settings_.Change([&](UserSettings& s) {
+        s.Latitude = north ? entry.latitude : -entry.latitude;
+        s.Longitude = east ? entry.longitude : -entry.longitude;
+        s.LocationDesc = nameEdit_->text().toStdString();
+        s.LocationAbbrev = shortNameEdit_->text().toStdString();
+        // A place comes with its standard time: daylight saving is off until set again.
+        s.Zone.DaylightSaving = false;
+        s.WxtideLocations = tideStations_->isChecked();
+        s.Hemisphere = north ? Hemisphere::North : Hemisphere::South;
+    });
 
     emit sunMoonRefreshRequested();
     emit redrawRequested();
-    if (wxtideLocations_->isChecked()) emit timeZoneWindowRequested();
+    if (tideStations_->isChecked()) emit timeZoneWindowRequested();
     close();
 }
 

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <filesystem>
 
-#include "core/SettingsStore.h"
+#include "core/SettingsModel.h"
 #include "core/SharedState.h"
 #include "files/PlaceList.h"
 
@@ -20,20 +20,20 @@ class Desktop;
 // The "Location" window: the observer's place, picked from location.csv or
 // from the tide program's station list, or typed. OK checks and stores it
 // with the hemisphere and the picked place's zone; Cancel only hides the
-// window, keeping its list. Its controls carry the names the handlers use as
-// object names.
+// window, keeping its list. Its controls keep their long-standing object
+// names, by which tests find them.
 class LocationWindow final : public QWidget {
     Q_OBJECT
 public:
     // dataFolder holds location.csv and WXTIDE32.DAT.
-    LocationWindow(SettingsStore& store, SharedState& state, Desktop& desktop,
+    LocationWindow(SettingsModel& settings, SharedState& state, Desktop& desktop,
                    std::filesystem::path dataFolder, QWidget* parent = nullptr);
 
     // Fills the setting fields from the shared state; runs whenever the
     // window is exposed.
-    void Form_Paint();
+    void ShowCurrentLocation();
     // Picks list entry `index` (from 0) as a click in the list does.
-    void SelectLocation_Click(int index);
+    void PickPlace(int index);
 
 signals:
     void redrawRequested();
@@ -49,13 +49,13 @@ private:
     void LoadLocationList();
     void LoadStationList();
     void FillList(const files::PlaceList& places, const QString& prompt);
-    void Form_Activate();
-    void WXTIDE_Locations_Click();
-    void Command1_Click();
-    void OKCommand_Click();
+    void FollowStoredListChoice();
+    void SwitchPlaceList();
+    void TakePickedPlace();
+    void AcceptChanges();
     void Refuse(const QString& message, QWidget* focus);
 
-    SettingsStore& store_;
+    SettingsModel& settings_;
     SharedState& state_;
     Desktop& desktop_;
     std::filesystem::path dataFolder_;
@@ -63,23 +63,23 @@ private:
     int picked_ = -1;
     bool leftForOtherWindow_ = false;
 
-    QComboBox* selectLocation_ = nullptr;
-    QCheckBox* wxtideLocations_ = nullptr;
-    QLabel* latitudeTxt_ = nullptr;
-    QLabel* locLatDir_ = nullptr;
-    QLabel* longitudeTxt_ = nullptr;
-    QLabel* locLonDir_ = nullptr;
-    QLabel* hemisphereTxt_ = nullptr;
-    QLabel* timeZnTxt_ = nullptr;
-    QLabel* timeZnLabel_ = nullptr;
-    QLineEdit* latitudeSetting_ = nullptr;
-    QPushButton* latSetDirCmd_ = nullptr;
-    QLineEdit* longitudeSetting_ = nullptr;
-    QPushButton* lonSetDirCmd_ = nullptr;
-    QLineEdit* locationName_ = nullptr;
-    QLabel* nameLabel_ = nullptr;
-    QLineEdit* locationAbbrev_ = nullptr;
-    QPushButton* okCommand_ = nullptr;
+    QComboBox* placeList_ = nullptr;
+    QCheckBox* tideStations_ = nullptr;
+    QLabel* pickedLatitude_ = nullptr;
+    QLabel* pickedLatitudeDirection_ = nullptr;
+    QLabel* pickedLongitude_ = nullptr;
+    QLabel* pickedLongitudeDirection_ = nullptr;
+    QLabel* pickedHemisphere_ = nullptr;
+    QLabel* pickedZone_ = nullptr;
+    QLabel* pickedZoneHeading_ = nullptr;
+    QLineEdit* latitudeEdit_ = nullptr;
+    QPushButton* latitudeDirection_ = nullptr;
+    QLineEdit* longitudeEdit_ = nullptr;
+    QPushButton* longitudeDirection_ = nullptr;
+    QLineEdit* nameEdit_ = nullptr;
+    QLabel* stationName_ = nullptr;
+    QLineEdit* shortNameEdit_ = nullptr;
+    QPushButton* okButton_ = nullptr;
 };
 
 }  // namespace corvane::ui

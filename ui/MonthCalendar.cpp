@@ -16,16 +16,16 @@
 
 namespace corvane::ui {
 
-MonthCalendar::MonthCalendar(SharedState& state, const SettingsStore& store, const PhaseTable& table,
+MonthCalendar::MonthCalendar(SharedState& state, const SettingsModel& settings, const PhaseTable& table,
                              const IlluminationGradient& gradient, QWidget* parent)
-    : QWidget(parent), state_(state), store_(store), table_(table), gradient_(gradient) {
-    monthDesc_ = new QLabel(this);
-    monthDesc_->setObjectName(QStringLiteral("MonthDesc"));
-    yearDesc_ = new QLabel(this);
-    yearDesc_->setObjectName(QStringLiteral("YearDesc"));
-    monthDesc_->setFont(HeaderFont(monthDesc_->font()));
-    yearDesc_->setFont(HeaderFont(yearDesc_->font()));
-    yearDesc_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    : QWidget(parent), state_(state), settings_(settings), table_(table), gradient_(gradient) {
+    monthLabel_ = new QLabel(this);
+    monthLabel_->setObjectName(QStringLiteral("MonthDesc"));
+    yearLabel_ = new QLabel(this);
+    yearLabel_->setObjectName(QStringLiteral("YearDesc"));
+    monthLabel_->setFont(HeaderFont(monthLabel_->font()));
+    yearLabel_->setFont(HeaderFont(yearLabel_->font()));
+    yearLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     monthScroll_ = new QScrollBar(Qt::Horizontal, this);
     monthScroll_->setObjectName(QStringLiteral("MonthScroll"));
@@ -37,8 +37,8 @@ MonthCalendar::MonthCalendar(SharedState& state, const SettingsStore& store, con
     yearScroll_->setRange(1, 100);
     yearScroll_->setPageStep(1);
     yearScroll_->setToolTip(tr("Year"));
-    connect(monthScroll_, &QScrollBar::valueChanged, this, &MonthCalendar::MonthScroll_Change);
-    connect(yearScroll_, &QScrollBar::valueChanged, this, &MonthCalendar::YearScroll_Change);
+    connect(monthScroll_, &QScrollBar::valueChanged, this, &MonthCalendar::ShowScrolledMonth);
+    connect(yearScroll_, &QScrollBar::valueChanged, this, &MonthCalendar::ShowScrolledYear);
     monthScroll_->installEventFilter(this);
     setFocusProxy(monthScroll_);
 
@@ -47,13 +47,13 @@ MonthCalendar::MonthCalendar(SharedState& state, const SettingsStore& store, con
     connect(phaseStrip_, &PhaseStrip::slotHovered, this, &MonthCalendar::HoverPhaseSlot);
     connect(phaseStrip_, &PhaseStrip::backgroundHovered, this, &MonthCalendar::ClearHover);
 
-    calendar_ = new CalendarGrid(this);
-    calendar_->setObjectName(QStringLiteral("DayofMonth"));
-    connect(calendar_, &CalendarGrid::dayClicked, this, &MonthCalendar::dayClicked);
-    connect(calendar_, &CalendarGrid::barClicked, this, &MonthCalendar::barClicked);
-    connect(calendar_, &CalendarGrid::dayHovered, this, &MonthCalendar::dayHovered);
-    connect(calendar_, &CalendarGrid::barHovered, this, &MonthCalendar::barHovered);
-    connect(calendar_, &CalendarGrid::backgroundHovered, this, &MonthCalendar::ClearHover);
+    dayGrid_ = new CalendarGrid(this);
+    dayGrid_->setObjectName(QStringLiteral("DayofMonth"));
+    connect(dayGrid_, &CalendarGrid::dayClicked, this, &MonthCalendar::dayClicked);
+    connect(dayGrid_, &CalendarGrid::barClicked, this, &MonthCalendar::barClicked);
+    connect(dayGrid_, &CalendarGrid::dayHovered, this, &MonthCalendar::dayHovered);
+    connect(dayGrid_, &CalendarGrid::barHovered, this, &MonthCalendar::barHovered);
+    connect(dayGrid_, &CalendarGrid::backgroundHovered, this, &MonthCalendar::ClearHover);
 
     scrollTimer_.setInterval(kScrollTimerMs);
     scrollTimer_.setSingleShot(true);
@@ -62,8 +62,8 @@ MonthCalendar::MonthCalendar(SharedState& state, const SettingsStore& store, con
     auto* header = new QGridLayout;
     header->setHorizontalSpacing(16);
     header->setVerticalSpacing(2);
-    header->addWidget(monthDesc_, 0, 0);
-    header->addWidget(yearDesc_, 0, 1);
+    header->addWidget(monthLabel_, 0, 0);
+    header->addWidget(yearLabel_, 0, 1);
     header->addWidget(monthScroll_, 1, 0);
     header->addWidget(yearScroll_, 1, 1);
     header->setColumnStretch(0, 3);
@@ -74,14 +74,14 @@ MonthCalendar::MonthCalendar(SharedState& state, const SettingsStore& store, con
     column->setSpacing(10);
     column->addLayout(header);
     column->addWidget(phaseStrip_);
-    column->addWidget(calendar_, 1);
+    column->addWidget(dayGrid_, 1);
 }
 
 void MonthCalendar::ShowMonth(int monthIndex, int year) {
     monthIndex_ = monthIndex;
-    yearText_ = year;
-    monthText_ = QString::fromLatin1(kMonthNames[static_cast<std::size_t>(monthIndex_)].data());
-    monthDays_ = DaysInMonth(monthIndex_, yearText_);
+    year_ = year;
+    monthName_ = QString::fromLatin1(kMonthNames[static_cast<std::size_t>(monthIndex_)].data());
+    monthDays_ = DaysInMonth(monthIndex_, year_);
     ShowYearAndMonth();
 }
 
@@ -105,55 +105,55 @@ void MonthCalendar::ShowYearAndMonth() {
     const QSignalBlocker blockMonth(monthScroll_);
     const QSignalBlocker blockYear(yearScroll_);
     monthScroll_->setValue(monthIndex_);
-    yearScroll_->setValue(ScrollOfYear(yearText_));
-    monthDesc_->setText(monthText_);
-    yearDesc_->setText(QString::number(yearText_));
+    yearScroll_->setValue(ScrollOfYear(year_));
+    monthLabel_->setText(monthName_);
+    yearLabel_->setText(QString::number(year_));
 }
 
-void MonthCalendar::MonthScroll_Change(int value) {
-    const MonthOnShow shown = StepMonth(value, yearText_, state_.LastYear);
+void MonthCalendar::ShowScrolledMonth(int value) {
+    const MonthOnShow shown = StepMonth(value, year_, state_.LastYear);
     ShowMonth(shown.monthIndex, shown.year);
     scrollTimer_.start();
 }
 
-void MonthCalendar::YearScroll_Change(int value) {
+void MonthCalendar::ShowScrolledYear(int value) {
     ShowMonth(monthScroll_->value(), YearOfScroll(value));
     scrollTimer_.start();
 }
 
 bool MonthCalendar::Draw(int todayDay, const CategoryColors& colors, bool fixedCategoryType) {
-    const std::optional<int> month = MonthProcess(monthText_.toStdString());
+    const std::optional<int> month = MonthProcess(monthName_.toStdString());
     if (!month) return false;
     monthIndex_ = *month;
     const BusyPointer busy;
-    if (!state_.StartingUp) state_.DisplayYear = yearText_;
+    if (!state_.StartingUp) state_.DisplayYear = year_;
 
     prediction_ = PredictMonth(table_, gradient_,
-                               CalendarMonthRequest(state_, store_, state_.DisplayYear, monthIndex_ + 1));
-    phaseStrip_->SetSlots(PhaseSlotsOf(prediction_.Slots, todayDay, state_.Hemisphere));
-    calendar_->SetCells(DayCellsOf(prediction_, todayDay, colors, fixedCategoryType));
+                               CalendarMonthRequest(settings_.Values(), state_.DisplayYear, monthIndex_ + 1));
+    phaseStrip_->SetSlots(PhaseSlotsOf(prediction_.Slots, todayDay, settings_.Values().Hemisphere));
+    dayGrid_->SetCells(DayCellsOf(prediction_, todayDay, colors, fixedCategoryType));
     return true;
 }
 
 void MonthCalendar::SelectDay(int cell) {
     const BusyPointer busy;
-    calendar_->SinkOnly(0);
-    const DayCellView& view = calendar_->Cell(cell);
+    dayGrid_->SinkOnly(0);
+    const DayCellView& view = dayGrid_->Cell(cell);
     if (view.caption.isEmpty()) return;
     state_.SelectedDate = LocalDate{prediction_.Year, prediction_.Month, cell - prediction_.FirstWeekday + 1};
-    calendar_->SinkOnly(cell);
+    dayGrid_->SinkOnly(cell);
     state_.SelectedMoonAge = prediction_.Cells.DayMoonAge[static_cast<std::size_t>(cell)].value_or(0);
 }
 
 std::optional<int> MonthCalendar::SunkenCell() const {
     for (int cell = 1; cell <= CalendarGrid::kCells; ++cell) {
-        if (calendar_->Cell(cell).sunken) return cell;
+        if (dayGrid_->Cell(cell).sunken) return cell;
     }
     return std::nullopt;
 }
 
 std::optional<QColor> MonthCalendar::DayBar(int cell) const {
-    const DayCellView& view = calendar_->Cell(cell);
+    const DayCellView& view = dayGrid_->Cell(cell);
     if (view.caption.isEmpty()) return std::nullopt;
     return view.bar;
 }

@@ -8,7 +8,7 @@
 
 #include "core/MonthPrediction.h"
 #include "core/PhaseTable.h"
-#include "core/SettingsStore.h"
+#include "core/SettingsModel.h"
 #include "core/SharedState.h"
 #include "ui/CategoryColors.h"
 
@@ -28,7 +28,7 @@ public:
     // Steps of the scroll bars within this time are drawn once, after the last.
     static constexpr int kScrollTimerMs = 250;
 
-    MonthCalendar(SharedState& state, const SettingsStore& store, const PhaseTable& table,
+    MonthCalendar(SharedState& state, const SettingsModel& settings, const PhaseTable& table,
                   const IlluminationGradient& gradient, QWidget* parent = nullptr);
 
     // Puts month `monthIndex` (0 = January) of `year` on show, undrawn.
@@ -63,27 +63,27 @@ signals:
 
 private:
     void ShowYearAndMonth();
-    void MonthScroll_Change(int value);
-    void YearScroll_Change(int value);
+    void ShowScrolledMonth(int value);
+    void ShowScrolledYear(int value);
     void HoverPhaseSlot(int slot);
 
     SharedState& state_;
-    const SettingsStore& store_;
+    const SettingsModel& settings_;
     const PhaseTable& table_;
     const IlluminationGradient& gradient_;
     MonthPrediction prediction_;
 
-    QString monthText_;
+    QString monthName_;
     int monthIndex_ = 0;
-    int yearText_ = 0;
+    int year_ = 0;
     int monthDays_ = 0;
 
-    QLabel* monthDesc_ = nullptr;
-    QLabel* yearDesc_ = nullptr;
+    QLabel* monthLabel_ = nullptr;
+    QLabel* yearLabel_ = nullptr;
     QScrollBar* monthScroll_ = nullptr;
     QScrollBar* yearScroll_ = nullptr;
     PhaseStrip* phaseStrip_ = nullptr;
-    CalendarGrid* calendar_ = nullptr;
+    CalendarGrid* dayGrid_ = nullptr;
     QTimer scrollTimer_;
 };
 

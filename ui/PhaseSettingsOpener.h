@@ -3,13 +3,13 @@
 #include <QObject>
 #include <QPointer>
 
-#include "core/SettingsStore.h"
+#include "core/SettingsModel.h"
 
 namespace corvane::ui {
 
 class Desktop;
-class PhasesWindow;
-class Vantor;
+class PhaseSettingsWindow;
+class MainWindow;
 
 // Opens the Phase Settings window when the main window asks for it (Setup,
 // "Phase S&ettings"), one at a time, with the user's category names over
@@ -18,18 +18,18 @@ class Vantor;
 class PhaseSettingsOpener final : public QObject {
     Q_OBJECT
 public:
-    PhaseSettingsOpener(Vantor& main, SettingsStore& store, Desktop& desktop);
+    PhaseSettingsOpener(MainWindow& main, SettingsModel& settings, Desktop& desktop);
 
     void Show();
-    PhasesWindow* Window() const;
+    PhaseSettingsWindow* Window() const;
 
 private:
     void RepaintBars();
 
-    Vantor& main_;
-    SettingsStore& store_;
+    MainWindow& main_;
+    SettingsModel& settings_;
     Desktop& desktop_;
-    QPointer<PhasesWindow> window_;
+    QPointer<PhaseSettingsWindow> window_;
 };
 
 }  // namespace corvane::ui

@@ -2,40 +2,40 @@
 
 #include "ui/Desktop.h"
 #include "ui/LocationWindow.h"
-#include "ui/Vantor.h"
+#include "ui/MainWindow.h"
 #include "ui/WindowPlacement.h"
-#include "ui/ZoneWindow.h"
+#include "ui/TimeZoneWindow.h"
 
 namespace corvane::ui {
 
-PlaceWindows::PlaceWindows(Vantor& main, SettingsStore& store, Desktop& desktop, std::filesystem::path dataFolder)
-    : QObject(&main), main_(main), store_(store), desktop_(desktop), dataFolder_(std::move(dataFolder)) {
-    connect(&main_, &Vantor::timeZoneRequested, this, &PlaceWindows::ShowTimeZone);
-    connect(&main_, &Vantor::locationRequested, this, &PlaceWindows::ShowLocation);
+PlaceWindows::PlaceWindows(MainWindow& main, SettingsModel& settings, Desktop& desktop, std::filesystem::path dataFolder)
+    : QObject(&main), main_(main), settings_(settings), desktop_(desktop), dataFolder_(std::move(dataFolder)) {
+    connect(&main_, &MainWindow::timeZoneRequested, this, &PlaceWindows::ShowTimeZone);
+    connect(&main_, &MainWindow::locationRequested, this, &PlaceWindows::ShowLocation);
 }
 
-ZoneWindow* PlaceWindows::TimeZoneWindow() const { return zone_; }
+TimeZoneWindow* PlaceWindows::TimeZone() const { return zone_; }
 LocationWindow* PlaceWindows::Location() const { return location_; }
 
 void PlaceWindows::ShowTimeZone() {
     if (!zone_) {
-        zone_ = new ZoneWindow(store_, main_.State(), ZoneWindow::SystemZoneAt(desktop_.Now()), &main_);
-        connect(zone_, &ZoneWindow::redrawRequested, &main_, &Vantor::RequestRedraw);
-        connect(zone_, &ZoneWindow::sunMoonRefreshRequested, &main_, &Vantor::sunMoonRefreshRequested);
-        connect(&main_, &Vantor::exiting, zone_, &QWidget::close);
-        main_.AttachWindow(Vantor::OtherWindow::TimeZone, zone_);
+        zone_ = new TimeZoneWindow(settings_, main_.State(), TimeZoneWindow::SystemZoneAt(desktop_.Now()), &main_);
+        connect(zone_, &TimeZoneWindow::redrawRequested, &main_, &MainWindow::RequestRedraw);
+        connect(zone_, &TimeZoneWindow::sunMoonRefreshRequested, &main_, &MainWindow::sunMoonRefreshRequested);
+        connect(&main_, &MainWindow::exiting, zone_, &QWidget::close);
+        main_.AttachWindow(MainWindow::OtherWindow::TimeZone, zone_);
     }
     BringUp(*zone_);
 }
 
 void PlaceWindows::ShowLocation() {
     if (!location_) {
-        location_ = new LocationWindow(store_, main_.State(), desktop_, dataFolder_, &main_);
-        connect(location_, &LocationWindow::redrawRequested, &main_, &Vantor::RequestRedraw);
-        connect(location_, &LocationWindow::sunMoonRefreshRequested, &main_, &Vantor::sunMoonRefreshRequested);
+        location_ = new LocationWindow(settings_, main_.State(), desktop_, dataFolder_, &main_);
+        connect(location_, &LocationWindow::redrawRequested, &main_, &MainWindow::RequestRedraw);
+        connect(location_, &LocationWindow::sunMoonRefreshRequested, &main_, &MainWindow::sunMoonRefreshRequested);
         connect(location_, &LocationWindow::timeZoneWindowRequested, this, &PlaceWindows::ShowTimeZone);
-        connect(&main_, &Vantor::exiting, location_, &QWidget::close);
-        main_.AttachWindow(Vantor::OtherWindow::Location, location_);
+        connect(&main_, &MainWindow::exiting, location_, &QWidget::close);
+        main_.AttachWindow(MainWindow::OtherWindow::Location, location_);
     }
     BringUp(*location_);
 }

@@ -4,14 +4,14 @@
 #include <QPointer>
 #include <filesystem>
 
-#include "core/SettingsStore.h"
+#include "core/SettingsModel.h"
 
 namespace corvane::ui {
 
 class Desktop;
 class LocationWindow;
-class Vantor;
-class ZoneWindow;
+class MainWindow;
+class TimeZoneWindow;
 
 // Opens the Time Zone and Location windows when the main window asks for
 // them (status panels "T" and "L", the Setup menu, the Location window's OK
@@ -21,19 +21,19 @@ class PlaceWindows final : public QObject {
     Q_OBJECT
 public:
     // dataFolder holds location.csv and WXTIDE32.DAT.
-    PlaceWindows(Vantor& main, SettingsStore& store, Desktop& desktop, std::filesystem::path dataFolder);
+    PlaceWindows(MainWindow& main, SettingsModel& settings, Desktop& desktop, std::filesystem::path dataFolder);
 
     void ShowTimeZone();
     void ShowLocation();
-    ZoneWindow* TimeZoneWindow() const;
+    TimeZoneWindow* TimeZone() const;
     LocationWindow* Location() const;
 
 private:
-    Vantor& main_;
-    SettingsStore& store_;
+    MainWindow& main_;
+    SettingsModel& settings_;
     Desktop& desktop_;
     std::filesystem::path dataFolder_;
-    QPointer<ZoneWindow> zone_;
+    QPointer<TimeZoneWindow> zone_;
     QPointer<LocationWindow> location_;
 };
 

@@ -16,10 +16,11 @@
 #include "ui/BusyPointer.h"
 #include "ui/Desktop.h"
 #include "ui/QtText.h"
-#include "ui/ReportWindow.h"
+#include "ui/ReportHeadingsWindow.h"
 #include "ui/SecondaryWindows.h"
 #include "ui/StoredColor.h"
-#include "ui/Vantor.h"
+#include "ui/MainWindow.h"
+#include "ui/WindowPlacement.h"
 
 namespace corvane::ui {
 
@@ -37,30 +38,24 @@ const QString kPrintTitle = QStringLiteral("Print");
 
 std::filesystem::path PathOf(const QString& file) { return file.toStdString(); }
 
-void BringUp(QWidget& window) {
-    window.show();
-    window.raise();
-    window.activateWindow();
-}
-
 }  // namespace
 
-PredictionFiles::PredictionFiles(Vantor& main, SettingsStore& store, Desktop& desktop)
+PredictionFiles::PredictionFiles(MainWindow& main, SettingsModel& settings, Desktop& desktop)
     : QObject(&main),
       main_(main),
-      store_(store),
+      settings_(settings),
       desktop_(desktop),
       folder_(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)) {
     if (!QFileInfo(folder_).isDir()) folder_ = QDir::homePath();
-    connect(&main_, &Vantor::saveSettingsFileRequested, this, &PredictionFiles::SavePredictionSettings);
-    connect(&main_, &Vantor::openSettingsFileRequested, this, &PredictionFiles::OpenSettings);
-    connect(&main_, &Vantor::savePredictionFileRequested, this, &PredictionFiles::SaveLogFile);
-    connect(&main_, &Vantor::openPredictionFileRequested, this, &PredictionFiles::OpenLogFile);
-    connect(&main_, &Vantor::printRequested, this, &PredictionFiles::Print);
-    connect(&main_, &Vantor::reportHeadingsRequested, this, &PredictionFiles::ShowReportHeadings);
+    connect(&main_, &MainWindow::saveSettingsFileRequested, this, &PredictionFiles::SavePredictionSettings);
+    connect(&main_, &MainWindow::openSettingsFileRequested, this, &PredictionFiles::OpenSettings);
+    connect(&main_, &MainWindow::savePredictionFileRequested, this, &PredictionFiles::SaveLogFile);
+    connect(&main_, &MainWindow::openPredictionFileRequested, this, &PredictionFiles::OpenLogFile);
+    connect(&main_, &MainWindow::printRequested, this, &PredictionFiles::Print);
+    connect(&main_, &MainWindow::reportHeadingsRequested, this, &PredictionFiles::ShowReportHeadings);
 }
 
-ReportWindow* PredictionFiles::Report() const { return report_; }
+ReportHeadingsWindow* PredictionFiles::Report() const { return report_; }
 
 QString PredictionFiles::PresetPath(const std::string& fileName) const {
     const QString name = Q(fileName);
@@ -79,14 +74,14 @@ bool PredictionFiles::Written(const QString& file, const Result<void>& written, 
 
 void PredictionFiles::SavePredictionSettings() {
     const QString file = desktop_.ChooseSaveFile(
-        &main_, kSaveSettingsTitle, PresetPath(files::SettingsFilePresetName(store_, main_.State())),
+        &main_, kSaveSettingsTitle, PresetPath(files::SettingsFilePresetName(settings_)),
         kSaveSettingsFilter);
     if (file.isEmpty()) return;
     Remember(file);
     SwatchColorValues colors{};
     for (std::size_t i = 0; i < colors.size(); ++i) colors[i] = StoredFromColor(main_.SwatchColors()[i]);
     const std::string text =
-        files::FormatPredictionSettings(files::CollectPredictionSettings(store_, main_.State(), colors));
+        files::FormatPredictionSettings(files::CollectPredictionSettings(settings_, colors));
     Written(file, files::SaveFileAtomically(PathOf(file), text), kSaveSettingsTitle);
 }
 
@@ -115,7 +110,7 @@ void PredictionFiles::OpenSettings() {
         return;
     }
     const BusyPointer busy;
-    files::ApplyPredictionSettings(*parsed, store_, main_.State());
+    files::ApplyPredictionSettings(*parsed, settings_);
     // The windows read their settings when they open, so they close now and
     // show the new settings when next opened.
     CloseSecondaryWindows(main_);
@@ -123,16 +118,16 @@ void PredictionFiles::OpenSettings() {
 }
 
 void PredictionFiles::SaveLogFile() {
-    main_.Display_Click();
+    main_.RedrawMonth();
     const MonthPrediction& month = main_.Prediction();
     const std::string monthName(kMonthNames[static_cast<std::size_t>(month.Month - 1)]);
     const QString file = desktop_.ChooseSaveFile(
-        &main_, kSaveLogTitle, PresetPath(files::LogFilePresetName(store_, main_.State(), monthName, month.Year)),
+        &main_, kSaveLogTitle, PresetPath(files::LogFilePresetName(settings_, monthName, month.Year)),
         kLogFilter);
     if (file.isEmpty()) return;
     Remember(file);
     const BusyPointer busy;
-    const std::string text = files::FormatPredictionLog(files::CollectPredictionReport(store_, main_.State(), month));
+    const std::string text = files::FormatPredictionLog(files::CollectPredictionReport(settings_, month));
     Written(file, files::SaveFileAtomically(PathOf(file), text), kSaveLogTitle);
 }
 
@@ -155,9 +150,9 @@ void PredictionFiles::Print() {
 
 void PredictionFiles::PrintOnPrinter(QPrinter& printer) {
     const BusyPointer busy;
-    main_.Display_Click();
+    main_.RedrawMonth();
     const std::vector<std::string> lines =
-        files::PrintedSheetLines(files::CollectPredictionReport(store_, main_.State(), main_.Prediction()));
+        files::PrintedSheetLines(files::CollectPredictionReport(settings_, main_.Prediction()));
     const int copies = std::max(1, printer.copyCount());
     // The dialog's print to file writes the sheet as a PDF file, replaced in one step.
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
@@ -181,8 +176,8 @@ void PredictionFiles::PrintOnPrinter(QPrinter& printer) {
 
 void PredictionFiles::ShowReportHeadings() {
     if (!report_) {
-        report_ = new ReportWindow(store_, desktop_, &main_);
-        connect(&main_, &Vantor::exiting, report_, &QWidget::close);
+        report_ = new ReportHeadingsWindow(settings_, desktop_, &main_);
+        connect(&main_, &MainWindow::exiting, report_, &QWidget::close);
     }
     BringUp(*report_);
 }

@@ -5,15 +5,15 @@
 #include <QString>
 
 #include "core/Result.h"
-#include "core/SettingsStore.h"
+#include "core/SettingsModel.h"
 
 class QPrinter;
 
 namespace corvane::ui {
 
 class Desktop;
-class ReportWindow;
-class Vantor;
+class ReportHeadingsWindow;
+class MainWindow;
 
 // The main window's file commands: prediction setting files (Open and Save
 // Settings), the prediction/log file (Open and Save), printing the month,
@@ -21,16 +21,16 @@ class Vantor;
 class PredictionFiles final : public QObject {
     Q_OBJECT
 public:
-    PredictionFiles(Vantor& main, SettingsStore& store, Desktop& desktop);
+    PredictionFiles(MainWindow& main, SettingsModel& settings, Desktop& desktop);
 
-    // `SavePredictionSettings`, also the setup guide's Save Settings step.
+    // Save Settings, also the setup guide's last step.
     void SavePredictionSettings();
     void OpenSettings();
     void SaveLogFile();
     void OpenLogFile();
     void Print();
     void ShowReportHeadings();
-    ReportWindow* Report() const;
+    ReportHeadingsWindow* Report() const;
 
 private:
     // The folder a save dialog starts in, with the preset file name.
@@ -40,11 +40,11 @@ private:
     bool Written(const QString& file, const Result<void>& written, const QString& title);
     void PrintOnPrinter(QPrinter& printer);
 
-    Vantor& main_;
-    SettingsStore& store_;
+    MainWindow& main_;
+    SettingsModel& settings_;
     Desktop& desktop_;
     QString folder_;
-    QPointer<ReportWindow> report_;
+    QPointer<ReportHeadingsWindow> report_;
 };
 
 }  // namespace corvane::ui

@@ -52,7 +52,7 @@ Result<void> ReportGenerator::Write(solunar::ReportKind kind, const format::DayR
         templateFile, kind, format::ReportCaptionsOf(day, main_.windowTitle().toStdString()));
     if (!page) return page.error();
     Step(progress, 50);
-    Result<void> saved = SaveReportFiles(OutputFile(kind), *page, day.Info.MoonPhasePicture);
+    Result<void> saved = SaveReportFiles(OutputFile(kind), *page, day.Day.MoonPicture);
     Step(progress, 70);
     return saved;
 }

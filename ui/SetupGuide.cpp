@@ -1,49 +1,44 @@
 #include "ui/SetupGuide.h"
 
-#include "ui/PhaseSettingsOpener.h"
-#include "ui/PlaceWindows.h"
-#include "ui/PredictionFiles.h"
+#include "ui/MainWindow.h"
 #include "ui/SecondaryWindows.h"
-#include "ui/SolunarWindows.h"
-#include "ui/Vantor.h"
-#include "ui/WindowCoordinator.h"
 #include "ui/WindowPlacement.h"
 
 namespace corvane::ui {
 
-SetupGuide::SetupGuide(Vantor& main, WindowCoordinator& windows, SettingsStore& store, Desktop& desktop,
-                       std::filesystem::path helpFolder)
-    : QObject(&windows), main_(main), windows_(windows), store_(store), desktop_(desktop),
-      helpFolder_(std::move(helpFolder)) {
-    connect(&main_, &Vantor::setupGuideRequested, this, &SetupGuide::Show);
+SetupGuide::SetupGuide(MainWindow& main, SettingsModel& settings, Desktop& desktop, std::filesystem::path helpFolder,
+                       QObject* parent)
+    : QObject(parent), main_(main), settings_(settings), desktop_(desktop), helpFolder_(std::move(helpFolder)) {
+    connect(&main_, &MainWindow::setupGuideRequested, this, &SetupGuide::Show);
 }
 
-TipsWindow* SetupGuide::Window() const { return tips_; }
+SetupGuideWindow* SetupGuide::Window() const { return guideWindow_; }
 
 void SetupGuide::Show() {
-    if (!tips_) {
-        tips_ = new TipsWindow(store_, desktop_, helpFolder_, main_.State().SpecialCategoryType, &main_);
-        connect(tips_, &TipsWindow::stepRequested, this, &SetupGuide::RunStep);
-        connect(&main_, &Vantor::exiting, tips_, &QWidget::close);
+    if (!guideWindow_) {
+        const bool fixedType = IsFixedCategoryType(settings_.Values().CategoryType);
+        guideWindow_ = new SetupGuideWindow(settings_, desktop_, helpFolder_, fixedType, &main_);
+        connect(guideWindow_, &SetupGuideWindow::stepRequested, this, &SetupGuide::RunStep);
+        connect(&main_, &MainWindow::exiting, guideWindow_, &QWidget::close);
     }
-    BringUp(*tips_);
+    BringUp(*guideWindow_);
 }
 
 void SetupGuide::RunStep(SetupStep step) {
-    CloseSecondaryWindows(main_, tips_);
+    CloseSecondaryWindows(main_, guideWindow_);
     switch (step) {
-        case SetupStep::TimeZone: windows_.Places().ShowTimeZone(); break;
-        case SetupStep::Hemisphere: main_.StatusBar_PanelClick(QStringLiteral("H")); break;
-        case SetupStep::Location: windows_.Places().ShowLocation(); break;
+        case SetupStep::TimeZone: emit timeZoneRequested(); break;
+        case SetupStep::Hemisphere: main_.RunStatusCommand(QStringLiteral("H")); break;
+        case SetupStep::Location: emit locationRequested(); break;
         case SetupStep::SolunarEffect:
-            main_.DayofMonth_Click(main_.SunkenDayCell().value_or(kFallbackDayCell));
-            windows_.Solunar().ShowSolunarEffect();
+            main_.SelectDay(main_.SunkenDayCell().value_or(kFallbackDayCell));
+            emit solunarEffectRequested();
             break;
-        case SetupStep::Categories: windows_.ShowPhaseCategories(); break;
-        case SetupStep::Settings: windows_.PhaseSettings().Show(); break;
-        case SetupStep::Timing: main_.StatusBar_PanelClick(QStringLiteral("A")); break;
-        case SetupStep::Reports: windows_.Files().ShowReportHeadings(); break;
-        case SetupStep::SaveSettings: windows_.Files().SavePredictionSettings(); break;
+        case SetupStep::Categories: emit phaseCategoriesRequested(); break;
+        case SetupStep::Settings: emit phaseSettingsRequested(); break;
+        case SetupStep::Timing: main_.RunStatusCommand(QStringLiteral("A")); break;
+        case SetupStep::Reports: emit reportHeadingsRequested(); break;
+        case SetupStep::SaveSettings: emit saveSettingsRequested(); break;
     }
 }
 

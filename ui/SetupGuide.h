@@ -4,39 +4,48 @@
 #include <QPointer>
 #include <filesystem>
 
-#include "core/SettingsStore.h"
-#include "ui/TipsWindow.h"
+#include "core/SettingsModel.h"
+#include "ui/SetupGuideWindow.h"
 
 namespace corvane::ui {
 
 class Desktop;
-class Vantor;
-class WindowCoordinator;
+class MainWindow;
 
 // Shows the setup guide when the main window asks for it (at start while
 // the guide is wanted, and Help, "&Setup") and carries out its steps: each
-// step first unloads the other windows, then opens its window or makes its
-// change through the main window and the coordinator's windows.
+// step first unloads the other windows, then makes its change through the
+// main window or asks for its window by the signals below, which the window
+// coordinator answers.
 class SetupGuide final : public QObject {
     Q_OBJECT
 public:
-    SetupGuide(Vantor& main, WindowCoordinator& windows, SettingsStore& store, Desktop& desktop,
-               std::filesystem::path helpFolder);
+    SetupGuide(MainWindow& main, SettingsModel& settings, Desktop& desktop, std::filesystem::path helpFolder,
+               QObject* parent);
 
     void Show();
-    TipsWindow* Window() const;
+    SetupGuideWindow* Window() const;
     void RunStep(SetupStep step);
+
+signals:
+    void timeZoneRequested();
+    void locationRequested();
+    // After the day is selected, so that the window shows it.
+    void solunarEffectRequested();
+    void phaseCategoriesRequested();
+    void phaseSettingsRequested();
+    void reportHeadingsRequested();
+    void saveSettingsRequested();
 
 private:
     // The day cell step 4 shows when none is sunken: always a day of the month.
     static constexpr int kFallbackDayCell = 8;
 
-    Vantor& main_;
-    WindowCoordinator& windows_;
-    SettingsStore& store_;
+    MainWindow& main_;
+    SettingsModel& settings_;
     Desktop& desktop_;
     std::filesystem::path helpFolder_;
-    QPointer<TipsWindow> tips_;
+    QPointer<SetupGuideWindow> guideWindow_;
 };
 
 }  // namespace corvane::ui

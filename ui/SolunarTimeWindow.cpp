@@ -29,46 +29,46 @@ QToolButton* Arrow(Qt::ArrowType direction, const QString& name, const QString& 
 
 }  // namespace
 
-SolunarTimeWindow::SolunarTimeWindow(SettingsStore& store, const Desktop& desktop, QWidget* parent)
+SolunarTimeWindow::SolunarTimeWindow(SettingsModel& settings, const Desktop& desktop, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      store_(store),
+      settings_(settings),
       desktop_(desktop) {
     setObjectName(QStringLiteral("SolunarTime"));
     setWindowTitle(tr("Solunar Time"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    hrs_ = Readout(QStringLiteral("Hrs"), 1.6, QStringLiteral("0000"), this);
-    mins_ = Readout(QStringLiteral("Mins"), 1.6, QStringLiteral("0000"), this);
-    auto* hrUp = Arrow(Qt::UpArrow, QStringLiteral("HrUp"), tr("One hour later"), this);
-    auto* hrDown = Arrow(Qt::DownArrow, QStringLiteral("HrDown"), tr("One hour earlier"), this);
-    auto* minUp = Arrow(Qt::UpArrow, QStringLiteral("MinUp"), tr("One minute later"), this);
-    auto* minDown = Arrow(Qt::DownArrow, QStringLiteral("MinDown"), tr("One minute earlier"), this);
-    okCmd_ = new QPushButton(tr("OK"), this);
-    okCmd_->setObjectName(QStringLiteral("OkCmd"));
-    okCmd_->setDefault(true);
+    hours_ = Readout(QStringLiteral("Hrs"), 1.6, QStringLiteral("0000"), this);
+    minutes_ = Readout(QStringLiteral("Mins"), 1.6, QStringLiteral("0000"), this);
+    auto* hourLater = Arrow(Qt::UpArrow, QStringLiteral("HrUp"), tr("One hour later"), this);
+    auto* hourEarlier = Arrow(Qt::DownArrow, QStringLiteral("HrDown"), tr("One hour earlier"), this);
+    auto* minuteLater = Arrow(Qt::UpArrow, QStringLiteral("MinUp"), tr("One minute later"), this);
+    auto* minuteEarlier = Arrow(Qt::DownArrow, QStringLiteral("MinDown"), tr("One minute earlier"), this);
+    okButton_ = new QPushButton(tr("OK"), this);
+    okButton_->setObjectName(QStringLiteral("OkCmd"));
+    okButton_->setDefault(true);
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(4);
     grid->addWidget(new QLabel(tr("Hr"), this), 0, 0, 2, 1, Qt::AlignRight | Qt::AlignVCenter);
-    grid->addWidget(hrs_, 0, 1, 2, 1);
-    grid->addWidget(hrUp, 0, 2);
-    grid->addWidget(hrDown, 1, 2);
+    grid->addWidget(hours_, 0, 1, 2, 1);
+    grid->addWidget(hourLater, 0, 2);
+    grid->addWidget(hourEarlier, 1, 2);
     grid->setColumnMinimumWidth(3, 12);
     grid->addWidget(new QLabel(tr("Min"), this), 0, 4, 2, 1, Qt::AlignRight | Qt::AlignVCenter);
-    grid->addWidget(mins_, 0, 5, 2, 1);
-    grid->addWidget(minUp, 0, 6);
-    grid->addWidget(minDown, 1, 6);
+    grid->addWidget(minutes_, 0, 5, 2, 1);
+    grid->addWidget(minuteLater, 0, 6);
+    grid->addWidget(minuteEarlier, 1, 6);
 
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addLayout(grid);
-    layout->addWidget(okCmd_, 0, Qt::AlignHCenter);
+    layout->addWidget(okButton_, 0, Qt::AlignHCenter);
 
-    connect(hrUp, &QToolButton::clicked, this, [this] { HrScroll_Change(solunar::Step::Up); });
-    connect(hrDown, &QToolButton::clicked, this, [this] { HrScroll_Change(solunar::Step::Down); });
-    connect(minUp, &QToolButton::clicked, this, [this] { MinScroll_Change(solunar::Step::Up); });
-    connect(minDown, &QToolButton::clicked, this, [this] { MinScroll_Change(solunar::Step::Down); });
-    connect(okCmd_, &QPushButton::clicked, this, &SolunarTimeWindow::OkCmd_Click);
+    connect(hourLater, &QToolButton::clicked, this, [this] { StepHour(solunar::Step::Up); });
+    connect(hourEarlier, &QToolButton::clicked, this, [this] { StepHour(solunar::Step::Down); });
+    connect(minuteLater, &QToolButton::clicked, this, [this] { StepMinute(solunar::Step::Up); });
+    connect(minuteEarlier, &QToolButton::clicked, this, [this] { StepMinute(solunar::Step::Down); });
+    connect(okButton_, &QPushButton::clicked, this, &QWidget::close);
 
     setMouseTracking(true);
     installEventFilter(this);
@@ -76,7 +76,7 @@ SolunarTimeWindow::SolunarTimeWindow(SettingsStore& store, const Desktop& deskto
         child->setMouseTracking(true);
         child->installEventFilter(this);
     }
-    RestoreWindowPosition(*this, store_, kPositionName);
+    RestoreWindowPosition(*this, settings_.Store(), kPositionName);
 }
 
 void SolunarTimeWindow::showEvent(QShowEvent* event) {
@@ -87,28 +87,24 @@ void SolunarTimeWindow::showEvent(QShowEvent* event) {
     emit timeChanged();
 }
 
-void SolunarTimeWindow::HrScroll_Change(solunar::Step step) {
+void SolunarTimeWindow::StepHour(solunar::Step step) {
     clock_ = solunar::StepHour(clock_, step);
     ShowClock();
     emit timeChanged();
-    okCmd_->setFocus();
+    okButton_->setFocus();
 }
 
-void SolunarTimeWindow::MinScroll_Change(solunar::Step step) {
+void SolunarTimeWindow::StepMinute(solunar::Step step) {
     if (clock_.Hrs == 24) return;  // midnight at the end of the day has no minutes
     clock_ = solunar::StepMinute(clock_, step);
     ShowClock();
     emit timeChanged();
-    okCmd_->setFocus();
-}
-
-void SolunarTimeWindow::OkCmd_Click() {
-    close();
+    okButton_->setFocus();
 }
 
 void SolunarTimeWindow::ShowClock() {
-    hrs_->setText(TwoDigits(clock_.Hrs));
-    mins_->setText(TwoDigits(clock_.Mins));
+    hours_->setText(TwoDigits(clock_.Hrs));
+    minutes_->setText(TwoDigits(clock_.Mins));
 }
 
 bool SolunarTimeWindow::eventFilter(QObject* watched, QEvent* event) {

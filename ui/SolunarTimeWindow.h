@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "core/SettingsStore.h"
+#include "core/SettingsModel.h"
 #include "solunar/SolunarTimeStepping.h"
 
 class QLabel;
@@ -18,12 +18,12 @@ class Desktop;
 class SolunarTimeWindow final : public QWidget {
     Q_OBJECT
 public:
-    SolunarTimeWindow(SettingsStore& store, const Desktop& desktop, QWidget* parent = nullptr);
+    SolunarTimeWindow(SettingsModel& settings, const Desktop& desktop, QWidget* parent = nullptr);
 
     solunar::SolunarClock Clock() const { return clock_; }
-    void HrScroll_Change(solunar::Step step);
-    void MinScroll_Change(solunar::Step step);
-    void OkCmd_Click();
+    // The arrows: one hour or one minute later (Up) or earlier (Down).
+    void StepHour(solunar::Step step);
+    void StepMinute(solunar::Step step);
 
 signals:
     // After every step: the Sun and Moon window shows the new time.
@@ -38,13 +38,13 @@ protected:
 private:
     void ShowClock();
 
-    SettingsStore& store_;
+    SettingsModel& settings_;
     const Desktop& desktop_;
     solunar::SolunarClock clock_;
 
-    QLabel* hrs_ = nullptr;
-    QLabel* mins_ = nullptr;
-    QPushButton* okCmd_ = nullptr;
+    QLabel* hours_ = nullptr;
+    QLabel* minutes_ = nullptr;
+    QPushButton* okButton_ = nullptr;
 };
 
 }  // namespace corvane::ui

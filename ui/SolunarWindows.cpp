@@ -1,29 +1,29 @@
 #include "ui/SolunarWindows.h"
 
-#include "ui/LunarInfoWindow.h"
+#include "ui/SolunarEffectWindow.h"
 #include "ui/ReportGenerator.h"
-#include "ui/SunMoonInfoWindow.h"
-#include "ui/Vantor.h"
+#include "ui/SolunarInfoWindow.h"
+#include "ui/MainWindow.h"
 #include "ui/WindowPlacement.h"
 
 namespace corvane::ui {
 
-SolunarWindows::SolunarWindows(Vantor& main, SettingsStore& store, Desktop& desktop, const InstallFolders& folders)
+SolunarWindows::SolunarWindows(MainWindow& main, SettingsModel& settings, Desktop& desktop, const InstallFolders& folders)
     : QObject(&main),
       main_(main),
-      store_(store),
+      settings_(settings),
       desktop_(desktop),
       writableFolder_(folders.writableFolder),
       report_(new ReportGenerator(main, desktop, folders, this)) {}
 
-LunarInfoWindow* SolunarWindows::SolunarEffect() const { return effect_; }
+SolunarEffectWindow* SolunarWindows::SolunarEffect() const { return effect_; }
 
-void SolunarWindows::SunMoonShown(SunMoonInfoWindow& sunMoon) {
+void SolunarWindows::SunMoonShown(SolunarInfoWindow& sunMoon) {
     if (&sunMoon != sunMoon_) {
         sunMoon_ = &sunMoon;
-        connect(&sunMoon, &SunMoonInfoWindow::effectRequested, this, &SolunarWindows::ShowSolunarEffect);
+        connect(&sunMoon, &SolunarInfoWindow::effectRequested, this, &SolunarWindows::ShowSolunarEffect);
         sunMoon.SetReportGenerator(report_);
-        connect(&sunMoon, &SunMoonInfoWindow::closing, this, [this] {
+        connect(&sunMoon, &SolunarInfoWindow::closing, this, [this] {
             if (effect_) effect_->close();
         });
         sunMoon.ShowSunMoonInformation();  // its Effect button now has a listener
@@ -37,10 +37,10 @@ void SolunarWindows::SunMoonShown(SunMoonInfoWindow& sunMoon) {
 void SolunarWindows::ShowSolunarEffect() {
     if (!sunMoon_) return;
     if (!effect_) {
-        effect_ = new LunarInfoWindow(store_, main_.State(), *sunMoon_, desktop_, writableFolder_, &main_);
+        effect_ = new SolunarEffectWindow(settings_, main_.State(), *sunMoon_, desktop_, writableFolder_, &main_);
         effect_->SetReportGenerator(report_);
-        connect(&main_, &Vantor::exiting, effect_, &QWidget::close);
-        main_.AttachWindow(Vantor::OtherWindow::SolunarEffect, effect_);
+        connect(&main_, &MainWindow::exiting, effect_, &QWidget::close);
+        main_.AttachWindow(MainWindow::OtherWindow::SolunarEffect, effect_);
     }
     BringUp(*effect_);
     effect_->Activate();

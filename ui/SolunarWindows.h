@@ -3,15 +3,15 @@
 #include <QObject>
 #include <QPointer>
 #include "core/InstallFolders.h"
-#include "core/SettingsStore.h"
+#include "core/SettingsModel.h"
 
 namespace corvane::ui {
 
 class Desktop;
-class LunarInfoWindow;
+class SolunarEffectWindow;
 class ReportGenerator;
-class SunMoonInfoWindow;
-class Vantor;
+class SolunarInfoWindow;
+class MainWindow;
 
 // The Solunar Effect window: opened from the Sun and Moon window's Effect
 // button, shown again on the day the Sun and Moon window shows, and closed
@@ -21,21 +21,21 @@ class SolunarWindows final : public QObject {
 public:
     // The writable folder receives the tide program's answers and the
     // reports; the report templates come from either folder.
-    SolunarWindows(Vantor& main, SettingsStore& store, Desktop& desktop, const InstallFolders& folders);
+    SolunarWindows(MainWindow& main, SettingsModel& settings, Desktop& desktop, const InstallFolders& folders);
 
     // The Sun and Moon window has been opened or shown on another day.
-    void SunMoonShown(SunMoonInfoWindow& sunMoon);
+    void SunMoonShown(SolunarInfoWindow& sunMoon);
     void ShowSolunarEffect();
-    LunarInfoWindow* SolunarEffect() const;
+    SolunarEffectWindow* SolunarEffect() const;
 
 private:
-    Vantor& main_;
-    SettingsStore& store_;
+    MainWindow& main_;
+    SettingsModel& settings_;
     Desktop& desktop_;
     std::filesystem::path writableFolder_;
     ReportGenerator* report_;
-    QPointer<SunMoonInfoWindow> sunMoon_;
-    QPointer<LunarInfoWindow> effect_;
+    QPointer<SolunarInfoWindow> sunMoon_;
+    QPointer<SolunarEffectWindow> effect_;
 };
 
 }  // namespace corvane::ui

@@ -10,9 +10,9 @@
 
 namespace corvane::ui {
 
-StatusCommands::StatusCommands(QMainWindow& window, SharedState& state, SettingsStore& store, Desktop& desktop,
+StatusCommands::StatusCommands(QMainWindow& window, SharedState& state, SettingsModel& settings, Desktop& desktop,
                                std::string weatherExecutable)
-    : QObject(&window), state_(state), store_(store), desktop_(desktop),
+    : QObject(&window), state_(state), settings_(settings), desktop_(desktop),
       weatherExecutable_(std::move(weatherExecutable)) {
     bar_ = new KeyedStatusBar(&window);
     bar_->setObjectName(QStringLiteral("StatusBar"));
@@ -32,14 +32,16 @@ void StatusCommands::Run(const QString& key) {
     if (key == QLatin1String("T")) {
         emit timeZoneRequested();
     } else if (key == QLatin1String("H")) {
-        state_.Hemisphere = state_.Hemisphere == Hemisphere::South ? Hemisphere::North : Hemisphere::South;
-        bar_->SetPanelText(kHemispherePanel, Q(std::string(HemisphereLetter(state_.Hemisphere))));
-        SaveHemisphere(state_.Hemisphere, store_);
+        settings_.Change([](UserSettings& s) {
+            s.Hemisphere = s.Hemisphere == Hemisphere::South ? Hemisphere::North : Hemisphere::South;
+        });
+        bar_->SetPanelText(kHemispherePanel, Q(std::string(HemisphereLetter(settings_.Values().Hemisphere))));
         emit moonSettingsChanged();
     } else if (key == QLatin1String("A")) {
-        state_.PhaseTiming = state_.PhaseTiming == PhaseTiming::On ? PhaseTiming::Off : PhaseTiming::On;
+        settings_.Change([](UserSettings& s) {
+            s.PhaseTiming = s.PhaseTiming == PhaseTiming::On ? PhaseTiming::Off : PhaseTiming::On;
+        });
         ShowPhaseTiming();
-        SavePhaseTiming(state_.PhaseTiming, store_);
         emit moonSettingsChanged();
     } else if (key == QLatin1String("L")) {
         emit locationRequested();
@@ -54,12 +56,12 @@ void StatusCommands::ShowHint(const QString& text) { bar_->SetPanelText(kHintPan
 void StatusCommands::ShowSettings(const std::string& location) {
     bar_->SetPanelText(kLocationPanel, Q(location));
     ShowPhaseTiming();
-    bar_->SetPanelText(kHemispherePanel, Q(std::string(HemisphereLetter(state_.Hemisphere))));
-    bar_->SetPanelText(kZonePanel, Q(DescribeTimeZone(state_.Zone).TimeZoneStatus));
+    bar_->SetPanelText(kHemispherePanel, Q(std::string(HemisphereLetter(settings_.Values().Hemisphere))));
+    bar_->SetPanelText(kZonePanel, Q(DescribeTimeZone(settings_.Values().Zone).TimeZoneStatus));
 }
 
 void StatusCommands::ShowPhaseTiming() {
-    bar_->SetPanelText(kTimingPanel, state_.PhaseTiming == PhaseTiming::On ? QStringLiteral("< >") : QStringLiteral("<X>"));
+    bar_->SetPanelText(kTimingPanel, settings_.Values().PhaseTiming == PhaseTiming::On ? QStringLiteral("< >") : QStringLiteral("<X>"));
 }
 
 QString StatusCommands::Text(int panel) const { return bar_->PanelText(panel); }

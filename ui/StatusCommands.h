@@ -4,7 +4,7 @@
 #include <QString>
 #include <string>
 
-#include "core/SettingsStore.h"
+#include "core/SettingsModel.h"
 #include "core/SharedState.h"
 
 class QMainWindow;
@@ -25,7 +25,7 @@ public:
 
     // Puts the status bar on `window`; the weather panel shows only when
     // `weatherExecutable` is set.
-    StatusCommands(QMainWindow& window, SharedState& state, SettingsStore& store, Desktop& desktop,
+    StatusCommands(QMainWindow& window, SharedState& state, SettingsModel& settings, Desktop& desktop,
                    std::string weatherExecutable);
 
     void Run(const QString& key);
@@ -45,7 +45,7 @@ private:
     void ShowPhaseTiming();
 
     SharedState& state_;
-    SettingsStore& store_;
+    SettingsModel& settings_;
     Desktop& desktop_;
     std::string weatherExecutable_;
     KeyedStatusBar* bar_ = nullptr;

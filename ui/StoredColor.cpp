@@ -1,6 +1,6 @@
 #include "ui/StoredColor.h"
 
-#include "core/SettingsStore.h"
+#include "core/SettingsModel.h"
 #include "core/SwatchColors.h"
 
 namespace corvane::ui {

@@ -115,7 +115,7 @@ bool TideEntryGrid::ValidateAndStore(TideEntry& entry) {
     return true;
 }
 
-bool TideEntryGrid::ValidateDayRow(int day, int column) {
+bool TideEntryGrid::CheckRow(int day, int column) {
     bool inRange = true;
     for (int c = 1; c <= kLevelColumns; ++c) {
         const std::string text = Box(day, c)->text().trimmed().toStdString();
@@ -129,7 +129,7 @@ bool TideEntryGrid::ValidateDayRow(int day, int column) {
         return false;
     }
     const DayTides levels = LevelsOfRow(day);
-    dataToValidate_ = levels.a1 != 0 || levels.a2 != 0 || levels.b1 != 0 || levels.b2 != 0;
+    lastCheckedRowHasLevels_ = levels.a1 != 0 || levels.a2 != 0 || levels.b1 != 0 || levels.b2 != 0;
     const auto filled = [&](int c) { return !Box(day, c)->text().trimmed().isEmpty(); };
     const bool pair = (filled(1) && filled(2)) || (filled(3) && filled(4));
     Box(day, kAverageColumn)
@@ -138,7 +138,7 @@ bool TideEntryGrid::ValidateDayRow(int day, int column) {
 }
 
 void TideEntryGrid::MoveAfterKey(int day, int column, int key) {
-    if (!ValidateDayRow(day, column)) return;
+    if (!CheckRow(day, column)) return;
     const int nextDay = day == kTideDays ? 1 : day + 1;
     const int previousDay = day == 1 ? kTideDays : day - 1;
     if (key == Qt::Key_Up) {

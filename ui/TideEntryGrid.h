@@ -31,8 +31,8 @@ public:
     bool ValidateAndStore(TideEntry& entry);
 
     // Whether the last row check found a level in its row.
-    bool DataToValidate() const { return dataToValidate_; }
-    void ClearDataToValidate() { dataToValidate_ = false; }
+    bool LastCheckedRowHasLevels() const { return lastCheckedRowHasLevels_; }
+    void ForgetLastCheckedRow() { lastCheckedRowHasLevels_ = false; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -40,14 +40,14 @@ protected:
 private:
     // Checks the levels of a row and shows its average; false, after a
     // message, when a level is out of range.
-    bool ValidateDayRow(int day, int column);
+    bool CheckRow(int day, int column);
     void MoveAfterKey(int day, int column, int key);
     DayTides LevelsOfRow(int day) const;
     void ShowMessage(const QString& text);
 
     Desktop& desktop_;
     std::array<std::array<QLineEdit*, 5>, kTideDays> boxes_{};
-    bool dataToValidate_ = false;
+    bool lastCheckedRowHasLevels_ = false;
 };
 
 }  // namespace corvane::ui

@@ -3,7 +3,7 @@
 #include <QDateTime>
 #include <algorithm>
 
-#include "ui/CategoriesWindow.h"
+#include "ui/PhaseCategoriesWindow.h"
 #include "ui/Desktop.h"
 #include "ui/ExportTableDialog.h"
 #include "ui/PhaseSettingsOpener.h"
@@ -11,48 +11,56 @@
 #include "ui/PredictionFiles.h"
 #include "ui/SetupGuide.h"
 #include "ui/SolunarWindows.h"
-#include "ui/SunMoonInfoWindow.h"
-#include "ui/Vantor.h"
+#include "ui/SolunarInfoWindow.h"
+#include "ui/MainWindow.h"
 #include "ui/WindowPlacement.h"
 
 namespace corvane::ui {
 
-WindowCoordinator::WindowCoordinator(Vantor& main, SettingsStore& store, Desktop& desktop,
+WindowCoordinator::WindowCoordinator(MainWindow& main, SettingsModel& settings, Desktop& desktop,
                                      const InstallFolders& folders)
-    : QObject(&main), main_(main), store_(store), desktop_(desktop),
-      places_(new PlaceWindows(main, store, desktop, folders.dataFolder)),
-      solunar_(new SolunarWindows(main, store, desktop, folders)),
-      phaseSettings_(new PhaseSettingsOpener(main, store, desktop)),
-      files_(new PredictionFiles(main, store, desktop)),
-      guide_(new SetupGuide(main, *this, store, desktop, folders.dataFolder)) {
-    connect(&main_, &Vantor::daySelected, this, &WindowCoordinator::ShowSunMoonInfo);
+    : QObject(&main), main_(main), settings_(settings), desktop_(desktop),
+      places_(new PlaceWindows(main, settings, desktop, folders.dataFolder)),
+      solunar_(new SolunarWindows(main, settings, desktop, folders)),
+      phaseSettings_(new PhaseSettingsOpener(main, settings, desktop)),
+      files_(new PredictionFiles(main, settings, desktop)),
+      guide_(new SetupGuide(main, settings, desktop, folders.dataFolder, this)) {
+    connect(&main_, &MainWindow::daySelected, this, &WindowCoordinator::ShowSolunarInformation);
     // Windows that change what it shows refresh it while it is on screen; a
     // hidden one shows the new settings when it comes back.
-    connect(&main_, &Vantor::sunMoonRefreshRequested, this, [this] {
+    connect(&main_, &MainWindow::sunMoonRefreshRequested, this, [this] {
         if (sunMoon_ && sunMoon_->isVisible()) sunMoon_->ShowSunMoonInformation();
     });
-    connect(&main_, &Vantor::phaseCategoriesRequested, this, &WindowCoordinator::ShowPhaseCategories);
-    connect(&main_, &Vantor::exportTableRequested, this, &WindowCoordinator::ShowExportTable);
+    connect(&main_, &MainWindow::phaseCategoriesRequested, this, &WindowCoordinator::ShowPhaseCategories);
+    connect(&main_, &MainWindow::exportTableRequested, this, &WindowCoordinator::ShowExportTable);
+
+    connect(guide_, &SetupGuide::timeZoneRequested, places_, &PlaceWindows::ShowTimeZone);
+    connect(guide_, &SetupGuide::locationRequested, places_, &PlaceWindows::ShowLocation);
+    connect(guide_, &SetupGuide::solunarEffectRequested, solunar_, &SolunarWindows::ShowSolunarEffect);
+    connect(guide_, &SetupGuide::phaseCategoriesRequested, this, &WindowCoordinator::ShowPhaseCategories);
+    connect(guide_, &SetupGuide::phaseSettingsRequested, phaseSettings_, &PhaseSettingsOpener::Show);
+    connect(guide_, &SetupGuide::reportHeadingsRequested, files_, &PredictionFiles::ShowReportHeadings);
+    connect(guide_, &SetupGuide::saveSettingsRequested, files_, &PredictionFiles::SavePredictionSettings);
 }
 
 void WindowCoordinator::ShowExportTable() {
     // From today for a month, within the calendar's years.
     const QDate today = desktop_.Now().date();
     const QDate from = std::clamp(today, QDate(2001, 1, 1), QDate(2100, 12, 1));
-    auto* dialog = new ExportTableDialog(store_, desktop_, from, &main_);
+    auto* dialog = new ExportTableDialog(settings_, desktop_, from, &main_);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
 }
 
-SunMoonInfoWindow* WindowCoordinator::SunMoon() const { return sunMoon_; }
+SolunarInfoWindow* WindowCoordinator::SunMoon() const { return sunMoon_; }
 
-CategoriesWindow* WindowCoordinator::PhaseCategories() const { return categories_; }
+PhaseCategoriesWindow* WindowCoordinator::PhaseCategories() const { return categories_; }
 
-void WindowCoordinator::ShowSunMoonInfo() {
+void WindowCoordinator::ShowSolunarInformation() {
     if (!sunMoon_) {
-        sunMoon_ = new SunMoonInfoWindow(store_, main_.State(), main_.Table(), desktop_, &main_);
-        main_.AttachWindow(Vantor::OtherWindow::SunMoon, sunMoon_);
-        connect(&main_, &Vantor::exiting, sunMoon_, &QWidget::close);
+        sunMoon_ = new SolunarInfoWindow(settings_, main_.State(), main_.Table(), desktop_, &main_);
+        main_.AttachWindow(MainWindow::OtherWindow::SunMoon, sunMoon_);
+        connect(&main_, &MainWindow::exiting, sunMoon_, &QWidget::close);
     } else {
         sunMoon_->ShowSunMoonInformation();
     }
@@ -62,10 +70,10 @@ void WindowCoordinator::ShowSunMoonInfo() {
 
 void WindowCoordinator::ShowPhaseCategories() {
     if (!categories_) {
-        categories_ = new CategoriesWindow(store_, desktop_, main_.ShownCategories(), &main_);
-        connect(categories_, &CategoriesWindow::categoriesShown, &main_, &Vantor::ShowCategories);
-        connect(categories_, &CategoriesWindow::redrawRequested, &main_, &Vantor::RequestRedraw);
-        connect(&main_, &Vantor::exiting, categories_, &QWidget::close);
+        categories_ = new PhaseCategoriesWindow(settings_, desktop_, main_.ShownCategories(), &main_);
+        connect(categories_, &PhaseCategoriesWindow::categoriesShown, &main_, &MainWindow::ShowCategories);
+        connect(categories_, &PhaseCategoriesWindow::redrawRequested, &main_, &MainWindow::RequestRedraw);
+        connect(&main_, &MainWindow::exiting, categories_, &QWidget::close);
     }
     BringUp(*categories_);
 }

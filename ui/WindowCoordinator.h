@@ -4,19 +4,19 @@
 #include <QPointer>
 
 #include "core/InstallFolders.h"
-#include "core/SettingsStore.h"
+#include "core/SettingsModel.h"
 
 namespace corvane::ui {
 
-class CategoriesWindow;
+class PhaseCategoriesWindow;
 class Desktop;
 class PhaseSettingsOpener;
 class PlaceWindows;
 class PredictionFiles;
 class SetupGuide;
 class SolunarWindows;
-class SunMoonInfoWindow;
-class Vantor;
+class SolunarInfoWindow;
+class MainWindow;
 
 // Creates the secondary windows when the main window asks for them and
 // connects them to it: the Sun and Moon window on a day click, the Time
@@ -30,35 +30,35 @@ class WindowCoordinator final : public QObject {
 public:
     // Read-only data files and the help pages come from the data folder; the
     // tide program answers in the writable one.
-    WindowCoordinator(Vantor& main, SettingsStore& store, Desktop& desktop, const InstallFolders& folders);
+    WindowCoordinator(MainWindow& main, SettingsModel& settings, Desktop& desktop, const InstallFolders& folders);
 
     PlaceWindows& Places() const { return *places_; }
     SolunarWindows& Solunar() const { return *solunar_; }
     PhaseSettingsOpener& PhaseSettings() const { return *phaseSettings_; }
     PredictionFiles& Files() const { return *files_; }
     SetupGuide& Guide() const { return *guide_; }
-    SunMoonInfoWindow* SunMoon() const;
-    CategoriesWindow* PhaseCategories() const;
+    SolunarInfoWindow* SunMoon() const;
+    PhaseCategoriesWindow* PhaseCategories() const;
 
     // Opens the Phase Categories window, or brings it up when it is open.
     void ShowPhaseCategories();
 
 private:
     // Opens the Sun and Moon window on the selected day, or shows it again.
-    void ShowSunMoonInfo();
+    void ShowSolunarInformation();
     // Opens the solunar table export on a month from today.
     void ShowExportTable();
 
-    Vantor& main_;
-    SettingsStore& store_;
+    MainWindow& main_;
+    SettingsModel& settings_;
     Desktop& desktop_;
     PlaceWindows* places_;
     SolunarWindows* solunar_;
     PhaseSettingsOpener* phaseSettings_;
     PredictionFiles* files_;
     SetupGuide* guide_;
-    QPointer<SunMoonInfoWindow> sunMoon_;
-    QPointer<CategoriesWindow> categories_;
+    QPointer<SolunarInfoWindow> sunMoon_;
+    QPointer<PhaseCategoriesWindow> categories_;
 };
 
 }  // namespace corvane::ui

@@ -8,10 +8,11 @@
 #include "core/InstallFolders.h"
 #include "core/ProgramInformation.h"
 #include "core/Version.h"
+#include "core/SettingsModel.h"
 #include "core/qt/QSettingsStore.h"
 #include "ui/Desktop.h"
 #include "ui/DisplayCheck.h"
-#include "ui/Vantor.h"
+#include "ui/MainWindow.h"
 #include "ui/WindowCoordinator.h"
 
 namespace {
@@ -50,7 +51,7 @@ int main(int argc, char* argv[]) {
     const std::string dataFolder = folders.dataFolder.string();
     const char installDrive = dataFolder.empty() ? '/' : dataFolder.front();
 
-    corvane::ui::VantorEnvironment environment;
+    corvane::ui::MainWindowEnvironment environment;
     environment.dataFolder = folders.dataFolder;
     environment.wxtideExecutable = corvane::ResolveWxtideExecutable(
         corvane::kThisPlatform, executableFolder, qEnvironmentVariable(corvane::kTideProgramVariable).toStdString(),
@@ -59,9 +60,11 @@ int main(int argc, char* argv[]) {
         executableFolder, qEnvironmentVariable(corvane::kWeatherProgramVariable).toStdString());
 
     corvane::QSettingsStore store;
+    // The one settings model of the run: every window reads and changes it.
+    corvane::SettingsModel settings(store);
     corvane::ui::QtDesktop desktop;
-    corvane::ui::Vantor window(store, desktop, environment);
-    new corvane::ui::WindowCoordinator(window, store, desktop, folders);  // owned by the window
+    corvane::ui::MainWindow window(settings, desktop, environment);
+    new corvane::ui::WindowCoordinator(window, settings, desktop, folders);  // owned by the window
     window.show();
     return app.exec();
 }

@@ -21,7 +21,7 @@ BENCHMARK(YearOfDays)->Unit(benchmark::kMillisecond);
 
 void OneDayWithPeriods(benchmark::State& state) {
     const format::DaySettings settings = Sydney();
-    for (auto _ : state) benchmark::DoNotOptimize(format::ComputeDay(settings, {2006, 3, 15}));
+    for (auto _ : state) benchmark::DoNotOptimize(format::ComputeDayResult(settings, {2006, 3, 15}));
 }
 BENCHMARK(OneDayWithPeriods)->Unit(benchmark::kMicrosecond);
 

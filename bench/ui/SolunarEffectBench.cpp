@@ -6,8 +6,8 @@
 #include "core/PhaseTable.h"
 #include "core/SettingKeys.h"
 #include "tests/ui/ScriptedDesktop.h"
-#include "ui/LunarInfoWindow.h"
-#include "ui/SunMoonInfoWindow.h"
+#include "ui/SolunarEffectWindow.h"
+#include "ui/SolunarInfoWindow.h"
 
 // A Solunar Effect refresh for a day with tides, end to end: the built-in
 // tide program started and finished, its answer read, the table, bar and
@@ -18,18 +18,21 @@ namespace {
 void BM_SolunarEffectRefreshWithTides(benchmark::State& run) {
     OffscreenApplication();
     MemorySettingsStore store;
-    SharedState state = DeriveSharedState(store, "");
-    state.LocationDesc = "Seattle, Puget Sound, Washington";
-    state.Latitude = 47.6026;
-    state.Longitude = -122.3393;
-    state.Zone = UtcOffset{-8 * 60, false};
+    SettingsModel settings(store);
+    settings.Change([](UserSettings& place) {
+        place.LocationDesc = "Seattle, Puget Sound, Washington";
+        place.Latitude = 47.6026;
+        place.Longitude = -122.3393;
+        place.Zone = UtcOffset{-8 * 60, false};
+    });
+    SharedState state;
     state.WxtideExecutable = "\"" CORVANE_TIDE_PROGRAM "\"";
     state.SelectedDate = LocalDate{2006, 3, 15};
     const PhaseTable table = LoadPhaseTable();
     testing::ScriptedDesktop desktop;
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "corvane-solunar-effect-bench";
-    SunMoonInfoWindow sunMoon(store, state, table, desktop);
-    LunarInfoWindow effect(store, state, sunMoon, desktop, folder);
+    SolunarInfoWindow sunMoon(settings, state, table, desktop);
+    SolunarEffectWindow effect(settings, state, sunMoon, desktop, folder);
     sunMoon.show();
     effect.show();
 
@@ -38,7 +41,7 @@ void BM_SolunarEffectRefreshWithTides(benchmark::State& run) {
         state.SelectedDate = LocalDate{2006, 3, day};
         day = day % 28 + 1;
         QEventLoop loop;
-        QObject::connect(&effect, &LunarInfoWindow::tidesShown, &loop, &QEventLoop::quit);
+        QObject::connect(&effect, &SolunarEffectWindow::tidesShown, &loop, &QEventLoop::quit);
         sunMoon.ShowSunMoonInformation();
         effect.Activate();
         loop.exec();

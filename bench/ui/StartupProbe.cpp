@@ -11,7 +11,7 @@
 #include "core/SettingKeys.h"
 #include "tests/ui/ScriptedDesktop.h"
 #include "ui/CalendarGrid.h"
-#include "ui/Vantor.h"
+#include "ui/MainWindow.h"
 
 namespace {
 
@@ -53,8 +53,9 @@ int main(int argc, char* argv[]) {
     corvane::MemorySettingsStore store;
     corvane::settings::Write(store, corvane::settings::kRemindWeather, "N");
     corvane::settings::Write(store, corvane::settings::kRemindWxtide, "N");
+    corvane::SettingsModel settings(store);
     corvane::ui::testing::ScriptedDesktop desktop;
-    corvane::ui::Vantor window(store, desktop, {});
+    corvane::ui::MainWindow window(settings, desktop, {});
     PaintWatch watch([&window] { return window.Prediction().DaysInMonth > 0; });
     window.findChild<corvane::ui::CalendarGrid*>()->installEventFilter(&watch);
     window.show();

@@ -15,14 +15,14 @@ time_us() {
     echo $(( (end - start) / 1000 ))
 }
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-"$probe" empty 2>/dev/null; "$probe" vantor 2>/dev/null  # warm the file cache
-empty_times=() vantor_times=()
+"$probe" empty 2>/dev/null; "$probe" mainWindow 2>/dev/null  # warm the file cache
+empty_times=() main_window_times=()
 for _ in $(seq "$runs"); do
     empty_times+=("$(time_us empty)")
-    vantor_times+=("$(time_us vantor)")
+    main_window_times+=("$(time_us mainWindow)")
 done
 empty=$(printf '%s\n' "${empty_times[@]}" | median)
-vantor=$(printf '%s\n' "${vantor_times[@]}" | median)
+mainWindow=$(printf '%s\n' "${main_window_times[@]}" | median)
 printf 'empty window: %d.%03d ms\n' $((empty / 1000)) $((empty % 1000))
-printf 'main window to first drawn month: %d.%03d ms\n' $((vantor / 1000)) $((vantor % 1000))
-echo "ratio: $(( vantor * 100 / empty ))%"
+printf 'main window to first drawn month: %d.%03d ms\n' $((mainWindow / 1000)) $((mainWindow % 1000))
+echo "ratio: $(( mainWindow * 100 / empty ))%"

@@ -108,7 +108,7 @@ TEST_F(FileCommands, LogToStandardOutputOrAFile) {
     settings::Write(store, settings::kCategoryType, "Fishing");
     const CliRun toOut = RunCli(store, {"log", "2011-01"});
     ASSERT_EQ(toOut.status, 0) << toOut.err;
-    EXPECT_EQ(toOut.out, files::FormatPredictionLog(files::StoredMonthReport(store, 2011, 1)));
+    EXPECT_EQ(toOut.out, files::FormatPredictionLog(files::StoredMonthReport(SettingsModel(store), 2011, 1)));
     EXPECT_EQ(toOut.out.substr(0, 48), "C O R V A N E  -  JANUARY, 2011  [GMT +10:00] \r\n");
 
     const CliRun toFile = RunCli(store, {"log", "2011-01", "--out", PathOf("jan.txt")});

@@ -11,23 +11,6 @@ TEST(MoonDistance, PublishedExamples) {
     EXPECT_EQ(static_cast<long>(MoonDistance(2006, 1, 1).distanceEarthRadii * 6378 + 0.5), 362361);
 }
 
-TEST(MoonPhaseName, AgeRanges) {
-    const std::pair<int, const char*> cases[] = {
-        {-1, ""},
-        {0, "New"},
-        {1, "Waxing Crescent"},
-        {6, "Waxing Crescent"},
-        {7, "Waxing Gibbous"},
-        {13, "Waxing Gibbous"},
-        {14, "Waning Gibbous"},
-        {21, "Waning Gibbous"},
-        {22, "Waning Crescent"},
-        {29, "Waning Crescent"},
-        {30, ""},
-    };
-    for (const auto& [age, name] : cases) EXPECT_EQ(MoonPhaseName(age), name) << age;
-}
-
 TEST(MoonAgeAtMonthStart, CountsFromThePreviousMonthsLastNewMoon) {
     PhaseTable table;
     table.SetEvent(1, 2, 2006, "F050629");

@@ -1,31 +1,34 @@
 #include <gtest/gtest.h>
 
 #include "core/SettingKeys.h"
+#include "core/SettingsModel.h"
 #include "core/SharedState.h"
 
 using namespace corvane;
 
-TEST(SharedState, FirstRunWithAnEmptyStore) {
-    const MemorySettingsStore empty;
-    const SharedState state = DeriveSharedState(empty, "/opt/corvane");
-    EXPECT_EQ(state.InstallDrive, '/');
+TEST(SettingsModel, FirstRunWithAnEmptyStore) {
+    MemorySettingsStore empty;
+    const SettingsModel model(empty);
+    const UserSettings& values = model.Values();
+    const SharedState state;
     EXPECT_EQ(state.LastYear, 2100);
     EXPECT_TRUE(state.StartingUp);
-    EXPECT_EQ(state.LocationDesc, "Sydney, Australia");
-    EXPECT_EQ(state.LocationAbbrev, "Sydney");
-    EXPECT_EQ(state.LatitudeText, "33.8667 S");
-    EXPECT_EQ(state.LongitudeText, "151.2167 E");
-    EXPECT_EQ(DescribeTimeZone(state.Zone).TimeZoneStatus, "gmt+10:00");
-    EXPECT_EQ(DescribeTimeZone(state.Zone).TimeZoneDesc, "[GMT +10:00] ");
-    EXPECT_DOUBLE_EQ(ComputeZoneOffset(state.Zone), 36000);
-    EXPECT_EQ(state.Hemisphere, Hemisphere::South);
-    EXPECT_EQ(HemisphereName(state.Hemisphere), "Southern");
-    EXPECT_EQ(state.PhaseTiming, PhaseTiming::Off);
-    EXPECT_TRUE(state.ShowSetupAtStart);
     EXPECT_EQ(state.WxtideExecutable, "");
+    EXPECT_EQ(values.LocationDesc, "Sydney, Australia");
+    EXPECT_EQ(values.LocationAbbrev, "Sydney");
+    EXPECT_EQ(LatitudeTextOf(values.Latitude), "33.8667 S");
+    EXPECT_EQ(LongitudeTextOf(values.Longitude), "151.2167 E");
+    EXPECT_EQ(DescribeTimeZone(values.Zone).TimeZoneStatus, "gmt+10:00");
+    EXPECT_EQ(DescribeTimeZone(values.Zone).TimeZoneDesc, "[GMT +10:00] ");
+    EXPECT_DOUBLE_EQ(ComputeZoneOffset(values.Zone), 36000);
+    EXPECT_EQ(values.Hemisphere, Hemisphere::South);
+    EXPECT_EQ(HemisphereName(values.Hemisphere), "Southern");
+    EXPECT_EQ(values.PhaseTiming, PhaseTiming::Off);
+    EXPECT_TRUE(values.ShowSetupAtStart);
+    EXPECT_TRUE(model.LoadReport().empty());
 }
 
-TEST(SharedState, ZoneOffsetAndTexts) {
+TEST(SettingsModel, ZoneOffsetAndTexts) {
     struct Case {
         int hours, minutes;
         const char* sign;
@@ -41,15 +44,14 @@ TEST(SharedState, ZoneOffsetAndTexts) {
         {12, 45, "+", 0, 45900, "gmt+12:45", "[GMT +12:45] "},
     };
     for (const auto& c : cases) {
-        SharedState state;
-        state.Zone = UtcOffset::FromFields(c.hours, c.minutes, std::string_view(c.sign) == "-", c.dst != 0);
-        EXPECT_DOUBLE_EQ(ComputeZoneOffset(state.Zone), c.offset) << c.status;
-        EXPECT_EQ(DescribeTimeZone(state.Zone).TimeZoneStatus, c.status);
-        EXPECT_EQ(DescribeTimeZone(state.Zone).TimeZoneDesc, c.desc);
+        const UtcOffset zone = UtcOffset::FromFields(c.hours, c.minutes, std::string_view(c.sign) == "-", c.dst != 0);
+        EXPECT_DOUBLE_EQ(ComputeZoneOffset(zone), c.offset) << c.status;
+        EXPECT_EQ(DescribeTimeZone(zone).TimeZoneStatus, c.status);
+        EXPECT_EQ(DescribeTimeZone(zone).TimeZoneDesc, c.desc);
     }
 }
 
-TEST(SharedState, StoredValuesAndOddPhaseTiming) {
+TEST(SettingsModel, StoredValuesAndOddPhaseTiming) {
     MemorySettingsStore store;
     using namespace settings;
     Write(store, kPhaseTiming, "yes");
@@ -57,12 +59,51 @@ TEST(SharedState, StoredValuesAndOddPhaseTiming) {
     Write(store, kLatitude, "51.5");
     Write(store, kLongitude, "-0.1167");
     Write(store, kTimeZoneHrs, "not a number");
-    const SharedState state = DeriveSharedState(store, "");
-    EXPECT_EQ(state.PhaseTiming, PhaseTiming::On);
-    EXPECT_EQ(HemisphereName(state.Hemisphere), "Northern");
-    EXPECT_EQ(state.LatitudeText, "51.5 N");
-    EXPECT_EQ(state.LongitudeText, "0.1167 W");
-    // An unreadable value falls back to its default.
-    EXPECT_EQ(state.Zone.Hours(), 10);
-    EXPECT_EQ(DescribeTimeZone(state.Zone).TimeZoneStatus, "gmt+10:00");
+    const SettingsModel model(store);
+    const UserSettings& values = model.Values();
+    EXPECT_EQ(values.PhaseTiming, PhaseTiming::On);
+    EXPECT_EQ(HemisphereName(values.Hemisphere), "Northern");
+    EXPECT_EQ(LatitudeTextOf(values.Latitude), "51.5 N");
+    EXPECT_EQ(LongitudeTextOf(values.Longitude), "0.1167 W");
+    // An unreadable value falls back to its default, and the load says so.
+    EXPECT_EQ(values.Zone.Hours(), 10);
+    EXPECT_EQ(DescribeTimeZone(values.Zone).TimeZoneStatus, "gmt+10:00");
+    EXPECT_TRUE(FellBack(model.LoadReport(), kTimeZoneHrs));
+}
+
+TEST(SettingsModel, ChangeStoresOnlyWhatChangedAndTellsListeners) {
+    MemorySettingsStore store;
+    SettingsModel model(store);
+    int told = 0;
+    model.OnChange([&told] { ++told; });
+    model.Change([](UserSettings& s) { s.Hemisphere = Hemisphere::North; });
+    EXPECT_EQ(settings::Read(store, settings::kHemisphere), "N");
+    EXPECT_FALSE(model.Holds(settings::kLocationDesc)) << "an unchanged group is not written";
+    EXPECT_EQ(model.Values().Hemisphere, Hemisphere::North);
+    EXPECT_EQ(told, 1);
+}
+
+TEST(SettingsModel, ApplyHoldsAValueUntilRevertedOrReloaded) {
+    MemorySettingsStore store;
+    SettingsModel model(store);
+    model.Apply([](UserSettings& s) { s.Zone = UtcOffset{-300, true}; });
+    EXPECT_EQ(model.Values().Zone, (UtcOffset{-300, true}));
+    EXPECT_FALSE(model.Holds(settings::kTimeZoneHrs)) << "Apply stores nothing";
+    model.RevertToStored();
+    EXPECT_EQ(model.Values().Zone, (UtcOffset{600, false}));
+
+    // A store replaced from outside reads in on Reload.
+    settings::Write(store, settings::kLocationDesc, "Hobart, Australia");
+    EXPECT_EQ(model.Values().LocationDesc, "Sydney, Australia");
+    model.Reload();
+    EXPECT_EQ(model.Values().LocationDesc, "Hobart, Australia");
+}
+
+TEST(SettingsModel, EditorNamesFallBackToTheEditorsOwn) {
+    MemorySettingsStore store;
+    SettingsModel model(store);
+    EXPECT_EQ(EditorCategoryName(model, 0), "Best");
+    EXPECT_EQ(model.Values().CategoryNames[0], "Highest");
+    model.Change([](UserSettings& s) { s.CategoryNames[0] = "Top"; });
+    EXPECT_EQ(EditorCategoryName(model, 0), "Top");
 }

@@ -101,7 +101,7 @@ TEST(UserSettings, SavedSettingsLoadAsTheyWere) {
     chosen.LunitidalAdjustment = 45;
     chosen.RemindWeather = false;
     chosen.DisplayColor = 8421504;
-    chosen.VantorWidth = 5835;
+    chosen.MainWindowWidthTwips = 5835;
 
     MemorySettingsStore store;
     SaveUserSettings(chosen, store);
@@ -177,7 +177,7 @@ TEST(UserSettings, EachValueSavedAloneWritesOnlyItsKeysAndLoadsBack) {
          {name(kActivityMajorPeriod), name(kActivityMinorPeriod), name(kActivityTimeAdjustment)}},
         {[](SettingsStore& s) { SaveRemindWxtide(false, s); }, [](UserSettings& u) { u.RemindWxtide = false; },
          {name(kRemindWxtide)}},
-        {[](SettingsStore& s) { SaveVantorWidth(5835, s); }, [](UserSettings& u) { u.VantorWidth = 5835; },
+        {[](SettingsStore& s) { SaveMainWindowWidth(5835, s); }, [](UserSettings& u) { u.MainWindowWidthTwips = 5835; },
          {name(kVantorWidth)}},
     };
     for (const auto& c : cases) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/ZoneRules.h"
 #include "files/LocationCsv.h"
 #include "files/LocationEntry.h"
 #include "files/TextLines.h"
@@ -51,7 +52,7 @@ TEST(LocationCsv, FieldRules) {
         {"\"Perth\" x ,-319523,1158613,8", "Perth", -31.9523f, 115.8613f, "8"},
         {"Chatham,-439500,-1765500,12.75", "Chatham", -43.95f, -176.55f, "12.75"},
         {"Long zone,0,0,+10.500", "Long zone", 0.0f, 0.0f, "+10.5"},
-        {"Extra,1,2,3,ignored", "Extra", 0.0001f, 0.0002f, "3"},
+        {"Extra,1,2,3,Zone/Name,ignored", "Extra", 0.0001f, 0.0002f, "3"},
         {"Tabs\t,\t10000,\t20000,\t-3.5", "Tabs", 1.0f, 2.0f, "-3.5"},
         {"Unclosed,10000,20000,\"5", "Unclosed", 1.0f, 2.0f, "5"},
     };
@@ -63,6 +64,40 @@ TEST(LocationCsv, FieldRules) {
         EXPECT_FLOAT_EQ(places[0].longitude, c.longitude) << c.line;
         EXPECT_EQ(places[0].zone, c.zone) << c.line;
     }
+}
+
+TEST(LocationCsv, TheZoneNameFollowsAsAFifthField) {
+    const struct {
+        const char* line;
+        const char* zone;
+        const char* zoneName;
+    } cases[] = {
+        {"Perth,-319523,1158613,8", "8", ""},  // four fields: as the file always was
+        {"Perth,-319523,1158613,8,Australia/Perth", "8", "Australia/Perth"},
+        {"\"Perth, WA\",-319523,1158613,8, Australia/Perth ", "8", "Australia/Perth"},
+        {"Perth,-319523,1158613,\"8\",\"Australia/Perth\"", "8", "Australia/Perth"},
+        {"Nuuk,641835,-517216,-2,America/Nuuk,more,fields", "-2", "America/Nuuk"},
+        {"Zero,0,0,0,Etc/GMT-14", "0", "Etc/GMT-14"},
+        {"Trailing comma,0,0,0,", "0", ""},
+        // Not a zone name: the place stays, without one.
+        {"Path,0,0,0,../../etc/passwd", "0", ""},
+        {"Spaces,0,0,0,Australia/New South Wales", "0", ""},
+        {"Slashes,0,0,0,/Australia/Sydney", "0", ""},
+        {"Double,0,0,0,Australia//Sydney", "0", ""},
+        {"Long,0,0,0,Abcdefghij/Abcdefghij/Abcdefghij/Abcdefghij/Abcdefghij/Abcdefghij/A", "0", ""},
+    };
+    for (const auto& c : cases) {
+        const PlaceList places = ParseLocationCsv(c.line);
+        ASSERT_EQ(places.size(), 1u) << c.line;
+        EXPECT_EQ(places[0].zone, c.zone) << c.line;
+        EXPECT_EQ(places[0].zoneName, c.zoneName) << c.line;
+        EXPECT_EQ(places[0].kind, PlaceKind::Town) << c.line;
+    }
+    // Lines with and without the column mix freely.
+    const PlaceList mixed = ParseLocationCsv("A,0,0,1,Europe/Paris\r\nB,0,0,1\r\nC,0,0,1,Europe/Rome\r\n");
+    ASSERT_EQ(mixed.size(), 3u);
+    EXPECT_EQ(mixed[1].zoneName, "");
+    EXPECT_EQ(mixed[2].zoneName, "Europe/Rome");
 }
 
 TEST(LocationCsv, ABadRecordEndsTheListKeepingWhatWasRead) {
@@ -109,9 +144,12 @@ TEST(LocationCsv, ShippedListReadsCompletelyAndHoldsSydney) {
         EXPECT_LE(std::abs(place.latitude), 90.0f) << place.name;
         EXPECT_LE(std::abs(place.longitude), 180.0f) << place.name;
         EXPECT_LE(ZoneBiasFromText(place.zone).Hours(), 14) << place.name;
+        // Every place names a zone this system's database knows.
+        EXPECT_TRUE(corvane::ZoneNamed(place.zoneName).ok()) << place.name << " " << place.zoneName;
     }
     const auto sydney = std::find_if(places.begin(), places.end(),
                                      [](const PlaceEntry& p) { return p.name == "Sydney, Australia"; });
     ASSERT_NE(sydney, places.end());
     EXPECT_EQ(DescribePickedPlace(*sydney).zoneText, "gmt +10:00");
+    EXPECT_EQ(sydney->zoneName, "Australia/Sydney");
 }

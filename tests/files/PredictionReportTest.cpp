@@ -15,8 +15,8 @@ using namespace corvane::files;
 
 namespace {
 
-PredictionReport ReportOf(const SettingsStore& store, int year, int month) {
-    return StoredMonthReport(store, year, month);
+PredictionReport ReportOf(SettingsStore& store, int year, int month) {
+    return StoredMonthReport(SettingsModel(store), year, month);
 }
 
 std::string Padded(const std::string& text, std::size_t width) { return text + std::string(width - text.size(), ' '); }
@@ -148,11 +148,13 @@ TEST(PrintedSheet, LinesOfTheMonth) {
 
 TEST(PredictionLog, PresetNames) {
     MemorySettingsStore store;
-    SharedState state = DeriveSharedState(store, "/");
-    EXPECT_EQ(LogFilePresetName(store, state, "March", 2006), "2006_03_MAR.Astronomy.Sydney, Australia.txt");
-    EXPECT_EQ(SettingsFilePresetName(store, state), "Fishing.Sydney, Australia.prd");
-    settings::Write(store, settings::kCategoryType, "Hunting");
-    state.LocationDesc = "North/South Fork";
-    EXPECT_EQ(LogFilePresetName(store, state, "December", 2010), "2010_12_DEC.Hunting.North-South Fork.txt");
-    EXPECT_EQ(SettingsFilePresetName(store, state), "Hunting.North-South Fork.prd");
+    SettingsModel model(store);
+    EXPECT_EQ(LogFilePresetName(model, "March", 2006), "2006_03_MAR.Astronomy.Sydney, Australia.txt");
+    EXPECT_EQ(SettingsFilePresetName(model), "Fishing.Sydney, Australia.prd");
+    model.Change([](UserSettings& s) {
+        s.CategoryType = "Hunting";
+        s.LocationDesc = "North/South Fork";
+    });
+    EXPECT_EQ(LogFilePresetName(model, "December", 2010), "2010_12_DEC.Hunting.North-South Fork.txt");
+    EXPECT_EQ(SettingsFilePresetName(model), "Hunting.North-South Fork.prd");
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/SettingKeys.h"
+#include "core/MonthPrediction.h"
 #include "core/SharedState.h"
 #include "files/PredictionSettingsFile.h"
 
@@ -16,8 +17,8 @@ namespace {
 
 constexpr std::array<int, 4> kFirstRunColors{0, 6250335, 13619151, 16777215};
 
-std::string Save(const SettingsStore& store, const std::array<int, 4>& colors = kFirstRunColors) {
-    return FormatPredictionSettings(CollectPredictionSettings(store, DeriveSharedState(store, "/"), colors));
+std::string Save(SettingsStore& store, const std::array<int, 4>& colors = kFirstRunColors) {
+    return FormatPredictionSettings(CollectPredictionSettings(SettingsModel(store), colors));
 }
 
 const std::string kGoodFile =
@@ -80,10 +81,11 @@ TEST(PredictionSettingsFile, RoundTripRestoresEveryStoredValue) {
     const std::string file = Save(original, {255, 65280, 16711680, 8421504});
 
     MemorySettingsStore restored;
-    SharedState state = DeriveSharedState(restored, "/");
+    SettingsModel model(restored);
     const Result<PredictionSettings> parsed = ParsePredictionSettings(file);
     ASSERT_TRUE(parsed) << parsed.error().message;
-    ApplyPredictionSettings(*parsed, restored, state);
+    ApplyPredictionSettings(*parsed, model);
+    const UserSettings& state = model.Values();
 
     for (const auto& [key, text] : values) EXPECT_EQ(Read(restored, key), text) << key.key;
     // The colours come from the swatches and keep the file's leading space.
@@ -93,7 +95,7 @@ TEST(PredictionSettingsFile, RoundTripRestoresEveryStoredValue) {
     EXPECT_EQ(ComputeZoneOffset(state.Zone), -9.5 * 3600 + 3600);
     EXPECT_EQ(DescribeTimeZone(state.Zone).TimeZoneStatus, "gmtd-09:30");
     EXPECT_EQ(state.Hemisphere, Hemisphere::South);
-    EXPECT_FALSE(state.SpecialCategoryType);
+    EXPECT_FALSE(IsFixedCategoryType(state.CategoryType));
     // A file written again from the restored store is the same file.
     EXPECT_EQ(Save(restored, {255, 65280, 16711680, 8421504}), file);
 }
@@ -101,10 +103,11 @@ TEST(PredictionSettingsFile, RoundTripRestoresEveryStoredValue) {
 TEST(PredictionSettingsFile, EmptyPhaseSettingsLeaveTheStoredOnesAndEmptyFlagsReadAsN) {
     MemorySettingsStore store;
     settings::Write(store, settings::kLastSetting, "4444444");
-    SharedState state;
+    SettingsModel model(store);
     const auto parsed = ParsePredictionSettings(WithLine(1, "\"1111111\",\"\",\"\",\"\",\"\",\"\""));
     ASSERT_TRUE(parsed) << parsed.error().message;
-    ApplyPredictionSettings(*parsed, store, state);
+    ApplyPredictionSettings(*parsed, model);
+    const UserSettings& state = model.Values();
     EXPECT_EQ(settings::Read(store, settings::kFullSetting), "1111111");
     EXPECT_EQ(settings::Read(store, settings::kLastSetting), "4444444");
     EXPECT_EQ(settings::Read(store, settings::kHemisphere), "N");
@@ -197,11 +200,11 @@ TEST(PredictionSettingsFile, OnlyPrdNamesAreOpened) {
 
 TEST(PredictionSettingsFile, FixedCategoryTypeFollowsTheFile) {
     MemorySettingsStore store;
-    SharedState state;
+    SettingsModel model(store);
     const std::string astronomy =
         WithLine(0, "\"Astronomy\",\"Best\",\" 255\",\"Good\",\" 65280\",\"Fair\",\" 16711680\",\"Poor\",\" 8421504\"");
-    ApplyPredictionSettings(*ParsePredictionSettings(astronomy), store, state);
-    EXPECT_TRUE(state.SpecialCategoryType);
-    ApplyPredictionSettings(*ParsePredictionSettings(kGoodFile), store, state);
-    EXPECT_FALSE(state.SpecialCategoryType);
+    ApplyPredictionSettings(*ParsePredictionSettings(astronomy), model);
+    EXPECT_TRUE(IsFixedCategoryType(model.Values().CategoryType));
+    ApplyPredictionSettings(*ParsePredictionSettings(kGoodFile), model);
+    EXPECT_FALSE(IsFixedCategoryType(model.Values().CategoryType));
 }

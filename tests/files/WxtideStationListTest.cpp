@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/ZoneRules.h"
 #include "files/TextLines.h"
 #include "files/WxtideStationList.h"
 
@@ -68,6 +69,39 @@ TEST(WxtideStationList, AnUnreadableLineEndsTheListKeepingWhatWasRead) {
     }
 }
 
+TEST(WxtideStationList, DetailsGiveKindsAndZonesByName) {
+    const std::string list =
+        "151.2333 E  33.8500 S       Sydney (Fort Denison), New South Wales\r\n"
+        "122.6167 W  47.2667 N       Tacoma Narrows, Washington Current\r\n"
+        "  1.3000 E  51.1167 N       Dover\r\n"
+        "  4.0000 E  52.0000 N       Not in the details\r\n";
+    const std::string details =
+        "current\tAmerica/Los_Angeles\tTacoma Narrows, Washington Current\r\n"
+        "tide\tAustralia/Sydney\tSydney (Fort Denison), New South Wales\r\n"
+        "tide\t\tDover\r\n"
+        "tide\tEurope/London\tDover\r\n"          // the first line for a name counts
+        "height\tEurope/Amsterdam\tNot in the details\r\n"  // no such kind
+        "tide Europe/Amsterdam Not in the details\r\n"        // no tabs
+        "tide\t../zone\tNot in the details\r\n";
+    const PlaceList stations = ParseWxtideStations(list, details);
+    ASSERT_EQ(stations.size(), 4u);
+    EXPECT_EQ(stations[0].kind, PlaceKind::TideStation);
+    EXPECT_EQ(stations[0].zoneName, "Australia/Sydney");
+    EXPECT_EQ(stations[1].kind, PlaceKind::CurrentStation);
+    EXPECT_EQ(stations[1].zoneName, "America/Los_Angeles");
+    EXPECT_EQ(stations[2].kind, PlaceKind::TideStation);
+    EXPECT_EQ(stations[2].zoneName, "");
+    // A bad zone name leaves the line's kind in force, without a zone.
+    EXPECT_EQ(stations[3].kind, PlaceKind::TideStation);
+    EXPECT_EQ(stations[3].zoneName, "");
+    for (const auto& station : stations) EXPECT_EQ(station.zone, "0");
+
+    for (const PlaceEntry& station : ParseWxtideStations(list)) {
+        EXPECT_EQ(station.kind, PlaceKind::UnknownStation);
+        EXPECT_EQ(station.zoneName, "");
+    }
+}
+
 TEST(WxtideStationList, ReadsEveryStationBeyondThePlaceListsLimit) {
     std::string text;
     for (int i = 1; i <= 9000; ++i) text += "  1.0000 E   1.0000 N       Station " + std::to_string(i) + "\n";
@@ -78,14 +112,29 @@ TEST(WxtideStationList, ReadsEveryStationBeyondThePlaceListsLimit) {
 
 // The list the tide module generates from the harmonic database at build time.
 TEST(WxtideStationList, GeneratedListReadsCompletely) {
-    const auto text = ReadTextFile(std::filesystem::path(CORVANE_STAGED_DATA) / "WXTIDE32.DAT");
+    const std::filesystem::path file = std::filesystem::path(CORVANE_STAGED_DATA) / "WXTIDE32.DAT";
+    const auto text = ReadTextFile(file);
     if (!text) GTEST_SKIP() << "no station list generated in this build";
-    const PlaceList stations = ParseWxtideStations(*text);
+    const PlaceList stations = ReadWxtideStations(file);
     EXPECT_EQ(stations.size(), static_cast<std::size_t>(std::count(text->begin(), text->end(), '\n')));
     EXPECT_GT(stations.size(), kMaxPlaces);
+    std::size_t tides = 0;
     for (const auto& station : stations) {
         EXPECT_FALSE(station.name.empty());
         EXPECT_LE(std::abs(station.latitude), 90.0f) << station.name;
         EXPECT_LE(std::abs(station.longitude), 180.0f) << station.name;
+        EXPECT_NE(station.kind, PlaceKind::UnknownStation) << station.name;
+        tides += station.kind == PlaceKind::TideStation ? 1 : 0;
+        if (!station.zoneName.empty()) {
+            EXPECT_TRUE(corvane::ZoneNamed(station.zoneName).ok()) << station.name << " " << station.zoneName;
+        }
+    }
+    EXPECT_GT(tides, stations.size() / 2);
+    const auto seattle = std::find_if(stations.begin(), stations.end(), [](const PlaceEntry& s) {
+        return s.name == "Seattle, Puget Sound, Washington";
+    });
+    if (seattle != stations.end()) {
+        EXPECT_EQ(seattle->zoneName, "America/Los_Angeles");
+        EXPECT_EQ(seattle->kind, PlaceKind::TideStation);
     }
 }

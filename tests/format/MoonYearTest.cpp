@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "format/DayTexts.h"
 #include "format/SolunarTable.h"
 
 using namespace corvane;
@@ -35,26 +36,16 @@ format::DaySettings SettingsAt(const Town& town) {
     return settings;
 }
 
-// The day as each window computes it on its own: every search samples the
-// moon afresh.
+// The periods as the Solunar Effect window computes them on its own: its
+// searches sample the moon afresh.
 format::DayResult PlainDay(const format::DaySettings& settings, const format::TableDay& shared) {
-    const LocalDate& date = shared.Day.Date;
-    solunar::SunMoonRequest request;
-    request.Date = date;
-    request.Place = {settings.Settings.Latitude, settings.Settings.Longitude, settings.Settings.Zone};
-    request.Hemisphere = settings.Settings.Hemisphere;
-    request.Hour = settings.Hour;
-    const MonthPrediction month = PredictMonth(LoadPhaseTable(), InitializePhaseGradientArray(),
-                                               CalendarMonthRequest(settings.Settings, date.Year, date.Month));
-    request.SelectedMoonAge = MoonAgeOfDay(month, date.Day);
-    request.Slots = month.Slots;
-    format::DayResult day = shared.Day;
-    day.Info = solunar::ShowSunMoonInformation(request);
-    astro::TransitState transit = day.Info.Transit;
-    day.Periods = solunar::CalculateSolunarPeriods({date, request.Place, settings.Lengths, day.Info.Events.Moon.MoonRise,
-                                                    day.Info.Events.Moon.MoonSet, day.Info.Events.MoonTransit},
-                                                   transit);
-    return day;
+    format::DayResult result = shared.Result;
+    solunar::Day& day = result.Day;
+    astro::TransitState transit = day.Transit;
+    day.Periods = solunar::PeriodsOf(day, day.Date, {settings.Settings.Latitude, settings.Settings.Longitude,
+                                                     settings.Settings.Zone},
+                                     settings.Lengths, transit);
+    return result;
 }
 
 std::string Json(const format::DayResult& day) {
@@ -67,7 +58,7 @@ std::string Json(const format::DayResult& day) {
 
 // A year of days at five places: the moon-dependent texts as recorded from
 // the direct sum of the periodic terms, and the day-shared moon samples give
-// every text the separate searches give.
+// every text the periods' own searches give.
 TEST(MoonYear, EveryTextAsRecordedAndAsThePlainPathGivesIt) {
     std::ifstream recorded(CORVANE_FORMAT_FIXTURES "/moon-year-2026.csv");
     ASSERT_TRUE(recorded) << "missing fixture";
@@ -79,12 +70,13 @@ TEST(MoonYear, EveryTextAsRecordedAndAsThePlainPathGivesIt) {
         const auto days = format::ComputeTable(settings, {2026, 1, 1}, {2026, 12, 31});
         ASSERT_TRUE(days);
         for (const format::TableDay& t : *days) {
-            const solunar::SunMoonInformation& i = t.Day.Info;
-            const solunar::SolunarPeriods& p = t.Day.Periods;
+            const format::DayTexts texts = format::TextsOf(t.Result.Day);
+            const std::string date = format::IsoDate(t.Result.Day.Date);
             ASSERT_TRUE(std::getline(recorded, line));
-            EXPECT_EQ(line, std::string(town.name) + "," + format::IsoDate(t.Day.Date) + "," + i.MoonTransitTxt + "," +
-                                i.Live.MoonAltTxt + "," + i.Live.MoonAziTxt + "," + p.MajorTime1 + "," + p.MajorTime2);
-            ASSERT_EQ(Json(t.Day), Json(PlainDay(settings, t))) << format::IsoDate(t.Day.Date);
+            EXPECT_EQ(line, std::string(town.name) + "," + date + "," + texts.MoonTransit + "," +
+                                texts.Positions.MoonAltitude + "," + texts.Positions.MoonAzimuth + "," +
+                                texts.Periods.Major1 + "," + texts.Periods.Major2);
+            ASSERT_EQ(Json(t.Result), Json(PlainDay(settings, t))) << date;
         }
     }
 }

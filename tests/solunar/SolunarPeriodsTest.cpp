@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "solunar/SunMoonInformation.h"
+#include "format/DayTexts.h"
+#include "solunar/Day.h"
 #include "ui/SolunarBarTwips.h"
 
 namespace corvane::solunar {
@@ -16,6 +17,8 @@ ui::BarTwips Minor(const SolunarBar& bar) { return ui::TwipsOfBar(bar, PeriodKin
 
 constexpr SolunarLengths kDefaults{8, 4, 0};
 
+format::PeriodTexts Captions(const SolunarPeriods& p) { return format::TextsOf(p); }
+
 // A minute of the day from its clock reading; minutes may run to 60.
 constexpr int At(int hour, int minute) { return hour * 60 + minute; }
 
@@ -28,11 +31,11 @@ SolunarPeriods PlaceAll(std::initializer_list<std::pair<int, PeriodKind>> centre
 
 TEST(PlaceSolunarPeriod, MajorAroundNoonWithItsBar) {
     const SolunarPeriods p = PlaceAll({{At(12, 0), PeriodKind::Major}});
-    EXPECT_EQ(p.MajorTime1, "11:00 - 13:00");
-    EXPECT_EQ(p.MajorTime2, "No Moon");
+    EXPECT_EQ(Captions(p).Major1, "11:00 - 13:00");
+    EXPECT_EQ(Captions(p).Major2, "No Moon");
     // Any placement marks both second captions that are still empty.
-    EXPECT_EQ(p.MinorTime1, "");
-    EXPECT_EQ(p.MinorTime2, "No Moon");
+    EXPECT_EQ(Captions(p).Minor1, "");
+    EXPECT_EQ(Captions(p).Minor2, "No Moon");
     ASSERT_TRUE(p.MajorLine1.Visible);
     EXPECT_FALSE(p.MajorLine2.Visible);
     EXPECT_DOUBLE_EQ(Major(p.MajorLine1).X1, 420 + 660 * 2.26736111111111);
@@ -41,37 +44,37 @@ TEST(PlaceSolunarPeriod, MajorAroundNoonWithItsBar) {
 
 TEST(PlaceSolunarPeriod, MinorBarLengthAndSecondLine) {
     const SolunarPeriods p = PlaceAll({{At(6, 0), PeriodKind::Minor}, {At(18, 0), PeriodKind::Minor}});
-    EXPECT_EQ(p.MinorTime1, "05:30 - 06:30");
-    EXPECT_EQ(p.MinorTime2, "17:30 - 18:30");
+    EXPECT_EQ(Captions(p).Minor1, "05:30 - 06:30");
+    EXPECT_EQ(Captions(p).Minor2, "17:30 - 18:30");
     EXPECT_DOUBLE_EQ(Minor(p.MinorLine1).X2 - Minor(p.MinorLine1).X1, 125.625);
     EXPECT_DOUBLE_EQ(Minor(p.MinorLine2).X1, 420 + (17 * 60 + 30) * 2.26736111111111);
-    EXPECT_EQ(p.MajorTime1, "");
-    EXPECT_EQ(p.MajorTime2, "No Moon");
+    EXPECT_EQ(Captions(p).Major1, "");
+    EXPECT_EQ(Captions(p).Major2, "No Moon");
     EXPECT_FALSE(p.MajorLine1.Visible);
 }
 
 TEST(PlaceSolunarPeriod, CaptionsInOrderOfTheirHoursWhileTheBarsStay) {
     const SolunarPeriods p = PlaceAll({{At(18, 0), PeriodKind::Minor}, {At(6, 0), PeriodKind::Minor}});
-    EXPECT_EQ(p.MinorTime1, "05:30 - 06:30");
-    EXPECT_EQ(p.MinorTime2, "17:30 - 18:30");
+    EXPECT_EQ(Captions(p).Minor1, "05:30 - 06:30");
+    EXPECT_EQ(Captions(p).Minor2, "17:30 - 18:30");
     EXPECT_DOUBLE_EQ(Minor(p.MinorLine1).X1, 420 + (17 * 60 + 30) * 2.26736111111111);
     EXPECT_DOUBLE_EQ(Minor(p.MinorLine2).X1, 420 + (5 * 60 + 30) * 2.26736111111111);
 }
 
 TEST(PlaceSolunarPeriod, ADuplicateLeavesNoMoon) {
     const SolunarPeriods p = PlaceAll({{At(9, 10), PeriodKind::Major}, {At(9, 10), PeriodKind::Major}});
-    EXPECT_EQ(p.MajorTime1, "08:10 - 10:10");
-    EXPECT_EQ(p.MajorTime2, "No Moon");
+    EXPECT_EQ(Captions(p).Major1, "08:10 - 10:10");
+    EXPECT_EQ(Captions(p).Major2, "No Moon");
     EXPECT_TRUE(p.MajorLine2.Visible);
 }
 
 TEST(PlaceSolunarPeriod, ALaterPlacementReplacesNoMoon) {
     const SolunarPeriods p = PlaceAll(
         {{At(3, 0), PeriodKind::Major}, {At(10, 0), PeriodKind::Minor}, {At(15, 30), PeriodKind::Major}});
-    EXPECT_EQ(p.MajorTime1, "02:00 - 04:00");
-    EXPECT_EQ(p.MajorTime2, "14:30 - 16:30");
-    EXPECT_EQ(p.MinorTime1, "09:30 - 10:30");
-    EXPECT_EQ(p.MinorTime2, "No Moon");
+    EXPECT_EQ(Captions(p).Major1, "02:00 - 04:00");
+    EXPECT_EQ(Captions(p).Major2, "14:30 - 16:30");
+    EXPECT_EQ(Captions(p).Minor1, "09:30 - 10:30");
+    EXPECT_EQ(Captions(p).Minor2, "No Moon");
 }
 
 TEST(PlaceSolunarPeriod, ClippedAtMidnight) {
@@ -93,7 +96,7 @@ TEST(PlaceSolunarPeriod, ClippedAtMidnight) {
     for (const Case& c : cases) {
         SolunarPeriods p;
         PlaceSolunarPeriod(p, c.centre, c.kind, c.shift, kDefaults);
-        EXPECT_EQ(c.kind == PeriodKind::Major ? p.MajorTime1 : p.MinorTime1, c.caption) << c.centre;
+        EXPECT_EQ(c.kind == PeriodKind::Major ? Captions(p).Major1 : Captions(p).Minor1, c.caption) << c.centre;
     }
     // A clipped start draws from the start of the bar.
     SolunarPeriods p;
@@ -110,15 +113,15 @@ TEST(PlaceSolunarPeriod, HalfLengthsRoundToTheEvenMinute) {
     EXPECT_EQ(HalfLengthMinutes(11), 82);  // 82.5
     EXPECT_EQ(HalfLengthMinutes(24), 180);
     const SolunarPeriods p = PlaceAll({{At(12, 0), PeriodKind::Minor}, {At(12, 0), PeriodKind::Major}}, {9, 5, 0});
-    EXPECT_EQ(p.MinorTime1, "11:22 - 12:38");
-    EXPECT_EQ(p.MajorTime1, "10:52 - 13:08");
+    EXPECT_EQ(Captions(p).Minor1, "11:22 - 12:38");
+    EXPECT_EQ(Captions(p).Major1, "10:52 - 13:08");
 }
 
 TEST(FormatCrossMidnightPeriod, ContinuesOverTheFullLength) {
     // From a period clipped at midnight, as its continuation caption reads.
     const auto continued = [](int start, int end, PeriodKind kind, CrossMidnight direction,
                               const SolunarLengths& lengths = kDefaults) {
-        return PeriodCaption(
+        return format::PeriodCaption(
             FormatCrossMidnightPeriod({start, end, PeriodRun::WithinDay}, kind, direction, lengths));
     };
     EXPECT_EQ(continued(At(0, 1), At(0, 50), PeriodKind::Minor, CrossMidnight::Prev), "23:50 < 00:50");
@@ -141,16 +144,15 @@ TEST(TimeToBarPosition, SpansTheBarAndMarksOnlyTimes) {
 
 // The periods of a real day, from the state the Sun and Moon information
 // leaves behind, as the Solunar Effect window forms them.
-SolunarPeriods PeriodsOf(int year, int month, int day, const astro::Place& place, const SolunarLengths& lengths,
-                         astro::TransitState* left = nullptr) {
-    SunMoonRequest request;
+SolunarPeriods RealDayPeriods(int year, int month, int day, const astro::Place& place, const SolunarLengths& lengths,
+                              astro::TransitState* left = nullptr) {
+    DayRequest request;
     request.Date = {year, month, day};
     request.Place = place;
-    SunMoonInformation info = ShowSunMoonInformation(request);
-    SolunarPeriodRequest periods{{year, month, day}, place, lengths, info.Events.Moon.MoonRise,
-                                 info.Events.Moon.MoonSet, info.Events.MoonTransit};
-    SolunarPeriods result = CalculateSolunarPeriods(periods, info.Transit);
-    if (left) *left = info.Transit;
+    const Day computed = ComputeDay(request);
+    astro::TransitState transit = computed.Transit;
+    SolunarPeriods result = PeriodsOf(computed, request.Date, place, lengths, transit);
+    if (left) *left = transit;
     return result;
 }
 
@@ -159,11 +161,11 @@ TEST(CalculateSolunarPeriods, SydneyFullMoonHasOneCrossing) {
     // at 12:15 is searched without the window check, the transit caption
     // "- - - -" forbids a second search.
     astro::TransitState left;
-    const SolunarPeriods p = PeriodsOf(2006, 3, 15, {-33.8667, 151.2167, {600, false}}, kDefaults, &left);
-    EXPECT_EQ(p.MajorTime1, "11:15 - 13:15");
-    EXPECT_EQ(p.MajorTime2, "No Moon");
-    EXPECT_EQ(p.MinorTime1, "05:18 - 06:18");
-    EXPECT_EQ(p.MinorTime2, "17:53 - 18:53");
+    const SolunarPeriods p = RealDayPeriods(2006, 3, 15, {-33.8667, 151.2167, {600, false}}, kDefaults, &left);
+    EXPECT_EQ(Captions(p).Major1, "11:15 - 13:15");
+    EXPECT_EQ(Captions(p).Major2, "No Moon");
+    EXPECT_EQ(Captions(p).Minor1, "05:18 - 06:18");
+    EXPECT_EQ(Captions(p).Minor2, "17:53 - 18:53");
     EXPECT_TRUE(p.MinorLine1.Visible && p.MinorLine2.Visible && p.MajorLine1.Visible);
     EXPECT_FALSE(p.MajorLine2.Visible);
     EXPECT_TRUE(left.TransitWindowCheck);
@@ -173,22 +175,22 @@ TEST(CalculateSolunarPeriods, SydneyFullMoonHasOneCrossing) {
 TEST(CalculateSolunarPeriods, LondonMajorRunsInFromTheEveningBefore) {
     // Transit 00:15 from the south crossing; the north crossing is found by
     // the second search, more than four hours away from it.
-    const SolunarPeriods p = PeriodsOf(2006, 3, 15, {51.5, 0, {0, false}}, kDefaults);
-    EXPECT_EQ(p.MajorTime1, "23:15 < 01:15");
-    EXPECT_EQ(p.MajorTime2, "11:31 - 13:31");
+    const SolunarPeriods p = RealDayPeriods(2006, 3, 15, {51.5, 0, {0, false}}, kDefaults);
+    EXPECT_EQ(Captions(p).Major1, "23:15 < 01:15");
+    EXPECT_EQ(Captions(p).Major2, "11:31 - 13:31");
     // The values behind the captions.
     EXPECT_EQ(p.Major1, (PeriodTimes{At(23, 15), At(1, 15), PeriodRun::FromDayBefore}));
     EXPECT_EQ(p.Major2, (PeriodTimes{At(11, 31), At(13, 31), PeriodRun::WithinDay}));
     EXPECT_FALSE(p.Minor1->Run != PeriodRun::WithinDay || p.Minor2->Run != PeriodRun::WithinDay);
-    EXPECT_EQ(p.MinorTime1, "05:58 - 06:58");
-    EXPECT_EQ(p.MinorTime2, "18:19 - 19:19");
+    EXPECT_EQ(Captions(p).Minor1, "05:58 - 06:58");
+    EXPECT_EQ(Captions(p).Minor2, "18:19 - 19:19");
 }
 
 TEST(CalculateSolunarPeriods, LengthsAndShiftApplyToEveryPeriod) {
-    const SolunarPeriods p = PeriodsOf(2006, 3, 15, {-33.8667, 151.2167, {600, false}}, {16, 8, 2});
-    EXPECT_EQ(p.MajorTime1, "11:15 - 15:15");  // centre 12:15 + 1 h, 4 hours long
-    EXPECT_EQ(p.MinorTime1, "05:48 - 07:48");
-    EXPECT_EQ(p.MinorTime2, "18:23 - 20:23");
+    const SolunarPeriods p = RealDayPeriods(2006, 3, 15, {-33.8667, 151.2167, {600, false}}, {16, 8, 2});
+    EXPECT_EQ(Captions(p).Major1, "11:15 - 15:15");  // centre 12:15 + 1 h, 4 hours long
+    EXPECT_EQ(Captions(p).Minor1, "05:48 - 07:48");
+    EXPECT_EQ(Captions(p).Minor2, "18:23 - 20:23");
 }
 
 }  // namespace

@@ -6,43 +6,47 @@ namespace corvane::solunar {
 namespace {
 
 struct RangeCase {
-    const char* desc;
+    MoonPhase phase;
     int age;
-    const char* text;
+    RangeTrend trend;
     int gauge;
 };
 
-TEST(TidalRangeByPhase, TextAndNeedleWithTheAgeClampedToItsPhase) {
+TEST(TidalRangeByPhase, TrendAndNeedleWithTheAgeClampedToItsPhase) {
     const RangeCase cases[] = {
-        {"New", 0, "Maximum Tidal Range", 7},
-        {" Full ", 15, "Maximum Tidal Range", 7},
-        {"First Quarter", 7, "Minimum Tidal Range", 21},
-        {"Last Quarter", 22, "Minimum Tidal Range", 21},
-        {"Waxing Crescent", 3, "Decreasing Tidal Range", 13},
-        {"Waxing Crescent", 9, "Decreasing Tidal Range", 19},  // age lowered to 6
-        {"Waxing Gibbous", 5, "Increasing Tidal Range", 23},   // raised to 8
-        {"Waxing Gibbous", 10, "Increasing Tidal Range", 27},
-        {"Waxing Gibbous", 12, "Increasing Tidal Range", 3},
-        {"Waxing Gibbous", 20, "Increasing Tidal Range", 5},  // lowered to 13
-        {"Waning Gibbous", 10, "Decreasing Tidal Range", 9},  // raised to 15
-        {"Waning Gibbous", 25, "Decreasing Tidal Range", 19},  // lowered to 20
-        {"Waning Crescent", 20, "Increasing Tidal Range", 23},  // raised to 23
-        {"Waning Crescent", 25, "Increasing Tidal Range", 27},
-        {"Waning Crescent", 26, "Increasing Tidal Range", 3},
-        {"Waning Crescent", 27, "Increasing Tidal Range", 5},
-        {"Waning Crescent", 30, "Increasing Tidal Range", 7},  // lowered to 28
+        {MoonPhase::New, 0, RangeTrend::Maximum, 7},
+        {MoonPhase::Full, 15, RangeTrend::Maximum, 7},
+        {MoonPhase::FirstQuarter, 7, RangeTrend::Minimum, 21},
+        {MoonPhase::LastQuarter, 22, RangeTrend::Minimum, 21},
+        {MoonPhase::WaxingCrescent, 3, RangeTrend::Decreasing, 13},
+        {MoonPhase::WaxingCrescent, 9, RangeTrend::Decreasing, 19},  // age lowered to 6
+        {MoonPhase::WaxingGibbous, 5, RangeTrend::Increasing, 23},   // raised to 8
+        {MoonPhase::WaxingGibbous, 10, RangeTrend::Increasing, 27},
+        {MoonPhase::WaxingGibbous, 11, RangeTrend::Increasing, 1},   // past the dial's top
+        {MoonPhase::WaxingGibbous, 12, RangeTrend::Increasing, 3},
+        {MoonPhase::WaxingGibbous, 20, RangeTrend::Increasing, 5},   // lowered to 13
+        {MoonPhase::WaningGibbous, 10, RangeTrend::Decreasing, 9},   // raised to 15
+        {MoonPhase::WaningGibbous, 25, RangeTrend::Decreasing, 19},  // lowered to 20
+        {MoonPhase::WaningCrescent, 20, RangeTrend::Increasing, 23},  // raised to 23
+        {MoonPhase::WaningCrescent, 25, RangeTrend::Increasing, 27},
+        {MoonPhase::WaningCrescent, 26, RangeTrend::Increasing, 3},
+        {MoonPhase::WaningCrescent, 27, RangeTrend::Increasing, 5},
+        {MoonPhase::WaningCrescent, 30, RangeTrend::Increasing, 7},  // lowered to 28
     };
     for (const RangeCase& c : cases) {
-        const auto range = TidalRangeByPhase(c.desc, c.age);
-        ASSERT_TRUE(range) << c.desc;
-        EXPECT_EQ(range->TideRangeText, c.text) << c.desc << " " << c.age;
-        EXPECT_EQ(range->Gauge, c.gauge) << c.desc << " " << c.age;
+        EXPECT_EQ(TidalRangeByPhase(c.phase, c.age), (TideRange{c.trend, c.gauge}))
+            << static_cast<int>(c.phase) << " " << c.age;
     }
 }
 
-TEST(TidalRangeByPhase, AnotherDescriptionLeavesTheRangeAsItWas) {
-    EXPECT_FALSE(TidalRangeByPhase("", 3));
-    EXPECT_FALSE(TidalRangeByPhase("New Moon", 0));
+TEST(MoonPhaseOfAge, AgeRangesAndNothingOutsideTheCycle) {
+    const std::pair<int, std::optional<MoonPhase>> cases[] = {
+        {-1, std::nullopt}, {0, MoonPhase::New},  {1, MoonPhase::WaxingCrescent}, {6, MoonPhase::WaxingCrescent},
+        {7, MoonPhase::WaxingGibbous}, {13, MoonPhase::WaxingGibbous}, {14, MoonPhase::WaningGibbous},
+        {21, MoonPhase::WaningGibbous}, {22, MoonPhase::WaningCrescent}, {29, MoonPhase::WaningCrescent},
+        {30, std::nullopt},
+    };
+    for (const auto& [age, phase] : cases) EXPECT_EQ(MoonPhaseOfAge(age), phase) << age;
 }
 
 }  // namespace

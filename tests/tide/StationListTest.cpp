@@ -21,12 +21,13 @@ TEST(StationList, FixedColumns) {
     EXPECT_EQ(StationListLine({0, "X", 5.1, -179.99999}), "180.0000 W   5.1000 N       X");
 }
 
-CatalogueEntry Tide(const std::string& name, double lat = 10, double lon = 20, bool subordinate = false) {
-    return {{0, name, lat, lon}, StationKind::Tide, subordinate};
+CatalogueEntry Tide(const std::string& name, double lat = 10, double lon = 20, bool subordinate = false,
+                    const std::string& zone = "America/New_York") {
+    return {{0, name, lat, lon}, StationKind::Tide, subordinate, zone};
 }
 
 CatalogueEntry Current(const std::string& name, bool subordinate = false) {
-    return {{0, name, 30, -80}, StationKind::Current, subordinate};
+    return {{0, name, 30, -80}, StationKind::Current, subordinate, "America/Los_Angeles"};
 }
 
 TEST(StationList, ListsNamedPlacedStationsSortedByName) {
@@ -60,6 +61,37 @@ TEST(StationList, OneEntryForEachPlace) {
               " 20.0000 E  10.0000 N       Harbor, Maine\r\n"
               " 80.0000 W  30.0000 N       Narrows (Depth 8.7ft), Washington Current\r\n"
               " 80.0000 W  30.0000 N       Pass, Alaska Current\r\n");
+}
+
+TEST(StationList, DetailsFollowTheListLineForLine) {
+    const std::vector<CatalogueEntry> catalogue = {
+        Tide("Seattle, Puget Sound, Washington", 47.6, -122.3, false, "America/Los_Angeles"),
+        Tide("Seattle, Puget Sound, Washington (sub)", 47.6, -122.3, true),
+        Current("Narrows (Depth 30.2ft), Washington Current"),
+        Current("Narrows (Depth 8.7ft), Washington Current"),
+        Tide("Nowhere", 0, 0),
+        Tide("Dover, England", 51.1, 1.3, false, "UTC"),  // a database naming no zone
+        Tide("Apia, Samoa", -13.8, -171.8, false, "Pacific/Apia"),
+    };
+    const std::string details = StationDetailsText(catalogue);
+    EXPECT_EQ(details,
+              "tide\tPacific/Apia\tApia, Samoa\r\n"
+              "tide\t\tDover, England\r\n"
+              "current\tAmerica/Los_Angeles\tNarrows (Depth 8.7ft), Washington Current\r\n"
+              "tide\tAmerica/Los_Angeles\tSeattle, Puget Sound, Washington\r\n");
+    const std::string list = StationListText(catalogue);
+    std::size_t listLine = 0;
+    std::size_t detailsLine = 0;
+    while (listLine < list.size()) {
+        const std::size_t listEnd = list.find("\r\n", listLine);
+        const std::size_t detailsEnd = details.find("\r\n", detailsLine);
+        ASSERT_NE(detailsEnd, std::string::npos);
+        const std::size_t nameStart = details.rfind('\t', detailsEnd) + 1;
+        EXPECT_EQ(list.substr(listLine + 28, listEnd - listLine - 28), details.substr(nameStart, detailsEnd - nameStart));
+        listLine = listEnd + 2;
+        detailsLine = detailsEnd + 2;
+    }
+    EXPECT_EQ(detailsLine, details.size());
 }
 
 TEST(StationList, DepthInAName) {

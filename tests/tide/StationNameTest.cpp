@@ -20,6 +20,26 @@ TEST(StationName, FoldingAndLooseKeys) {
     EXPECT_EQ(LooseKey(" ;,\"' "), "");
 }
 
+TEST(StationName, PlacesMatchOwnNamesBeforeBeginningsBeforeLocalities) {
+    const struct {
+        const char* place;
+        const char* name;
+        const char* locality;
+        std::optional<PlaceMatch> match;
+    } cases[] = {
+        {"naze", "Naze (Amami), Kagoshima, Japan", "Amami", PlaceMatch::OwnName},  // qualifiers added
+        {"naze", "Naze, Japan", "Amami", PlaceMatch::OwnName},
+        {"naze", "Amami, Japan", "Naze", PlaceMatch::Locality},  // a neighbour placed in Naze
+        {"sydney", "Sydney Fort Denison, Australia", "Kirribilli", PlaceMatch::NameBeginning},
+        {"esashiko (esashi)", "Esashiko (Esashi) 2, Hokkaido, Japan", "", PlaceMatch::NameBeginning},
+        {"syd", "Sydney Fort Denison, Australia", "", std::nullopt},  // whole words only
+        {"bar", "Foo (Bar), Testland", "", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(MatchPlace(c.place, c.name, c.locality), c.match) << c.place << " / " << c.name;
+    }
+}
+
 TEST(StationName, PrintableRemovesLineBreaksAndCutsLongNames) {
     EXPECT_EQ(Printable("a\r\nb\tc"), "a  b c");
     const std::string longName(300, 'x');

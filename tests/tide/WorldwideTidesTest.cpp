@@ -29,12 +29,12 @@ constexpr FileIdentity kProgram{1, 2, 3, 4, 5};
 // V0 + u on 1 January 2026, and node factor for 2026 from the file's table),
 // and the level they give at the middle of 2026 (2 July 12:00 UTC, 4380
 // hours into the year, where the tables apply as they stand), worked by hand:
-//   M2  0.9674 * 0.5118 * cos(28.9841042 * 4380 + 66.36 - 308.07) = 0.4855
-//   S2  1.0000 * 0.1262 * cos(30.0000000 * 4380 +  0.00 - 322.14) = 0.0997
-//   K1  1.1031 * 0.1490 * cos(15.0410686 * 4380 + 14.26 - 329.43) = 0.1168
-//   O1  1.1668 * 0.0968 * cos(13.9430356 * 4380 + 50.65 - 300.58) = 0.1065
+//   M2  0.9677 * 0.5118 * cos(28.9841042 * 4380 + 66.39 - 308.07) = 0.4857
+//   S2  1.0000 * 0.1262 * cos(30.0000000 * 4380 +  0.00 - 322.14) = 0.0996
+//   K1  1.1030 * 0.1490 * cos(15.0410686 * 4380 + 14.27 - 329.43) = 0.1168
+//   O1  1.1751 * 0.0968 * cos(13.9430356 * 4380 + 50.66 - 300.58) = 0.1073
 // Mean sea level is 0.999 m above the station datum and the chart datum
-// (LAT) 0.071 m: 0.928 + the sum = 1.7365 m above chart datum.
+// (LAT) 0.071 m: 0.928 + the sum = 1.7374 m above chart datum.
 TEST(WorldwideTides, SynthesisMatchesTheFilesOwnNumbers) {
     const auto opened = TideDatabase::Open(kWorld);
     ASSERT_TRUE(opened) << opened.error().message;
@@ -51,7 +51,7 @@ TEST(WorldwideTides, SynthesisMatchesTheFilesOwnNumbers) {
                             [&](double speed) { return std::fabs(c.speedDegPerHour - speed) < 1e-6; });
     });
     ASSERT_EQ(station.constituents.size(), 4u);
-    EXPECT_NEAR(LevelAt(station, SecondsFromCivil({2026, 7, 2, 12, 0})), 1.7365, 0.001);
+    EXPECT_NEAR(LevelAt(station, SecondsFromCivil({2026, 7, 2, 12, 0})), 1.7374, 0.0005);
 }
 
 class WorldwideLookup : public ::testing::Test {
@@ -89,6 +89,10 @@ TEST_F(WorldwideLookup, NamesAndPlacesFindTheirStation) {
         {"BREST  france", "Brest, France,"},                               // forgiving
         {"Sydney, Australia", "Sydney Fort Denison, Australia,"},          // the place begins a station's name
         {"Kirribilli, Australia", "Sydney Fort Denison, Australia,"},      // the station's locality
+        {"Naze, Japan", "Naze, Japan,"},    // not Amami, a gauge 5 km away whose locality is Naze
+        {"Amami, Japan", "Amami, Japan,"},  // whose own gauge at Naze is Amami's locality
+        {"Kure, Japan", "Kure, Japan,"},    // of two gauges so named, the better rated
+        {"Kure, Hiroshima, Japan", "Kure, Hiroshima, Japan,"},
         {"Christmas Island, Kiribati", "Christmas Island, Kiribati,"},     // reference in the US held apart
         {"Syd, Australia", "ERROR"},                                       // whole words only
         {"Sydney, Canada", "ERROR"},                                       // the country must be the station's

@@ -29,7 +29,7 @@ TEST(CategoryColors, LoadingStopsAtTheFirstStoredTextThatIsNotAColour) {
     store.WriteSetting(settings::kPhaseCategory, "Good Color", "abc");
     store.WriteSetting(settings::kPhaseCategory, "Fair Color", "65280");
     CategoryColors colors = FirstRunColors();
-    LoadStoredColors(store, colors);
+    LoadStoredColors(SettingsModel(store), colors);
     EXPECT_EQ(colors[0], QColor(255, 0, 0));
     EXPECT_EQ(colors[1], FirstRunColors()[1]);
     EXPECT_EQ(colors[2], FirstRunColors()[2]);
@@ -40,7 +40,7 @@ TEST(CategoryColors, MissingKeysKeepTheSwatchColours) {
     MemorySettingsStore store;
     store.WriteSetting(settings::kPhaseCategory, "Poor Color", "65280");
     CategoryColors colors = FirstRunColors();
-    LoadStoredColors(store, colors);
+    LoadStoredColors(SettingsModel(store), colors);
     EXPECT_EQ(colors[0], QColor(0, 0, 0));
     EXPECT_EQ(colors[3], QColor(0, 255, 0));
 }

@@ -9,7 +9,7 @@
 
 #include "core/SettingKeys.h"
 #include "tests/ui/ScriptedDesktop.h"
-#include "ui/Vantor.h"
+#include "ui/MainWindow.h"
 #include "ui/WindowCoordinator.h"
 
 namespace corvane::ui::testing {
@@ -28,9 +28,10 @@ protected:
     }
 
     void Start(std::string weatherExecutable = {}) {
-        main = std::make_unique<Vantor>(store, desktop,
-                                        VantorEnvironment{kDataFolder, std::move(weatherExecutable), "\"wxtide32\""});
-        windows = new WindowCoordinator(*main, store, desktop, InstallFolders{kDataFolder, writableFolder.path().toStdString()});
+        settings = std::make_unique<SettingsModel>(store);
+        main = std::make_unique<MainWindow>(*settings, desktop,
+                                        MainWindowEnvironment{kDataFolder, std::move(weatherExecutable), "\"wxtide32\""});
+        windows = new WindowCoordinator(*main, *settings, desktop, InstallFolders{kDataFolder, writableFolder.path().toStdString()});
         main->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
         QTest::qWait(kRedrawWaitMs);
@@ -51,8 +52,10 @@ protected:
 
     QTemporaryDir writableFolder;
     MemorySettingsStore store;
+    // Made when the program starts, after a test has stored what it starts with.
+    std::unique_ptr<SettingsModel> settings;
     ScriptedDesktop desktop;
-    std::unique_ptr<Vantor> main;
+    std::unique_ptr<MainWindow> main;
     WindowCoordinator* windows = nullptr;
 };
 

@@ -31,9 +31,10 @@ protected:
     QString FileName() const { return dialog.findChild<QLineEdit*>("file")->text(); }
 
     MemorySettingsStore store;
+    SettingsModel stored{store};
     ScriptedDesktop desktop;
     QTemporaryDir folder;
-    ExportTableDialog dialog{store, desktop, QDate(2006, 3, 1)};
+    ExportTableDialog dialog{stored, desktop, QDate(2006, 3, 1)};
 };
 
 TEST_F(ExportTableDialogTest, WritesTheTableTheCommandLineWrites) {

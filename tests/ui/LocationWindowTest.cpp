@@ -30,9 +30,9 @@ constexpr int kSydneyStation = 0;
 class LocationWindowTest : public ::testing::Test {
 protected:
     void Open(bool tideProgramInstalled = false, std::filesystem::path folder = kFixtures) {
-        state = DeriveSharedState(store, "/opt/corvane");
+        settings = std::make_unique<SettingsModel>(store);
         if (tideProgramInstalled) state.WxtideExecutable = "\"/opt/wxtide32/wxtide32.exe\"";
-        window = new LocationWindow(store, state, desktop, folder);
+        window = new LocationWindow(*settings, state, desktop, folder);
         QObject::connect(window, &LocationWindow::redrawRequested, [this] { ++redraws; });
         QObject::connect(window, &LocationWindow::timeZoneWindowRequested, [this] { ++zoneWindowRequests; });
         window->show();
@@ -60,6 +60,7 @@ protected:
     }
 
     MemorySettingsStore store;
+    std::unique_ptr<SettingsModel> settings;
     SharedState state;
     ui::testing::ScriptedDesktop desktop;
     QPointer<LocationWindow> window;
@@ -92,9 +93,8 @@ TEST_F(LocationWindowTest, MissingPlaceFileGivesAnEmptyList) {
 }
 
 TEST_F(LocationWindowTest, PickingSydneyFillsEverything) {
-    state.Zone.MinutesEast = 180;
     Open();
-    window->SelectLocation_Click(kSydney);
+    window->PickPlace(kSydney);
     EXPECT_EQ(Text("LatitudeTxt"), "33.8667");
     EXPECT_EQ(Text("LocLatDir"), "S");
     EXPECT_EQ(Text("LongitudeTxt"), "151.2167");
@@ -105,34 +105,34 @@ TEST_F(LocationWindowTest, PickingSydneyFillsEverything) {
     EXPECT_EQ(Text<QPushButton>("LatSetDirCmd"), "S");
     EXPECT_EQ(Text<QLineEdit>("LocationName"), "Sydney, Australia");
     EXPECT_EQ(Text<QLineEdit>("LocationAbbrev"), "Sydney");
-    EXPECT_EQ(state.Zone.Hours(), 10);
+    EXPECT_EQ(settings->Values().Zone.Hours(), 10);
     EXPECT_TRUE(Button("OKCommand")->hasFocus());
 }
 
 TEST_F(LocationWindowTest, EquatorCountsAsSouthWhenPickedButNorthWhenShown) {
     Open();
-    window->SelectLocation_Click(kEquator);
+    window->PickPlace(kEquator);
     EXPECT_EQ(Text("LocLatDir"), "S");
     EXPECT_EQ(Text("HemisphereTxt"), "Southern Hemisphere");
-    state.Latitude = 0;
-    window->Form_Paint();
+    settings->Change([](UserSettings& values) { values.Latitude = 0; });
+    window->ShowCurrentLocation();
     EXPECT_EQ(Text<QPushButton>("LatSetDirCmd"), "N");
 }
 
 TEST_F(LocationWindowTest, HalfHourZoneWestOfGreenwich) {
     Open();
-    window->SelectLocation_Click(kStJohns);
-    EXPECT_TRUE(state.Zone.West());
-    EXPECT_EQ(state.Zone.Hours(), 3);
-    EXPECT_EQ(state.Zone.Minutes(), 30);
+    window->PickPlace(kStJohns);
+    EXPECT_TRUE(settings->Values().Zone.West());
+    EXPECT_EQ(settings->Values().Zone.Hours(), 3);
+    EXPECT_EQ(settings->Values().Zone.Minutes(), 30);
     EXPECT_EQ(Text("TimeZnTxt"), "gmt -03:30");
 }
 
 TEST_F(LocationWindowTest, OkStoresThePickedPlaceAndTurnsDaylightSavingOff) {
     Write(store, kDayLightSaving, "1");
     Open();
-    ASSERT_TRUE(state.Zone.DaylightSaving);
-    window->SelectLocation_Click(kStJohns);
+    ASSERT_TRUE(settings->Values().Zone.DaylightSaving);
+    window->PickPlace(kStJohns);
     PressOk();
     EXPECT_TRUE(window.isNull());
     EXPECT_TRUE(desktop.messages.isEmpty());
@@ -146,12 +146,12 @@ TEST_F(LocationWindowTest, OkStoresThePickedPlaceAndTurnsDaylightSavingOff) {
     EXPECT_EQ(Read(store, kTimeZoneSgn), "-");
     EXPECT_EQ(Read(store, kHemisphere), "N");
     EXPECT_EQ(Read(store, kLocationWxtide), "0");
-    EXPECT_FALSE(state.Zone.DaylightSaving);
-    EXPECT_DOUBLE_EQ(ComputeZoneOffset(state.Zone), -12600);
-    EXPECT_EQ(DescribeTimeZone(state.Zone).TimeZoneStatus, "gmt-03:30");
-    EXPECT_EQ(HemisphereName(state.Hemisphere), "Northern");
-    EXPECT_EQ(state.LatitudeText, "47.5649 N");
-    EXPECT_EQ(state.LongitudeText, "52.7093 W");
+    EXPECT_FALSE(settings->Values().Zone.DaylightSaving);
+    EXPECT_DOUBLE_EQ(ComputeZoneOffset(settings->Values().Zone), -12600);
+    EXPECT_EQ(DescribeTimeZone(settings->Values().Zone).TimeZoneStatus, "gmt-03:30");
+    EXPECT_EQ(HemisphereName(settings->Values().Hemisphere), "Northern");
+    EXPECT_EQ(LatitudeTextOf(settings->Values().Latitude), "47.5649 N");
+    EXPECT_EQ(LongitudeTextOf(settings->Values().Longitude), "52.7093 W");
     EXPECT_EQ(redraws, 1);
     EXPECT_EQ(zoneWindowRequests, 0);
 }
@@ -208,14 +208,14 @@ TEST_F(LocationWindowTest, BlankShortNameBecomesTheNamesFirstNineCharacters) {
 
 TEST_F(LocationWindowTest, CancelOnlyHidesAndStoresNothing) {
     Open();
-    window->SelectLocation_Click(kStJohns);
+    window->PickPlace(kStJohns);
     Button("CancelCommand")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_FALSE(window.isNull());
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(List()->count(), 5);
     EXPECT_EQ(Read(store, kLocationDesc, "unset"), "unset");
-    EXPECT_EQ(state.Zone.Hours(), 3);  // the picked zone stays in the shared state
+    EXPECT_EQ(settings->Values().Zone.Hours(), 3);  // the picked zone stays in force
 }
 
 TEST_F(LocationWindowTest, StationListPickAndOkAsksForTheTimeZone) {
@@ -229,7 +229,7 @@ TEST_F(LocationWindowTest, StationListPickAndOkAsksForTheTimeZone) {
     EXPECT_TRUE(window->findChild<QLabel*>("NameLabel")->isVisible());
     EXPECT_FALSE(window->findChild<QLabel*>("TimeZnTxt")->isVisible());
 
-    window->SelectLocation_Click(kSydneyStation);
+    window->PickPlace(kSydneyStation);
     EXPECT_EQ(Text("NameLabel"), "Sydney (Fort Denison), New South Wales ");
     EXPECT_EQ(Text<QLineEdit>("LocationAbbrev"), "Sydney ");  // cut at the "(", the space kept
     PressOk();

@@ -6,15 +6,15 @@
 
 #include "tests/ui/CoordinatedWindows.h"
 #include "ui/AboutWindow.h"
-#include "ui/CategoriesWindow.h"
+#include "ui/PhaseCategoriesWindow.h"
 #include "ui/ExportTableDialog.h"
 #include "ui/LocationWindow.h"
-#include "ui/PhasesWindow.h"
-#include "ui/ReportWindow.h"
+#include "ui/PhaseSettingsWindow.h"
+#include "ui/ReportHeadingsWindow.h"
 #include "ui/SecondaryWindows.h"
-#include "ui/SunMoonInfoWindow.h"
-#include "ui/TipsWindow.h"
-#include "ui/ZoneWindow.h"
+#include "ui/SolunarInfoWindow.h"
+#include "ui/SetupGuideWindow.h"
+#include "ui/TimeZoneWindow.h"
 
 namespace corvane::ui {
 namespace {
@@ -86,17 +86,17 @@ TEST_F(MenuCommandsTest, EveryEnabledMenuItemOpensItsWindowOrDoesItsAction) {
          [this] { return main->findChild<QWidget*>("RightColumn")->isVisible(); }},
         {{"&Setup", "&Display", "&Compact"},
          [this] { return !main->findChild<QWidget*>("RightColumn")->isVisible(); }},
-        {{"&Setup", "&Time Zone"}, [this] { return Shown<ZoneWindow>() != nullptr; }},
+        {{"&Setup", "&Time Zone"}, [this] { return Shown<TimeZoneWindow>() != nullptr; }},
         {{"&Setup", "&Location"}, [this] { return Shown<LocationWindow>() != nullptr; }},
-        {{"&Setup", "&Report Title and Headings"}, [this] { return Shown<ReportWindow>() != nullptr; }},
-        {{"&Setup", "Phase &Categories"}, [this] { return Shown<CategoriesWindow>() != nullptr; }},
-        {{"&Setup", "Phase S&ettings"}, [this] { return Shown<PhasesWindow>() != nullptr; }},
+        {{"&Setup", "&Report Title and Headings"}, [this] { return Shown<ReportHeadingsWindow>() != nullptr; }},
+        {{"&Setup", "Phase &Categories"}, [this] { return Shown<PhaseCategoriesWindow>() != nullptr; }},
+        {{"&Setup", "Phase S&ettings"}, [this] { return Shown<PhaseSettingsWindow>() != nullptr; }},
         {{"&Help", "&Contents"},
          [this] {
              return desktop.openedUrls ==
                     QList<QUrl>{QUrl::fromLocalFile(QString::fromStdString((kDataFolder / "index.html").string()))};
          }},
-        {{"&Help", "&Setup"}, [this] { return Shown<TipsWindow>() != nullptr; }},
+        {{"&Help", "&Setup"}, [this] { return Shown<SetupGuideWindow>() != nullptr; }},
         {{"&Help", "&About"}, [this] { return Shown<AboutWindow>() != nullptr; }},
     };
     desktop.colorChoices = {background};
@@ -119,11 +119,11 @@ TEST_F(MenuCommandsTest, EveryEnabledMenuItemOpensItsWindowOrDoesItsAction) {
 TEST_F(MenuCommandsTest, ExitEndsTheRunAndClosesEveryWindow) {
     Start();
     windows->ShowPhaseCategories();
-    QSignalSpy exiting(main.get(), &Vantor::exiting);
+    QSignalSpy exiting(main.get(), &MainWindow::exiting);
     Item({"&File", "E&xit"})->trigger();
     EXPECT_EQ(exiting.count(), 1);
     EXPECT_FALSE(main->isVisible());
-    EXPECT_EQ(Shown<CategoriesWindow>(), nullptr);
+    EXPECT_EQ(Shown<PhaseCategoriesWindow>(), nullptr);
 }
 
 TEST_F(MenuCommandsTest, AFixedCategoryTypeDisablesPrintingAndThePhaseWindows) {
@@ -144,15 +144,15 @@ TEST_F(MenuCommandsTest, EachStatusPanelRunsItsCommand) {
         std::function<bool()> done;
     };
     const std::vector<Row> rows{
-        {"T", [this] { return Shown<ZoneWindow>() != nullptr && Shown<SunMoonInfoWindow>() == nullptr; }},
-        {"L", [this] { return Shown<LocationWindow>() != nullptr && Shown<SunMoonInfoWindow>() == nullptr; }},
+        {"T", [this] { return Shown<TimeZoneWindow>() != nullptr && Shown<SolunarInfoWindow>() == nullptr; }},
+        {"L", [this] { return Shown<LocationWindow>() != nullptr && Shown<SolunarInfoWindow>() == nullptr; }},
         {"H", [this] { return main->StatusText(4) == "S" && keys::Read(store, keys::kHemisphere) == "S"; }},
         {"A", [this] { return main->StatusText(3) == "< >" && keys::Read(store, keys::kPhaseTiming) == "Y"; }},
         {"W", [this] { return desktop.startedPrograms == QStringList{"/opt/weather/corvane-weather"}; }},
     };
     for (const Row& row : rows) {
-        main->DayofMonth_Click(main->Prediction().FirstWeekday + 4);
-        ASSERT_NE(Shown<SunMoonInfoWindow>(), nullptr);
+        main->SelectDay(main->Prediction().FirstWeekday + 4);
+        ASSERT_NE(Shown<SolunarInfoWindow>(), nullptr);
         QTest::mouseClick(main->findChild<QLabel*>(QStringLiteral("StatusPanel%1").arg(row.key)), Qt::LeftButton);
         QTest::qWait(kRedrawWaitMs);
         EXPECT_TRUE(row.done()) << row.key;

@@ -10,8 +10,8 @@
 #include "core/SettingKeys.h"
 #include "tests/ui/ScriptedDesktop.h"
 #include "ui/LocationWindow.h"
-#include "ui/Vantor.h"
-#include "ui/ZoneWindow.h"
+#include "ui/MainWindow.h"
+#include "ui/TimeZoneWindow.h"
 
 using namespace corvane;
 using namespace corvane::ui;
@@ -28,17 +28,19 @@ protected:
         settings::Write(store, settings::kRemindWeather, "N");
         settings::Write(store, settings::kRemindWxtide, "N");
         settings::Write(store, settings::kTips, "N");
-        main = std::make_unique<Vantor>(store, desktop, VantorEnvironment{kFixtures, {}, "\"wxtide32\""});
-        places = new PlaceWindows(*main, store, desktop, kFixtures);
-        QObject::connect(main.get(), &Vantor::daySelected, [this] { ++daysSelected; });
+        settings = std::make_unique<SettingsModel>(store);
+        main = std::make_unique<MainWindow>(*settings, desktop, MainWindowEnvironment{kFixtures, {}, "\"wxtide32\""});
+        places = new PlaceWindows(*main, *settings, desktop, kFixtures);
+        QObject::connect(main.get(), &MainWindow::daySelected, [this] { ++daysSelected; });
         main->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
         QTest::qWait(kRedrawWaitMs);
     }
 
     MemorySettingsStore store;
+    std::unique_ptr<SettingsModel> settings;
     ui::testing::ScriptedDesktop desktop;
-    std::unique_ptr<Vantor> main;
+    std::unique_ptr<MainWindow> main;
     PlaceWindows* places = nullptr;
     int daysSelected = 0;
 };
@@ -46,28 +48,28 @@ protected:
 }  // namespace
 
 TEST_F(PlaceWindowsTest, StatusPanelsOpenTheWindowsAndDayClicksWaitForThem) {
-    main->StatusBar_PanelClick(QStringLiteral("T"));
-    ASSERT_NE(places->TimeZoneWindow(), nullptr);
-    EXPECT_TRUE(places->TimeZoneWindow()->isVisible());
-    main->DayofMonth_Click(10);
+    main->RunStatusCommand(QStringLiteral("T"));
+    ASSERT_NE(places->TimeZone(), nullptr);
+    EXPECT_TRUE(places->TimeZone()->isVisible());
+    main->SelectDay(10);
     EXPECT_EQ(daysSelected, 0);
-    places->TimeZoneWindow()->findChild<QPushButton*>("CommandCancel")->click();
+    places->TimeZone()->findChild<QPushButton*>("CommandCancel")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(places->TimeZoneWindow(), nullptr);
+    EXPECT_EQ(places->TimeZone(), nullptr);
 
-    main->StatusBar_PanelClick(QStringLiteral("L"));
+    main->RunStatusCommand(QStringLiteral("L"));
     ASSERT_NE(places->Location(), nullptr);
     EXPECT_TRUE(places->Location()->isVisible());
-    main->DayofMonth_Click(10);
+    main->SelectDay(10);
     EXPECT_EQ(daysSelected, 0);
     places->Location()->findChild<QPushButton*>("CancelCommand")->click();
-    main->DayofMonth_Click(10);
+    main->SelectDay(10);
     EXPECT_EQ(daysSelected, 1);
 }
 
 TEST_F(PlaceWindowsTest, ApplyShowsTheNewZoneInTheStatusBar) {
-    main->StatusBar_PanelClick(QStringLiteral("T"));
-    ZoneWindow& zone = *places->TimeZoneWindow();
+    main->RunStatusCommand(QStringLiteral("T"));
+    TimeZoneWindow& zone = *places->TimeZone();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&zone));
     zone.findChild<QScrollBar*>("ZoneHrScroll")->triggerAction(QAbstractSlider::SliderSingleStepAdd);  // down
     zone.findChild<QPushButton*>("ApplyCommand")->click();
@@ -76,15 +78,15 @@ TEST_F(PlaceWindowsTest, ApplyShowsTheNewZoneInTheStatusBar) {
 }
 
 TEST_F(PlaceWindowsTest, StationPickedWithOkOpensTheTimeZoneWindow) {
-    main->StatusBar_PanelClick(QStringLiteral("L"));
+    main->RunStatusCommand(QStringLiteral("L"));
     LocationWindow& location = *places->Location();
     location.findChild<QCheckBox*>("WXTIDE_Locations")->setChecked(true);
-    location.SelectLocation_Click(2);
+    location.PickPlace(2);
     location.findChild<QPushButton*>("OKCommand")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(places->Location(), nullptr);
-    ASSERT_NE(places->TimeZoneWindow(), nullptr);
-    EXPECT_TRUE(places->TimeZoneWindow()->isVisible());
+    ASSERT_NE(places->TimeZone(), nullptr);
+    EXPECT_TRUE(places->TimeZone()->isVisible());
     QTest::qWait(kRedrawWaitMs);
     EXPECT_EQ(main->StatusText(2), "Dover");
     EXPECT_EQ(main->StatusText(4), "N");
@@ -92,16 +94,16 @@ TEST_F(PlaceWindowsTest, StationPickedWithOkOpensTheTimeZoneWindow) {
 }
 
 TEST_F(PlaceWindowsTest, ExitClosesBothWindowsAndForgetsAnUnstoredApply) {
-    main->StatusBar_PanelClick(QStringLiteral("L"));
-    main->StatusBar_PanelClick(QStringLiteral("T"));
-    ZoneWindow& zone = *places->TimeZoneWindow();
+    main->RunStatusCommand(QStringLiteral("L"));
+    main->RunStatusCommand(QStringLiteral("T"));
+    TimeZoneWindow& zone = *places->TimeZone();
     zone.findChild<QScrollBar*>("ZoneHrScroll")->triggerAction(QAbstractSlider::SliderSingleStepAdd);  // down
     zone.findChild<QPushButton*>("ApplyCommand")->click();
-    ASSERT_EQ(main->State().Zone.Hours(), 9);
+    ASSERT_EQ(main->Settings().Values().Zone.Hours(), 9);
     main->ExitProgram();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(places->TimeZoneWindow(), nullptr);
+    EXPECT_EQ(places->TimeZone(), nullptr);
     EXPECT_EQ(places->Location(), nullptr);
-    EXPECT_EQ(main->State().Zone.Hours(), 10);
+    EXPECT_EQ(main->Settings().Values().Zone.Hours(), 10);
     main.reset();
 }

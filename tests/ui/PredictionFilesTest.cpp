@@ -17,8 +17,8 @@
 #include "files/PredictionSettingsFile.h"
 #include "files/qt/PrintedSheet.h"
 #include "tests/ui/ScriptedDesktop.h"
-#include "ui/ReportWindow.h"
-#include "ui/Vantor.h"
+#include "ui/ReportHeadingsWindow.h"
+#include "ui/MainWindow.h"
 
 using namespace corvane;
 using namespace corvane::ui;
@@ -47,8 +47,9 @@ protected:
         Start();
     }
     void Start() {
-        main = std::make_unique<Vantor>(store, desktop, VantorEnvironment{});
-        commands = new PredictionFiles(*main, store, desktop);
+        settings = std::make_unique<SettingsModel>(store);
+        main = std::make_unique<MainWindow>(*settings, desktop, MainWindowEnvironment{});
+        commands = new PredictionFiles(*main, *settings, desktop);
         main->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
         QTest::qWait(kRedrawWaitMs);
@@ -68,8 +69,9 @@ protected:
 
     QTemporaryDir folder;
     MemorySettingsStore store;
+    std::unique_ptr<SettingsModel> settings;
     ui::testing::ScriptedDesktop desktop;
-    std::unique_ptr<Vantor> main;
+    std::unique_ptr<MainWindow> main;
     PredictionFiles* commands = nullptr;
 };
 
@@ -86,7 +88,7 @@ TEST_F(PredictionFilesTest, SaveSettingsWritesTheStoreAndTheSwatches) {
     // The writer's own fallback type, though the preset name used the main window's.
     EXPECT_TRUE(written.startsWith("\"Astronomy\",\"Highest\",\" 255\",\"Good\",\" 6250335\"")) << written.toStdString();
     EXPECT_EQ(written.toStdString(), files::FormatPredictionSettings(files::CollectPredictionSettings(
-                                         store, main->State(), {255, 6250335, 13619151, 16777215})));
+                                         *settings, {255, 6250335, 13619151, 16777215})));
 
     desktop.fileChoices = {PathOf("no-such-folder/mine.prd")};
     commands->SavePredictionSettings();
@@ -100,7 +102,7 @@ TEST_F(PredictionFilesTest, SaveSettingsWritesTheStoreAndTheSwatches) {
 
 TEST_F(PredictionFilesTest, OpenSettingsAppliesEverythingAndClosesTheOtherWindows) {
     commands->ShowReportHeadings();
-    QPointer<ReportWindow> report = commands->Report();
+    QPointer<ReportHeadingsWindow> report = commands->Report();
     ASSERT_TRUE(report && report->isVisible());
     WriteFile("cape.PRD", kHuntingFile);
     desktop.fileChoices = {PathOf("cape.PRD")};
@@ -116,12 +118,11 @@ TEST_F(PredictionFilesTest, OpenSettingsAppliesEverythingAndClosesTheOtherWindow
     EXPECT_EQ(main->StatusText(3), "< >");
     EXPECT_EQ(main->StatusText(4), "N");
     EXPECT_EQ(main->StatusText(5), "gmtd-05:30");
-    EXPECT_EQ(ComputeZoneOffset(main->State().Zone), -5.5 * 3600 + 3600);
+    EXPECT_EQ(ComputeZoneOffset(main->Settings().Values().Zone), -5.5 * 3600 + 3600);
     EXPECT_EQ(settings::Read(store, settings::kReportHeading[0]), "Deer Log");
     EXPECT_EQ(settings::Read(store, settings::kCategoryColor[3]), " 8421504");
-    const MonthRequest request = CalendarMonthRequest(main->State(), store, 2006, 3);
-    const MemorySettingsStore defaults;
-    const MonthRequest before = CalendarMonthRequest(DeriveSharedState(defaults, "/"), defaults, 2006, 3);
+    const MonthRequest request = CalendarMonthRequest(settings->Values(), 2006, 3);
+    const MonthRequest before = CalendarMonthRequest(UserSettings{}, 2006, 3);
     const auto gradient = InitializePhaseGradientArray();
     EXPECT_EQ(main->Prediction().Marks, PredictMonth(LoadPhaseTable(), gradient, request).Marks)
         << "the month is redrawn with the file's settings";
@@ -147,7 +148,7 @@ TEST_F(PredictionFilesTest, FixedCategoryTypeFromAFileDisablesPrintingAndTheEdit
     commands->OpenSettings();
     EXPECT_FALSE(PrintEnabled());
     for (QAction* action : ordinaryOnly) EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
-    EXPECT_TRUE(main->State().SpecialCategoryType);
+    EXPECT_TRUE(IsFixedCategoryType(main->Settings().Values().CategoryType));
 
     desktop.fileChoices = {PathOf("fish.prd")};
     commands->OpenSettings();
@@ -184,7 +185,7 @@ TEST_F(PredictionFilesTest, SaveWritesTheLogFileOfTheMonthOnShowEvenForAFixedTyp
     const QByteArray log = Contents("march.txt");
     EXPECT_TRUE(log.startsWith("C O R V A N E  -  MARCH, 2006  [GMT +10:00] \r\n")) << log.left(80).toStdString();
     EXPECT_EQ(log.toStdString(),
-              files::FormatPredictionLog(files::CollectPredictionReport(store, main->State(), main->Prediction())));
+              files::FormatPredictionLog(files::CollectPredictionReport(*settings, main->Prediction())));
     EXPECT_TRUE(log.contains("WED 01                   \r\n")) << "no category text for a fixed type";
 }
 

@@ -10,15 +10,15 @@
 
 #include "tests/ui/CoordinatedWindows.h"
 #include "ui/AboutWindow.h"
-#include "ui/CategoriesWindow.h"
+#include "ui/PhaseCategoriesWindow.h"
 #include "ui/LocationWindow.h"
-#include "ui/LunarInfoWindow.h"
+#include "ui/SolunarEffectWindow.h"
 #include "ui/PhaseStrip.h"
-#include "ui/PhasesWindow.h"
-#include "ui/ReportWindow.h"
-#include "ui/SunMoonInfoWindow.h"
-#include "ui/TipsWindow.h"
-#include "ui/ZoneWindow.h"
+#include "ui/PhaseSettingsWindow.h"
+#include "ui/ReportHeadingsWindow.h"
+#include "ui/SolunarInfoWindow.h"
+#include "ui/SetupGuideWindow.h"
+#include "ui/TimeZoneWindow.h"
 
 namespace corvane::ui {
 namespace {
@@ -27,12 +27,12 @@ namespace keys = settings;
 
 class SetupGuideTest : public testing::CoordinatedWindows {
 protected:
-    TipsWindow& Guide() {
+    SetupGuideWindow& Guide() {
         windows->Guide().Show();
         return *windows->Guide().Window();
     }
     void Step(SetupStep step) {
-        Guide().Step_Click(step);
+        Guide().TakeStep(step);
         QTest::qWait(kRedrawWaitMs);
     }
     bool NumberIsBold(const char* name) { return Guide().findChild<QLabel*>(name)->font().bold(); }
@@ -51,8 +51,8 @@ TEST_F(SetupGuideTest, ShownOneSecondAfterStartOnlyWhileWantedAndCentredWithoutA
         keys::Write(store, keys::kTips, tips);
         Start();
         EXPECT_EQ(windows->Guide().Window(), nullptr);
-        QTest::qWait(Vantor::kTimer1Ms + 300);
-        TipsWindow* guide = windows->Guide().Window();
+        QTest::qWait(MainWindow::kSetupGuideDelayMs + 300);
+        SetupGuideWindow* guide = windows->Guide().Window();
         if (tips == std::string("N")) {
             EXPECT_EQ(guide, nullptr);
             continue;
@@ -70,7 +70,7 @@ TEST_F(SetupGuideTest, ShownOneSecondAfterStartOnlyWhileWantedAndCentredWithoutA
 TEST_F(SetupGuideTest, OkStoresWhetherToShowAtStartAndWhere) {
     Start();
     for (bool checked : {false, true}) {
-        TipsWindow& guide = Guide();
+        SetupGuideWindow& guide = Guide();
         EXPECT_TRUE(guide.findChild<QCheckBox*>("SetUpTips")->isChecked()) << "not read from the store";
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&guide));
         guide.move(300, 200);
@@ -94,11 +94,11 @@ TEST_F(SetupGuideTest, WindowStepsCloseTheOtherWindowsOpenTheirOwnAndMarkTheStep
         std::function<QWidget*()> shown;
     };
     const std::vector<Case> cases{
-        {SetupStep::TimeZone, "TimeZoneNo", [this] { return Shown<ZoneWindow>(); }},
+        {SetupStep::TimeZone, "TimeZoneNo", [this] { return Shown<TimeZoneWindow>(); }},
         {SetupStep::Location, "LocationNo", [this] { return Shown<LocationWindow>(); }},
-        {SetupStep::Categories, "CategoriesNo", [this] { return Shown<CategoriesWindow>(); }},
-        {SetupStep::Settings, "SettingsNo", [this] { return Shown<PhasesWindow>(); }},
-        {SetupStep::Reports, "ReportingNo", [this] { return Shown<ReportWindow>(); }},
+        {SetupStep::Categories, "CategoriesNo", [this] { return Shown<PhaseCategoriesWindow>(); }},
+        {SetupStep::Settings, "SettingsNo", [this] { return Shown<PhaseSettingsWindow>(); }},
+        {SetupStep::Reports, "ReportingNo", [this] { return Shown<ReportHeadingsWindow>(); }},
     };
     for (const Case& c : cases) {
         main->findChild<QAction*>("HelpAbout")->trigger();
@@ -150,20 +150,20 @@ TEST_F(SetupGuideTest, SolunarStepShowsTheSunkenDayElseTheEighthCell) {
     // Today, the 31st, is not in April: no cell is sunken there.
     desktop.now = QDateTime(QDate(2006, 3, 31), QTime(12, 0));
     Start();
-    main->DayofMonth_Click(main->Prediction().FirstWeekday + 19);
+    main->SelectDay(main->Prediction().FirstWeekday + 19);
     DeleteClosedWindows();
     Step(SetupStep::SolunarEffect);
     EXPECT_EQ(SelectedDateText(main->State()), "March 20 2006");
-    EXPECT_NE(Shown<SunMoonInfoWindow>(), nullptr);
-    EXPECT_NE(Shown<LunarInfoWindow>(), nullptr);
+    EXPECT_NE(Shown<SolunarInfoWindow>(), nullptr);
+    EXPECT_NE(Shown<SolunarEffectWindow>(), nullptr);
 
     main->findChild<QScrollBar*>("MonthScroll")->setValue(3);
     QTest::qWait(400);
     ASSERT_EQ(main->SunkenDayCell(), std::nullopt);
     Step(SetupStep::SolunarEffect);
     EXPECT_EQ(SelectedDateText(main->State()), "April 2 2006") << "cell 8: April 2006 begins on a Saturday";
-    EXPECT_NE(Shown<SunMoonInfoWindow>(), nullptr);
-    EXPECT_NE(Shown<LunarInfoWindow>(), nullptr);
+    EXPECT_NE(Shown<SolunarInfoWindow>(), nullptr);
+    EXPECT_NE(Shown<SolunarEffectWindow>(), nullptr);
 }
 
 TEST_F(SetupGuideTest, SaveSettingsStepMarksItselfAndAsksWhereToSave) {
@@ -182,7 +182,7 @@ TEST_F(SetupGuideTest, AFixedCategoryTypeDisablesThePhaseSteps) {
     }
     for (SetupStep step : {SetupStep::Categories, SetupStep::Settings, SetupStep::Timing}) Step(step);
     EXPECT_EQ(Guide().MarkedStep(), std::nullopt);
-    EXPECT_EQ(Shown<CategoriesWindow>(), nullptr);
+    EXPECT_EQ(Shown<PhaseCategoriesWindow>(), nullptr);
     EXPECT_EQ(keys::Read(store, keys::kPhaseTiming), "N");
     Step(SetupStep::Hemisphere);
     EXPECT_EQ(Guide().MarkedStep(), SetupStep::Hemisphere);
@@ -190,7 +190,7 @@ TEST_F(SetupGuideTest, AFixedCategoryTypeDisablesThePhaseSteps) {
 
 TEST_F(SetupGuideTest, HeadingsHintAndHelpLinksOpenTheStepsPages) {
     Start();
-    TipsWindow& guide = Guide();
+    SetupGuideWindow& guide = Guide();
     QLabel* heading = guide.findChild<QLabel*>("SolunarStatus");
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(heading, &enter);

@@ -15,10 +15,10 @@
 #include "core/SettingKeys.h"
 #include "tests/ui/ScriptedDesktop.h"
 #include "ui/KeyedStatusBar.h"
-#include "ui/LunarInfoWindow.h"
+#include "ui/SolunarEffectWindow.h"
 #include "ui/SolunarWindows.h"
-#include "ui/SunMoonInfoWindow.h"
-#include "ui/Vantor.h"
+#include "ui/SolunarInfoWindow.h"
+#include "ui/MainWindow.h"
 #include "ui/WindowCoordinator.h"
 #include "tests/support/TestFolder.h"
 
@@ -61,19 +61,20 @@ protected:
                              << "Somewhere,1,2\\r\\nYear,Month,Day,Hour,Minute,Height (m),Type\\r\\n"
                              << "2006,03,15,06,12,1.50,H\\r\\n2006,03,15,12,30,0.4,L\\r\\n' > \"$out\"\n";
         fs::permissions(tides, fs::perms::owner_all);
-        main = std::make_unique<Vantor>(store, desktop, VantorEnvironment{dataFolder, {}, '"' + tides.string() + '"'});
-        windows = new WindowCoordinator(*main, store, desktop, InstallFolders{dataFolder, writable});
+        settings = std::make_unique<SettingsModel>(store);
+        main = std::make_unique<MainWindow>(*settings, desktop, MainWindowEnvironment{dataFolder, {}, '"' + tides.string() + '"'});
+        windows = new WindowCoordinator(*main, *settings, desktop, InstallFolders{dataFolder, writable});
         main->show();
         QTest::qWait(100);
-        main->DayofMonth_Click(18);  // March 2006 starts on a Wednesday
+        main->SelectDay(18);  // March 2006 starts on a Wednesday
         sunMoon = windows->SunMoon();
         ASSERT_NE(sunMoon, nullptr);
     }
-    LunarInfoWindow& OpenEffect() {
+    SolunarEffectWindow& OpenEffect() {
         Button(*sunMoon, "EffectButton").click();
-        LunarInfoWindow* effect = windows->Solunar().SolunarEffect();
+        SolunarEffectWindow* effect = windows->Solunar().SolunarEffect();
         if (effect->IsTideRunning()) {
-            QSignalSpy shown(effect, &LunarInfoWindow::tidesShown);
+            QSignalSpy shown(effect, &SolunarEffectWindow::tidesShown);
             EXPECT_TRUE(shown.wait(kAnswerWaitMs));
         }
         return *effect;
@@ -90,10 +91,11 @@ protected:
 
     fs::path folder, writable;
     MemorySettingsStore store;
+    std::unique_ptr<SettingsModel> settings;
     ScriptedDesktop desktop;  // 15 March 2006, noon
-    std::unique_ptr<Vantor> main;
+    std::unique_ptr<MainWindow> main;
     WindowCoordinator* windows = nullptr;
-    SunMoonInfoWindow* sunMoon = nullptr;
+    SolunarInfoWindow* sunMoon = nullptr;
 };
 
 TEST_F(SolunarReportButtons, SunMoonReportFillsTheUsersOwnTemplateWithTheShownCaptions) {
@@ -125,7 +127,7 @@ TEST_F(SolunarReportButtons, SunMoonReportFillsTheUsersOwnTemplateWithTheShownCa
 
 TEST_F(SolunarReportButtons, SolunarEffectReportFillsTheInstalledTemplate) {
     Start();
-    LunarInfoWindow& effect = OpenEffect();
+    SolunarEffectWindow& effect = OpenEffect();
     ASSERT_TRUE(Button(effect, "GenerateReport").isEnabled());
     Button(effect, "GenerateReport").click();
 
@@ -169,7 +171,7 @@ TEST_F(SolunarReportButtons, FailureIsToldAndLeavesNoNewPage) {
     // A writable folder that cannot be made: nothing is written.
     fs::remove_all(writable);
     std::ofstream(writable) << "a file where the folder should be";
-    LunarInfoWindow& effect = OpenEffect();
+    SolunarEffectWindow& effect = OpenEffect();
     Button(effect, "GenerateReport").click();
     ASSERT_EQ(desktop.messages.size(), 2);
     EXPECT_TRUE(desktop.messages[1].startsWith("Solunar Report failure, contact support"));

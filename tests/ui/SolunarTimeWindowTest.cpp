@@ -16,7 +16,7 @@ class SolunarTimeWindowTest : public ::testing::Test {
 protected:
     SolunarTimeWindow& Open(QTime now) {
         desktop.now = QDateTime(QDate(2006, 3, 15), now);
-        window = new SolunarTimeWindow(store, desktop);
+        window = new SolunarTimeWindow(settings, desktop);
         window->show();
         return *window;
     }
@@ -27,6 +27,7 @@ protected:
     void Click(const char* arrow) { QTest::mouseClick(window->findChild<QToolButton*>(arrow), Qt::LeftButton); }
 
     MemorySettingsStore store;
+    SettingsModel settings{store};
     testing::ScriptedDesktop desktop;
     QPointer<SolunarTimeWindow> window;
 };

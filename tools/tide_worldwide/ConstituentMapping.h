@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,31 +7,33 @@
 
 namespace corvane::tide::worldwide {
 
-// A harmonic database's constituent set: per constituent its name, speed,
-// and for each year from firstYear the equilibrium argument (V0 + u at the
-// start of the year, degrees) and node factor.
+// A harmonic database's constituent set: per line its name, the source
+// constituent whose constants it takes (its own name but for satellite
+// lines), speed, and for each year from firstYear the equilibrium argument
+// (V0 at the start of the year plus u, degrees) and node factor.
 struct ConstituentSet {
     int firstYear = 0;
     std::vector<std::string> names;
+    std::vector<std::string> carried;
     std::vector<double> speedsDegPerHour;
     std::vector<std::vector<float>> equilibriumDeg;
     std::vector<std::vector<float>> nodeFactors;
-
-    std::optional<std::size_t> Find(const std::string& name) const;
 };
 
-// Adds the constituents the sources use that the set lacks but its own
-// members compose (for example MA2 = M2 - Sa): their arguments are the same
-// combinations of the members' arguments, their node factors those of the
-// member that modulates them. Members missing from the set are skipped.
-void AddComposedConstituents(ConstituentSet& set);
+// Every constituent the sources give constants for, as the IHO list of
+// tidal constituents defines it (the convention of the published
+// constants): speed and V0 from the Doodson number, f and u from the
+// fundamentals whose modulation it carries, each for the middle of the
+// year, over `years` years from firstYear.
+ConstituentSet IhoConstituentSet(int firstYear, int years);
 
-// The set's index for a source constituent name (spellings differ between
-// sources: "SGM", "sigma1", "SIG1"), or nothing when the set lacks it.
-std::optional<std::size_t> MapConstituent(const ConstituentSet& set, const std::string& sourceName);
+// The set's lines that carry a source constituent (spellings differ between
+// sources: "SGM", "sigma1", "SIG1"); none when the set lacks it.
+std::vector<std::size_t> MapConstituent(const ConstituentSet& set, const std::string& sourceName);
 
-// A station's amplitude and phase per constituent of the set, with the
-// source names that found no constituent (or a second term for one).
+// A station's amplitude and phase per line of the set, with the source
+// names that found no constituent. Terms that name one constituent twice
+// (TICON's 3N2 is MKS2) are added together.
 struct MappedTerms {
     std::vector<float> amplitude;
     std::vector<float> phaseDeg;

@@ -1,42 +1,47 @@
 #include <tcd.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ConstituentMapping.h"
 #include "HarmonicSource.h"
 
-// corvane-harmonic-writer SOURCE CONSTITUENT_DATABASE OUTPUT: writes the
-// stations of a generator source (see HarmonicSource.h) as a harmonic
-// database, with the constituent set (speeds, equilibrium arguments, node
-// factors) of an existing database. Prints what it mapped and left out.
+// corvane-harmonic-writer SOURCE OUTPUT DATA_DATE: writes the stations of a
+// generator source (see HarmonicSource.h) as a harmonic database with the
+// IHO constituent set (see ConstituentMapping.h). Prints what it mapped and
+// left out.
+
+namespace {
+
+// libtcd stamps the header with the clock, in local time; answering with
+// the source data's date (seconds since 1970, read as UTC) makes the same
+// data give the same file.
+std::time_t dataDateSeconds = 0;
+
+}  // namespace
+
+extern "C" std::time_t time(std::time_t* out) noexcept {
+    if (out != nullptr) *out = dataDateSeconds;
+    return dataDateSeconds;
+}
 
 namespace {
 
 using namespace corvane::tide::worldwide;
 
-ConstituentSet ReadConstituentSet(const std::string& file) {
-    ConstituentSet set;
-    std::string path = file;
-    if (!open_tide_db(path.data())) return set;
-    const DB_HEADER_PUBLIC header = get_tide_db_header();
-    set.firstYear = header.start_year;
-    for (int i = 0; i < static_cast<int>(header.constituents); ++i) {
-        set.names.emplace_back(get_constituent(i));
-        set.speedsDegPerHour.push_back(get_speed(i));
-        const float* equilibrium = get_equilibriums(i);
-        const float* nodeFactor = get_node_factors(i);
-        set.equilibriumDeg.emplace_back(equilibrium, equilibrium + header.number_of_years);
-        set.nodeFactors.emplace_back(nodeFactor, nodeFactor + header.number_of_years);
-    }
-    close_tide_db();
-    return set;
-}
+// The years the tables cover, as those of the distribution's database, so
+// that both databases answer for the same years.
+constexpr int kFirstYear = 1700;
+constexpr int kYears = 401;
 
 void Copy(char* field, std::size_t size, const std::string& text) {
     std::strncpy(field, text.c_str(), size - 1);
@@ -48,6 +53,17 @@ int HoursMinutes(double minutes) {
     const int whole = static_cast<int>(std::lround(std::fabs(minutes)));
     const int stored = (whole / 60) * 100 + whole % 60;
     return minutes < 0 ? -stored : stored;
+}
+
+std::optional<long> DaysSince1970(const std::string& text) {
+    int year = 0;
+    unsigned month = 0;
+    unsigned day = 0;
+    char end = 0;
+    if (std::sscanf(text.c_str(), "%4d-%2u-%2u%c", &year, &month, &day, &end) != 3) return std::nullopt;
+    const std::chrono::year_month_day date{std::chrono::year{year}, std::chrono::month{month}, std::chrono::day{day}};
+    if (!date.ok()) return std::nullopt;
+    return std::chrono::sys_days(date).time_since_epoch().count();
 }
 
 char* Text(std::string& text) {
@@ -80,16 +96,16 @@ TIDE_RECORD CommonRecord(const SourceStation& station, DB_HEADER_PUBLIC& header)
 
 int main(int argc, char** argv) {
     if (argc != 4) {
-        std::cerr << "usage: corvane-harmonic-writer SOURCE CONSTITUENT_DATABASE OUTPUT\n";
+        std::cerr << "usage: corvane-harmonic-writer SOURCE OUTPUT DATA_DATE\n";
         return 2;
     }
-    ConstituentSet set = ReadConstituentSet(argv[2]);
-    if (set.names.empty()) {
-        std::cerr << "corvane-harmonic-writer: no constituents in " << argv[2] << '\n';
-        return 1;
+    const auto date = DaysSince1970(argv[3]);
+    if (!date) {
+        std::cerr << "corvane-harmonic-writer: the data date " << argv[3] << " is not YYYY-MM-DD\n";
+        return 2;
     }
-    const std::size_t standardCount = set.names.size();
-    AddComposedConstituents(set);
+    dataDateSeconds = static_cast<std::time_t>(*date) * 86400;
+    ConstituentSet set = IhoConstituentSet(kFirstYear, kYears);
 
     std::ifstream input(argv[1], std::ios::binary);
     if (!input) {
@@ -118,9 +134,9 @@ int main(int argc, char** argv) {
         nodeFactors.push_back(set.nodeFactors[i].data());
     }
     const auto years = static_cast<NV_U_INT32>(set.equilibriumDeg.front().size());
-    if (!create_tide_db(argv[3], static_cast<NV_U_INT32>(names.size()), names.data(), set.speedsDegPerHour.data(),
+    if (!create_tide_db(argv[2], static_cast<NV_U_INT32>(names.size()), names.data(), set.speedsDegPerHour.data(),
                         set.firstYear, years, equilibrium.data(), nodeFactors.data())) {
-        std::cerr << "corvane-harmonic-writer: cannot create " << argv[3] << '\n';
+        std::cerr << "corvane-harmonic-writer: cannot create " << argv[2] << '\n';
         return 1;
     }
     DB_HEADER_PUBLIC header = get_tide_db_header();
@@ -186,8 +202,7 @@ int main(int argc, char** argv) {
     close_tide_db();
 
     std::cout << "stations written: " << references << " reference, " << subordinates << " subordinate\n"
-              << "constituents: " << standardCount << " of the set, " << set.names.size() - standardCount
-              << " composed from them\n";
+              << "constituents: " << set.names.size() << '\n';
     int mappedNames = 0;
     for (const auto& [name, count] : mappedCounts) mappedNames += count > 0;
     std::cout << "source constituent names mapped: " << mappedNames << '\n';

@@ -26,6 +26,7 @@ const stations = module.stations
     type: s.type,
     source: s.source?.name ?? "",
     license: s.license ?? {},
+    quality: s.quality ? { accepted: s.quality.accepted, score: s.quality.score } : null,
     chart_datum: s.chart_datum ?? "",
     datums: s.datums ?? {},
     offsets: s.offsets ?? null,

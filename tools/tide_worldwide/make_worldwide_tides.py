@@ -10,12 +10,16 @@ Run by hand when the data is refreshed:
 
 It keeps the tide stations outside the United States (whose stations come
 from the distribution's harmonic database) whose data may be redistributed,
-names them "<station>, <country>" and hands them, as the line format that
-corvane-harmonic-writer reads, to that program, which maps the constituents
-onto the libtcd set and writes the database.
+names them "<station>, <country>" (adding the region or locality only where
+names would meet), keeps the best-rated record of a gauge the database holds
+twice, and hands them, as the line format that corvane-harmonic-writer
+reads, to that program, which maps the constituents onto the IHO set and
+writes the database.
 """
 
 import json
+import math
+import os
 import subprocess
 import sys
 import tempfile
@@ -26,7 +30,6 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent
 REPOSITORY = HERE.parent.parent
 OUTPUT = REPOSITORY / "data" / "tides-worldwide.tcd"
-CONSTITUENT_DATABASE_FOLDER = Path("/usr/share/xtide")
 
 # Covered by the distribution's database (states and territories).
 UNITED_STATES = {"US", "PR", "VI", "GU", "AS", "MP", "UM"}
@@ -94,13 +97,51 @@ def choose(stations):
     return chosen, helpers, left_out
 
 
+# Records of one gauge from two sources lie this close (their region and
+# locality may differ, being geocoded from each record's own position);
+# farther apart, a shared name belongs to two places.
+SAME_GAUGE_KM = 20.0
+
+
+def distance_km(a, b):
+    la, lb = math.radians(a["latitude"]), math.radians(b["latitude"])
+    cosine = (math.sin(la) * math.sin(lb) +
+              math.cos(la) * math.cos(lb) * math.cos(math.radians(a["longitude"] - b["longitude"])))
+    return 6371.0 * math.acos(max(-1.0, min(1.0, cosine)))
+
+
+def rating(s):
+    """Sorts the records of one gauge best first: as the source database rates
+    them (accepted, then its quality score), then a reference station before a
+    subordinate one, then more constituents."""
+    quality = s.get("quality") or {}
+    score = quality.get("score")
+    return (quality.get("accepted") is False, -(score if score is not None else -1),
+            s["type"] != "reference", -len(s["harmonic_constituents"]), s["id"])
+
+
+def same_gauges(stations):
+    """The ids of records that repeat a better-rated record of the same gauge:
+    the same name in the same country, and close together."""
+    groups = defaultdict(list)
+    for s in stations:
+        groups[(latin1(s["name"]).casefold(), latin1(s["country"]).casefold())].append(s)
+    duplicates = set()
+    for group in groups.values():
+        kept = []
+        for s in sorted(group, key=rating):
+            if any(distance_km(s, k) <= SAME_GAUGE_KM for k in kept):
+                duplicates.add(s["id"])
+            else:
+                kept.append(s)
+    return duplicates
+
+
 def unique_names(stations):
-    """Maps station id to "<station>, <country>", with the region and then
-    the locality added where names would otherwise meet. Stations that still
-    share a name are the same gauge from two sources: one is kept (a
-    reference station before a subordinate one, then the one with more
-    constituents) and the others are returned as duplicates, unless a kept
-    subordinate station needs them, in which case they are numbered."""
+    """Maps station id to "<station>, <country>". Where gauges share that
+    name, the one the source rates best keeps it, so that the name finds it,
+    and the others add their region and then their locality until their
+    names are their own; places that still share every part are numbered."""
     def forms(s):
         name, region, country = latin1(s["name"]), latin1(s["region"]), latin1(s["country"])
         locality = latin1(s["locality"])
@@ -111,10 +152,19 @@ def unique_names(stations):
             yield f"{name} ({locality}), {region}, {country}" if region else f"{name} ({locality}), {country}"
 
     names = {}
-    pending = sorted(stations, key=lambda s: s["id"])
     taken = set()
+    sharing = defaultdict(list)
+    for s in stations:
+        sharing[next(forms(s)).casefold()].append(s)
+    pending = []
+    for group in sharing.values():
+        group.sort(key=rating)
+        names[group[0]["id"]] = next(forms(group[0]))
+        taken.add(names[group[0]["id"]].casefold())
+        pending += group[1:]
+    pending.sort(key=lambda s: s["id"])
     options = {}
-    for level in range(3):
+    for level in (1, 2):
         counts = Counter()
         for s in pending:
             candidates = list(forms(s))
@@ -130,27 +180,29 @@ def unique_names(stations):
                 still.append(s)
         pending = still
 
-    groups = defaultdict(list)
-    for s in pending:
-        groups[options[s["id"]].casefold()].append(s)
-    needed = {s["offsets"]["reference"] for s in stations if s["type"] == "subordinate"}
-    duplicates = set()
-    for group in groups.values():
-        group.sort(key=lambda s: (s["type"] != "reference", -len(s["harmonic_constituents"]), s["id"]))
-        base = options[group[0]["id"]]
-        names[group[0]["id"]] = base
-        taken.add(base.casefold())
+    for s in sorted(pending, key=rating):
+        station, rest = options[s["id"]].split(", ", 1)
         number = 2
-        for s in group[1:]:
-            if s["id"] not in needed:
-                duplicates.add(s["id"])
-                continue
-            station, rest = base.split(", ", 1)
-            while f"{station} {number}, {rest}".casefold() in taken:
-                number += 1
-            names[s["id"]] = f"{station} {number}, {rest}"
-            taken.add(names[s["id"]].casefold())
-    return names, duplicates
+        while f"{station} {number}, {rest}".casefold() in taken:
+            number += 1
+        names[s["id"]] = f"{station} {number}, {rest}"
+        taken.add(names[s["id"]].casefold())
+    return names
+
+
+def select(stations):
+    """The stations to list, the unlisted references they need, every
+    one's name and the counts of what was left out."""
+    chosen, helpers, left_out = choose(stations)
+    duplicates = same_gauges(chosen)
+    needed = {s["offsets"]["reference"] for s in chosen
+              if s["type"] == "subordinate" and s["id"] not in duplicates}
+    # A repeated record that a kept subordinate station refers to stays, unlisted.
+    helpers += [s for s in chosen if s["id"] in duplicates and s["id"] in needed]
+    chosen = [s for s in chosen if s["id"] not in duplicates]
+    if duplicates:
+        left_out["a second record of a kept gauge, rated lower by the source"] = len(duplicates)
+    return chosen, helpers, unique_names(chosen + helpers), left_out
 
 
 def number(value):
@@ -159,8 +211,9 @@ def number(value):
 
 def source_lines(chosen, helpers, names):
     lines = []
+    unlisted = {s["id"] for s in helpers}
     for s in sorted(chosen + helpers, key=lambda s: names[s["id"]].casefold()):
-        listed = s in chosen
+        listed = s["id"] not in unlisted
         lat, lon = (s["latitude"], s["longitude"]) if listed else (0.0, 0.0)
         common = [names[s["id"]], f"{lat:.5f}", f"{lon:.5f}", latin1(s["country"]),
                   licence_of(s), latin1(s["source"]), latin1(s["locality"])]
@@ -187,28 +240,30 @@ def main():
     exported = subprocess.run(["node", str(HERE / "export_stations.mjs"), str(package)],
                               check=True, capture_output=True).stdout
     data = json.loads(exported)
-    chosen, helpers, left_out = choose(data["stations"])
-    names, duplicates = unique_names(chosen + helpers)
-    chosen = [s for s in chosen if s["id"] not in duplicates]
-    if duplicates:
-        left_out["the same gauge as a kept station of the same name"] = len(duplicates)
+    chosen, helpers, names, left_out = select(data["stations"])
     by_licence = Counter(licence_of(s) for s in chosen)
     print(f"@neaps/tide-database {data['version']}: {len(chosen)} stations kept "
           f"({sum(s['type'] == 'reference' for s in chosen)} reference, "
           f"{sum(s['type'] == 'subordinate' for s in chosen)} subordinate), "
-          f"{len(helpers)} United States references added for them")
+          f"{len(helpers)} unlisted reference stations added for them")
     for lic, count in sorted(by_licence.items()):
         print(f"  kept under {lic}: {count}")
     for reason, count in sorted(left_out.items()):
         print(f"  left out, {reason}: {count}")
-    databases = sorted(CONSTITUENT_DATABASE_FOLDER.glob("*.tcd"))
-    if not databases:
-        sys.exit("no harmonic database in /usr/share/xtide to take the constituents from")
     with tempfile.NamedTemporaryFile("w", encoding="latin-1", suffix=".txt") as source:
         source.write(f"# @neaps/tide-database {data['version']}\n")
         source.write("\n".join(source_lines(chosen, helpers, names)) + "\n")
         source.flush()
-        subprocess.run([writer, source.name, str(databases[-1]), str(OUTPUT)], check=True)
+        subprocess.run([writer, source.name, str(OUTPUT), data_date(data["version"])],
+                       check=True, env={**os.environ, "TZ": "UTC"})
+
+
+def data_date(version):
+    """The date a package version such as 0.10.20260924 carries."""
+    date = version.rsplit(".", 1)[-1]
+    if len(date) != 8 or not date.isdigit():
+        sys.exit(f"no date in the version {version}")
+    return f"{date[:4]}-{date[4:6]}-{date[6:]}"
 
 
 if __name__ == "__main__":

@@ -1,188 +1,232 @@
 #!/usr/bin/env python3
-"""Checks corvane-tide at worldwide stations against a prediction made here
-straight from the package's constants, with astronomy of its own (Doodson
-arguments, node factors after Schureman's formulas) rather than the
-harmonic database's tables.
+"""Checks corvane-tide at every worldwide station against an independent
+harmonic predictor, @neaps/tide-predictor, over the same published constants.
 
-    python3 tools/tide_worldwide/verify_worldwide_tides.py \
-        SCRATCH/node_modules/@neaps/tide-database build/bin/corvane-tide [STATIONS]
+    npm install --prefix SCRATCH @neaps/tide-database @neaps/tide-predictor
+    python3 tools/tide_worldwide/verify_worldwide_tides.py \\
+        SCRATCH/node_modules/@neaps/tide-database SCRATCH/node_modules/@neaps/tide-predictor \\
+        build/bin/corvane-tide [--days N] [STATION ...]
 
-Prints, per station and day, the largest difference in time and height of
-the high and low waters. Only constituents with a formula below take part,
-so stations with large terms outside it (M1, whose nodal correction
-differs between conventions, among them) differ by those.
+Asks corvane-tide for each kept station by "<station>, <country>", as the
+source names it, on N days (3 unless told) spread over 2001-2100, and
+compares:
+- that the station itself answers;
+- the levels every 10 minutes of the day (goal: within 2 cm everywhere);
+- the times and heights of the high and low waters on days whose range
+  exceeds 30 cm (goal: 97 % within 10 minutes and 8 cm).
+Prints the figures and the worst stations with what sets them apart.
 """
 
+import argparse
 import json
-import math
 import subprocess
-import sys
 import tempfile
-from datetime import datetime, timedelta, timezone
+from collections import Counter, defaultdict
+from concurrent.futures import ThreadPoolExecutor
+from datetime import date, datetime, timedelta, timezone
 from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parent))
-from make_worldwide_tides import HERE, choose, unique_names  # noqa: E402
+from make_worldwide_tides import HERE, select
 
-D = math.radians
+FIRST_DAY = date(2001, 1, 1)
+DAYS_IN_SPAN = (date(2100, 12, 31) - FIRST_DAY).days + 1
+# A step coprime with the span scatters each station's days over the century.
+DAY_STEP = 7919
 
-# Doodson multipliers of (tau, s, h, p, N', p1), the phase added (degrees)
-# and the nodal modulation as (basic constituent, power of f, multiple of u)
-# terms; compound tides take the product of their members' modulations.
-M2, K1, O1, K2 = ("M2", 1, 1), ("K1", 1, 1), ("O1", 1, 1), ("K2", 1, 1)
-DOODSON = {
-    "M2": ((2, 0, 0, 0, 0, 0), 0, [M2]), "S2": ((2, 2, -2, 0, 0, 0), 0, []),
-    "N2": ((2, -1, 0, 1, 0, 0), 0, [M2]), "K2": ((2, 2, 0, 0, 0, 0), 0, [K2]),
-    "K1": ((1, 1, 0, 0, 0, 0), -90, [K1]), "O1": ((1, -1, 0, 0, 0, 0), 90, [O1]),
-    "P1": ((1, 1, -2, 0, 0, 0), 90, []), "Q1": ((1, -2, 0, 1, 0, 0), 90, [O1]),
-    "S1": ((1, 1, -1, 0, 0, 0), 0, []),
-    "2N2": ((2, -2, 0, 2, 0, 0), 0, [M2]), "MU2": ((2, -2, 2, 0, 0, 0), 0, [M2]),
-    "NU2": ((2, -1, 2, -1, 0, 0), 0, [M2]), "T2": ((2, 2, -3, 0, 0, 1), 0, []),
-    "R2": ((2, 2, -1, 0, 0, -1), 180, []), "L2": ((2, 1, 0, -1, 0, 0), 180, [M2]),
-    "LAMBDA2": ((2, 1, -2, 1, 0, 0), 180, [M2]), "2Q1": ((1, -3, 0, 2, 0, 0), 90, [O1]),
-    "RHO1": ((1, -2, 2, -1, 0, 0), 90, [O1]), "SGM": ((1, -3, 2, 0, 0, 0), 90, [O1]),
-    "J1": ((1, 2, 0, -1, 0, 0), -90, [("J1", 1, 1)]), "OO1": ((1, 3, 0, 0, 0, 0), -90, [("OO1", 1, 1)]),
-    "M3": ((3, 0, 0, 0, 0, 0), 0, [("M2", 1.5, 1.5)]),
-    "M4": ((4, 0, 0, 0, 0, 0), 0, [("M2", 2, 2)]), "MS4": ((4, 2, -2, 0, 0, 0), 0, [M2]),
-    "MN4": ((4, -1, 0, 1, 0, 0), 0, [("M2", 2, 2)]), "N4": ((4, -2, 0, 2, 0, 0), 0, [("M2", 2, 2)]),
-    "MK4": ((4, 2, 0, 0, 0, 0), 0, [M2, K2]), "SN4": ((4, 1, -2, 1, 0, 0), 0, [M2]),
-    "S4": ((4, 4, -4, 0, 0, 0), 0, []), "SK4": ((4, 4, -2, 0, 0, 0), 0, [K2]),
-    "M6": ((6, 0, 0, 0, 0, 0), 0, [("M2", 3, 3)]), "2MS6": ((6, 2, -2, 0, 0, 0), 0, [("M2", 2, 2)]),
-    "2MN6": ((6, -1, 0, 1, 0, 0), 0, [("M2", 3, 3)]), "2SM6": ((6, 4, -4, 0, 0, 0), 0, [M2]),
-    "MSK6": ((6, 4, -2, 0, 0, 0), 0, [M2, K2]), "2MK6": ((6, 2, 0, 0, 0, 0), 0, [("M2", 2, 2), K2]),
-    "M8": ((8, 0, 0, 0, 0, 0), 0, [("M2", 4, 4)]),
-    "MO3": ((3, -1, 0, 0, 0, 0), 90, [M2, O1]), "SO3": ((3, 1, -2, 0, 0, 0), 90, [O1]),
-    "MK3": ((3, 1, 0, 0, 0, 0), -90, [M2, K1]), "SK3": ((3, 3, -2, 0, 0, 0), -90, [K1]),
-    "2MK5": ((5, 1, 0, 0, 0, 0), -90, [("M2", 2, 2), K1]), "2SK5": ((5, 5, -4, 0, 0, 0), -90, [K1]),
-    "2MO5": ((5, -1, 0, 0, 0, 0), 90, [("M2", 2, 2), O1]),
-    "SA": ((0, 0, 1, 0, 0, 0), 0, []), "SSA": ((0, 0, 2, 0, 0, 0), 0, []),
-    "MM": ((0, 1, 0, -1, 0, 0), 0, [("MM", 1, 1)]), "MF": ((0, 2, 0, 0, 0, 0), 0, [("MF", 1, 1)]),
-    "MSF": ((0, 2, -2, 0, 0, 0), 0, [("M2", 1, -1)]), "MKS2": ((2, 0, 2, 0, 0, 0), 0, [M2, K2]),
-    "MSN2": ((2, 3, -2, -1, 0, 0), 0, [("M2", 2, 0)]),
-    "2SM2": ((2, 4, -4, 0, 0, 0), 0, [("M2", 1, -1)]), "MA2": ((2, 0, -1, 0, 0, 0), 0, [M2]),
-    "MB2": ((2, 0, 1, 0, 0, 0), 0, [M2]), "EP2": ((2, -3, 2, 1, 0, 0), 0, [M2]),
-    "3N2": ((2, -3, 0, 3, 0, 0), 0, [M2]), "PI1": ((1, 1, -3, 0, 0, 1), 90, []),
-    "PHI1": ((1, 1, 1, 0, 0, 0), -90, []),
-}
-# Other spellings in the source.
-SPELLINGS = {"SIGMA1": "SGM", "EPS2": "EP2", "M(KS)2": "MKS2", "LAM2": "LAMBDA2", "RHO": "RHO1"}
+LEVEL_GOAL_M = 0.02
+TIME_GOAL_MIN = 10.0
+HEIGHT_GOAL_M = 0.08
+RANGE_FOR_TURNS_M = 0.30
+# Turning points this close to midnight may fall on the other day in one of
+# the two predictions.
+EDGE_MINUTES = 15
 
 
-def standard_name(name):
-    name = name.upper().removesuffix("_KV")
-    return SPELLINGS.get(name, name)
+def days_for(index, count):
+    return [FIRST_DAY + timedelta(days=(index * count + k) * DAY_STEP % DAYS_IN_SPAN) for k in range(count)]
 
 
-def nodal(terms, n):
-    """Node factor and angle (degrees) for the longitude of the moon's node."""
-    c, s = math.cos, math.sin
-    basic = {
-        "M2": (1.0004 - 0.0373 * c(n) + 0.0002 * c(2 * n), -2.14 * s(n)),
-        "K1": (1.0060 + 0.1150 * c(n) - 0.0088 * c(2 * n) + 0.0006 * c(3 * n),
-               -8.86 * s(n) + 0.68 * s(2 * n) - 0.07 * s(3 * n)),
-        "K2": (1.0241 + 0.2863 * c(n) + 0.0083 * c(2 * n) - 0.0015 * c(3 * n),
-               -17.74 * s(n) + 0.68 * s(2 * n) - 0.04 * s(3 * n)),
-        "O1": (1.0089 + 0.1871 * c(n) - 0.0147 * c(2 * n) + 0.0014 * c(3 * n),
-               10.80 * s(n) - 1.34 * s(2 * n) + 0.19 * s(3 * n)),
-        "J1": (1.0129 + 0.1676 * c(n) - 0.0170 * c(2 * n) + 0.0016 * c(3 * n),
-               -12.94 * s(n) + 1.34 * s(2 * n) - 0.19 * s(3 * n)),
-        "OO1": (1.1027 + 0.6504 * c(n) + 0.0317 * c(2 * n) - 0.0014 * c(3 * n),
-                -36.68 * s(n) + 4.02 * s(2 * n) - 0.57 * s(3 * n)),
-        "MM": (1.0000 - 0.1300 * c(n) + 0.0013 * c(2 * n), 0.0),
-        "MF": (1.0429 + 0.4135 * c(n) - 0.0040 * c(2 * n), -23.74 * s(n) + 2.68 * s(2 * n) - 0.38 * s(3 * n)),
-    }
-    f, u = 1.0, 0.0
-    for name, f_power, u_times in terms:
-        f *= basic[name][0] ** f_power
-        u += u_times * basic[name][1]
-    return f, u
+def independent(database, predictor, requests):
+    answers = subprocess.run(["node", str(HERE / "predict_neaps.mjs"), database, predictor],
+                             input=json.dumps(requests).encode(), check=True, capture_output=True).stdout
+    return json.loads(answers)
 
 
-def arguments(when):
-    """tau, s, h, p, N', p1 in degrees at a UTC instant."""
-    t = (when - datetime(2000, 1, 1, 12, tzinfo=timezone.utc)).total_seconds() / 86400 / 36525
-    s = 218.3165 + 481267.8813 * t
-    h = 280.4661 + 36000.7698 * t
-    p = 83.3535 + 4069.0137 * t
-    n = 125.0445 - 1934.1363 * t
-    p1 = 282.9384 + 1.7195 * t
-    hours = when.hour + when.minute / 60 + when.second / 3600
-    tau = 15 * hours + 180 + h - s
-    return (tau, s, h, p, -n, p1), n
+def ours(program, location, day):
+    """The answering station's name, the day's levels and turning points."""
+    with tempfile.TemporaryDirectory() as folder:
+        text, levels = Path(folder) / "tides.txt", Path(folder) / "levels.txt"
+        run = subprocess.run([program, "-nowarn", "-gstart", day.strftime("%Y:%m:%d:00:00"), "-tz", "+00:00",
+                              "-location", location, "-units", "m", "-text", "1", "-csv", "-textfile", str(text)],
+                             env={"CORVANE_TIDE_LEVELS_FILE": str(levels)}, capture_output=True)
+        if run.returncode != 0 or not text.exists():
+            return None, {}, []
+        lines = text.read_text(encoding="latin-1").splitlines()
+        station = lines[0].rsplit(",", 2)[0] if lines else None
+        events = []
+        for line in lines[2:]:
+            y, mo, d, hh, mm, height, kind = line.split(",")
+            events.append((datetime(int(y), int(mo), int(d), int(hh), int(mm), tzinfo=timezone.utc), float(height), kind))
+        # Minutes from midnight and level; a subordinate station's curve
+        # leaves out the minutes outside its turning points.
+        values = {}
+        if levels.exists():
+            for line in levels.read_text().splitlines()[1:]:
+                minutes, level = line.split(",")
+                values[int(minutes)] = float(level)
+        return station, values, events
 
 
-def level(station, z0, when):
-    args, n = arguments(when)
-    total = z0
-    for term in station["harmonic_constituents"]:
-        known = DOODSON.get(standard_name(term["name"]))
-        if known is None:
+class StationResult:
+    def __init__(self, name, station):
+        self.name = name
+        self.station = station
+        self.answered_by = None
+        self.worst_level_m = 0.0
+        self.turns = 0
+        self.turns_within = 0
+        self.worst_minutes = 0.0
+        self.worst_turn_height_m = 0.0
+        self.missing_turns = 0
+        self.smallest_range_m = None
+
+
+def compare(result, theirs, mine, day):
+    _, levels, events = mine
+    if not levels:
+        result.worst_level_m = float("inf")
+        return
+    result.worst_level_m = max(result.worst_level_m,
+                               max(abs(level - theirs["levels"][minutes // 10]) for minutes, level in levels.items()))
+    day_range = max(theirs["levels"]) - min(theirs["levels"])
+    result.smallest_range_m = day_range if result.smallest_range_m is None else min(result.smallest_range_m, day_range)
+    if day_range <= RANGE_FOR_TURNS_M:
+        return
+    start = datetime(day.year, day.month, day.day, tzinfo=timezone.utc)
+    margin = timedelta(minutes=EDGE_MINUTES)
+    for when_text, height, kind in theirs["extremes"]:
+        when = datetime.fromisoformat(when_text.replace("Z", "+00:00"))
+        if not start + margin <= when < start + timedelta(days=1) - margin:
             continue
-        numbers, extra, node = known
-        f, u = nodal(node, D(n))
-        v = sum(k * a for k, a in zip(numbers, args)) + extra
-        total += f * term["amplitude"] * math.cos(D(v + u - term["phase"]))
-    return total
+        result.turns += 1
+        match = min((e for e in events if e[2] == kind), key=lambda e: abs((e[0] - when).total_seconds()), default=None)
+        if match is None:
+            result.missing_turns += 1
+            continue
+        minutes = abs((match[0] - when).total_seconds()) / 60
+        metres = abs(match[1] - height)
+        result.worst_minutes = max(result.worst_minutes, minutes)
+        result.worst_turn_height_m = max(result.worst_turn_height_m, metres)
+        if minutes <= TIME_GOAL_MIN and metres <= HEIGHT_GOAL_M:
+            result.turns_within += 1
 
 
-def extremes(station, z0, day):
-    start = day - timedelta(hours=1)
-    values = [level(station, z0, start + timedelta(minutes=m)) for m in range(26 * 60 + 1)]
-    found = []
-    for i in range(1, len(values) - 1):
-        when = start + timedelta(minutes=i)
-        if day <= when < day + timedelta(days=1):
-            if values[i] > values[i - 1] and values[i] >= values[i + 1]:
-                found.append((when, values[i], "H"))
-            elif values[i] < values[i - 1] and values[i] <= values[i + 1]:
-                found.append((when, values[i], "L"))
-    return found
+def unknown_terms(station):
+    """Terms the independent predictor does not know and leaves out."""
+    return [h for h in station["harmonic_constituents"] if h["name"].upper().endswith("_KV") or h["name"] in ("ALP1", "BET1")]
 
 
-def predicted(program, name, day):
-    with tempfile.NamedTemporaryFile(suffix=".txt") as out:
-        subprocess.run([program, "-nowarn", "-gstart", day.strftime("%Y:%m:%d:00:00"), "-tz", "+00:00",
-                        "-location", name, "-units", "m", "-text", "1", "-csv", "-textfile", out.name], check=True)
-        lines = Path(out.name).read_text(encoding="latin-1").splitlines()[2:]
-    events = []
-    for line in lines:
-        y, mo, d, hh, mm, height, kind = line.split(",")
-        events.append((datetime(int(y), int(mo), int(d), int(hh), int(mm), tzinfo=timezone.utc), float(height), kind))
-    return events
+def cause(result):
+    """The main reason a station misses the level goal, to count them by."""
+    if result.answered_by != result.name:
+        return "answered by another station of the same name"
+    if any(h["amplitude"] > LEVEL_GOAL_M / 2 for h in unknown_terms(result.station)):
+        return "terms the independent predictor leaves out"
+    if result.station["type"] == "subordinate":
+        return "subordinate: levels between turning points interpolated differently"
+    return "other"
+
+
+def why(result):
+    """What sets a station apart, for the list of the worst."""
+    s = result.station
+    notes = []
+    if result.answered_by != result.name:
+        notes.append(f"answered by {result.answered_by!r}")
+    if s["type"] == "subordinate":
+        notes.append("subordinate station (levels between turning points interpolated)")
+    if result.smallest_range_m is not None and result.smallest_range_m < 2 * RANGE_FOR_TURNS_M:
+        notes.append(f"small range ({result.smallest_range_m * 100:.0f} cm on its smallest day)")
+    unknown = unknown_terms(s)
+    if unknown:
+        notes.append("constituents the independent predictor leaves out: " +
+                     ", ".join(f"{h['name']} {h['amplitude'] * 100:.1f} cm" for h in unknown))
+    terms = sorted(s["harmonic_constituents"], key=lambda h: -h["amplitude"])[:3]
+    if terms:
+        notes.append("largest terms " + ", ".join(f"{h['name']} {h['amplitude'] * 100:.0f} cm" for h in terms))
+    return "; ".join(notes)
 
 
 def main():
-    package, program = sys.argv[1], sys.argv[2]
-    wanted = sys.argv[3:] or ["Brest, France", "Sydney Fort Denison, Australia", "Newlyn, United Kingdom",
-                              "Hong Kong", "Auckland", "Cuxhaven", "Valparaiso", "Osaka", "Halifax"]
-    data = json.loads(subprocess.run(["node", str(HERE / "export_stations.mjs"), package],
+    parser = argparse.ArgumentParser()
+    parser.add_argument("database")
+    parser.add_argument("predictor")
+    parser.add_argument("program")
+    parser.add_argument("stations", nargs="*", help="only stations whose name begins so")
+    parser.add_argument("--days", type=int, default=3)
+    parser.add_argument("--worst", type=int, default=15)
+    args = parser.parse_args()
+
+    data = json.loads(subprocess.run(["node", str(HERE / "export_stations.mjs"), args.database],
                                      check=True, capture_output=True).stdout)
-    chosen, helpers, _ = choose(data["stations"])
-    names, duplicates = unique_names(chosen + helpers)
-    chosen = [s for s in chosen if s["id"] not in duplicates]
-    days = [datetime(2026, 3, 20, tzinfo=timezone.utc), datetime(2031, 7, 5, tzinfo=timezone.utc),
-            datetime(2040, 11, 11, tzinfo=timezone.utc)]
-    for want in wanted:
-        station = next((s for s in chosen if s["type"] == "reference" and names[s["id"]].startswith(want)), None)
-        if station is None:
-            print(f"{want}: no reference station")
-            continue
-        datums = station["datums"]
-        chart = station["chart_datum"]
-        z0 = datums["MSL"] - datums[chart] if chart and "MSL" in datums and chart in datums else 0.0
-        for day in days:
-            ours = predicted(program, names[station["id"]], day)
-            mine = extremes(station, z0, day)
-            worst_minutes = worst_metres = 0.0
-            for when, height, kind in ours:
-                match = min((m for m in mine if m[2] == kind), key=lambda m: abs((m[0] - when).total_seconds()),
-                            default=None)
-                if match is None:
-                    continue
-                worst_minutes = max(worst_minutes, abs((match[0] - when).total_seconds()) / 60)
-                worst_metres = max(worst_metres, abs(match[1] - height))
-            print(f"{names[station['id']]:45s} {day:%Y-%m-%d}  events {len(ours)}/{len(mine)}  "
-                  f"worst {worst_minutes:4.0f} min {worst_metres * 100:5.1f} cm")
+    chosen, _, names, _ = select(data["stations"])
+    chosen.sort(key=lambda s: names[s["id"]].casefold())
+    if args.stations:
+        chosen = [s for s in chosen if any(names[s["id"]].startswith(w) for w in args.stations)]
+    requests = [(s, day) for index, s in enumerate(chosen) for day in days_for(index, args.days)]
+    theirs = independent(args.database, args.predictor, [[s["id"], day.isoformat()] for s, day in requests])
+
+    def mine(request):
+        s, day = request
+        return ours(args.program, f"{s['name']}, {s['country']}", day)
+
+    with ThreadPoolExecutor(max_workers=2) as pool:
+        answers = list(pool.map(mine, requests))
+
+    results = {}
+    for (s, day), their, my in zip(requests, theirs, answers):
+        result = results.setdefault(s["id"], StationResult(names[s["id"]], s))
+        result.answered_by = my[0]
+        if my[0] == result.name:
+            compare(result, their, my, day)
+        else:
+            result.worst_level_m = float("inf")
+
+    everything = list(results.values())
+    answered = sum(r.answered_by == r.name for r in everything)
+    turns = sum(r.turns for r in everything)
+    within = sum(r.turns_within for r in everything)
+    level_ok = sum(r.worst_level_m <= LEVEL_GOAL_M for r in everything)
+    kinds = defaultdict(lambda: [0, 0])
+    for r in everything:
+        kinds[r.station["type"]][0] += 1
+        kinds[r.station["type"]][1] += r.worst_level_m <= LEVEL_GOAL_M
+    print(f"{len(everything)} stations, {len(requests)} station-days from 2001 to 2100")
+    print(f"each station's own name answered by it: {answered} of {len(everything)}")
+    print(f"high and low waters within {TIME_GOAL_MIN:.0f} min and {HEIGHT_GOAL_M * 100:.0f} cm "
+          f"(days with a range over {RANGE_FOR_TURNS_M * 100:.0f} cm): {within} of {turns} "
+          f"({100 * within / max(turns, 1):.1f} %), {sum(r.missing_turns for r in everything)} without a counterpart")
+    print(f"levels every 10 minutes within {LEVEL_GOAL_M * 100:.0f} cm all day: {level_ok} of {len(everything)} stations "
+          + ", ".join(f"({ok} of {count} {kind})" for kind, (count, ok) in sorted(kinds.items())))
+
+    causes = Counter(cause(r) for r in everything if r.worst_level_m > LEVEL_GOAL_M)
+    for reason, count in causes.most_common():
+        print(f"  outside the level goal, {reason}: {count}")
+    for r in everything:
+        if r.worst_level_m > LEVEL_GOAL_M and cause(r) == "other":
+            print(f"    {r.name}: {r.worst_level_m * 100:.1f} cm. {why(r)}")
+    for kind in ("reference", "subordinate"):
+        print(f"\nworst {kind} stations by level:")
+        ranked = sorted((r for r in everything if r.station["type"] == kind), key=lambda r: -r.worst_level_m)
+        for r in ranked[:args.worst]:
+            if r.worst_level_m <= LEVEL_GOAL_M:
+                break
+            print(f"  {r.name}: {r.worst_level_m * 100:.1f} cm. {why(r)}")
+    print(f"\nworst by high and low water:")
+    failing = [r for r in everything if r.turns_within < r.turns]
+    for r in sorted(failing, key=lambda r: -(r.turns - r.turns_within))[:args.worst]:
+        print(f"  {r.name}: {r.turns - r.turns_within} of {r.turns} outside, worst {r.worst_minutes:.0f} min "
+              f"{r.worst_turn_height_m * 100:.1f} cm. {why(r)}")
 
 
 if __name__ == "__main__":

@@ -21,9 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     MemorySettingsStore store;
-    SharedState state;
-    files::ApplyPredictionSettings(*parsed, store, state);
-    if (std::fabs(ComputeZoneOffset(state.Zone)) > 15 * 3600.0 || std::fabs(state.Latitude) > 90) std::abort();
+    SettingsModel settings(store);
+    files::ApplyPredictionSettings(*parsed, settings);
+    const UserSettings& applied = settings.Values();
+    if (std::fabs(ComputeZoneOffset(applied.Zone)) > 15 * 3600.0 || std::fabs(applied.Latitude) > 90) std::abort();
 
     const auto again = files::ParsePredictionSettings(files::FormatPredictionSettings(*parsed));
     if (!again || again->LocationAbbrev.size() > parsed->LocationAbbrev.size() ||

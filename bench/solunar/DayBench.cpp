@@ -1,0 +1,76 @@
+#include <benchmark/benchmark.h>
+
+#include "astro/MoonPosition.h"
+#include "astro/MoonRiseSet.h"
+#include "astro/MoonTransit.h"
+#include "astro/Sun.h"
+#include "solunar/Day.h"
+
+namespace corvane {
+namespace {
+
+constexpr astro::Place kSydney{-33.8667, 151.2167, {600, false}};
+
+solunar::DayRequest Request(int year, int month, int day) {
+    solunar::DayRequest r;
+    r.Date = {year, month, day};
+    r.Place = kSydney;
+    r.Time = {12, 0, 0};
+    r.MoonAgeDays = 15;
+    return r;
+}
+
+void OneDay(benchmark::State& state) {
+    const solunar::DayRequest r = Request(2006, 3, 15);
+    for (auto _ : state) benchmark::DoNotOptimize(solunar::ComputeDay(r));
+}
+BENCHMARK(OneDay)->Unit(benchmark::kMicrosecond);
+
+void WholeYear(benchmark::State& state) {
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    for (auto _ : state) {
+        for (int month = 1; month <= 12; ++month) {
+            for (int day = 1; day <= kDays[month - 1]; ++day) {
+                benchmark::DoNotOptimize(solunar::ComputeDay(Request(2006, month, day)));
+            }
+        }
+    }
+    state.counters["days"] = benchmark::Counter(365, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(WholeYear)->Unit(benchmark::kMillisecond);
+
+// The one-second refresh.
+void Positions(benchmark::State& state) {
+    const solunar::DayRequest r = Request(2006, 3, 15);
+    for (auto _ : state) benchmark::DoNotOptimize(solunar::PositionsAt(r));
+}
+BENCHMARK(Positions)->Unit(benchmark::kMicrosecond);
+
+// The parts, to see where a day's time goes.
+void MoonPositionOnce(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(astro::MoonPosition(kSydney, 2006, 3, 15, 22, 0, 0));
+}
+BENCHMARK(MoonPositionOnce);
+
+void MoonTransitSearch(benchmark::State& state) {
+    for (auto _ : state) {
+        astro::TransitState transit;
+        transit.MoonRise = astro::SkyEvent::AtMinute(20 * 60 + 44);
+        transit.MoonSet = astro::SkyEvent::AtMinute(10 * 60 + 41);
+        benchmark::DoNotOptimize(astro::FindMoonTransit(transit, 2006, 3, 20, kSydney));
+    }
+}
+BENCHMARK(MoonTransitSearch)->Unit(benchmark::kMicrosecond);
+
+void SunRiseSetAllFour(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(astro::SunRiseSetTimes(2006, 3, 15, kSydney));
+}
+BENCHMARK(SunRiseSetAllFour)->Unit(benchmark::kMicrosecond);
+
+void MoonRiseSetOnce(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(astro::MoonRiseSet(2006, 3, 15, kSydney));
+}
+BENCHMARK(MoonRiseSetOnce)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace corvane

@@ -1,0 +1,121 @@
+#include "solunar/Day.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
+#include "astro/MoonPosition.h"
+#include "core/MoonCycle.h"
+
+namespace corvane::solunar {
+namespace {
+
+constexpr double kKilometresPerEarthRadius = 6378;
+
+int IlluminationPicture(int age, bool northern) {
+    const int m = std::clamp(age, 1, 28);
+    return northern ? m : 29 - m;
+}
+
+// The phase of each principal phase day and of its neighbours, and the
+// picture of the day itself for each hemisphere.
+struct PrincipalPhaseDays {
+    std::string_view slotName;  // as the calendar's phase slots name it
+    MoonPhase onTheDay;
+    MoonPhase dayAfter;
+    MoonPhase dayBefore;
+    int northernPicture;
+    int southernPicture;
+};
+
+constexpr PrincipalPhaseDays kPrincipalPhases[] = {
+    {"New Moon", MoonPhase::New, MoonPhase::WaxingCrescent, MoonPhase::WaningCrescent, 0, 0},
+    {"First Quarter", MoonPhase::FirstQuarter, MoonPhase::WaxingGibbous, MoonPhase::WaxingCrescent, 7, 22},
+    {"Full Moon", MoonPhase::Full, MoonPhase::WaningGibbous, MoonPhase::WaxingGibbous, 14, 14},
+    {"Last Quarter", MoonPhase::LastQuarter, MoonPhase::WaningCrescent, MoonPhase::WaningGibbous, 22, 7},
+};
+
+// On and beside the principal phase days the calendar's phases name the
+// phase (and on the day itself the picture) more precisely than the age.
+void RefineNearPrincipalPhases(const DayRequest& request, Day& day) {
+    const bool northern = request.Hemisphere == Hemisphere::North;
+    const int d = request.Date.Day;
+    for (const PhaseSlot& slot : request.Slots) {
+        if (slot.PhaseName.find("Next") != std::string::npos) return;
+        const auto* phase =
+            std::find_if(std::begin(kPrincipalPhases), std::end(kPrincipalPhases),
+                         [&slot](const PrincipalPhaseDays& days) { return days.slotName == slot.PhaseName; });
+        if (phase == std::end(kPrincipalPhases)) continue;
+        const int p = slot.Day;
+        if (d == p) {
+            day.Phase = phase->onTheDay;
+            day.MoonPicture = northern ? phase->northernPicture : phase->southernPicture;
+        } else if (d == p + 1) {
+            day.Phase = phase->dayAfter;
+        } else if (d == p - 1) {
+            day.Phase = phase->dayBefore;
+        }
+        if (phase->onTheDay == MoonPhase::FirstQuarter && request.MoonAgeDays == 1 && day.Phase == MoonPhase::New) {
+            day.Phase = MoonPhase::WaxingCrescent;
+        }
+    }
+}
+
+SolunarPeriodRequest PeriodRequest(const Day& day, const LocalDate& date, const astro::Place& place,
+                                   const SolunarLengths& lengths) {
+    return {date, place, lengths, day.Moon.Rise, day.Moon.Set, day.Moon.Transit};
+}
+
+}  // namespace
+
+SkyPositions PositionsAt(const DayRequest& r) {
+    const LocalDate& d = r.Date;
+    const ClockTime& t = r.Time;
+    const astro::SunPositionResult sun =
+        astro::SunPosition(r.Place, d.Year, d.Month, d.Day, t.Hour, t.Minute, t.Second);
+    const astro::MoonHorizontal moon =
+        astro::MoonPosition(r.Place, d.Year, d.Month, d.Day, t.Hour, t.Minute, t.Second);
+    return {t, sun.ElevationDeg, sun.AzimuthDeg, moon.MoonAltitudeDeg, moon.MoonAzimuthDeg};
+}
+
+Day ComputeDay(const DayRequest& r) {
+    const LocalDate& d = r.Date;
+    Day day;
+    day.Date = d;
+    day.Transit.TransitWindowCheck = true;
+
+    // Every moon search of the day samples the same minutes.
+    astro::MoonAzimuthSampler azimuth(r.Place, d.Year, d.Month, d.Day);
+
+    const astro::MoonRiseSetEvents moon = astro::MoonRiseSet(d.Year, d.Month, d.Day, r.Place);
+    day.Moon.Rise = day.Transit.MoonRise = moon.MoonRise;
+    day.Moon.Set = day.Transit.MoonSet = moon.MoonSet;
+    day.Positions = PositionsAt(r);
+    day.Sun = astro::SunRiseSetTimes(d.Year, d.Month, d.Day, r.Place);
+    if (day.Sun.SunRise.IsTime()) day.SolarNoonHours = astro::SolarNoonHours(r.Place, d.Year, d.Month, d.Day);
+    // The search is a function of the day and the switches alone, so a second
+    // try after finding nothing would only repeat the first.
+    if (moon.MoonRise.IsTime() || moon.MoonSet.IsTime()) {
+        day.Moon.Transit = astro::FindMoonTransit(day.Transit, azimuth);
+    }
+    day.MoonDistanceKm = MoonDistance(d.Year, d.Month, d.Day).distanceEarthRadii * kKilometresPerEarthRadius;
+
+    day.MoonAgeDays = r.MoonAgeDays;
+    day.Phase = MoonPhaseOfAge(r.MoonAgeDays - 1);
+    day.MoonPicture = IlluminationPicture(r.MoonAgeDays, r.Hemisphere == Hemisphere::North);
+    RefineNearPrincipalPhases(r, day);
+
+    // The periods go on from a copy, so that the day keeps the state its own
+    // search left.
+    astro::TransitState transit = day.Transit;
+    day.Periods = CalculateSolunarPeriods(PeriodRequest(day, d, r.Place, r.Lengths), transit, azimuth);
+    if (day.Phase) day.TidalRange = TidalRangeByPhase(*day.Phase, r.MoonAgeDays);
+    return day;
+}
+
+SolunarPeriods PeriodsOf(const Day& day, const LocalDate& date, const astro::Place& place,
+                         const SolunarLengths& lengths, astro::TransitState& transit) {
+    return CalculateSolunarPeriods(PeriodRequest(day, date, place, lengths), transit);
+}
+
+}  // namespace corvane::solunar

@@ -1,0 +1,79 @@
+#pragma once
+
+// One day at one place, as every view of it shows it: the sun's and moon's
+// events, their positions at a time of day, the moon's age, phase, distance
+// and picture, the solunar periods and the tidal range. Numbers only; the
+// texts are made in format/.
+
+#include <optional>
+
+#include "astro/MoonRiseSet.h"
+#include "astro/MoonTransit.h"
+#include "astro/Place.h"
+#include "astro/Sun.h"
+#include "core/CivilTime.h"
+#include "core/MonthPrediction.h"
+#include "solunar/MoonPhase.h"
+#include "solunar/SolunarPeriods.h"
+#include "solunar/TideRange.h"
+
+namespace corvane::solunar {
+
+// A reading of the clock; the hour may be 24 (the end of the day).
+struct ClockTime {
+    int Hour = 0;
+    int Minute = 0;
+    int Second = 0;
+};
+
+struct DayRequest {
+    LocalDate Date;
+    astro::Place Place;  // location, zone and daylight saving
+    corvane::Hemisphere Hemisphere = corvane::Hemisphere::South;
+    ClockTime Time;       // for the positions
+    int MoonAgeDays = 0;  // from the calendar's cell of the day
+    PhaseSlots Slots;     // the month's principal phases as the calendar shows them
+    SolunarLengths Lengths;
+};
+
+// Where the sun and the moon stand at the request's time of day.
+struct SkyPositions {
+    ClockTime Time;
+    double SunAltitudeDeg = 0;
+    double SunAzimuthDeg = 0;
+    double MoonAltitudeDeg = 0;
+    double MoonAzimuthDeg = 0;
+};
+
+struct MoonEvents {
+    astro::SkyEvent Rise, Set;
+    astro::SkyEvent Transit;  // None when neither rise nor set is a time
+};
+
+struct Day {
+    LocalDate Date;
+    astro::SunRiseSetEvents Sun;
+    std::optional<double> SolarNoonHours;  // only on a day with a sunrise
+    MoonEvents Moon;
+    SkyPositions Positions;
+    int MoonAgeDays = 0;
+    std::optional<MoonPhase> Phase;  // none for an age outside the cycle
+    double MoonDistanceKm = 0;
+    int MoonPicture = 0;  // which of the 29 illumination pictures, 0..28, the hemisphere applied
+    // The transit search's state, from which the solunar periods go on.
+    astro::TransitState Transit;
+    SolunarPeriods Periods;
+    std::optional<TideRange> TidalRange;  // none without a phase
+};
+
+Day ComputeDay(const DayRequest& request);
+
+// The one-second refresh: the positions alone.
+SkyPositions PositionsAt(const DayRequest& request);
+
+// The periods of a day already computed, going on from `transit` (see
+// CalculateSolunarPeriods).
+SolunarPeriods PeriodsOf(const Day& day, const LocalDate& date, const astro::Place& place,
+                         const SolunarLengths& lengths, astro::TransitState& transit);
+
+}  // namespace corvane::solunar

@@ -1,0 +1,17 @@
+#include <gtest/gtest.h>
+
+#include "format/NearbyStationText.h"
+
+using namespace corvane;
+
+TEST(NearbyStationText, NameAndWholeKilometresOrNone) {
+    const auto at = [](double km) {
+        return files::NearbyStation{{"Sydney Fort Denison, Australia", -33.85f, 151.23f, "0", "", files::PlaceKind::TideStation},
+                                    km};
+    };
+    EXPECT_EQ(NearbyStationText(at(2.2449)), "Sydney Fort Denison, Australia, 2 km");
+    EXPECT_EQ(NearbyStationText(at(2.5)), "Sydney Fort Denison, Australia, 3 km");
+    EXPECT_EQ(NearbyStationText(at(29.6)), "Sydney Fort Denison, Australia, 30 km");
+    EXPECT_EQ(NearbyStationText(at(0.49)), "Sydney Fort Denison, Australia, under 1 km");
+    EXPECT_EQ(NearbyStationText(std::nullopt), "No tide station within 30 km");
+}

@@ -1,0 +1,166 @@
+#include "solunar/Day.h"
+
+#include <gtest/gtest.h>
+
+namespace corvane::solunar {
+namespace {
+
+constexpr astro::SkyEvent At(int hour, int minute) { return astro::SkyEvent::AtMinute(hour * 60 + minute); }
+
+constexpr astro::Place kSydney{-33.8667, 151.2167, {600, false}};
+
+// March 2006 at Sydney as the calendar shows it: first quarter on the 7th,
+// full moon on the 15th, last quarter on the 23rd, new moon on the 29th.
+PhaseSlots March2006() {
+    PhaseSlots slots;
+    slots[0] = {"First Quarter", 7, "06:16", "", "F"};
+    slots[1] = {"Full Moon", 15, "09:35", "", "M"};
+    slots[2] = {"Last Quarter", 23, "05:10", "", "L"};
+    slots[3] = {"New Moon", 29, "20:15", "", "N"};
+    slots[4] = {"First Quarter > Month", 5, "22:01", "", "F"};
+    return slots;
+}
+
+DayRequest SydneyRequest(int day, int age) {
+    DayRequest r;
+    r.Date = {2006, 3, day};
+    r.Place = kSydney;
+    r.Hemisphere = Hemisphere::South;
+    r.Time = {12, 0, 0};
+    r.MoonAgeDays = age;
+    r.Slots = March2006();
+    return r;
+}
+
+TEST(ComputeDay, SydneyFullMoonDay) {
+    const Day day = ComputeDay(SydneyRequest(15, 15));
+    EXPECT_EQ(day.Sun.SunRise, At(5, 54));
+    EXPECT_EQ(day.Sun.SunSet, At(18, 14));
+    ASSERT_TRUE(day.SolarNoonHours);
+    EXPECT_NEAR(*day.SolarNoonHours, 12 + 4.5 / 60, 0.5 / 60);
+    EXPECT_EQ(day.Sun.CivilRise, At(5, 29));
+    EXPECT_EQ(day.Sun.CivilSet, At(18, 39));
+    EXPECT_EQ(day.Sun.NauticalRise, At(5, 0));
+    EXPECT_EQ(day.Sun.NauticalSet, At(19, 8));
+    EXPECT_EQ(day.Sun.AstroRise, At(4, 30));
+    EXPECT_EQ(day.Sun.AstroSet, At(19, 38));
+    EXPECT_NEAR(day.Positions.SunAltitudeDeg, 58.37, 0.005);
+    EXPECT_NEAR(day.Positions.SunAzimuthDeg, 2.00, 0.005);
+    EXPECT_EQ(day.Moon.Rise, At(18, 23));
+    EXPECT_EQ(day.Moon.Set, At(5, 48));
+    EXPECT_FALSE(day.Moon.Transit.IsTime());
+    EXPECT_EQ(day.MoonAgeDays, 15);
+    EXPECT_EQ(day.Phase, MoonPhase::Full);
+    EXPECT_NEAR(day.MoonDistanceKm, 404692, 0.5);
+    EXPECT_EQ(day.MoonPicture, 14);
+    EXPECT_EQ(day.TidalRange, (TideRange{RangeTrend::Maximum, 7}));
+    // Left for the solunar periods: the window check on, the searched crossings.
+    EXPECT_TRUE(day.Transit.TransitWindowCheck);
+    EXPECT_EQ(day.Transit.MoonUpTime, At(0, 0));
+    EXPECT_EQ(day.Transit.MoonDownTime, astro::SkyEvent{});
+    // The periods go on from a copy of that state: the south crossing at 12:15.
+    EXPECT_EQ(day.Periods.Major1, (PeriodTimes{11 * 60 + 15, 13 * 60 + 15, PeriodRun::WithinDay}));
+    EXPECT_FALSE(day.Periods.Major2);
+}
+
+TEST(ComputeDay, PeriodsAsTheyGoOnFromTheDaysOwnTransitState) {
+    const DayRequest request = SydneyRequest(20, 20);
+    const Day day = ComputeDay(request);
+    astro::TransitState transit = day.Transit;
+    EXPECT_EQ(PeriodsOf(day, request.Date, request.Place, request.Lengths, transit).Major1, day.Periods.Major1);
+    EXPECT_EQ(day.Moon.Transit, At(3, 21));
+}
+
+TEST(PositionsAt, TheGivenTimeOfDay) {
+    DayRequest r = SydneyRequest(15, 15);
+    r.Time = {22, 0, 0};
+    const SkyPositions positions = PositionsAt(r);
+    EXPECT_NEAR(positions.MoonAltitudeDeg, 41.85, 0.005);
+    EXPECT_NEAR(positions.MoonAzimuthDeg, 52.68, 0.005);
+    EXPECT_EQ(positions.Time.Hour, 22);
+}
+
+TEST(ComputeDay, PictureFromAgeAndHemisphere) {
+    const struct {
+        int day, age;
+        Hemisphere hemisphere;
+        int picture;
+    } cases[] = {
+        {11, 30, Hemisphere::North, 28}, {11, 30, Hemisphere::South, 1},   // age above 28 shows 28
+        {11, 0, Hemisphere::North, 1},   {11, 0, Hemisphere::South, 28},   // age below 1 shows 1
+        {29, 0, Hemisphere::North, 0},   {29, 0, Hemisphere::South, 0},    // the New Moon day shows the new moon
+        {7, 8, Hemisphere::North, 7},    {7, 8, Hemisphere::South, 22},    // first quarter
+        {23, 22, Hemisphere::North, 22}, {23, 22, Hemisphere::South, 7},   // last quarter
+        {15, 15, Hemisphere::North, 14}, {11, 10, Hemisphere::North, 10},  {11, 10, Hemisphere::South, 19},
+    };
+    for (const auto& c : cases) {
+        DayRequest r = SydneyRequest(c.day, c.age);
+        r.Hemisphere = c.hemisphere;
+        EXPECT_EQ(ComputeDay(r).MoonPicture, c.picture) << "day " << c.day << " age " << c.age;
+    }
+}
+
+TEST(ComputeDay, PhaseNearThePrincipalPhases) {
+    const struct {
+        int day, age;
+        MoonPhase phase;
+    } cases[] = {
+        {6, 7, MoonPhase::WaxingCrescent},  {7, 8, MoonPhase::FirstQuarter},   {8, 9, MoonPhase::WaxingGibbous},
+        {14, 14, MoonPhase::WaxingGibbous}, {15, 15, MoonPhase::Full},          {16, 16, MoonPhase::WaningGibbous},
+        {22, 22, MoonPhase::WaningGibbous}, {23, 23, MoonPhase::LastQuarter},   {24, 24, MoonPhase::WaningCrescent},
+        {28, 28, MoonPhase::WaningCrescent}, {29, 0, MoonPhase::New},           {30, 1, MoonPhase::WaxingCrescent},
+        {11, 11, MoonPhase::WaxingGibbous},  // from the age alone: age 10's phase
+        {3, 4, MoonPhase::WaxingCrescent},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ComputeDay(SydneyRequest(c.day, c.age)).Phase, c.phase) << "day " << c.day;
+    }
+}
+
+TEST(ComputeDay, FirstQuarterEntryTurnsAgeOneNewIntoCrescent) {
+    // Age 1 names "New"; the first quarter entry corrects it although the day is far from it.
+    DayRequest r = SydneyRequest(2, 1);
+    EXPECT_EQ(ComputeDay(r).Phase, MoonPhase::WaxingCrescent);
+    r.Slots[0].PhaseName = "Full Moon";  // without a first quarter entry nothing corrects it
+    r.Slots[0].Day = 20;
+    EXPECT_EQ(ComputeDay(r).Phase, MoonPhase::New);
+}
+
+TEST(ComputeDay, AnEntryNamingNextEndsTheRefinement) {
+    DayRequest r = SydneyRequest(15, 15);
+    r.Slots[0].PhaseName = "Next Month";
+    const Day day = ComputeDay(r);
+    EXPECT_EQ(day.Phase, MoonPhase::WaningGibbous);  // age 14's phase, the full moon entry not reached
+    EXPECT_EQ(day.MoonPicture, 14);                  // 29 - 15 for the south
+}
+
+TEST(ComputeDay, AnAgeOutsideTheCycleHasNoPhaseAndNoRange) {
+    DayRequest r = SydneyRequest(11, 0);  // age 0 away from the New Moon day
+    const Day day = ComputeDay(r);
+    EXPECT_FALSE(day.Phase);
+    EXPECT_FALSE(day.TidalRange);
+}
+
+TEST(ComputeDay, NoRiseNoSetMeansNoTransitSearch) {
+    DayRequest r = SydneyRequest(9, 9);
+    r.Date.Month = 1;
+    r.Place = astro::Place{70, 20, {60, false}};
+    r.Slots = {};
+    const Day day = ComputeDay(r);
+    EXPECT_EQ(day.Moon.Rise, astro::SkyEvent::Always(true));
+    EXPECT_EQ(day.Moon.Transit, astro::SkyEvent{});
+    EXPECT_FALSE(day.Transit.MoonUpTime);  // the search did not run
+}
+
+TEST(ComputeDay, SunTransitNeedsASunriseTime) {
+    DayRequest r = SydneyRequest(21, 20);
+    r.Date.Month = 6;
+    r.Place = astro::Place{70, 20, {60, false}};
+    r.Slots = {};
+    const Day day = ComputeDay(r);
+    EXPECT_EQ(day.Sun.SunRise, astro::SkyEvent::Always(true));
+    EXPECT_FALSE(day.SolarNoonHours);
+}
+
+}  // namespace
+}  // namespace corvane::solunar

@@ -1,0 +1,330 @@
+#include "ui/SolunarInfoWindow.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include "core/SettingKeys.h"
+#include "tests/ui/ScriptedDesktop.h"
+#include "ui/KeyedStatusBar.h"
+#include "ui/SolunarTimeWindow.h"
+#include "ui/MainWindow.h"
+#include "ui/WindowCoordinator.h"
+#include "ui/PlaceWindows.h"
+#include "ui/TimeZoneWindow.h"
+
+namespace corvane::ui {
+namespace {
+
+using testing::ScriptedDesktop;
+namespace keys = settings;
+
+// Longer than one tick of the one-second refresh.
+constexpr int kTickWaitMs = 2500;
+
+// Sydney with the store's defaults: zone +10:00, southern hemisphere.
+class SolunarInfoWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        desktop.now = QDateTime(QDate(2006, 3, 15), QTime(12, 0, 0));
+    }
+
+    SolunarInfoWindow& Open(std::optional<LocalDate> selectedDate = LocalDate{2006, 3, 15}, int age = 15) {
+        state.SelectedDate = selectedDate;
+        state.SelectedMoonAge = age;
+        if (!settings) settings = std::make_unique<SettingsModel>(store);
+        window = new SolunarInfoWindow(*settings, state, table, desktop);
+        window->show();
+        return *window;
+    }
+    void TearDown() override { delete window.data(); }
+
+    QString Text(const char* name) const { return window->findChild<QLabel*>(QString::fromLatin1(name))->text(); }
+    QLabel& Label(const char* name) const { return *window->findChild<QLabel*>(QString::fromLatin1(name)); }
+    QToolButton& Button(const char* name) const {
+        return *window->findChild<QToolButton*>(QString::fromLatin1(name));
+    }
+    QString Hint() const { return window->findChild<KeyedStatusBar*>()->PanelText(1); }
+    static void Hover(QWidget& widget) {
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(&widget, &enter);
+    }
+
+    MemorySettingsStore store;
+    std::unique_ptr<SettingsModel> settings;  // made on opening, after what a test stores first
+    SharedState state;
+    const PhaseTable table = LoadPhaseTable();
+    ScriptedDesktop desktop;
+    QPointer<SolunarInfoWindow> window;
+};
+
+TEST_F(SolunarInfoWindowTest, ShowsEveryFieldOfTheSelectedDay) {
+    Open();
+    EXPECT_EQ(window->windowTitle(), "Solunar Information");
+    EXPECT_EQ(Text("SelectTxt"), "15 Mar 2006");
+    EXPECT_EQ(Text("TimeTxt"), "12:00:00");
+    EXPECT_EQ(Text("SunRiseTxt"), "05:54");
+    EXPECT_EQ(Text("SunSetTxt"), "18:14");
+    EXPECT_EQ(Text("SunTransitTxt"), "12:04");
+    EXPECT_EQ(Text("SunRiseCivilTxt"), "05:29");
+    EXPECT_EQ(Text("SunSetAstroTxt"), "19:38");
+    EXPECT_EQ(Text("AltitudTxt"), "58.37");
+    EXPECT_EQ(Text("AzimthTxt"), "2.00");
+    EXPECT_EQ(Text("SunAziDirTxt"), "N");
+    EXPECT_EQ(Text("MoonRiseTxt"), "18:23");
+    EXPECT_EQ(Text("MoonSetTxt"), "05:48");
+    EXPECT_EQ(Text("MoonTransitTxt"), "- - - -");
+    EXPECT_EQ(Text("MoonAgeTxt"), "Age 15 days");
+    EXPECT_EQ(Text("MoonDescTxt"), "Full");  // the calendar's full moon day
+    EXPECT_EQ(Text("MoonDistTxt"), "404,692 kms");
+    EXPECT_EQ(window->ComputedDay().MoonPicture, 14);
+    EXPECT_FALSE(Label("LabelLegend").isVisible());
+    EXPECT_EQ(window->findChild<KeyedStatusBar*>()->PanelText(2), "LG OFF");
+}
+
+TEST_F(SolunarInfoWindowTest, ShowsTodayBeforeAnyDayWasSelected) {
+    desktop.now = QDateTime(QDate(2006, 3, 20), QTime(9, 30, 15));
+    Open(std::nullopt, 0);
+    EXPECT_EQ(Text("SelectTxt"), "20 Mar 2006");
+    EXPECT_EQ(Text("MoonTransitTxt"), "03:21");
+    EXPECT_EQ(Text("TimeTxt"), "09:30:15");
+    // The age the calendar gives today's cell, not the empty selection's 0.
+    EXPECT_EQ(Text("MoonAgeTxt"), "Age 20 days");
+}
+
+TEST_F(SolunarInfoWindowTest, PictureFollowsTheHemisphere) {
+    // Age 10, away from the principal phases: picture 10 in the north (lit on
+    // the right), 29 - 10 = 19 in the south (lit on the left).
+    const auto litAt = [this](double fraction) {
+        const QImage image = window->findChild<QWidget*>("CurrentPhase")->grab().toImage();
+        return qGray(image.pixel(static_cast<int>(image.width() * fraction), image.height() / 2)) > 160;
+    };
+    keys::Write(store, keys::kHemisphere, "N");
+    Open(LocalDate{2006, 3, 10}, 10);
+    EXPECT_EQ(window->ComputedDay().MoonPicture, 10);
+    EXPECT_FALSE(litAt(0.15));
+    EXPECT_TRUE(litAt(0.85));
+
+    settings->Change([](UserSettings& values) { values.Hemisphere = Hemisphere::South; });
+    window->ShowSunMoonInformation();
+    EXPECT_EQ(window->ComputedDay().MoonPicture, 19);
+    EXPECT_TRUE(litAt(0.15));
+    EXPECT_FALSE(litAt(0.85));
+}
+
+TEST_F(SolunarInfoWindowTest, DaylightSavingChangedElsewhereShowsAtTheNextComputation) {
+    Open();
+    settings->Change([](UserSettings& values) { values.Zone.DaylightSaving = true; });
+    window->ShowSunMoonInformation();
+    EXPECT_EQ(Text("SunRiseTxt"), "06:54");
+    EXPECT_EQ(Text("MoonRiseTxt"), "19:23");
+}
+
+TEST_F(SolunarInfoWindowTest, PositionsAndClockFollowTheClockEverySecond) {
+    Open();
+    const QString sunrise = Text("SunRiseTxt");
+    desktop.now = QDateTime(QDate(2006, 3, 15), QTime(22, 0, 0));
+    QTRY_COMPARE_WITH_TIMEOUT(Text("TimeTxt"), QStringLiteral("22:00:00"), kTickWaitMs);
+    EXPECT_EQ(Text("MoonAltTxt"), "41.85");
+    EXPECT_EQ(Text("MoonAziDirTxt"), "NE");
+    EXPECT_EQ(Text("SunRiseTxt"), sunrise);
+
+    // Stopped while the Solunar Effect window computes.
+    window->SetLiveUpdates(false);
+    desktop.now = QDateTime(QDate(2006, 3, 15), QTime(22, 0, 9));
+    QTest::qWait(1500);
+    EXPECT_EQ(Text("TimeTxt"), "22:00:00");
+}
+
+TEST_F(SolunarInfoWindowTest, SolunarTimeWindowSetsTheTimeUntilItCloses) {
+    Open();
+    desktop.now = QDateTime(QDate(2006, 3, 15), QTime(23, 41, 7));
+    Button("TimeButton").click();
+    SolunarTimeWindow* time = window->TimeWindow();
+    ASSERT_NE(time, nullptr);
+    EXPECT_TRUE(time->isVisible());
+    EXPECT_TRUE(Button("TimeButton").isDown());
+    EXPECT_EQ(Text("TimeTxt"), "23:41:00");  // the clock's hour and minute, second 0
+
+    time->StepHour(solunar::Step::Up);
+    EXPECT_EQ(Text("TimeTxt"), "24:00:00");
+    time->StepMinute(solunar::Step::Up);
+    EXPECT_EQ(Text("TimeTxt"), "24:00:00");
+    QTest::qWait(1200);
+    EXPECT_EQ(Text("TimeTxt"), "24:00:00");
+    EXPECT_FALSE(Button("TimeButton").isDown());  // the arrow timer restored it
+
+    time->findChild<QPushButton*>("OkCmd")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(Text("TimeTxt"), QStringLiteral("23:41:07"), kTickWaitMs);
+    EXPECT_NE(store.ReadSetting("Window Positions", "SolunarTime Top", "none"), "none");
+}
+
+TEST_F(SolunarInfoWindowTest, HintsAndDescriptions) {
+    Open();
+    Hover(Label("Label17"));
+    EXPECT_EQ(Hint(), QStringLiteral("Civil Twilight  (Sun is 6° below horizon)"));
+    EXPECT_TRUE(Label("TwlightInfo").isVisible());
+    EXPECT_TRUE(Text("TwlightInfo").startsWith("The time after which city streetlights are lit"));
+    EXPECT_FALSE(Button("GenerateReport").isVisible());
+
+    Hover(*window);
+    EXPECT_EQ(Hint(), "");
+    EXPECT_FALSE(Label("TwlightInfo").isVisible());
+    EXPECT_TRUE(Button("GenerateReport").isVisible());
+
+    Hover(Label("Label15"));
+    EXPECT_EQ(Hint(), "Date selected from Main display");
+    Hover(Label("Label21"));
+    EXPECT_EQ(Hint(), "Current computer Time");
+    EXPECT_FALSE(Button("GenerateReport").isVisible());
+    Hover(Button("EffectButton"));
+    EXPECT_EQ(Hint(), "Display Solunar Effect");
+    Hover(*window->findChild<QPushButton*>("CommandClose"));
+    EXPECT_EQ(Hint(), "Close Solunar Information");
+
+    // While a report is being made its button stays and the description goes.
+    Hover(*window);
+    Button("GenerateReport").setDown(true);
+    Hover(Label("MoonAgeTxt"));
+    EXPECT_EQ(Hint(), "Moon Age");
+    EXPECT_EQ(Text("TwlightInfo"), "");
+    EXPECT_TRUE(Button("GenerateReport").isVisible());
+}
+
+TEST_F(SolunarInfoWindowTest, CodesExplainedByTheLegend) {
+    Open();
+    // Activation refreshes the window and hides the legend: let it pass first.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    Hover(Label("MoonRiseTxt"));  // a time: nothing to explain
+    EXPECT_FALSE(Label("LabelLegend").isVisible());
+    Hover(Label("MoonTransitTxt"));  // "- - - -"
+    EXPECT_TRUE(Label("LabelLegend").isVisible());
+    EXPECT_EQ(Hint(), "");
+    EXPECT_FALSE(Button("GenerateReport").isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!Label("LabelLegend").isVisible(), 2000);
+    EXPECT_TRUE(Button("GenerateReport").isVisible());
+
+    window->ToggleLegend("L");
+    EXPECT_TRUE(Label("LabelLegend").isVisible());
+    EXPECT_EQ(window->findChild<KeyedStatusBar*>()->PanelText(2), "LG ON");
+    window->ToggleLegend("L");
+    EXPECT_FALSE(Label("LabelLegend").isVisible());
+    EXPECT_EQ(window->findChild<KeyedStatusBar*>()->PanelText(2), "LG OFF");
+}
+
+TEST_F(SolunarInfoWindowTest, EffectAndReportButtonsServeWhoeverListens) {
+    Open();
+    EXPECT_FALSE(Button("EffectButton").isEnabled());
+    EXPECT_FALSE(Button("GenerateReport").isEnabled());
+
+    int effects = 0;
+    QObject::connect(window, &SolunarInfoWindow::effectRequested, [&] { ++effects; });
+    window->ShowSunMoonInformation();
+    ASSERT_TRUE(Button("EffectButton").isEnabled());
+    Button("EffectButton").click();
+    EXPECT_EQ(effects, 1);
+    EXPECT_TRUE(Button("EffectButton").isDown());
+    QTRY_VERIFY_WITH_TIMEOUT(!Button("EffectButton").isDown(), 2000);
+}
+
+TEST_F(SolunarInfoWindowTest, CloseStoresItsPlaceAndClearsTheSetupFlag) {
+    keys::Write(store, keys::kSetupDayLightSaving, "1");
+    Open();
+    Button("TimeButton").click();
+    QPointer<SolunarTimeWindow> time = window->TimeWindow();
+    window->move(200, 150);
+    window->CloseWindow();
+    QTRY_VERIFY(window.isNull());
+    EXPECT_TRUE(time.isNull());
+    EXPECT_EQ(keys::Read(store, keys::kSetupDayLightSaving), "0");
+    EXPECT_NE(store.ReadSetting("Window Positions", "SunMoonInfo Left", "none"), "none");
+}
+
+// Settings that keep the offers and the setup guide out of the way.
+MemorySettingsStore QuietStore() {
+    MemorySettingsStore store;
+    keys::Write(store, keys::kRemindWeather, "N");
+    keys::Write(store, keys::kRemindWxtide, "N");
+    keys::Write(store, keys::kTips, "N");
+    return store;
+}
+
+// The main window with its coordinator, on 15 March 2006 in Sydney.
+class SunMoonInfoFromCalendar : public ::testing::Test {
+protected:
+    void SetUp() override {
+        windows = new WindowCoordinator(mainWindow, settings, desktop, {});
+        mainWindow.show();
+        QTest::qWait(400);
+    }
+
+    MemorySettingsStore store = QuietStore();
+    SettingsModel settings{store};
+    ScriptedDesktop desktop;  // 15 March 2006, noon
+    MainWindow mainWindow{settings, desktop, {}};
+    WindowCoordinator* windows = nullptr;
+};
+
+TEST_F(SunMoonInfoFromCalendar, ADayClickOpensTheWindowOnThatDay) {
+
+    // March 2006 starts on a Wednesday (cell 4): the 20th is cell 23.
+    mainWindow.SelectDay(23);
+    auto* info = mainWindow.findChild<SolunarInfoWindow*>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->isVisible());
+    EXPECT_EQ(SelectedDateText(mainWindow.State()), "March 20 2006");
+    EXPECT_EQ(info->findChild<QLabel*>("SelectTxt")->text(), "20 Mar 2006");
+    EXPECT_EQ(info->findChild<QLabel*>("MoonTransitTxt")->text(), "03:21");
+
+    // Another day updates the same window.
+    mainWindow.SelectDay(18);
+    EXPECT_EQ(mainWindow.findChildren<SolunarInfoWindow*>().size(), 1);
+    EXPECT_EQ(info->findChild<QLabel*>("SelectTxt")->text(), "15 Mar 2006");
+    EXPECT_EQ(info->findChild<QLabel*>("MoonDescTxt")->text(), "Full");
+}
+
+TEST_F(SunMoonInfoFromCalendar, AChangeOfZoneLeavesAHiddenWindowHiddenAndRefreshesEveryField) {
+
+    // A day of March 2006 whose moon age is not the same at 10 hours west.
+    const auto ages = [&](int zoneHours) {
+        UserSettings values = settings.Values();
+        values.Zone = UtcOffset{zoneHours * 60, false};
+        return PredictMonth(mainWindow.Table(), InitializePhaseGradientArray(),
+                            CalendarMonthRequest(values, 2006, 3));
+    };
+    const MonthPrediction east = ages(10);
+    const MonthPrediction west = ages(-10);
+    int day = 1;
+    while (day <= 31 && MoonAgeOfDay(east, day) == MoonAgeOfDay(west, day)) ++day;
+    ASSERT_LE(day, 31);
+
+    mainWindow.SelectDay(east.FirstWeekday + day - 1);
+    SolunarInfoWindow* info = windows->SunMoon();
+    ASSERT_NE(info, nullptr);
+    const auto ageText = [](int age) {
+        return QStringLiteral("Age %1 %2").arg(age).arg(age < 2 ? QStringLiteral("day") : QStringLiteral("days"));
+    };
+    EXPECT_EQ(info->findChild<QLabel*>("MoonAgeTxt")->text(), ageText(MoonAgeOfDay(east, day)));
+
+    mainWindow.RunStatusCommand(QStringLiteral("T"));
+    EXPECT_FALSE(info->isVisible());
+    TimeZoneWindow* zone = windows->Places().TimeZone();
+    ASSERT_NE(zone, nullptr);
+    zone->findChild<QPushButton*>("BiasMinus")->click();
+    zone->findChild<QPushButton*>("ApplyCommand")->click();
+    EXPECT_FALSE(info->isVisible()) << "Apply refreshes only a window on show";
+    zone->findChild<QPushButton*>("CommandOK")->click();
+    EXPECT_FALSE(info->isVisible()) << "and so does OK";
+
+    info->show();
+    info->ShowSunMoonInformation();
+    EXPECT_EQ(info->findChild<QLabel*>("MoonAgeTxt")->text(), ageText(MoonAgeOfDay(west, day)));
+}
+
+}  // namespace
+}  // namespace corvane::ui

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include "core/SettingKeys.h"
+#include "ui/TimeZoneWindow.h"
+
+using namespace corvane;
+using namespace corvane::ui;
+
+namespace {
+
+class TimeZoneWindowTest : public ::testing::Test {
+protected:
+    void Open(TimeZoneWindow::SystemZone system = {-570, QStringLiteral("AUS Central Standard Time")}) {
+        settings = std::make_unique<SettingsModel>(store);
+        window = new TimeZoneWindow(*settings, state, system);
+        QObject::connect(window, &TimeZoneWindow::redrawRequested, [this] { ++redraws; });
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override { delete window.data(); }
+
+    std::string Text(const char* name) const { return window->findChild<QLabel*>(name)->text().toStdString(); }
+    QPushButton* Button(const char* name) const { return window->findChild<QPushButton*>(name); }
+    // The up arrow moves a vertical bar towards its minimum.
+    void Step(const char* bar, bool up) const {
+        window->findChild<QScrollBar*>(bar)->triggerAction(up ? QAbstractSlider::SliderSingleStepSub
+                                                               : QAbstractSlider::SliderSingleStepAdd);
+    }
+    void StoreZone(const char* hours, const char* minutes, const char* sign) {
+        settings::Write(store, settings::kTimeZoneHrs, hours);
+        settings::Write(store, settings::kTimeZoneMin, minutes);
+        settings::Write(store, settings::kTimeZoneSgn, sign);
+    }
+
+    MemorySettingsStore store;
+    std::unique_ptr<SettingsModel> settings;  // made on opening, after what a test stores first
+    SharedState state;
+    QPointer<TimeZoneWindow> window;
+    int redraws = 0;
+};
+
+}  // namespace
+
+TEST_F(TimeZoneWindowTest, ShowsTheStoredZoneAndTheSystemZone) {
+    StoreZone("5", "30", "-");
+    Open();
+    EXPECT_EQ(window->windowTitle(), "Time Zone");
+    EXPECT_EQ(Text("ZoneHrs"), "05");
+    EXPECT_EQ(Text("ZoneMins"), "30");
+    EXPECT_TRUE(Button("BiasMinus")->isChecked());
+    EXPECT_FALSE(Button("BiasPlus")->isChecked());
+    EXPECT_EQ(Text("TimeZoneBiasDesc"), "[GMT - 05:30] ");
+    EXPECT_EQ(Text("DisplayTimeZoneBias"), "[GMT + 09:30] ");
+    EXPECT_EQ(Text("DisplayTimeZoneBiasDesc"), "AUS Central Standard Time");
+}
+
+TEST_F(TimeZoneWindowTest, UseCopiesTheSystemZone) {
+    struct Case {
+        int bias;
+        const char *sign, *hours, *minutes, *text;
+    };
+    const Case cases[] = {
+        {-570, "+", "09", "30", "[GMT + 09:30] "},
+        {300, "-", "05", "00", "[GMT - 05:00] "},
+        {0, "+", "00", "00", "[GMT] "},
+        {-345, "+", "05", "45", "[GMT + 05:45] "},
+    };
+    for (const auto& c : cases) {
+        StoreZone("10", "0", c.bias > 0 ? "+" : "-");
+        Open({c.bias, QStringLiteral("Somewhere")});
+        Button("ZoneDefault")->click();
+        EXPECT_EQ(Text("ZoneHrs"), c.hours) << c.bias;
+        EXPECT_EQ(Text("ZoneMins"), c.minutes) << c.bias;
+        EXPECT_EQ(Button("BiasPlus")->isChecked(), QString(c.sign) == "+") << c.bias;
+        EXPECT_EQ(Text("TimeZoneBiasDesc"), c.text) << c.bias;
+        EXPECT_TRUE(Button("CommandOK")->hasFocus());
+        delete window.data();
+    }
+}
+
+TEST_F(TimeZoneWindowTest, HoursWrapAndTwelveHoursHaveNoMinutes) {
+    StoreZone("12", "0", "+");
+    Open();
+    Step("ZoneHrScroll", true);
+    EXPECT_EQ(Text("ZoneHrs"), "00");
+    Step("ZoneMinScroll", false);
+    EXPECT_EQ(Text("ZoneMins"), "59");
+    Step("ZoneHrScroll", false);
+    EXPECT_EQ(Text("ZoneHrs"), "12");
+    EXPECT_EQ(Text("ZoneMins"), "00");
+    EXPECT_EQ(window->findChild<QScrollBar*>("ZoneMinScroll")->value(), 0);
+    Step("ZoneMinScroll", true);  // no minutes beyond twelve hours
+    EXPECT_EQ(Text("ZoneMins"), "00");
+    Step("ZoneHrScroll", false);
+    EXPECT_EQ(Text("ZoneHrs"), "11");
+    EXPECT_TRUE(Button("ApplyCommand")->hasFocus());
+}
+
+TEST_F(TimeZoneWindowTest, MinutesWrap) {
+    StoreZone("9", "59", "+");
+    Open();
+    Step("ZoneMinScroll", true);
+    EXPECT_EQ(Text("ZoneMins"), "00");
+    Step("ZoneMinScroll", false);
+    EXPECT_EQ(Text("ZoneMins"), "59");
+    Step("ZoneMinScroll", false);
+    EXPECT_EQ(Text("ZoneMins"), "58");
+    EXPECT_EQ(Text("TimeZoneBiasDesc"), "[GMT + 09:58] ");
+}
+
+TEST_F(TimeZoneWindowTest, NoOffsetReadsGmtWhateverTheSign) {
+    StoreZone("0", "0", "-");
+    Open();
+    EXPECT_EQ(Text("TimeZoneBiasDesc"), "[GMT] ");
+    Button("BiasPlus")->click();
+    EXPECT_TRUE(Button("BiasPlus")->isChecked());
+    EXPECT_FALSE(Button("BiasMinus")->isChecked());
+    EXPECT_EQ(Text("TimeZoneBiasDesc"), "[GMT] ");
+    // The pressed button stays pressed.
+    Button("BiasPlus")->click();
+    EXPECT_TRUE(Button("BiasPlus")->isChecked());
+    EXPECT_TRUE(Button("ApplyCommand")->hasFocus());
+}
+
+TEST_F(TimeZoneWindowTest, ApplyPutsTheZoneInForceAndCancelUndoesIt) {
+    Open();
+    Step("ZoneHrScroll", false);
+    Button("BiasMinus")->click();
+    Button("ApplyCommand")->click();
+    EXPECT_EQ(settings->Values().Zone.Hours(), 9);
+    EXPECT_TRUE(settings->Values().Zone.West());
+    EXPECT_EQ(DescribeTimeZone(settings->Values().Zone).TimeZoneStatus, "gmt-09:00");
+    EXPECT_DOUBLE_EQ(ComputeZoneOffset(settings->Values().Zone), -32400);
+    EXPECT_FALSE(Button("ApplyCommand")->isEnabled());
+    EXPECT_EQ(redraws, 1);
+    EXPECT_EQ(settings::Read(store, settings::kTimeZoneHrs), "10");  // nothing stored
+
+    Button("CommandCancel")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    EXPECT_EQ(settings->Values().Zone.Hours(), 10);
+    EXPECT_FALSE(settings->Values().Zone.West());
+    EXPECT_EQ(DescribeTimeZone(settings->Values().Zone).TimeZoneStatus, "gmt+10:00");
+    EXPECT_DOUBLE_EQ(ComputeZoneOffset(settings->Values().Zone), 36000);
+    EXPECT_EQ(redraws, 2);
+}
+
+TEST_F(TimeZoneWindowTest, OkStoresTheZoneWithDaylightSaving) {
+    Open();
+    Step("ZoneMinScroll", true);
+    window->findChild<QCheckBox*>("DayLightSaving")->click();
+    EXPECT_TRUE(Button("ApplyCommand")->hasFocus());
+    Button("CommandOK")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    using namespace settings;
+    EXPECT_EQ(Read(store, kTimeZoneHrs), "10");
+    EXPECT_EQ(Read(store, kTimeZoneMin), "1");
+    EXPECT_EQ(Read(store, kTimeZoneSgn), "+");
+    EXPECT_EQ(Read(store, kDayLightSaving), "1");
+    EXPECT_EQ(DescribeTimeZone(settings->Values().Zone).TimeZoneStatus, "gmtd+10:01");
+    EXPECT_DOUBLE_EQ(ComputeZoneOffset(settings->Values().Zone), 36060 + 3600);
+    EXPECT_NE(store.ReadSetting(kWindowPositions, "Zone Top"), "");
+}
+
+TEST_F(TimeZoneWindowTest, ShowingAgainShowsTheStoredValues) {
+    Open();
+    Step("ZoneHrScroll", true);
+    Button("ApplyCommand")->click();
+    EXPECT_EQ(settings->Values().Zone.Hours(), 11);
+    window->hide();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Text("ZoneHrs"), "10");
+    EXPECT_EQ(settings->Values().Zone.Hours(), 10);
+    EXPECT_TRUE(Button("ApplyCommand")->isEnabled());
+}

@@ -1,0 +1,367 @@
+#include "ui/MainWindow.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QMenuBar>
+#include <QStringList>
+#include <QUrl>
+
+#include "core/UserSettings.h"
+#include "ui/AboutWindow.h"
+#include "ui/CategoryPanel.h"
+#include "ui/Desktop.h"
+#include "ui/Fonts.h"
+#include "ui/InstallOffers.h"
+#include "ui/MonthCalendar.h"
+#include "ui/MonthNavigation.h"
+#include "ui/QtText.h"
+#include "ui/StatusCommands.h"
+#include "ui/StoredColor.h"
+#include "ui/WindowPlacement.h"
+
+namespace corvane::ui {
+
+namespace {
+
+constexpr std::string_view kWindowName = "Vantor";
+constexpr int kCompactWidthTwips = 4590;
+constexpr int kNormalWidthTwips = 5835;
+
+const QString kEnglishRequired = QStringLiteral("An English Language Setting is Required");
+
+const QColor kWindowBackground(0xf6, 0xf7, 0xf9);
+
+void SetUpTimer(QTimer& timer, int intervalMs) {
+    timer.setInterval(intervalMs);
+    timer.setSingleShot(true);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(SettingsModel& settings, Desktop& desktop, MainWindowEnvironment environment, QWidget* parent)
+    : QMainWindow(parent), settings_(settings), desktop_(desktop), environment_(std::move(environment)) {
+    setObjectName(QString::fromLatin1(kWindowName.data(), static_cast<int>(kWindowName.size())));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFont(WindowFont(font()));
+
+    // Initialisation: the shared state, the phase table and the grey table.
+    state_.WxtideExecutable = environment_.wxtideExecutable;
+    table_ = LoadPhaseTable();
+    gradient_ = InitializePhaseGradientArray();
+
+    SetUpTimer(deferredRedraw_, kDeferredRedrawMs);
+    SetUpTimer(setupGuideTimer_, kSetupGuideDelayMs);
+    connect(&deferredRedraw_, &QTimer::timeout, this, &MainWindow::RedrawMonthWhenDue);
+    connect(&setupGuideTimer_, &QTimer::timeout, this, &MainWindow::OpenSetupGuideAtStart);
+
+    BuildWidgets();
+    BuildMenus();
+    status_ = new StatusCommands(*this, state_, settings_, desktop_, environment_.weatherExecutable);
+    offers_ = new InstallOffers(*this, settings_, desktop_, state_.WxtideExecutable, settings_.Values().RemindWxtide);
+    ConnectParts();
+    ShowAtStart(settings_.Values());
+    // Said once, in place of the welcome, naming each key that fell back.
+    if (!settings_.LoadReport().empty()) {
+        QStringList keys;
+        for (const SettingProblem& problem : settings_.LoadReport()) keys << Q(problem.key);
+        // The keys come first: the panel is narrow.
+        status_->ShowHint(tr("Reset: %1").arg(keys.join(QStringLiteral(", "))));
+    }
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::BuildWidgets() {
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("Frame"));
+    central->setMouseTracking(true);
+    central->installEventFilter(this);
+    QPalette palette = central->palette();
+    palette.setColor(QPalette::Window, kWindowBackground);
+    central->setPalette(palette);
+    central->setAutoFillBackground(true);
+    setCentralWidget(central);
+
+    month_ = new MonthCalendar(state_, settings_, table_, gradient_, central);
+    categories_ = new CategoryPanel(settings_, desktop_, central);
+
+    auto* columns = new QHBoxLayout(central);
+    columns->setContentsMargins(16, 12, 16, 10);
+    columns->setSpacing(20);
+    columns->addWidget(month_, 1);
+    columns->addWidget(categories_);
+
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void MainWindow::ConnectParts() {
+    connect(month_, &MonthCalendar::monthChosen, this, &MainWindow::RedrawMonth);
+    connect(month_, &MonthCalendar::dayClicked, this, &MainWindow::SelectDay);
+    connect(month_, &MonthCalendar::barClicked, this, &MainWindow::ChangeCategoryColorOfDay);
+    connect(month_, &MonthCalendar::dayHovered, this, &MainWindow::HoverDay);
+    connect(month_, &MonthCalendar::barHovered, this, &MainWindow::HoverBar);
+    connect(month_, &MonthCalendar::hint, status_, &StatusCommands::ShowHint);
+
+    connect(categories_, &CategoryPanel::hint, status_, &StatusCommands::ShowHint);
+    connect(categories_, &CategoryPanel::colorChanged, this, [this] {
+        RedrawMonth();
+        emit categoryColorsChanged();
+    });
+    connect(categories_, &CategoryPanel::categoriesRequested, this, &MainWindow::phaseCategoriesRequested);
+    connect(categories_, &CategoryPanel::openRequested, this, &MainWindow::openPredictionFileRequested);
+    connect(categories_, &CategoryPanel::printRequested, this, &MainWindow::printRequested);
+    connect(categories_, &CategoryPanel::exitRequested, this, &MainWindow::ExitProgram);
+
+    connect(status_, &StatusCommands::timeZoneRequested, this, [this] {
+        HideSunMoonWindows();
+        emit timeZoneRequested();
+        RequestRedraw();
+    });
+    connect(status_, &StatusCommands::locationRequested, this, [this] {
+        HideSunMoonWindows();
+        emit locationRequested();
+    });
+    connect(status_, &StatusCommands::moonSettingsChanged, this, [this] {
+        if (IsVisible(OtherWindow::SunMoon)) emit sunMoonRefreshRequested();
+        RequestRedraw();
+    });
+}
+
+void MainWindow::BuildMenus() {
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    connect(file->addAction(tr("&Open")), &QAction::triggered, this, &MainWindow::openPredictionFileRequested);
+    connect(file->addAction(tr("&Save")), &QAction::triggered, this, &MainWindow::savePredictionFileRequested);
+    printAction_ = file->addAction(tr("&Print"));
+    connect(printAction_, &QAction::triggered, this, &MainWindow::printRequested);
+    file->addSeparator();
+    connect(file->addAction(tr("Op&en Settings")), &QAction::triggered, this, &MainWindow::openSettingsFileRequested);
+    connect(file->addAction(tr("S&ave Settings")), &QAction::triggered, this, &MainWindow::saveSettingsFileRequested);
+    connect(file->addAction(tr("Export Solunar &Table...")), &QAction::triggered, this, &MainWindow::exportTableRequested);
+    file->addSeparator();
+    connect(file->addAction(tr("E&xit")), &QAction::triggered, this, &MainWindow::ExitProgram);
+
+    QMenu* setup = menuBar()->addMenu(tr("&Setup"));
+    QMenu* display = setup->addMenu(tr("&Display"));
+    display->setObjectName(QStringLiteral("DisplayMenu"));
+    QAction* color = display->addAction(tr("C&olor"));
+    color->setObjectName(QStringLiteral("DisplayColor"));
+    connect(color, &QAction::triggered, this, &MainWindow::ChooseBackgroundColor);
+    compactAction_ = display->addAction(tr("&Compact"));
+    compactAction_->setObjectName(QStringLiteral("DisplayCompact"));
+    compactAction_->setCheckable(true);
+    connect(compactAction_, &QAction::triggered, this, [this] { SetDisplayMode(false); });
+    normalAction_ = display->addAction(tr("&Normal"));
+    normalAction_->setObjectName(QStringLiteral("DisplayNormal"));
+    normalAction_->setCheckable(true);
+    connect(normalAction_, &QAction::triggered, this, [this] { SetDisplayMode(true); });
+
+    connect(setup->addAction(tr("&Time Zone")), &QAction::triggered, this, [this] {
+        HideSunMoonWindows();
+        emit timeZoneRequested();
+    });
+    connect(setup->addAction(tr("&Location")), &QAction::triggered, this, [this] {
+        HideSunMoonWindows();
+        emit locationRequested();
+    });
+    connect(setup->addAction(tr("&Report Title and Headings")), &QAction::triggered, this,
+            &MainWindow::reportHeadingsRequested);
+    phaseCategoriesAction_ = setup->addAction(tr("Phase &Categories"));
+    connect(phaseCategoriesAction_, &QAction::triggered, this, &MainWindow::phaseCategoriesRequested);
+    phaseSettingsAction_ = setup->addAction(tr("Phase S&ettings"));
+    connect(phaseSettingsAction_, &QAction::triggered, this, &MainWindow::phaseSettingsRequested);
+
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
+    connect(help->addAction(tr("&Contents")), &QAction::triggered, this, [this] {
+        desktop_.OpenUrl(QUrl::fromLocalFile(QString::fromStdString((environment_.dataFolder / "index.html").string())));
+    });
+    connect(help->addAction(tr("&Setup")), &QAction::triggered, this, &MainWindow::setupGuideRequested);
+    QAction* about = help->addAction(tr("&About"));
+    about->setObjectName(QStringLiteral("HelpAbout"));
+    connect(about, &QAction::triggered, this, [this] {
+        auto* window = new AboutWindow(environment_.dataFolder, this);
+        connect(this, &MainWindow::exiting, window, &QWidget::close);
+        window->show();
+    });
+}
+
+void MainWindow::ShowAtStart(const UserSettings& stored) {
+    const QDate today = desktop_.Now().date();
+    state_.DisplayYear = today.year();
+    SetDisplayMode(false);
+
+    ShowCategorySettings(stored);
+    state_.DisplayYear = ClampDisplayYear(state_.DisplayYear, state_.LastYear);
+
+    month_->ShowMonth(today.month() - 1, state_.DisplayYear);
+    state_.StartingUp = false;
+
+    status_->ShowSettings(settings_.Values().LocationDesc);
+    status_->ShowHint(tr("Welcome!"));
+
+    adjustSize();
+    RestoreWindowPosition(*this, settings_.Store(), kWindowName);
+
+    deferredRedraw_.start();
+    setupGuideTimer_.start();
+    // The offers wait for the window to be on screen behind them.
+    QTimer::singleShot(0, this, [this] {
+        offers_->Offer();
+        RequestRedraw();
+    });
+}
+
+void MainWindow::ShowCategorySettings(const UserSettings& stored) {
+    CategoryTexts shown{Q(stored.CategoryType), {}};
+    for (std::size_t i = 0; i < shown.names.size(); ++i) shown.names[i] = Q(stored.CategoryNames[i]);
+    ShowCategories(shown);
+    for (QAction* ordinaryOnly : {phaseSettingsAction_, phaseCategoriesAction_}) {
+        ordinaryOnly->setEnabled(!FixedCategoryType());
+    }
+    CategoryColors colors = FirstRunColors();
+    LoadStoredColors(settings_, colors);
+    categories_->SetColors(colors);
+}
+
+void MainWindow::ShowReplacedSettings() {
+    ShowCategorySettings(settings_.Values());
+    status_->ShowSettings(settings_.Values().LocationAbbrev);
+    RedrawMonth();
+}
+
+CategoryTexts MainWindow::ShownCategories() const {
+    CategoryTexts shown{categories_->CategoryType(), {}};
+    for (std::size_t i = 0; i < shown.names.size(); ++i) shown.names[i] = categories_->Name(static_cast<int>(i));
+    return shown;
+}
+
+void MainWindow::ShowCategories(const CategoryTexts& texts) {
+    const bool fixed = IsFixedCategoryType(texts.type.toStdString());
+    categories_->SetCategoryType(texts.type, fixed);
+    printAction_->setEnabled(!fixed);
+    for (std::size_t i = 0; i < texts.names.size(); ++i) categories_->SetName(static_cast<int>(i), texts.names[i]);
+    setWindowTitle(QStringLiteral("Corvane - ") + texts.type);
+}
+
+bool MainWindow::FixedCategoryType() const { return IsFixedCategoryType(settings_.Values().CategoryType); }
+
+std::optional<int> MainWindow::SunkenDayCell() const { return month_->SunkenCell(); }
+
+void MainWindow::RequestRedraw() { deferredRedraw_.start(); }
+
+void MainWindow::RedrawMonthWhenDue() {
+    status_->ShowSettings(settings_.Values().LocationAbbrev);
+    RedrawMonth();
+}
+
+void MainWindow::OpenSetupGuideAtStart() {
+    if (settings_.Values().ShowSetupAtStart) emit setupGuideRequested();
+}
+
+void MainWindow::RedrawMonth() {
+    if (!month_->Draw(TodayDay(), categories_->Colors(), FixedCategoryType())) {
+        desktop_.ShowMessage(this, windowTitle(), kEnglishRequired, Desktop::Icon::Error);
+        ExitProgram();
+    }
+}
+
+void MainWindow::SelectDay(int cell) {
+    if (IsVisible(OtherWindow::TimeZone) || IsVisible(OtherWindow::Location)) return;
+    month_->SelectDay(cell);
+    emit daySelected();
+}
+
+void MainWindow::ChangeCategoryColorOfDay(int cell) {
+    if (FixedCategoryType()) return;
+    const std::optional<QColor> bar = month_->DayBar(cell);
+    if (!bar) return;
+    if (const std::optional<int> category = categories_->CategoryOf(*bar)) categories_->ChangeCategoryColor(*category);
+}
+
+void MainWindow::ChooseBackgroundColor() {
+    if (!categories_->SelectColor()) return;
+    const QColor chosen = categories_->LastChosenColor();
+    QWidget* central = centralWidget();
+    QPalette palette = central->palette();
+    palette.setColor(QPalette::Window, chosen);
+    central->setPalette(palette);
+    settings_.Change([&](UserSettings& s) { s.DisplayColor = StoredFromColor(chosen); });
+    RedrawMonth();
+}
+
+void MainWindow::SetDisplayMode(bool normal) {
+    normalAction_->setChecked(normal);
+    compactAction_->setChecked(!normal);
+    categories_->setVisible(normal);
+    settings_.Change([&](UserSettings& s) { s.MainWindowWidthTwips = normal ? kNormalWidthTwips : kCompactWidthTwips; });
+}
+
+void MainWindow::RunStatusCommand(const QString& key) { status_->Run(key); }
+
+void MainWindow::ExitProgram() {
+    if (exiting_) return;
+    exiting_ = true;
+    emit exiting();
+    close();
+    QCoreApplication::quit();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    ExitProgram();
+    event->accept();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    month_->setFocus();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == centralWidget() && event->type() == QEvent::MouseMove) month_->ClearHover();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::HoverDay(int) {
+    const bool placeWindowOpen = IsVisible(OtherWindow::TimeZone) || IsVisible(OtherWindow::Location);
+    status_->ShowHint(placeWindowOpen ? tr("Set Time Zone / Location") : QString());
+}
+
+void MainWindow::HoverBar(int cell) {
+    if (FixedCategoryType()) return;
+    const std::optional<QColor> bar = month_->DayBar(cell);
+    if (!bar) return;
+    if (const std::optional<int> category = categories_->CategoryOf(*bar)) {
+        status_->ShowHint(categories_->Name(*category));
+    }
+}
+
+void MainWindow::AttachWindow(OtherWindow which, QWidget* window) {
+    otherWindows_[static_cast<std::size_t>(which)] = window;
+}
+
+bool MainWindow::IsVisible(OtherWindow which) const {
+    const QPointer<QWidget>& window = otherWindows_[static_cast<std::size_t>(which)];
+    return window && window->isVisible();
+}
+
+void MainWindow::HideSunMoonWindows() {
+    for (OtherWindow which : {OtherWindow::SunMoon, OtherWindow::SolunarEffect}) {
+        if (IsVisible(which)) otherWindows_[static_cast<std::size_t>(which)]->hide();
+    }
+}
+
+int MainWindow::TodayDay() const { return desktop_.Now().date().day(); }
+
+const MonthPrediction& MainWindow::Prediction() const { return month_->Prediction(); }
+
+const CategoryColors& MainWindow::SwatchColors() const { return categories_->Colors(); }
+
+int MainWindow::MonthDays() const { return month_->MonthDays(); }
+
+QString MainWindow::StatusText(int panel) const { return status_->Text(panel); }
+
+bool MainWindow::IsStatusPanelVisible(int panel) const { return status_->IsVisible(panel); }
+
+}  // namespace corvane::ui

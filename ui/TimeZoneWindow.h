@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QWidget>
+
+#include "core/SettingsModel.h"
+#include "core/SharedState.h"
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+
+namespace corvane::ui {
+
+// The "Time Zone" window: the program's time zone bias (hours, minutes,
+// sign, daylight saving) beside the operating system's own. Apply puts a
+// bias in force without storing it; OK stores it; Cancel and closing go back
+// to the stored bias. Its controls keep their long-standing object names,
+// by which tests find them.
+class TimeZoneWindow final : public QWidget {
+    Q_OBJECT
+public:
+    // The operating system's zone: bias in minutes (UT minus local standard
+    // time) and the standard-time name.
+    struct SystemZone {
+        int biasMinutes = 0;
+        QString standardName;
+    };
+    static SystemZone SystemZoneAt(const QDateTime& when);
+
+    TimeZoneWindow(SettingsModel& settings, SharedState& state, SystemZone system, QWidget* parent = nullptr);
+
+    // Fills the fields from the store; runs whenever the window is exposed.
+    void Refresh();
+
+signals:
+    // The calendar and the status bar show the shared state again.
+    void redrawRequested();
+    void sunMoonRefreshRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildWidgets();
+    // The controls. The bars step the hours and minutes; the sign buttons
+    // choose east (+) or west (-) of Greenwich; Use takes the system's bias;
+    // Apply puts the fields in force; OK stores them and closes.
+    void StepHours(int value);
+    void StepMinutes(int value);
+    void ChooseSign(QPushButton* button);
+    void OfferApply();
+    void UseSystemZone();
+    void ApplyChanges();
+    void AcceptChanges();
+    UtcOffset EnteredZone() const;
+    void RestoreStoredZone();
+    void ShowHours(int hours);
+    void ShowMinutes(int minutes);
+    void ShowBiasCaption();
+    void PressSign(const QString& sign);
+    QString Sign() const;
+    int Hours() const;
+    int Minutes() const;
+    void StepDone();
+
+    SettingsModel& settings_;
+    SharedState& state_;
+    SystemZone system_;
+
+    QLabel* systemBias_ = nullptr;
+    QLabel* systemZoneName_ = nullptr;
+    QLabel* hours_ = nullptr;
+    QLabel* minutes_ = nullptr;
+    QScrollBar* hoursBar_ = nullptr;
+    QScrollBar* minutesBar_ = nullptr;
+    QPushButton* plusSign_ = nullptr;
+    QPushButton* minusSign_ = nullptr;
+    QLabel* biasCaption_ = nullptr;
+    QCheckBox* daylightSaving_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QPushButton* applyButton_ = nullptr;
+
+    QString systemSign_;
+    QString systemHours_;
+    QString systemMinutes_;
+    QString pressedSign_;
+    bool refreshing_ = false;
+};
+
+}  // namespace corvane::ui
