@@ -109,7 +109,9 @@ TEST_F(WorldwideLookup, NamesAndPlacesFindTheirStation) {
     }
     std::ifstream memory(folder_ / kFoundStationsFileName);
     const std::string text((std::istreambuf_iterator<char>(memory)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(ReadFoundStations(text).size(), 5u);
+    const auto found = std::count_if(std::begin(cases), std::end(cases),
+                                     [](const auto& c) { return std::string_view(c.answers) != "ERROR"; });
+    EXPECT_EQ(ReadFoundStations(text).size(), static_cast<std::size_t>(found));
 }
 
 // A remembered answer that no longer holds (here: a record the database does
