@@ -5,8 +5,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <numbers>
 
+#include "astro/HorizonSearch.h"
 #include "astro/MoonPosition.h"
+#include "astro/TimeAngle.h"
 
 namespace corvane::astro {
 namespace {
@@ -14,6 +17,14 @@ namespace {
 constexpr double kNoBracket = 99999;  // an A-end azimuth meaning "no bracket found"
 constexpr int kSamples = 49;          // every half hour from 00:00 to 24:00
 constexpr int kHalvingSteps = 15;     // the search gives up after one more
+
+// The estimate's azimuth (below) differs from the full one by at most
+// 0.08 degrees over the cosine of the altitude (every half hour of 2001..2100,
+// latitudes -89..85); 2 degrees over that cosine is taken, and near the
+// zenith, where the azimuth swings, no estimate.
+constexpr double kEstimateErrorDeg = 2.0;
+constexpr double kLeastCosAltitude = 0.1;
+constexpr double kNoEstimate = 360;
 
 // A crossing found at exactly midnight is moved a minute on, so that it still
 // counts as a time of the day.
@@ -74,47 +85,23 @@ public:
     // The azimuth wraps through 360 at the north crossing: the bracket's ends
     // track the lowest and the highest azimuth seen.
     void ScanNorthCrossing(int n) {
+        if (n == kSamples) return ScanAllForNorthCrossing();
         for (int i = 1; i <= n; ++i) {
             const double a = azimuth_.AtMinutes(minutes_[i]);
-            if (n == kSamples) {
-                azimuths_[i] = a;
-                continue;
-            }
             if (a < first_.A.Azimuth) first_.A = {minutes_[i], a};
             if (a > first_.B.Azimuth) first_.B = {minutes_[i], a};
-        }
-        if (n == kSamples) {
-            for (int i = 2; i <= kSamples; ++i) {
-                if (Accepted(i) && std::fabs(azimuths_[i] - azimuths_[i - 1]) >= 200) {
-                    Keep({{minutes_[i - 1], azimuths_[i - 1]}, {minutes_[i], azimuths_[i]}});
-                }
-            }
         }
         LoadEnds(first_);
     }
 
     void ScanAzimuthCrossing(double target, int n) {
+        if (n == kSamples) return ScanAllForAzimuthCrossing(target);
         for (int i = 1; i <= n; ++i) {
             const double a = azimuth_.AtMinutes(minutes_[i]);
-            if (n == kSamples) {
-                azimuths_[i] = a;
-                continue;
-            }
             if (a <= target && a > first_.A.Azimuth) {
                 first_.A = {minutes_[i], a};
             } else if (a >= target && a < first_.B.Azimuth) {
                 first_.B = {minutes_[i], a};
-            }
-        }
-        if (n == kSamples) {
-            for (int i = 2; i <= kSamples; ++i) {
-                const double before = azimuths_[i - 1];
-                const double after = azimuths_[i];
-                const bool between = std::min(before, after) <= target && target <= std::max(before, after);
-                if (!Accepted(i) || std::fabs(target - after) > 100 || !between) continue;
-                const BracketEnd previous{minutes_[i - 1], before};
-                const BracketEnd current{minutes_[i], after};
-                Keep(before < after ? Bracket{previous, current} : Bracket{current, previous});
             }
         }
         LoadEnds(first_);
@@ -122,6 +109,71 @@ public:
 
 private:
     bool Accepted(int slot) const { return TransitAccepted(state_, ShownAtMinutes(minutes_[slot])); }
+
+    // The half-hourly samples start as estimates; a pair the estimates do not
+    // surely rule out is computed in full and judged on exact azimuths, so
+    // every bracket kept, and its ends, are what the full samples give.
+    void EstimateAll() {
+        for (int i = 1; i <= kSamples; ++i) {
+            const MoonAzimuthSampler::Estimate estimate = azimuth_.EstimateAtMinutes(minutes_[i]);
+            azimuths_[i] = estimate.azimuth;
+            uncertainty_[i] = estimate.uncertainty;
+        }
+    }
+    void MakeExact(int slot) {
+        if (uncertainty_[slot] == 0) return;
+        azimuths_[slot] = azimuth_.AtMinutes(minutes_[slot]);
+        uncertainty_[slot] = 0;
+    }
+    // Whether the exact azimuth is surely on the same side of `limit` as the
+    // estimate, the estimate not so near north that it may lie across 0/360.
+    bool SurelyBelow(int slot, double limit) const {
+        const double u = uncertainty_[slot];
+        return azimuths_[slot] - u >= 0 && azimuths_[slot] + u < limit;
+    }
+    bool SurelyAbove(int slot, double limit) const {
+        const double u = uncertainty_[slot];
+        return azimuths_[slot] - u > limit && azimuths_[slot] + u < 360;
+    }
+
+    // Passing north, the azimuth jumps by over 200 degrees between samples.
+    void ScanAllForNorthCrossing() {
+        EstimateAll();
+        for (int i = 2; i <= kSamples; ++i) {
+            if (!Accepted(i)) continue;
+            const double u = uncertainty_[i - 1] + uncertainty_[i];
+            const bool surelyNoJump = SurelyBelow(i - 1, 360) && SurelyBelow(i, 360) &&
+                                      std::fabs(azimuths_[i] - azimuths_[i - 1]) + u < 200;
+            if (surelyNoJump) continue;
+            MakeExact(i - 1);
+            MakeExact(i);
+            if (std::fabs(azimuths_[i] - azimuths_[i - 1]) >= 200) {
+                Keep({{minutes_[i - 1], azimuths_[i - 1]}, {minutes_[i], azimuths_[i]}});
+            }
+        }
+        LoadEnds(first_);
+    }
+
+    void ScanAllForAzimuthCrossing(double target) {
+        EstimateAll();
+        for (int i = 2; i <= kSamples; ++i) {
+            if (!Accepted(i)) continue;
+            const bool surelyFar = SurelyBelow(i, target - 100) || SurelyAbove(i, target + 100);
+            const bool surelyOneSide = (SurelyBelow(i - 1, target) && SurelyBelow(i, target)) ||
+                                       (SurelyAbove(i - 1, target) && SurelyAbove(i, target));
+            if (surelyFar || surelyOneSide) continue;
+            MakeExact(i - 1);
+            MakeExact(i);
+            const double before = azimuths_[i - 1];
+            const double after = azimuths_[i];
+            const bool between = std::min(before, after) <= target && target <= std::max(before, after);
+            if (std::fabs(target - after) > 100 || !between) continue;
+            const BracketEnd previous{minutes_[i - 1], before};
+            const BracketEnd current{minutes_[i], after};
+            Keep(before < after ? Bracket{previous, current} : Bracket{current, previous});
+        }
+        LoadEnds(first_);
+    }
 
     void Keep(const Bracket& bracket) {
         if (first_.A.Azimuth == kNoBracket) {
@@ -142,6 +194,7 @@ private:
     MoonAzimuthSampler& azimuth_;
     std::array<double, kSamples + 1> minutes_{};
     std::array<double, kSamples + 1> azimuths_{};
+    std::array<double, kSamples + 1> uncertainty_{};  // degrees; 0 once exact
     Bracket first_;
     Bracket second_;
 };
@@ -157,6 +210,7 @@ void PrepareSecondPass(CrossingSearch& search, const SkyEvent& result, bool& fou
 
 MoonAzimuthSampler::MoonAzimuthSampler(const Place& place, LocalDate date) : place_(place), date_(date) {
     cache_.fill(std::numeric_limits<double>::quiet_NaN());
+    halfHourEstimates_.fill({0, std::numeric_limits<double>::quiet_NaN()});
 }
 
 double MoonAzimuthSampler::AtMinute(long long minuteOfDay) {
@@ -164,6 +218,49 @@ double MoonAzimuthSampler::AtMinute(long long minuteOfDay) {
     if (key >= cache_.size()) return Compute(minuteOfDay);
     if (std::isnan(cache_[key])) cache_[key] = Compute(minuteOfDay);
     return cache_[key];
+}
+
+MoonAzimuthSampler::Estimate MoonAzimuthSampler::EstimateAtMinutes(double minutes) {
+    const long long minuteOfDay = ShownMinutes(minutes / 60);
+    const auto key = static_cast<std::size_t>(minuteOfDay);
+    if (key < cache_.size() && !std::isnan(cache_[key])) return {cache_[key], 0};
+    const std::size_t halfHour = key / 30;
+    if (key % 30 != 0 || halfHour >= halfHourEstimates_.size()) return ComputeEstimate(minuteOfDay);
+    Estimate& kept = halfHourEstimates_[halfHour];
+    if (std::isnan(kept.uncertainty)) kept = ComputeEstimate(minuteOfDay);
+    return kept;
+}
+
+MoonAzimuthSampler::Estimate MoonAzimuthSampler::ComputeEstimate(long long minuteOfDay) {
+    const double offsetMinutes = -60 * (place_.DayLightSaving() + place_.ZoneHours());
+    if (!haveNodes_) {
+        // The series is smooth over a day: a parabola through three of its
+        // positions stays within a hundredth of a degree of it.
+        for (int node = 0; node < 3; ++node) {
+            const double jd = JulianDayOfLocalTime(year_, month_, day_, 12.0 * node, 0, 0, offsetMinutes);
+            const EquatorialPosition moon = MiniMoon(JulianCentury(jd));
+            double ra = moon.RightAscensionHours;
+            if (node > 0) ra = nodeRightAscension_[node - 1] + std::remainder(ra - nodeRightAscension_[node - 1], 24.0);
+            nodeRightAscension_[node] = ra;
+            nodeDeclination_[node] = moon.DeclinationDeg;
+        }
+        haveNodes_ = true;
+    }
+    // Lagrange weights for the nodes at x = 0, 1/2 and 1 of the day.
+    const double x = static_cast<double>(minuteOfDay) / 1440;
+    const double weights[3] = {2 * (x - 0.5) * (x - 1), -4 * x * (x - 1), 2 * x * (x - 0.5)};
+    double ra = 0, declination = 0;
+    for (int node = 0; node < 3; ++node) {
+        ra += weights[node] * nodeRightAscension_[node];
+        declination += weights[node] * nodeDeclination_[node];
+    }
+    const double hour = static_cast<double>(minuteOfDay / 60);
+    const double minute = static_cast<double>(minuteOfDay % 60);
+    const MoonHorizontal position = MoonHorizontalCoordinates(ra, declination, place_.LongitudeDeg, place_.LatitudeDeg,
+                                                              year_, month_, day_, hour, minute, 0, offsetMinutes);
+    const double cosAltitude = std::cos(position.MoonAltitudeDeg * (std::numbers::pi / 180));
+    return {position.MoonAzimuthDeg,
+            cosAltitude < kLeastCosAltitude ? kNoEstimate : kEstimateErrorDeg / cosAltitude};
 }
 
 double MoonAzimuthSampler::Compute(long long minuteOfDay) const {

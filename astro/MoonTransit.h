@@ -49,12 +49,29 @@ public:
     double AtMinutes(double minutes) { return AtMinute(ShownMinutes(minutes / 60)); }
     double AtMinute(long long minuteOfDay);
 
+    // The azimuth within `uncertainty` degrees, from the low-precision moon
+    // series: a fraction of the cost, for the samples whose comparisons it
+    // settles. Exact (uncertainty 0) when the minute has been computed.
+    // Estimates at whole half hours are kept, as every search takes those.
+    struct Estimate {
+        double azimuth = 0;
+        double uncertainty = 0;
+    };
+    Estimate EstimateAtMinutes(double minutes);
+
 private:
     double Compute(long long minuteOfDay) const;
+    Estimate ComputeEstimate(long long minuteOfDay);
 
     Place place_;
     LocalDate date_;
     std::array<double, 25 * 60> cache_;
+    std::array<Estimate, 49> halfHourEstimates_;  // uncertainty NaN until computed
+    // The low-precision series at 00:00, 12:00 and 24:00, once needed:
+    // right ascension (hours, unwrapped) and declination (degrees).
+    std::array<double, 3> nodeRightAscension_{};
+    std::array<double, 3> nodeDeclination_{};
+    bool haveNodes_ = false;
 };
 
 // The accepted north crossing, else the accepted 180-degree crossing, else

@@ -6,9 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -69,20 +71,61 @@ std::string FindTideProgram() {
     return ResolveWxtideExecutable(kThisPlatform, ExecutableFolder(), variable ? variable : "", '/');
 }
 
+namespace {
+
+// The answer's text of one run over `days` days from the query's date, in a
+// private folder removed afterwards so that runs side by side do not read
+// each other's answers; nothing when the program could not run or wrote
+// nothing.
+std::optional<std::string> RunForAnswer(const solunar::TideQuery& query, int days,
+                                        const std::string& wxtideExecutable) {
+    std::error_code error;
+    const fs::path temporary = fs::temp_directory_path(error);
+    std::string folder = ((error ? fs::path("/tmp") : temporary) / "corvane-tides-XXXXXX").string();
+    if (mkdtemp(folder.data()) == nullptr) return std::nullopt;
+    const solunar::TideRunFiles files = solunar::TideRunFilesIn(folder);
+    const bool ran =
+        RunToEnd(TideProgramPath(wxtideExecutable), solunar::TideProgramArguments(query, files.textFile, days));
+    std::optional<std::string> text = ran ? solunar::ReadTideAnswerText(files) : std::nullopt;
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+    return text;
+}
+
+}  // namespace
+
 solunar::TideTable RunDayTides(const solunar::TideQuery& query, const std::string& wxtideExecutable) {
     if (std::string status = solunar::TideStatusWithoutRun(wxtideExecutable, query.Date.Year); !status.empty()) {
         return solunar::TideTable{std::move(status), {}, {}, false};
     }
-    std::error_code error;
-    const fs::path temporary = fs::temp_directory_path(error);
-    std::string folder = ((error ? fs::path("/tmp") : temporary) / "corvane-tides-XXXXXX").string();
-    if (mkdtemp(folder.data()) == nullptr) return solunar::NoTideInformation();
-    const solunar::TideRunFiles files = solunar::TideRunFilesIn(folder);
-    const bool ran = RunToEnd(TideProgramPath(wxtideExecutable), solunar::TideProgramArguments(query, files.textFile));
-    solunar::TideTable table = ran ? solunar::ReadTideAnswer(files).table : solunar::NoTideInformation();
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
-    return table;
+    const std::optional<std::string> text = RunForAnswer(query, 1, wxtideExecutable);
+    return text ? solunar::ReadTideTable(*text) : solunar::NoTideInformation();
+}
+
+std::vector<solunar::TideTable> RunSpanTides(const solunar::TideQuery& first, int days,
+                                             const std::string& wxtideExecutable) {
+    std::vector<solunar::TideTable> tables;
+    const auto lastTideDay = LocalDate{solunar::kLastTideYear, 12, 31}.Days();
+    while (static_cast<int>(tables.size()) < days) {
+        solunar::TideQuery query = first;
+        query.Date = first.Date.PlusDays(static_cast<int>(tables.size()));
+        const long tideDaysLeft = (lastTideDay - query.Date.Days()).count() + 1;
+        const int stretch = static_cast<int>(std::min<long>(
+            {days - static_cast<long>(tables.size()), solunar::kMostTideRunDays, std::max(tideDaysLeft, 1L)}));
+        if (stretch == 1 || !solunar::TideStatusWithoutRun(wxtideExecutable, query.Date.Year).empty()) {
+            tables.push_back(RunDayTides(query, wxtideExecutable));
+            continue;
+        }
+        const std::optional<std::string> text = RunForAnswer(query, stretch, wxtideExecutable);
+        const auto answers = text ? solunar::SplitTideAnswer(*text, query.Date, stretch) : std::nullopt;
+        for (int day = 0; day < stretch; ++day) {
+            const auto& answer = answers ? (*answers)[static_cast<std::size_t>(day)] : std::nullopt;
+            solunar::TideQuery alone = query;
+            alone.Date = query.Date.PlusDays(day);
+            tables.push_back(answer ? solunar::ReadTideTable(*answer) : RunDayTides(alone, wxtideExecutable));
+        }
+    }
+    return tables;
 }
 
 }  // namespace corvane::cli

@@ -4,6 +4,7 @@
 // Effect window runs it, but waited for.
 
 #include <string>
+#include <vector>
 
 #include "solunar/TideQuery.h"
 #include "solunar/TideTable.h"
@@ -20,5 +21,12 @@ std::string FindTideProgram();
 // program answers in a private folder that is removed afterwards, so that
 // runs side by side do not read each other's answers.
 solunar::TideTable RunDayTides(const solunar::TideQuery& query, const std::string& wxtideExecutable);
+
+// The tables of `days` days from the query's date, each as RunDayTides gives
+// it, from one run for each stretch of up to solunar::kMostTideRunDays days;
+// a day the stretch's answer cannot give (see solunar::SplitTideAnswer) is
+// asked for alone.
+std::vector<solunar::TideTable> RunSpanTides(const solunar::TideQuery& first, int days,
+                                             const std::string& wxtideExecutable);
 
 }  // namespace corvane::cli

@@ -3,6 +3,7 @@
 #include "cli/Commands.h"
 #include "cli/DayOptions.h"
 #include "base/ShortText.h"
+#include "cli/DayTides.h"
 
 namespace corvane::cli {
 
@@ -50,7 +51,10 @@ int RunDaysCommand(std::span<const std::string> args, SettingsModel& settings, s
 
     std::vector<format::TableDay> days = *format::ComputeTable(*options, *from, *to);
     if (parsed->Has("--tides")) {
-        for (format::TableDay& day : days) AddTides(day.Result, options->Settings);
+        const UserSettings& user = options->Settings;
+        std::vector<solunar::TideTable> tides =
+            RunSpanTides({user.LocationDesc, *from, user.Zone}, static_cast<int>(days.size()), FindTideProgram());
+        for (std::size_t i = 0; i < days.size(); ++i) days[i].Result.Tide = std::move(tides[i]);
     }
     const Instant now = std::chrono::time_point_cast<std::chrono::seconds>(std::chrono::system_clock::now());
     format::WriteTable(*tableFormat, days, *options, now, out);

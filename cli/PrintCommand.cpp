@@ -1,10 +1,7 @@
-#include <QGuiApplication>
-#include <memory>
-
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
+#include "cli/Drawing.h"
 #include "files/PredictionReport.h"
-#include "files/qt/PrintedSheet.h"
 
 namespace corvane::cli {
 
@@ -16,17 +13,6 @@ constexpr const char* kUsage =
     "usage: corvane-cli print YYYY-MM --pdf FILE\n"
     "The month's printed prediction sheet, from the user's settings, as a PDF file.\n"
     "No display is needed.\n";
-
-// Fonts and painting need a GUI application; this command never needs a
-// display, so it runs on the offscreen platform.
-std::unique_ptr<QGuiApplication> StartOffscreenApplication() {
-    if (QCoreApplication::instance() != nullptr) return nullptr;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "corvane-cli";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
-}
 
 }  // namespace
 
@@ -40,10 +26,14 @@ int RunPrintCommand(std::span<const std::string> args, SettingsModel& settings, 
         return kExitUsage;
     }
 
-    const auto application = StartOffscreenApplication();
+    const Result<const Drawing*> drawing = LoadDrawing();
+    if (!drawing) {
+        err << "corvane-cli print: " << drawing.error().message << '\n';
+        return kExitFailure;
+    }
     const std::vector<std::string> lines =
         files::PrintedSheetLines(files::StoredMonthReport(settings, month.Year, month.Month));
-    if (const Result<void> written = files::WriteSheetPdf(*file, lines, files::DefaultSheetLayout()); !written) {
+    if (const Result<void> written = (*drawing)->writeSheetPdf(*file, lines); !written) {
         err << "corvane-cli print: " << Quoted(*file) << " could not be written: " << Quoted(written.error().message)
             << '\n';
         return kExitFailure;

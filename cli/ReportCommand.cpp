@@ -5,6 +5,7 @@
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/DayOptions.h"
+#include "cli/Drawing.h"
 #include "core/InstallFolders.h"
 #include "format/DayReport.h"
 #include "report/ReportFiles.h"
@@ -72,7 +73,9 @@ int RunReportCommand(std::span<const std::string> args, SettingsModel& settings,
         out << *page << '\n';
         return kExitOk;
     }
-    if (const Result<void> saved = report::SaveReportFiles(*outFile, *page, day.Day.MoonPicture); !saved) {
+    const Result<const Drawing*> drawing = LoadDrawing();
+    if (!drawing) return fail(drawing.error().message, kExitFailure);
+    if (const Result<void> saved = (*drawing)->saveReportFiles(*outFile, *page, day.Day.MoonPicture); !saved) {
         return fail(saved.error().message, kExitFailure);
     }
     return kExitOk;

@@ -45,7 +45,9 @@ inline constexpr const char* kTideLevelsFileName = "WXTIDE32_LEVELS.CSV";
 // list (the program path is WxtideExecutable's, without its quotes):
 //   -nowarn -gstart YYYY:MM:DD:01:00 -tz +HH:MM -location NAME
 //   -units m -text 1 -csv -textfile FILE
-std::vector<std::string> TideProgramArguments(const TideQuery& query, const std::filesystem::path& textFile);
+// (-text DAYS asks for that many days from the same start).
+std::vector<std::string> TideProgramArguments(const TideQuery& query, const std::filesystem::path& textFile,
+                                              int days = 1);
 
 // Tides are offered up to this year.
 inline constexpr int kLastTideYear = 2037;

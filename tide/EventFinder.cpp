@@ -67,6 +67,19 @@ std::vector<TideEvent> FindEvents(const LevelSeries& series, StationKind kind, d
     double slope0 = series.slope(t0);
     double level0 = current ? series.level(t0) : 0.0;
     while (t0 < toUtc) {
+        if (!current && series.slopeSignHeldUntil) {
+            // Samples before `held` have slope0's sign: no turn between them.
+            // They are stepped over one by one so that the samples taken fall
+            // on the very instants the full walk would take.
+            const double held = series.slopeSignHeldUntil(t0, slope0);
+            double t = t0;
+            while (t + kStepSeconds < held && t < toUtc) t += kStepSeconds;
+            if (t != t0) {
+                t0 = t;
+                slope0 = series.slope(t0);
+                continue;
+            }
+        }
         const double t1 = t0 + kStepSeconds;
         const double slope1 = series.slope(t1);
         if (Falls(slope0, slope1) || Rises(slope0, slope1)) {

@@ -13,6 +13,10 @@ namespace corvane::tide {
 struct LevelSeries {
     std::function<double(double utcSeconds)> level;
     std::function<double(double utcSeconds)> slope;
+    // Optional: given the slope at an instant, an instant before which it
+    // surely keeps its sign, so that the samples up to there can be passed
+    // over (for tides; currents' slack water needs every sample).
+    std::function<double(double utcSeconds, double slope)> slopeSignHeldUntil;
 };
 
 // The events in [fromUtc, toUtc), in time order: high and low water for a

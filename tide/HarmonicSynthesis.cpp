@@ -1,5 +1,6 @@
 #include "tide/HarmonicSynthesis.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -94,7 +95,39 @@ double RawSum(const HarmonicStation& station, const YearFrame& frame) {
     return sum;
 }
 
+// The most the slope's rate of change can reach, per second. Each term of
+// the slope, f A speed sin(angle), turns at its speed plus the nodal angle's
+// drift (at most 180 degrees from one year's middle to the next, so well
+// under 0.05 degrees an hour), at most at its largest node factor; its node
+// factor drifts by at most the largest change from one year to the next over
+// the same stretch (over 8000 hours). A hundredth more covers rounding.
+double SlopeRateBound(const HarmonicStation& station) {
+    constexpr double kNodalDriftDegPerHour = 0.05;
+    constexpr double kHoursBetweenYearMiddles = 8000;
+    double perHour = 0;
+    for (const Constituent& c : station.constituents) {
+        double largestFactor = 0;
+        double largestStep = 0;
+        for (std::size_t i = 0; i < c.nodeFactor.size(); ++i) {
+            largestFactor = std::max(largestFactor, std::fabs(c.nodeFactor[i]));
+            if (i > 0) largestStep = std::max(largestStep, std::fabs(c.nodeFactor[i] - c.nodeFactor[i - 1]));
+        }
+        const double speed = std::fabs(c.speedDegPerHour);
+        perHour += std::fabs(c.amplitude) * speed *
+                   (largestFactor * (speed + kNodalDriftDegPerHour) * kDegToRad + largestStep / kHoursBetweenYearMiddles);
+    }
+    return 1.01 * perHour / 3600.0;
+}
+
 }  // namespace
+
+SlopeSignHold::SlopeSignHold(const HarmonicStation& station) : largestRatePerSecond_(SlopeRateBound(station)) {}
+
+double SlopeSignHold::HeldUntil(double utcSeconds, double slope) const {
+    if (slope == 0 || !(largestRatePerSecond_ > 0) || !std::isfinite(slope)) return utcSeconds;
+    const double nextYear = SecondsFromCivil({YearOfSeconds(utcSeconds) + 1, 1, 1, 0, 0});
+    return std::min(utcSeconds + std::fabs(slope) / largestRatePerSecond_, nextYear);
+}
 
 bool CoversYear(const HarmonicStation& station, int year) {
     if (station.constituents.empty()) {

@@ -15,6 +15,20 @@ double LevelAt(const HarmonicStation& station, double utcSeconds);
 // hydraulic current, the rate of the squared speed).
 double LevelSlopeAt(const HarmonicStation& station, double utcSeconds);
 
+// For passing over samples: an instant before which the slope, `slope` at
+// utcSeconds, surely keeps its sign. How fast it can change follows from the
+// constituents' amplitudes and speeds (worked out once per station), and no
+// year's start (where the next year's tables take over) lies in between.
+// utcSeconds itself when the slope is 0.
+class SlopeSignHold {
+public:
+    explicit SlopeSignHold(const HarmonicStation& station);
+    double HeldUntil(double utcSeconds, double slope) const;
+
+private:
+    double largestRatePerSecond_ = 0;
+};
+
 // Whether the station's tables cover the year.
 bool CoversYear(const HarmonicStation& station, int year);
 

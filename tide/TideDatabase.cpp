@@ -1,6 +1,7 @@
 #include "tide/TideDatabase.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <tcd.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "tide/CheckedDatabases.h"
 #include "tide/DatabaseCheck.h"
 #include "tide/StationName.h"
 
@@ -119,7 +121,8 @@ SubordinateOffsets OffsetsOf(const TIDE_RECORD& record, const Units& units) {
 
 }  // namespace
 
-Result<std::unique_ptr<TideDatabase>> TideDatabase::Open(const std::filesystem::path& file) {
+Result<std::unique_ptr<TideDatabase>> TideDatabase::Open(const std::filesystem::path& file,
+                                                         const std::filesystem::path& checkedDatabases) {
     // Without O_NONBLOCK, opening a pipe would wait for a writer forever.
     const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
@@ -130,8 +133,14 @@ Result<std::unique_ptr<TideDatabase>> TideDatabase::Open(const std::filesystem::
     const std::string checkedPath = "/proc/self/fd/" + std::to_string(fd);
     std::string path = ::access(checkedPath.c_str(), R_OK) == 0 ? checkedPath : file.string();
     DatabaseCheck check = CheckDatabaseFile(fd);
-    if (check.verdict == DatabaseVerdict::Usable) {
+    struct stat status {};
+    const bool identified = !checkedDatabases.empty() && ::fstat(fd, &status) == 0;
+    const bool remembered = identified && RememberedAsUsable(checkedDatabases, IdentityOf(status));
+    if (check.verdict == DatabaseVerdict::Usable && !remembered) {
         check = TryDatabaseRecords(path);
+        if (identified && check.verdict == DatabaseVerdict::Usable) {
+            RememberAsUsable(checkedDatabases, IdentityOf(status));
+        }
     }
     if (check.verdict == DatabaseVerdict::Usable && !open_tide_db(path.data())) {
         check = {DatabaseVerdict::Damaged, "it cannot be opened"};
@@ -165,6 +174,12 @@ std::vector<StationEntry> TideDatabase::Stations() const {
         }
     }
     return stations;
+}
+
+std::optional<StationEntry> TideDatabase::Entry(int record) const {
+    TIDE_STATION_HEADER header;
+    if (record < 0 || record >= records_ || !get_partial_tide_record(record, &header)) return std::nullopt;
+    return EntryOf(header);
 }
 
 std::vector<CatalogueEntry> TideDatabase::Catalogue() const {

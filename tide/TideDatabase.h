@@ -41,13 +41,19 @@ struct PredictionStation {
 // open database per process, so at most one TideDatabase may exist at a time.
 class TideDatabase {
 public:
-    // The database, or why the file cannot be used as one.
-    static Result<std::unique_ptr<TideDatabase>> Open(const std::filesystem::path& file);
+    // The database, or why the file cannot be used as one. checkedDatabases
+    // names the memory of files whose records all read (tide/CheckedDatabases.h):
+    // such a file is not read through again; empty, every file is.
+    static Result<std::unique_ptr<TideDatabase>> Open(const std::filesystem::path& file,
+                                                      const std::filesystem::path& checkedDatabases = {});
     ~TideDatabase();
     TideDatabase(const TideDatabase&) = delete;
     TideDatabase& operator=(const TideDatabase&) = delete;
 
     std::vector<StationEntry> Stations() const;
+
+    // The station of one record, or nothing when there is no such record.
+    std::optional<StationEntry> Entry(int record) const;
 
     // Every station with its kind; reads each record, so slower than Stations.
     std::vector<CatalogueEntry> Catalogue() const;

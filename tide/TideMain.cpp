@@ -1,10 +1,15 @@
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <iostream>
 
 #include "core/CompanionPrograms.h"
+#include "core/InstallFolders.h"
 #include "core/ProgramInformation.h"
+#include "tide/CheckedDatabases.h"
+#include "tide/FoundStations.h"
 #include "tide/DatabaseLocation.h"
 #include "tide/TideProgram.h"
 
@@ -20,6 +25,31 @@ constexpr const char* kUsage =
     "of the named tide station from the start time on into FILE.\n"
     "CORVANE_TIDE_DATABASE names another harmonic database file.\n";
 
+// The per-user data folder the other programs write to when the installed
+// data folder is read-only (as Qt finds it: XDG_DATA_HOME, else
+// ~/.local/share); empty without either.
+std::filesystem::path UserDataFolder() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && std::filesystem::path(dataHome).is_absolute()) return std::filesystem::path(dataHome) / "Corvane";
+    const char* home = std::getenv("HOME");
+    if (home && std::filesystem::path(home).is_absolute()) {
+        return std::filesystem::path(home) / ".local" / "share" / "Corvane";
+    }
+    return {};
+}
+
+// Where the program keeps its memories (tide/CheckedDatabases.h,
+// tide/FoundStations.h); empty when there is no folder to keep them in.
+std::filesystem::path MemoryFolder(const std::filesystem::path& executableFolder) {
+    const std::filesystem::path folder = corvane::ResolveInstallFolders(executableFolder, UserDataFolder()).writableFolder;
+    std::error_code error;
+    if (folder.empty() || (!std::filesystem::is_directory(folder, error) &&
+                           !std::filesystem::create_directories(folder, error))) {
+        return {};
+    }
+    return folder;
+}
+
 }  // namespace
 
 // corvane-tide: tide and current events from harmonic constants, answering
@@ -34,11 +64,21 @@ int main(int argc, char** argv) {
         const char* levels = std::getenv(corvane::kTideLevelsVariable);
         std::error_code error;
         const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
+        const std::filesystem::path executableFolder =
+            error ? std::filesystem::path(argv[0]).parent_path() : executable.parent_path();
         corvane::tide::TideProgramExtras extras;
-        extras.worldDatabase = corvane::tide::LocateWorldTideDatabase(
-                                   error ? std::filesystem::path(argv[0]).parent_path() : executable.parent_path())
-                                   .value_or(std::filesystem::path());
+        extras.worldDatabase =
+            corvane::tide::LocateWorldTideDatabase(executableFolder).value_or(std::filesystem::path());
         extras.levelsFile = levels ? levels : "";
+        if (const std::filesystem::path memories = MemoryFolder(executableFolder); !memories.empty()) {
+            extras.checkedDatabases = memories / corvane::tide::kCheckedDatabasesFileName;
+            // Answers are only as good as the program that found them.
+            struct stat program {};
+            if (::stat("/proc/self/exe", &program) == 0) {
+                extras.foundStations = memories / corvane::tide::kFoundStationsFileName;
+                extras.program = corvane::tide::IdentityOf(program);
+            }
+        }
         return corvane::tide::RunTideProgram(arguments, database ? database : "", corvane::tide::kSystemTideFolder,
                                              std::cerr, extras);
     } catch (const std::exception& error) {

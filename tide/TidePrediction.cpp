@@ -18,8 +18,10 @@ double MarginSeconds(const PredictionStation& station) {
 
 std::vector<TideEvent> PredictEvents(const PredictionStation& station, double fromUtc, double toUtc) {
     const HarmonicStation& reference = station.reference;
+    const SlopeSignHold hold(reference);
     const LevelSeries series{[&](double t) { return LevelAt(reference, t); },
-                             [&](double t) { return LevelSlopeAt(reference, t); }};
+                             [&](double t) { return LevelSlopeAt(reference, t); },
+                             [&](double t, double slope) { return hold.HeldUntil(t, slope); }};
     if (!station.offsets) {
         return FindEvents(series, reference.kind, fromUtc, toUtc);
     }

@@ -1,11 +1,13 @@
 #include "tide/TideProgram.h"
 
-#include <memory>
+#include <sys/stat.h>
+
 #include <optional>
 
 #include "tide/CivilTime.h"
 #include "tide/DayLevels.h"
 #include "tide/DatabaseLocation.h"
+#include "tide/FoundStations.h"
 #include "tide/StationName.h"
 #include "tide/TideCommandLine.h"
 #include "tide/TideDatabase.h"
@@ -27,31 +29,92 @@ int Report(const std::string& textFile, const std::string& message, int status, 
     return status;
 }
 
-// A station found by name, in its database, which is still open.
-struct FoundStation {
-    std::unique_ptr<TideDatabase> database;
-    StationEntry entry;
+// The station that answers a name, loaded, or why it cannot be used.
+struct StationLookup {
+    // Found: its constants, or why they cannot be used.
+    std::optional<Result<PredictionStation>> station;
+    // Where it was found, to be remembered.
+    std::optional<StationAnswer> answer;
+    // A database that could not be used, when no station was found.
+    std::optional<Error> openError;
 };
 
-// Station names in every database first, then place names. libtcd holds one
-// open database at a time, so each is closed before the next is opened.
-// NotFound when no database names it; a database's own error when the
-// station may be in that database, which could not be used.
-Result<FoundStation> FindInDatabases(const std::vector<std::filesystem::path>& databases, const std::string& name) {
-    std::optional<Error> openError;
-    for (const bool byPlace : {false, true}) {
-        for (const std::filesystem::path& file : databases) {
-            Result<std::unique_ptr<TideDatabase>> database = TideDatabase::Open(file);
-            if (!database) {
-                openError = database.error();
-                continue;
+// A station's name in any database comes before a place name; among place
+// names, the first database's comes first. libtcd holds one open database at
+// a time, so each is opened once and searched for both while it is open.
+StationLookup FindInDatabases(const std::vector<std::filesystem::path>& databases, const std::string& name,
+                              const std::filesystem::path& checkedDatabases) {
+    StationLookup lookup;
+    StationLookup byPlace;
+    for (std::size_t index = 0; index < databases.size(); ++index) {
+        const Result<std::unique_ptr<TideDatabase>> database = TideDatabase::Open(databases[index], checkedDatabases);
+        if (!database) {
+            lookup.openError = database.error();
+            continue;
+        }
+        if (const auto entry = (*database)->FindStation(name)) {
+            lookup.station = (*database)->Load(*entry);
+            lookup.answer = StationAnswer{index, entry->record};
+            return lookup;
+        }
+        if (!byPlace.station) {
+            if (const auto entry = (*database)->FindByPlace(name)) {
+                byPlace.station = (*database)->Load(*entry);
+                byPlace.answer = StationAnswer{index, entry->record};
             }
-            const auto entry = byPlace ? (*database)->FindByPlace(name) : (*database)->FindStation(name);
-            if (entry) return FoundStation{std::move(*database), *entry};
         }
     }
-    if (openError) return *openError;
-    return Fail(ErrorCode::NotFound, "no tide station is named \"" + Printable(name) + "\"");
+    lookup.station = std::move(byPlace.station);
+    lookup.answer = byPlace.answer;
+    return lookup;
+}
+
+// The question as the memory keys it; nothing when a database's identity
+// cannot be told.
+std::optional<StationQuestion> QuestionOf(const std::vector<std::filesystem::path>& databases,
+                                          const std::string& name, const FileIdentity& program) {
+    StationQuestion question{program, {}, name};
+    for (const std::filesystem::path& file : databases) {
+        struct stat status {};
+        if (::stat(file.c_str(), &status) != 0) return std::nullopt;
+        question.databases.push_back(IdentityOf(status));
+    }
+    return question;
+}
+
+// The remembered answer's station, loaded; nothing when it cannot be had
+// (the search then runs as if nothing were remembered).
+std::optional<PredictionStation> LoadRemembered(const std::vector<std::filesystem::path>& databases,
+                                                const StationAnswer& answer,
+                                                const std::filesystem::path& checkedDatabases) {
+    if (answer.database >= databases.size()) return std::nullopt;
+    const Result<std::unique_ptr<TideDatabase>> database =
+        TideDatabase::Open(databases[answer.database], checkedDatabases);
+    if (!database) return std::nullopt;
+    const std::optional<StationEntry> entry = (*database)->Entry(answer.record);
+    if (!entry) return std::nullopt;
+    Result<PredictionStation> loaded = (*database)->Load(*entry);
+    if (!loaded) return std::nullopt;
+    return std::move(*loaded);
+}
+
+// FindInDatabases, with the memory of earlier answers when there is one.
+StationLookup LookUpStation(const std::vector<std::filesystem::path>& databases, const std::string& name,
+                            const TideProgramExtras& extras) {
+    const std::optional<StationQuestion> question =
+        extras.foundStations.empty() ? std::nullopt : QuestionOf(databases, name, extras.program);
+    if (question) {
+        if (const std::optional<StationAnswer> answer = RememberedStation(extras.foundStations, *question)) {
+            if (std::optional<PredictionStation> station = LoadRemembered(databases, *answer, extras.checkedDatabases)) {
+                return {Result<PredictionStation>(std::move(*station)), answer, std::nullopt};
+            }
+        }
+    }
+    StationLookup lookup = FindInDatabases(databases, name, extras.checkedDatabases);
+    if (question && lookup.answer && lookup.station && *lookup.station) {
+        RememberStation(extras.foundStations, {*question, *lookup.answer});
+    }
+    return lookup;
 }
 
 }  // namespace
@@ -77,12 +140,14 @@ int RunTideProgram(const std::vector<std::string>& arguments, const std::string&
         return Report(request.textFile, "no tide database is installed (install the xtide-data package)",
                       kTideNoDatabase, diagnostics);
     }
-    const Result<FoundStation> found = FindInDatabases(databases, Latin1FromArgument(request.location));
-    if (!found) {
-        const int status = found.error().code == ErrorCode::NotFound ? kTideUnknownStation : kTideNoDatabase;
-        return Report(request.textFile, found.error().message, status, diagnostics);
+    const std::string name = Latin1FromArgument(request.location);
+    const StationLookup found = LookUpStation(databases, name, extras);
+    if (!found.station) {
+        if (found.openError) return Report(request.textFile, found.openError->message, kTideNoDatabase, diagnostics);
+        return Report(request.textFile, "no tide station is named \"" + Printable(name) + "\"",
+                      kTideUnknownStation, diagnostics);
     }
-    const Result<PredictionStation> loaded = found->database->Load(found->entry);
+    const Result<PredictionStation>& loaded = *found.station;
     if (!loaded) return Report(request.textFile, loaded.error().message, kTideCannotPredict, diagnostics);
     const PredictionStation& station = *loaded;
 

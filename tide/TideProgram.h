@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tide/CheckedDatabases.h"
+
 namespace corvane::tide {
 
 // Exit statuses of the tide program.
@@ -28,6 +30,14 @@ struct TideProgramExtras {
     // The day's levels at 10-minute steps (tide/DayLevels.h); failing to
     // write them does not fail the run.
     std::filesystem::path levelsFile;
+    // The memory of databases already read through (tide/CheckedDatabases.h);
+    // empty, every database is read through on every run.
+    std::filesystem::path checkedDatabases;
+    // The memory of which database and record answered a name
+    // (tide/FoundStations.h), valid for this program file only; empty, every
+    // name is searched for.
+    std::filesystem::path foundStations;
+    FileIdentity program;
 };
 int RunTideProgram(const std::vector<std::string>& arguments, const std::string& databaseVariable,
                    const std::filesystem::path& systemFolder, std::ostream& diagnostics,

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "Places.h"
 #include "astro/MoonRiseSet.h"
 #include "astro/TimeText.h"
@@ -128,6 +130,33 @@ TEST(TransitAccepted, SeparationFromAnExcludedCrossing) {
     EXPECT_TRUE(TransitAccepted(state, At(3, 21)));
     EXPECT_FALSE(TransitAccepted(state, At(0, 0)));
     EXPECT_FALSE(TransitAccepted(state, kNone));
+}
+
+// The searches pass over half-hour samples whose estimates settle their
+// comparisons: an estimate out by more than it owns to would move a crossing.
+// Places from the pole to the tropics, where the moon passes near the zenith,
+// over the years the program covers.
+TEST(MoonAzimuthSampler, EstimatesLieWithinTheirUncertainty) {
+    const Place places[] = {test::kSydney, test::kSydneySummerTime, test::kNorthCape, {-89, 0, {0, false}},
+                            {5, -75, {-300, false}}, {-20, 57.5, {240, false}}};
+    int estimated = 0;
+    for (const Place& place : places) {
+        for (int year = 2001; year <= 2100; year += 11) {
+            for (int month = 1; month <= 12; month += 2) {
+                MoonAzimuthSampler azimuth(place, year, month, 7 + month);
+                for (int slot = 0; slot < 49; ++slot) {
+                    const MoonAzimuthSampler::Estimate estimate = azimuth.EstimateAtMinutes(slot * 30.0);
+                    const double exact = azimuth.AtMinutes(slot * 30.0);
+                    const double error = std::fabs(std::remainder(estimate.azimuth - exact, 360.0));
+                    ASSERT_LE(error, estimate.uncertainty / 4) << year << "-" << month << " slot " << slot;
+                    if (estimate.uncertainty < 360) ++estimated;
+                    // Once computed, the minute is exact.
+                    EXPECT_EQ(azimuth.EstimateAtMinutes(slot * 30.0).uncertainty, 0);
+                }
+            }
+        }
+    }
+    EXPECT_GT(estimated, 3000);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "cli/Cli.h"
+#include "cli/DayTides.h"
 #include "core/CompanionPrograms.h"
 #include "core/SettingsStore.h"
 
@@ -96,4 +97,63 @@ TEST(DayTides, WhatTheTableCannotShowIsTheWindowsStatusText) {
 
 TEST(DayTides, AnEmptyLocationIsABadArgument) {
     EXPECT_EQ(Day({"2006-03-15", "--location", " ", "--tides"}).status, 2);
+}
+
+namespace {
+
+void ExpectSameTable(const solunar::TideTable& span, const solunar::TideTable& alone, const LocalDate& date) {
+    const std::string day = std::to_string(date.Year) + "-" + std::to_string(date.Month) + "-" + std::to_string(date.Day);
+    EXPECT_EQ(span.WxtideDesc, alone.WxtideDesc) << day;
+    EXPECT_EQ(span.HeightORCurrent, alone.HeightORCurrent) << day;
+    EXPECT_EQ(span.CurrentNext, alone.CurrentNext) << day;
+    ASSERT_EQ(span.rows.size(), alone.rows.size()) << day;
+    for (std::size_t i = 0; i < span.rows.size(); ++i) {
+        EXPECT_EQ(span.rows[i].TimeLabel, alone.rows[i].TimeLabel) << day;
+        EXPECT_EQ(span.rows[i].HeightLabel, alone.rows[i].HeightLabel) << day;
+        EXPECT_EQ(span.rows[i].TypeLabel, alone.rows[i].TypeLabel) << day;
+    }
+}
+
+}  // namespace
+
+// A span's tables come from one run for each stretch of days, and must be
+// the tables of each day's own run: a tide station and a current station,
+// over more days than one run gives and across the last year with tides.
+TEST(DayTides, ASpanGivesEachDaysOwnTable) {
+    const std::string program = cli::FindTideProgram();
+    ASSERT_FALSE(program.empty());
+    struct Case {
+        const char* location;
+        UtcOffset zone;
+        LocalDate first;
+        int days;
+    };
+    for (const Case& c : {Case{"Seattle, Puget Sound, Washington", {-480, false}, {2026, 2, 20}, 33},
+                          Case{"Race Point, 0.7 mile ENE of, Revillagigedo Channel, Alaska Current", {-540, true}, {2026, 7, 1}, 12},
+                          Case{"Sydney, Australia", {600, false}, {2037, 12, 29}, 5}}) {
+        const std::vector<solunar::TideTable> span = cli::RunSpanTides({c.location, c.first, c.zone}, c.days, program);
+        ASSERT_EQ(span.size(), static_cast<std::size_t>(c.days));
+        for (int day = 0; day < c.days; ++day) {
+            const LocalDate date = c.first.PlusDays(day);
+            ExpectSameTable(span[static_cast<std::size_t>(day)], cli::RunDayTides({c.location, date, c.zone}, program),
+                            date);
+        }
+        EXPECT_FALSE(span.front().rows.empty()) << c.location;
+    }
+}
+
+// A program that answers one day only: each day is asked for alone.
+TEST(DayTides, ASpanTheProgramCannotAnswerIsAskedForDayByDay) {
+    const OtherTideProgram oneDayOnly(R"(days=$(echo "$@" | sed 's/.*-text \([0-9]*\).*/\1/')
+file=$(echo "$@" | sed 's/.*-textfile //')
+if [ "$days" != 1 ]; then printf 'ERROR: one day at a time\r\n' > "$file"; exit 0; fi
+printf 'Somewhere,1,2\r\nYear,Month,Day,Hour,Minute,Height (m),Type\r\n2026,03,15,06,12,1.50,H\r\n' > "$file")");
+    const std::vector<solunar::TideTable> span =
+        cli::RunSpanTides({"Somewhere", {2026, 3, 15}, {600, false}}, 3, cli::FindTideProgram());
+    ASSERT_EQ(span.size(), 3u);
+    for (const solunar::TideTable& table : span) {
+        EXPECT_EQ(table.WxtideDesc, "Somewhere");
+        ASSERT_EQ(table.rows.size(), 1u);
+        EXPECT_EQ(table.rows[0].TimeLabel, "06:12");
+    }
 }

@@ -1,11 +1,37 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#if defined(__x86_64__)
+#include <cpuid.h>
+#endif
+
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
 #include "core/qt/QSettingsStore.h"
 
 using namespace corvane;
+
+namespace {
+
+#if defined(__x86_64__)
+// XGETBV with ECX = 1 reports which register states are in use; bit 2 is the
+// upper halves of the 256-bit registers.
+bool CanTellUpperVectorState() {
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    return __get_cpuid_count(0xD, 1, &a, &b, &c, &d) && (a & (1u << 2)) != 0 && __builtin_cpu_supports("avx");
+}
+
+bool UpperVectorStateDirty() {
+    unsigned low = 0, high = 0;
+    asm volatile("xgetbv" : "=a"(low), "=d"(high) : "c"(1));
+    return (low & (1u << 2)) != 0;
+}
+#else
+bool CanTellUpperVectorState() { return false; }
+bool UpperVectorStateDirty() { return false; }
+#endif
+
+}  // namespace
 
 TEST(SettingConversion, NumbersAndHandEditedText) {
     struct Case {
@@ -52,4 +78,15 @@ TEST(QSettingsStore, DefaultLocationFollowsTheUsersConfigFolder) {
     ASSERT_FALSE(qEnvironmentVariable("XDG_CONFIG_HOME").isEmpty());
     EXPECT_TRUE(store.fileName().startsWith(qEnvironmentVariable("XDG_CONFIG_HOME")))
         << store.fileName().toStdString();
+}
+
+TEST(QSettingsStore, LeavesTheVectorRegistersCleanForTheMaths) {
+    if (!CanTellUpperVectorState()) GTEST_SKIP() << "the processor cannot tell";
+    QTemporaryDir dir;
+    QSettingsStore store(dir.filePath("store.ini"));
+    EXPECT_FALSE(UpperVectorStateDirty()) << "after starting";
+    store.WriteSetting("Location Setting", "Location Desc", "Hobart, Tasmania");
+    EXPECT_FALSE(UpperVectorStateDirty()) << "after writing";
+    (void)store.ReadSetting("Location Setting", "Location Desc");
+    EXPECT_FALSE(UpperVectorStateDirty()) << "after reading";
 }

@@ -50,6 +50,12 @@ installed "$prefix/bin/corvane-cli" month 2006-03 --zone +10:00 --dst 0 --json >
   fail "corvane-cli month failed"
 grep -q '"days"' "$work/month.json" || fail "corvane-cli month gave no days"
 
+# Printing loads the drawing module from where it is installed; the other
+# commands do without QtGui.
+installed "$prefix/bin/corvane-cli" print 2006-03 --pdf "$work/march.pdf" || fail "corvane-cli print failed"
+[ "$(head -c 5 "$work/march.pdf" 2>/dev/null)" = "%PDF-" ] || fail "corvane-cli print wrote no PDF"
+if ldd "$prefix/bin/corvane-cli" | grep -q libQt6Gui; then fail "corvane-cli loads QtGui for every command"; fi
+
 # A station from the installed station list, predicted by the installed tide
 # program from the system's harmonic database.
 station=$(grep -m1 'Boston, Boston Harbor' "$data/WXTIDE32.DAT" | cut -c29- | tr -d '\r' || true)

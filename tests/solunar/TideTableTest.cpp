@@ -131,5 +131,52 @@ TEST(TideRunFiles, AStaleAnswerIsRemovedBeforeTheStart) {
     std::filesystem::remove_all(folder);
 }
 
+// A three-day answer from 01:00 on 14 March: each day's events from 01:00 to
+// 01:00 the next day, under the answer's own first two lines.
+TEST(SplitTideAnswer, EachDayGetsItsEventsFromOneToOne) {
+    const std::string head = std::string("Sydney Fort Denison, Australia,-33.85,151.23\r\n") + kHeading;
+    const std::string text = head +
+                             "2026,03,14,01,01,1.50,H\r\n"
+                             "2026,03,14,23,59,0.40,L\r\n"
+                             "2026,03,15,00,59,1.20,H\r\n"  // before 01:00: still the 14th's
+                             "2026,03,15,18,17,0.53,L\r\n"
+                             "2026,03,17,01,00,1.10,H\r\n";  // the span's end: the 16th's, rounded up
+    const auto days = SplitTideAnswer(text, {2026, 3, 14}, 3);
+    ASSERT_TRUE(days);
+    ASSERT_EQ(days->size(), 3u);
+    EXPECT_EQ((*days)[0], head + "2026,03,14,01,01,1.50,H\r\n2026,03,14,23,59,0.40,L\r\n2026,03,15,00,59,1.20,H\r\n");
+    EXPECT_EQ((*days)[1], head + "2026,03,15,18,17,0.53,L\r\n");
+    EXPECT_EQ((*days)[2], head + "2026,03,17,01,00,1.10,H\r\n");
+    EXPECT_EQ(ReadTideTable(*(*days)[1]).rows.size(), 1u);
+}
+
+// Shown at 01:00 between two days, an event may have been either day's:
+// both are left to be asked for alone; the other days stand.
+TEST(SplitTideAnswer, AnEventAtOneBetweenDaysLeavesBothDaysOpen) {
+    const std::string head = std::string("Station,1,2\r\n") + kHeading;
+    const auto days = SplitTideAnswer(head +
+                                          "2026,03,14,05,00,1.5,H\r\n"
+                                          "2026,03,15,01,00,0.4,L\r\n"
+                                          "2026,03,16,12,00,1.2,H\r\n",
+                                      {2026, 3, 13}, 4);
+    ASSERT_TRUE(days);
+    EXPECT_EQ((*days)[0], head);
+    EXPECT_FALSE((*days)[1]);
+    EXPECT_FALSE((*days)[2]);
+    EXPECT_EQ((*days)[3], head + "2026,03,16,12,00,1.2,H\r\n");
+}
+
+TEST(SplitTideAnswer, AnythingButEventsInTheSpanIsNoSplit) {
+    const std::string head = std::string("Station,1,2\r\n") + kHeading;
+    for (const std::string& text : {std::string("ERROR: no tide station is named \"X\"\r\n"), std::string("Station\r\n"),
+                                    head + "2026,03,12,23,00,1.5,H\r\n", head + "2026,03,15,01,01,1.5,H\r\n",
+                                    head + "x,03,14,05,00,1.5,H\r\n", head + "2026,02,30,05,00,1.5,H\r\n",
+                                    head + "\r\n", std::string("Station,1,2\r\n")}) {
+        EXPECT_FALSE(SplitTideAnswer(text, {2026, 3, 13}, 2)) << text;
+    }
+    // No events at all: every day has only the first two lines.
+    EXPECT_EQ(SplitTideAnswer(head, {2026, 3, 13}, 2), (std::vector<std::optional<std::string>>{head, head}));
+}
+
 }  // namespace
 }  // namespace corvane::solunar

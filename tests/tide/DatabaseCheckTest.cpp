@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tide/CheckedDatabases.h"
 #include "tide/TideDatabase.h"
 #include "tests/support/TestFolder.h"
 
@@ -98,6 +99,13 @@ TEST(DatabaseCheck, ShapeOfTheHeaderText) {
     EXPECT_EQ(CheckDatabaseHeader(late, size).reason, "its header is incomplete");
 }
 
+std::string ReadWhole(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
 class DamagedDatabase : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -151,6 +159,34 @@ TEST_F(DamagedDatabase, NeitherAbortsNorHangsAndSaysWhy) {
     const fs::path missing = folder_ / "missing.tcd";
     EXPECT_EQ(TideDatabase::Open(missing).error().message,
               "the tide database " + missing.string() + " cannot be read: No such file or directory");
+}
+
+// A file whose records all read is remembered and not read through again
+// until it changes; one whose records fail is never remembered.
+TEST_F(DamagedDatabase, OnlyUsableFilesAreRememberedByTheirIdentity) {
+    const fs::path memory = folder_ / kCheckedDatabasesFileName;
+    const fs::path good = Write("good.tcd", real_);
+    std::string badChecksum = real_;
+    badChecksum[4096] = static_cast<char>(badChecksum[4096] ^ 0x55);
+    const fs::path bad = Write("checksum.tcd", badChecksum);
+    const auto identity = [](const fs::path& file) {
+        struct stat status {};
+        EXPECT_EQ(::stat(file.c_str(), &status), 0);
+        return IdentityOf(status);
+    };
+
+    ASSERT_TRUE(TideDatabase::Open(good, memory));
+    EXPECT_FALSE(TideDatabase::Open(bad, memory));
+    EXPECT_TRUE(RememberedAsUsable(memory, identity(good)));
+    EXPECT_FALSE(RememberedAsUsable(memory, identity(bad)));
+    EXPECT_EQ(ReadCheckedDatabases(ReadWhole(memory)).size(), 1u);
+
+    // The same bytes written again: a new modification time, checked anew.
+    ::usleep(10000);
+    Write("good.tcd", real_);
+    EXPECT_FALSE(RememberedAsUsable(memory, identity(good)));
+    ASSERT_TRUE(TideDatabase::Open(good, memory));
+    EXPECT_TRUE(RememberedAsUsable(memory, identity(good)));
 }
 
 // Single changed bytes anywhere in the real file: each either opens and

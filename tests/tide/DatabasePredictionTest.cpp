@@ -4,6 +4,7 @@
 
 #include "tests/tide/InstalledDatabase.h"
 #include "tide/CivilTime.h"
+#include "tide/EventFinder.h"
 #include "tide/HarmonicSynthesis.h"
 #include "tide/TideDatabase.h"
 #include "tide/TidePrediction.h"
@@ -40,6 +41,35 @@ TEST_F(DatabasePrediction, LevelIsContinuousAtNewYear) {
     for (const char* name : {"Seattle, Puget Sound, Washington", "Anchorage, Knik Arm, Cook Inlet, Alaska"}) {
         const HarmonicStation station = Station(name).reference;
         EXPECT_NEAR(LevelAt(station, newYear - 0.01), LevelAt(station, newYear + 0.01), 1e-4) << name;
+    }
+}
+
+// Passing over the samples whose slope surely keeps its sign must find the
+// very instants the walk through every sample finds, across new year too,
+// while asking for far fewer slopes.
+TEST_F(DatabasePrediction, PassingOverSamplesFindsTheSameInstants) {
+    for (const char* name : {"Seattle, Puget Sound, Washington", "Anchorage, Knik Arm, Cook Inlet, Alaska",
+                             "Galveston Pier 21, Galveston Channel, Texas"}) {
+        const HarmonicStation station = Station(name).reference;
+        int slopes = 0;
+        const auto level = [&](double t) { return LevelAt(station, t); };
+        const auto slope = [&](double t) {
+            ++slopes;
+            return LevelSlopeAt(station, t);
+        };
+        const double from = SecondsFromCivil({2026, 12, 20, 0, 0}), to = from + 24 * kDay;
+        const auto everySample = FindEvents({level, slope, {}}, StationKind::Tide, from, to);
+        const int allSlopes = slopes;
+        slopes = 0;
+        const SlopeSignHold hold(station);
+        const auto passingOver = FindEvents({level, slope, [&](double t, double s) { return hold.HeldUntil(t, s); }},
+                                            StationKind::Tide, from, to);
+        ASSERT_EQ(passingOver.size(), everySample.size()) << name;
+        for (std::size_t i = 0; i < everySample.size(); ++i) {
+            EXPECT_EQ(passingOver[i].utcSeconds, everySample[i].utcSeconds) << name;
+            EXPECT_EQ(passingOver[i].level, everySample[i].level) << name;
+        }
+        EXPECT_LT(slopes * 2, allSlopes) << name;
     }
 }
 

@@ -33,7 +33,7 @@ LevelSeries SeriesOf(std::vector<Wave> waves, double datum = 0) {
         }
         return sum;
     };
-    return {level, slope};
+    return {level, slope, {}};
 }
 
 // Extrema by brute force on a ten-second grid.
@@ -52,7 +52,8 @@ TEST(EventFinder, TurningPointExactlyOnASampleIsFoundOnce) {
     const double onSample = from - 120 + 5 * 120;
     for (const double sign : {1.0, -1.0}) {
         const LevelSeries series{[=](double t) { return 1 - sign * (t - onSample) * (t - onSample) / 2; },
-                                 [=](double t) { return sign * (onSample - t); }};
+                                 [=](double t) { return sign * (onSample - t); },
+                                 {}};
         const auto events = FindEvents(series, StationKind::Tide, from, from + 3600);
         ASSERT_EQ(events.size(), 1u) << sign;
         EXPECT_NEAR(events[0].utcSeconds, onSample, 1.0);

@@ -10,6 +10,9 @@
 #include "tide/CivilTime.h"
 #include "tide/HarmonicSynthesis.h"
 #include "tide/TideDatabase.h"
+#include "tide/CheckedDatabases.h"
+#include "tide/FoundStations.h"
+#include "tide/TideFile.h"
 #include "tide/TideProgram.h"
 #include "tests/support/TestFolder.h"
 
@@ -19,6 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kWorld = CORVANE_TEST_WORLD_TIDE_DATABASE;
+constexpr FileIdentity kProgram{1, 2, 3, 4, 5};
 
 // The four largest constituents of Sydney Fort Denison as the worldwide
 // database holds them (amplitude and Greenwich phase from the source; speed,
@@ -64,7 +68,9 @@ protected:
         const int status = RunTideProgram({"-nowarn", "-gstart", "2026:03:15:01:00", "-tz", "+10:00", "-location",
                                            location, "-units", "m", "-text", "1", "-csv", "-textfile",
                                            output.string()},
-                                          usDatabase, folder_ / "no-system-databases", diagnostics, {kWorld, {}});
+                                          usDatabase, folder_ / "no-system-databases", diagnostics,
+                                          {kWorld, {}, folder_ / kCheckedDatabasesFileName,
+                                           folder_ / kFoundStationsFileName, kProgram});
         std::ifstream in(output);
         std::string first;
         std::getline(in, first);
@@ -93,11 +99,36 @@ TEST_F(WorldwideLookup, NamesAndPlacesFindTheirStation) {
         {"Aigio, Greece", "ERROR"},                                        // non-commercial licence: left out
         {"Nowhere, Atlantis", "ERROR"},
     };
-    for (const auto& c : cases) {
-        const auto [status, first] = Ask(c.location, "");
-        EXPECT_EQ(first.rfind(c.answers, 0), 0u) << c.location << ": " << first;
-        EXPECT_EQ(status, first.starts_with("ERROR") ? kTideUnknownStation : kTideSuccess) << c.location;
+    // The second time round, the names found are remembered.
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& c : cases) {
+            const auto [status, first] = Ask(c.location, "");
+            EXPECT_EQ(first.rfind(c.answers, 0), 0u) << c.location << ": " << first;
+            EXPECT_EQ(status, first.starts_with("ERROR") ? kTideUnknownStation : kTideSuccess) << c.location;
+        }
     }
+    std::ifstream memory(folder_ / kFoundStationsFileName);
+    const std::string text((std::istreambuf_iterator<char>(memory)), std::istreambuf_iterator<char>());
+    const auto found = std::count_if(std::begin(cases), std::end(cases),
+                                     [](const auto& c) { return std::string_view(c.answers) != "ERROR"; });
+    EXPECT_EQ(ReadFoundStations(text).size(), static_cast<std::size_t>(found));
+}
+
+// A remembered answer that no longer holds (here: a record the database does
+// not have) is searched for again and replaced.
+TEST_F(WorldwideLookup, AnAnswerThatNoLongerHoldsIsSearchedAgain) {
+    ASSERT_EQ(Ask("Sydney, Australia", "").second.rfind("Sydney Fort Denison, Australia,", 0), 0u);
+    const fs::path memory = folder_ / kFoundStationsFileName;
+    std::ifstream in(memory);
+    std::vector<FoundStation> found =
+        ReadFoundStations(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+    ASSERT_EQ(found.size(), 1u);
+    const int record = found[0].answer.record;
+    found[0].answer.record = 999999;
+    ASSERT_TRUE(WriteWholeFile(memory, FormatFoundStations(found)));
+
+    EXPECT_EQ(Ask("Sydney, Australia", "").second.rfind("Sydney Fort Denison, Australia,", 0), 0u);
+    EXPECT_EQ(RememberedStation(memory, found[0].question), (StationAnswer{0, record}));
 }
 
 TEST_F(WorldwideLookup, TheUsDatabaseIsSearchedFirst) {

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Whole-process CPU time (children included) of tides over a span: a month
+# of `corvane-cli days --tides` against the same month without tides, and
+# `day --tides` against `day`, for the default place (Sydney). The tide
+# program is the built-in one beside corvane-cli.
+# Needs hyperfine. Usage: tides.sh BUILD-DIR [ROUNDS]
+set -euo pipefail
+cli=$(cd "$1" && pwd)/bin/corvane-cli
+rounds=${2:-10}
+source "$(cd "$(dirname "$0")" && pwd)/alternate.sh"
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share  # never the user's files
+month="$cli days 2026-03-01 2026-03-31 --format csv"
+alternate "month of days: without tides, with tides" "$rounds" "$month" "$month --tides"
+alternate "day: without tides, with tides" "$rounds" "$cli day 2026-03-15" "$cli day 2026-03-15 --tides"

@@ -1,0 +1,34 @@
+#pragma once
+
+// The command line's drawing: the printed sheet as a PDF file (print) and a
+// report's moon picture (report). Drawing needs QtGui, whose loading would
+// cost every other command about half its start, so it lives in a module of
+// its own that only the commands that draw load.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Result.h"
+
+namespace corvane::cli {
+
+struct Drawing {
+    // The sheet's lines as a PDF file on the default page layout, replaced
+    // in one step.
+    Result<void> (*writeSheetPdf)(const std::filesystem::path& file, const std::vector<std::string>& lines);
+    // A report page and its moon picture beside it (report/ReportFiles.h).
+    Result<void> (*saveReportFiles)(const std::filesystem::path& page, std::string_view html, int ageIndex);
+};
+
+// The module's file name, and the function it exports that gives the above.
+inline constexpr const char* kDrawingModuleName = "corvane-cli-drawing.so";
+inline constexpr const char* kDrawingEntryPoint = "corvane_cli_drawing";
+
+// The module beside the program (a build tree) or where it is installed,
+// loaded (again loading it hands back the same); the error says why it
+// cannot be used.
+Result<const Drawing*> LoadDrawing();
+
+}  // namespace corvane::cli
