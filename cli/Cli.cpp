@@ -8,6 +8,7 @@
 
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
+#include "cli/DayOptions.h"
 #include "core/ProgramInformation.h"
 #include "core/UserSettings.h"
 
@@ -30,18 +31,21 @@ constexpr std::array kCommands{
             "                            the month as the calendar shows it",
             RunMonthCommand, true},
     Command{"day",
-            "day YYYY-MM-DD [--lat DEG] [--lon DEG] [--zone +HH:MM] [--dst 0|1] [--hemisphere N|S]\n"
-            "                [--time HH:MM[:SS]] [--json]\n"
-            "                            the day's sun and moon information",
+            "day YYYY-MM-DD [--json] [DAY OPTIONS]\n"
+            "                            the day's sun and moon information and solunar periods",
             RunDayCommand, true},
     Command{"days",
-            "days FROM TO [--format text|csv|json|ics] [the day command's options]\n"
+            "days FROM TO [--format text|csv|json|ics] [DAY OPTIONS]\n"
             "                            every day of a span: category, sun and moon, periods",
             RunDaysCommand, true},
     Command{"report",
-            "report YYYY-MM-DD --kind info|effect [--template FILE] [--out FILE] [day options]\n"
+            "report YYYY-MM-DD --kind info|effect [--template FILE] [--out FILE] [DAY OPTIONS]\n"
             "                            the day's solunar report as an HTML page",
             RunReportCommand, true},
+    Command{"stations",
+            "stations [TEXT] [--near LAT,LON] [--json]\n"
+            "                            the tide stations whose name holds TEXT, or nearest a point",
+            RunStationsCommand},
     Command{"calculate",
             "calculate FILE [--sensitivity P,F,G] [--json] [--apply]\n"
             "                            the four phase settings from observed tide levels",
@@ -55,10 +59,14 @@ constexpr std::array kCommands{
 };
 
 void PrintUsage(std::ostream& stream) {
-    stream << "usage: corvane-cli COMMAND [ARGUMENTS]\n\ncommands:\n";
+    stream << "usage: corvane-cli COMMAND [ARGUMENTS]\n"
+              "       corvane-cli COMMAND --help\n"
+              "       corvane-cli --help | --version\n\ncommands:\n";
     for (const Command& command : kCommands) stream << "  " << command.usage << "\n";
-    stream << "\nValues not given come from the user's settings. S is a phase setting:\n"
-              "seven digits 1..4, the categories of the seven days from the phase.\n";
+    stream << "\nDAY OPTIONS, shared by day, days and report:\n        " << kDayOptionsUsage
+           << "\n\nValues not given come from the user's settings. S is a phase setting:\n"
+              "seven digits 1..4, the categories of the seven days from the phase.\n"
+              "COMMAND --help tells what a command does and what its options mean.\n";
 }
 
 // Said once, before any answer, so that an answer built on a default is not

@@ -36,7 +36,7 @@ fs::path DefaultTemplate(solunar::ReportKind kind) {
 int RunReportCommand(std::span<const std::string> args, SettingsModel& settings, std::ostream& out,
                      std::ostream& err) {
     const Result<ParsedArguments> parsed =
-        ParseArguments(args, DayOptionsWith({{"--kind", true}, {"--template", true}, {"--out", true}}));
+        ParseArguments(args, DayOptionsWith({{"--kind", true}, {"--template", true}, {"--out", true}}), "report");
     if (parsed && parsed->Has("--help")) {
         out << kUsageStart << kDayOptionsUsage << kUsageEnd;
         return kExitOk;
@@ -46,7 +46,8 @@ int RunReportCommand(std::span<const std::string> args, SettingsModel& settings,
         return status;
     };
     if (!parsed) return fail(parsed.error().message, kExitUsage);
-    const std::string kindText = parsed->Value("--kind").value_or("");
+    if (!parsed->Has("--kind")) return fail("missing --kind info|effect", kExitUsage);
+    const std::string kindText = *parsed->Value("--kind");
     if (kindText != "info" && kindText != "effect") {
         return fail("--kind must be info or effect, not " + Quoted(kindText), kExitUsage);
     }
