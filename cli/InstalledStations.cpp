@@ -1,6 +1,7 @@
 #include "cli/InstalledStations.h"
 
 #include "core/InstallFolders.h"
+#include "core/ShortText.h"
 #include "files/StationSearch.h"
 #include "files/WxtideStationList.h"
 
