@@ -1,5 +1,6 @@
 #include "cli/Cli.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -10,6 +11,7 @@
 #include "cli/Commands.h"
 #include "cli/DayOptions.h"
 #include "core/ProgramInformation.h"
+#include "core/ShortText.h"
 #include "core/UserSettings.h"
 
 namespace corvane::cli {
@@ -95,7 +97,11 @@ int Dispatch(std::span<const std::string> args, SettingsStore& store, std::ostre
         if (command.readsSettings) ReportUnusableSettings(settings, err);
         return command.run(args.subspan(1), settings, out, err);
     }
-    err << "corvane-cli: unknown command " << Quoted(args[0]) << " (see corvane-cli --help)\n";
+    const auto nearest = std::min_element(kCommands.begin(), kCommands.end(), [&](const Command& a, const Command& b) {
+        return EditDistance(args[0], a.name) < EditDistance(args[0], b.name);
+    });
+    err << "corvane-cli: unknown command " << Quoted(args[0]) << " (the nearest known one is " << nearest->name
+        << "; corvane-cli --help lists every command)\n";
     return kExitUsage;
 }
 

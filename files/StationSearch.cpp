@@ -19,6 +19,22 @@ std::string Folded(std::string_view text) {
     return folded;
 }
 
+// The first `count` words of a name, commas dropped, joined by one blank.
+std::string LeadingWords(std::string_view name, std::size_t count) {
+    std::string words;
+    std::size_t taken = 0;
+    for (std::size_t at = 0; at < name.size() && taken < count;) {
+        const std::size_t start = name.find_first_not_of(" ,", at);
+        if (start == std::string_view::npos) break;
+        const std::size_t end = std::min(name.find_first_of(" ,", start), name.size());
+        if (!words.empty()) words += ' ';
+        words += name.substr(start, end - start);
+        ++taken;
+        at = end;
+    }
+    return words;
+}
+
 }  // namespace
 
 std::vector<FoundStation> FindStations(const StationQuery& query, const PlaceList& stations) {
@@ -57,19 +73,21 @@ bool HasStationNamed(std::string_view name, const PlaceList& stations) {
 std::vector<std::string_view> ClosestStationNames(std::string_view name, const PlaceList& stations,
                                                   std::size_t most) {
     const std::string folded = Folded(name);
-    // (does not hold the name, distance or length, list position)
-    std::vector<std::tuple<bool, std::size_t, std::size_t>> ranked;
+    const std::string place = folded.substr(0, folded.find(','));
+    const std::size_t words = static_cast<std::size_t>(std::count(place.begin(), place.end(), ' ')) + 1;
+    // (does not hold the name, distance of the leading words or length, distance of the whole, list position)
+    std::vector<std::tuple<bool, std::size_t, std::size_t, std::size_t>> ranked;
     for (std::size_t i = 0; i < stations.size(); ++i) {
         const std::string station = Folded(stations[i].name);
         const bool holds = !folded.empty() && station.find(folded) != std::string::npos;
-        const std::size_t measure =
-            holds ? station.size() : EditDistance(folded, std::string_view(station).substr(0, station.find(',')));
-        ranked.emplace_back(!holds, measure, i);
+        const std::size_t whole = EditDistance(folded, station);
+        ranked.emplace_back(!holds, holds ? station.size() : EditDistance(place, LeadingWords(station, words)), whole,
+                            i);
     }
     const std::size_t count = std::min(most, ranked.size());
     std::partial_sort(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(count), ranked.end());
     std::vector<std::string_view> names;
-    for (std::size_t i = 0; i < count; ++i) names.push_back(stations[std::get<2>(ranked[i])].name);
+    for (std::size_t i = 0; i < count; ++i) names.push_back(stations[std::get<3>(ranked[i])].name);
     return names;
 }
 

@@ -34,7 +34,8 @@ bool HasStationNamed(std::string_view name, const PlaceList& stations);
 
 // At most `most` names that come closest to a name the list does not hold:
 // first those that hold it, shortest first; then by the edit distance
-// between the name and the part of a station's name before its first comma.
+// between the name's part before its first comma and as many leading words
+// of a station's name, then by the edit distance of the whole names.
 std::vector<std::string_view> ClosestStationNames(std::string_view name, const PlaceList& stations, std::size_t most);
 
 }  // namespace corvane::files
