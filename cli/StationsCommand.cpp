@@ -65,14 +65,20 @@ void WriteText(const std::vector<files::FoundStation>& found, std::ostream& out)
     }
 }
 
+// To 1/steps of a unit: the list's coordinates have four decimals, a
+// float would show its binary error.
+double Rounded(double value, double steps) {
+    return std::round(value * steps) / steps;
+}
+
 void WriteJson(const std::vector<files::FoundStation>& found, std::ostream& out) {
     nlohmann::json list = nlohmann::json::array();
     for (const files::FoundStation& entry : found) {
         nlohmann::json station = {{"name", entry.station.name},
                                   {"kind", files::StationKindName(entry.station.kind)},
-                                  {"latitude", entry.station.latitude},
-                                  {"longitude", entry.station.longitude}};
-        if (entry.distanceKm) station["distanceKm"] = std::round(*entry.distanceKm * 10) / 10;
+                                  {"latitude", Rounded(entry.station.latitude, 1e4)},
+                                  {"longitude", Rounded(entry.station.longitude, 1e4)}};
+        if (entry.distanceKm) station["distanceKm"] = Rounded(*entry.distanceKm, 10);
         list.push_back(std::move(station));
     }
     out << list.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
