@@ -56,6 +56,10 @@ constexpr std::array kCommands{
             "settings save|open FILE    write the settings to a prediction setting file (.prd),\n"
             "                            or store every value of one",
             RunSettingsCommand},
+    Command{"journal",
+            "journal add|remove|list|import|export|stats|calibrate [--journal FILE] ...\n"
+            "                            the catch journal and what it says of the predictions",
+            RunJournalCommand, true},
     Command{"log", "log YYYY-MM [--out FILE]   the month's prediction/log file", RunLogCommand, true},
     Command{"print", "print YYYY-MM --pdf FILE   the month's printed sheet as a PDF", RunPrintCommand, true},
 };

@@ -25,6 +25,7 @@ int RunReportCommand(std::span<const std::string> args, SettingsModel& settings,
                      std::ostream& err);
 int RunStationsCommand(std::span<const std::string> args, SettingsModel& settings, std::ostream& out,
                        std::ostream& err);
+int RunJournalCommand(std::span<const std::string> args, SettingsModel& settings, std::ostream& out, std::ostream& err);
 int RunCalculateCommand(std::span<const std::string> args, SettingsModel& settings, std::ostream& out,
                         std::ostream& err);
 

@@ -1,6 +1,7 @@
 #include <array>
 #include <cstdio>
 
+#include "core/CsvField.h"
 #include "core/SharedState.h"
 #include "format/DayTexts.h"
 #include "format/SolunarTable.h"
@@ -32,16 +33,6 @@ void Flatten(const nlohmann::ordered_json& object, const std::string& prefix,
             columns.emplace_back(name, value.is_string() ? value.get<std::string>() : value.dump());
         }
     }
-}
-
-std::string CsvField(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"') quoted += '"';
-        quoted += c;
-    }
-    return quoted + '"';
 }
 
 void CsvRow(const std::vector<std::string>& fields, std::ostream& out) {

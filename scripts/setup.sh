@@ -7,7 +7,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-  libtcd-dev xtide-data
+  libtcd-dev xtide-data libsqlite3-dev sqlite3
   libhowardhinnant-date-dev tzdata
   xvfb xauth x11-utils openbox
   python3 python3-ephem python3-icalendar

@@ -117,6 +117,13 @@ void CalendarGrid::paintEvent(QPaintEvent*) {
         painter.drawText(numberArea, Qt::AlignCenter, view.caption);
 
         painter.drawPixmap(bar.topLeft(), Shape(bar.size(), bar.height() / 2, view.bar, QPen(kBarEdge, 1.0)));
+        if (view.hasTrips) {
+            // A small dot in the corner: the day's number stays readable.
+            const double dot = std::max(3.0, numberArea.height() / 5);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(kTodayRing);
+            painter.drawEllipse(QRectF(numberArea.right() - dot * 2, numberArea.top() + dot, dot, dot));
+        }
     }
 }
 

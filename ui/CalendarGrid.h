@@ -17,6 +17,7 @@ struct DayCellView {
     bool emphasised = false;
     bool sunken = false;
     QColor bar;
+    bool hasTrips = false;  // a trip of the journal falls on the day
 };
 
 // The weekday headings and six weeks of day cells, Sunday first, painted in

@@ -140,6 +140,9 @@ void MainWindow::BuildMenus() {
     connect(file->addAction(tr("Op&en Settings")), &QAction::triggered, this, &MainWindow::openSettingsFileRequested);
     connect(file->addAction(tr("S&ave Settings")), &QAction::triggered, this, &MainWindow::saveSettingsFileRequested);
     connect(file->addAction(tr("Export Solunar &Table...")), &QAction::triggered, this, &MainWindow::exportTableRequested);
+    QAction* journal = file->addAction(tr("&Journal..."));
+    journal->setObjectName(QStringLiteral("FileJournal"));
+    connect(journal, &QAction::triggered, this, &MainWindow::journalRequested);
     file->addSeparator();
     connect(file->addAction(tr("E&xit")), &QAction::triggered, this, &MainWindow::ExitProgram);
 
@@ -250,6 +253,11 @@ bool MainWindow::FixedCategoryType() const { return IsFixedCategoryType(settings
 std::optional<int> MainWindow::SunkenDayCell() const { return month_->SunkenCell(); }
 
 void MainWindow::RequestRedraw() { deferredRedraw_.start(); }
+
+void MainWindow::SetTripDays(std::function<std::vector<int>(int year, int month)> tripDays) {
+    month_->SetTripDays(std::move(tripDays));
+    RequestRedraw();
+}
 
 void MainWindow::RedrawMonthWhenDue() {
     status_->ShowSettings(settings_.Values().LocationAbbrev);

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <array>
+#include <functional>
 #include <filesystem>
 #include <string>
 
@@ -53,6 +54,8 @@ public:
 
     SharedState& State() { return state_; }
     SettingsModel& Settings() { return settings_; }
+    // Where the calendar finds the days with trips; redraws to show them.
+    void SetTripDays(std::function<std::vector<int>(int year, int month)> tripDays);
     const PhaseTable& Table() const { return table_; }
     const MonthPrediction& Prediction() const;
     const CategoryColors& SwatchColors() const;
@@ -103,6 +106,7 @@ signals:
     void openSettingsFileRequested();
     void saveSettingsFileRequested();
     void exportTableRequested();
+    void journalRequested();
     void sunMoonRefreshRequested();
     void categoryColorsChanged();
     // Every other window closes on this; the program ends after it.

@@ -131,7 +131,15 @@ bool MonthCalendar::Draw(int todayDay, const CategoryColors& colors, bool fixedC
     prediction_ = PredictMonth(table_, gradient_,
                                CalendarMonthRequest(settings_.Values(), state_.DisplayYear, monthIndex_ + 1));
     phaseStrip_->SetSlots(PhaseSlotsOf(prediction_.Slots, todayDay, settings_.Values().Hemisphere));
-    dayGrid_->SetCells(DayCellsOf(prediction_, todayDay, colors, fixedCategoryType));
+    CalendarGrid::Cells cells = DayCellsOf(prediction_, todayDay, colors, fixedCategoryType);
+    if (tripDays_) {
+        for (const int day : tripDays_(state_.DisplayYear, monthIndex_ + 1)) {
+            if (day >= 1 && day <= prediction_.DaysInMonth) {
+                cells[static_cast<std::size_t>(prediction_.FirstWeekday + day - 1)].hasTrips = true;
+            }
+        }
+    }
+    dayGrid_->SetCells(cells);
     return true;
 }
 

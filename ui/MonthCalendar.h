@@ -4,7 +4,9 @@
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "core/MonthPrediction.h"
 #include "core/PhaseTable.h"
@@ -47,6 +49,10 @@ public:
     const MonthPrediction& Prediction() const { return prediction_; }
     int MonthDays() const { return monthDays_; }
 
+    // The days of a month with trips in the journal, marked at each redraw.
+    using TripDays = std::function<std::vector<int>(int year, int month)>;
+    void SetTripDays(TripDays tripDays) { tripDays_ = std::move(tripDays); }
+
 protected:
     // The month bar's keys: Right, Down and Page Down show a later month,
     // Left, Up and Page Up an earlier one, Home and End January and December.
@@ -60,6 +66,7 @@ signals:
     void dayHovered(int cell);
     void barHovered(int cell);
     void hint(const QString& text);
+
 
 private:
     void ShowYearAndMonth();
@@ -85,6 +92,7 @@ private:
     PhaseStrip* phaseStrip_ = nullptr;
     CalendarGrid* dayGrid_ = nullptr;
     QTimer scrollTimer_;
+    TripDays tripDays_;
 };
 
 }  // namespace corvane::ui

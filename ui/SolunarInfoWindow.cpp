@@ -264,8 +264,16 @@ void SolunarInfoWindow::BuildWidgets() {
     buttons->addWidget(timeButton_);
     buttons->addWidget(effectButton_);
     buttons->addWidget(reportButton_);
+    auto* logTrip = new QPushButton(tr("Log a Trip"), this);
+    logTrip->setObjectName(QStringLiteral("LogTrip"));
+    logTrip->setToolTip(tr("Record a fishing trip on this day in the journal"));
     buttons->addStretch(1);
+    buttons->addWidget(logTrip, 0, Qt::AlignBottom);
     buttons->addWidget(closeButton_, 0, Qt::AlignBottom);
+    connect(logTrip, &QPushButton::clicked, this, [this] {
+        const LocalDate date = SelectedDate();
+        emit tripLogRequested(QDate(date.Year, date.Month, date.Day));
+    });
     connect(timeButton_, &QToolButton::clicked, this, &SolunarInfoWindow::OpenTimeWindow);
     connect(effectButton_, &QToolButton::clicked, this, &SolunarInfoWindow::RequestEffect);
     connect(reportButton_, &QToolButton::clicked, this, &SolunarInfoWindow::GenerateReport);

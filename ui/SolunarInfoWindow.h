@@ -75,6 +75,8 @@ public:
 
 signals:
     void effectRequested();
+    // "Log a Trip": the journal's dialog for a trip on the day shown.
+    void tripLogRequested(const QDate& date);
     // Closing: the windows opened from here close with it.
     void closing();
 

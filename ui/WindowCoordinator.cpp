@@ -3,9 +3,12 @@
 #include <QDateTime>
 #include <algorithm>
 
+#include "journal/JournalStore.h"
+
 #include "ui/PhaseCategoriesWindow.h"
 #include "ui/Desktop.h"
 #include "ui/ExportTableDialog.h"
+#include "ui/JournalWindow.h"
 #include "ui/PhaseSettingsOpener.h"
 #include "ui/PlaceWindows.h"
 #include "ui/PredictionFiles.h"
@@ -24,7 +27,9 @@ WindowCoordinator::WindowCoordinator(MainWindow& main, SettingsModel& settings, 
       solunar_(new SolunarWindows(main, settings, desktop, folders)),
       phaseSettings_(new PhaseSettingsOpener(main, settings, desktop)),
       files_(new PredictionFiles(main, settings, desktop)),
-      guide_(new SetupGuide(main, settings, desktop, folders.dataFolder, this)) {
+      guide_(new SetupGuide(main, settings, desktop, folders.dataFolder, this)),
+      journalFile_(journal::JournalFileIn(folders.writableFolder)),
+      placeList_(folders.dataFolder / "location.csv") {
     connect(&main_, &MainWindow::daySelected, this, &WindowCoordinator::ShowSolunarInformation);
     // Windows that change what it shows refresh it while it is on screen; a
     // hidden one shows the new settings when it comes back.
@@ -33,6 +38,11 @@ WindowCoordinator::WindowCoordinator(MainWindow& main, SettingsModel& settings, 
     });
     connect(&main_, &MainWindow::phaseCategoriesRequested, this, &WindowCoordinator::ShowPhaseCategories);
     connect(&main_, &MainWindow::exportTableRequested, this, &WindowCoordinator::ShowExportTable);
+    connect(&main_, &MainWindow::journalRequested, this, [this] { BringUp(Journal()); });
+    // A journal kept from earlier runs marks its days at once; a new user
+    // gets no file until the journal is first opened.
+    std::error_code missing;
+    if (std::filesystem::exists(journalFile_, missing)) Journal();
 
     connect(guide_, &SetupGuide::timeZoneRequested, places_, &PlaceWindows::ShowTimeZone);
     connect(guide_, &SetupGuide::locationRequested, places_, &PlaceWindows::ShowLocation);
@@ -54,12 +64,29 @@ void WindowCoordinator::ShowExportTable() {
 
 SolunarInfoWindow* WindowCoordinator::SunMoon() const { return sunMoon_; }
 
+JournalWindow& WindowCoordinator::Journal() {
+    if (!journal_) {
+        journal_ = new JournalWindow(journalFile_, placeList_, settings_, desktop_, &main_);
+        journal_->setWindowFlag(Qt::Window);
+        connect(journal_, &JournalWindow::tripsChanged, &main_, &MainWindow::RequestRedraw);
+        connect(journal_, &JournalWindow::phaseSettingsApplied, &main_, &MainWindow::RequestRedraw);
+        connect(&main_, &MainWindow::exiting, journal_, &QWidget::close);
+        main_.SetTripDays([window = journal_](int year, int month) {
+            return window ? window->DaysWithTrips(year, month) : std::vector<int>{};
+        });
+    }
+    return *journal_;
+}
+
 PhaseCategoriesWindow* WindowCoordinator::PhaseCategories() const { return categories_; }
 
 void WindowCoordinator::ShowSolunarInformation() {
     if (!sunMoon_) {
         sunMoon_ = new SolunarInfoWindow(settings_, main_.State(), main_.Table(), desktop_, &main_);
         main_.AttachWindow(MainWindow::OtherWindow::SunMoon, sunMoon_);
+        connect(sunMoon_, &SolunarInfoWindow::tripLogRequested, this, [this](const QDate& date) {
+            Journal().LogTripOn(date);
+        });
         connect(&main_, &MainWindow::exiting, sunMoon_, &QWidget::close);
     } else {
         sunMoon_->ShowSunMoonInformation();

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <filesystem>
 
 #include "core/InstallFolders.h"
 #include "core/SettingsModel.h"
@@ -16,6 +17,7 @@ class PredictionFiles;
 class SetupGuide;
 class SolunarWindows;
 class SolunarInfoWindow;
+class JournalWindow;
 class MainWindow;
 
 // Creates the secondary windows when the main window asks for them and
@@ -39,6 +41,8 @@ public:
     SetupGuide& Guide() const { return *guide_; }
     SolunarInfoWindow* SunMoon() const;
     PhaseCategoriesWindow* PhaseCategories() const;
+    // The Journal window, made (and the journal opened) on first use.
+    JournalWindow& Journal();
 
     // Opens the Phase Categories window, or brings it up when it is open.
     void ShowPhaseCategories();
@@ -59,6 +63,9 @@ private:
     SetupGuide* guide_;
     QPointer<SolunarInfoWindow> sunMoon_;
     QPointer<PhaseCategoriesWindow> categories_;
+    std::filesystem::path journalFile_;
+    std::filesystem::path placeList_;
+    QPointer<JournalWindow> journal_;
 };
 
 }  // namespace corvane::ui

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -33,6 +34,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // Every built-in phase is a long answer that only repeats a fixed table.
     if (args[0] == "table" && args.size() == 1) return 0;
+    // The journal stays in a file of the fuzzer's own (a second --journal is
+    // refused), since opening a file that is not a journal moves it aside;
+    // an export would replace whatever file it names.
+    if (args[0] == "journal") {
+        if (args.size() > 1 && args[1] == "export") return 0;
+        args.push_back("--journal");
+        args.push_back((std::filesystem::temp_directory_path() / "corvane-fuzz-journal.sqlite").string());
+    }
     corvane::MemorySettingsStore store;
     std::ostringstream out, err;
     const int status = corvane::cli::RunCli(args, store, out, err);

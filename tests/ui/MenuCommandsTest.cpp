@@ -1,4 +1,9 @@
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
 #include <QLabel>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -7,7 +12,9 @@
 #include "tests/ui/CoordinatedWindows.h"
 #include "ui/AboutWindow.h"
 #include "ui/PhaseCategoriesWindow.h"
+#include "ui/CalendarGrid.h"
 #include "ui/ExportTableDialog.h"
+#include "ui/JournalWindow.h"
 #include "ui/LocationWindow.h"
 #include "ui/PhaseSettingsWindow.h"
 #include "ui/ReportHeadingsWindow.h"
@@ -80,6 +87,7 @@ TEST_F(MenuCommandsTest, EveryEnabledMenuItemOpensItsWindowOrDoesItsAction) {
         {{"&File", "Op&en Settings"}, [this] { return LastFileDialogTitle() == "Open Prediction Setting"; }},
         {{"&File", "S&ave Settings"}, [this] { return LastFileDialogTitle() == "Save Prediction Setting"; }},
         {{"&File", "Export Solunar &Table..."}, [this] { return Shown<ExportTableDialog>() != nullptr; }},
+        {{"&File", "&Journal..."}, [this] { return Shown<JournalWindow>() != nullptr; }},
         {{"&Setup", "&Display", "C&olor"},
          [&] { return keys::Read(store, keys::kDisplayColor) == std::to_string(12 + 34 * 256 + 56 * 65536); }},
         {{"&Setup", "&Display", "&Normal"},
@@ -163,6 +171,33 @@ TEST_F(MenuCommandsTest, EachStatusPanelRunsItsCommand) {
     QTest::mouseClick(main->findChild<QLabel*>("StatusPanel1"), Qt::LeftButton);
     EXPECT_EQ(main->StatusText(4) + main->StatusText(3), before);
     EXPECT_EQ(desktop.startedPrograms.size(), 1);
+}
+
+}  // namespace
+}  // namespace corvane::ui
+
+namespace corvane::ui {
+namespace {
+
+// "Log a Trip" in the Sun and Moon window opens the journal's dialog on the
+// day shown, and the calendar marks the day once the trip is kept.
+TEST_F(MenuCommandsTest, ATripLoggedFromTheSunAndMoonWindowMarksItsDay) {
+    Start();
+    main->SelectDay(18);  // 15 March 2006: March starts on a Wednesday
+    SolunarInfoWindow* sunMoon = windows->SunMoon();
+    ASSERT_NE(sunMoon, nullptr);
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->findChild<QSpinBox*>("catch")->setValue(2);
+        dialog->accept();
+    });
+    sunMoon->findChild<QPushButton*>("LogTrip")->click();
+    EXPECT_EQ(windows->Journal().DaysWithTrips(2006, 3), std::vector<int>{15});
+    QTest::qWait(kRedrawWaitMs);
+    const CalendarGrid& grid = *main->findChild<CalendarGrid*>(QStringLiteral("DayofMonth"));
+    EXPECT_TRUE(grid.Cell(18).hasTrips);
+    EXPECT_FALSE(grid.Cell(19).hasTrips);
 }
 
 }  // namespace

@@ -1,0 +1,97 @@
+// A journal of 100 000 outings: the statistics over it, and an import of
+// 100 000 CSV lines into an empty journal (read, placed and stored).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "journal/JournalStatistics.h"
+#include "journal/JournalStore.h"
+#include "journal/OutingCsv.h"
+
+namespace {
+
+using namespace corvane;
+using namespace corvane::journal;
+
+constexpr int kOutings = 100000;
+
+// Outings on every day of 2001..2100 in turn, at a dozen places.
+std::vector<Outing> SyntheticJournal() {
+    std::vector<Outing> outings(kOutings);
+    LocalDate date{2001, 1, 1};
+    for (int i = 0; i < kOutings; ++i) {
+        Outing& outing = outings[static_cast<std::size_t>(i)];
+        outing.Date = date;
+        outing.StartMinute = (i * 37) % 1200;
+        outing.Hours = 1 + (i % 7) * 0.5;
+        outing.Place = {"Place " + std::to_string(i % 12), -30.0 - i % 12, 150.0 + i % 12};
+        outing.Catch = (i * 13) % 9;
+        outing.Species = i % 3 ? "Bream" : "Flathead, dusky";
+        date = date.PlusDays(1);
+        if (date.Year > 2100) date = {2001, 1, 1};
+    }
+    return outings;
+}
+
+// Stands in for the predictions: a category and periods that vary by date.
+DayContext Predicted(const LocalDate& date, const JournalPlace&) {
+    const int n = static_cast<int>(date.Days().time_since_epoch().count());
+    const double transit = (n * 50) % 1440;
+    return DayContext{1 + n % 4,
+                      PhaseDay{static_cast<MoonPhase>(n % 4), 1 + n % 7},
+                      {{transit - 60, transit + 60}, {transit + 685, transit + 805}},
+                      {{transit + 330, transit + 390}, {transit - 390, transit - 330}}};
+}
+
+void JournalStatisticsOf100000Outings(benchmark::State& state) {
+    const std::vector<Outing> outings = SyntheticJournal();
+    for (auto _ : state) {
+        const std::vector<RatedOuting> rated = RateOutings(outings, Predicted);
+        benchmark::DoNotOptimize(SummariseOutings(rated));
+    }
+}
+BENCHMARK(JournalStatisticsOf100000Outings)->Unit(benchmark::kMillisecond);
+
+void ImportOf100000CsvLines(benchmark::State& state) {
+    std::ostringstream text;
+    WriteOutingCsv(SyntheticJournal(), text);
+    const std::string csv = text.str();
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "corvane-journal-bench";
+    const Instant now{};
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove_all(folder);
+        state.ResumeTiming();
+        const OutingCsv read = ParseOutingCsv(csv);
+        const PlacedOutings placed = PlaceOutings(
+            read.Outings, [](std::string_view) { return std::optional<JournalPlace>(); }, JournalPlace{"Home", 1, 2});
+        Result<JournalStore> store = JournalStore::Open(JournalFileIn(folder), now);
+        if (!store || !store->Import(placed.Outings, now)) state.SkipWithError("the import failed");
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(ImportOf100000CsvLines)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+namespace {
+
+// Opening a journal of 100 000 outings (with its integrity check) and
+// reading them all, as the Journal window does when it opens.
+void OpenAndListOf100000Outings(benchmark::State& state) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "corvane-journal-list-bench";
+    std::filesystem::remove_all(folder);
+    {
+        Result<JournalStore> store = JournalStore::Open(JournalFileIn(folder), Instant{});
+        if (!store || !store->Import(SyntheticJournal(), Instant{})) state.SkipWithError("the journal was not made");
+    }
+    for (auto _ : state) {
+        Result<JournalStore> store = JournalStore::Open(JournalFileIn(folder), Instant{});
+        benchmark::DoNotOptimize(store->List());
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(OpenAndListOf100000Outings)->Unit(benchmark::kMillisecond);
+
+}  // namespace

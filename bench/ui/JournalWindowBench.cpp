@@ -1,0 +1,70 @@
+#include <QApplication>
+#include <QWidget>
+#include <benchmark/benchmark.h>
+#include <filesystem>
+
+#include "bench/ui/OffscreenApplication.h"
+#include "tests/ui/ScriptedDesktop.h"
+#include "ui/JournalWindow.h"
+
+// The Journal window opened on a journal of 100 000 trips, to its first
+// drawn table, beside an empty window for the cost of a window alone.
+namespace corvane::ui {
+namespace {
+
+const std::filesystem::path kFolder = std::filesystem::temp_directory_path() / "corvane-journal-window-bench";
+
+std::filesystem::path FilledJournal() {
+    const std::filesystem::path file = journal::JournalFileIn(kFolder);
+    if (std::filesystem::exists(file)) return file;
+    std::vector<journal::Outing> outings(100000);
+    LocalDate date{2001, 1, 1};
+    for (std::size_t i = 0; i < outings.size(); ++i) {
+        outings[i].Date = date;
+        outings[i].StartMinute = static_cast<int>(i * 37 % 1200);
+        outings[i].Hours = 1 + static_cast<double>(i % 7) / 2;
+        outings[i].Catch = static_cast<int>(i * 13 % 9);
+        outings[i].Species = i % 3 ? "Bream" : "Flathead, dusky";
+        outings[i].Place = {"Place " + std::to_string(i % 12), -30.0 - static_cast<double>(i % 12), 150};
+        date = date.PlusDays(1);
+        if (date.Year > 2100) date = {2001, 1, 1};
+    }
+    Result<journal::JournalStore> journal = journal::JournalStore::Open(file, {});
+    if (!journal || !journal->Import(outings, {})) std::abort();
+    return file;
+}
+
+void Settle() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+void BM_JournalWindowOpensOn100000Trips(benchmark::State& state) {
+    OffscreenApplication();
+    const std::filesystem::path file = FilledJournal();
+    MemorySettingsStore store;
+    SettingsModel settings(store);
+    testing::ScriptedDesktop desktop;
+    for (auto _ : state) {
+        JournalWindow window(file, {}, settings, desktop);
+        window.show();
+        Settle();
+        window.repaint();
+    }
+}
+BENCHMARK(BM_JournalWindowOpensOn100000Trips)->Unit(benchmark::kMillisecond);
+
+void BM_EmptyWindowOpens(benchmark::State& state) {
+    OffscreenApplication();
+    for (auto _ : state) {
+        QWidget window;
+        window.resize(860, 520);
+        window.show();
+        Settle();
+        window.repaint();
+    }
+}
+BENCHMARK(BM_EmptyWindowOpens)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace corvane::ui

@@ -1,0 +1,328 @@
+#include <QStandardPaths>
+
+#include <charconv>
+#include <chrono>
+#include <memory>
+#include <fstream>
+#include <sstream>
+
+#include "cli/Arguments.h"
+#include "cli/Commands.h"
+#include "journal/JournalDays.h"
+#include "journal/JournalPlaces.h"
+#include "core/InstallFolders.h"
+#include "core/ShortText.h"
+#include "files/qt/SaveFile.h"
+#include "format/JournalFormat.h"
+#include "format/PhaseSettingsFormat.h"
+#include "journal/JournalStore.h"
+#include "journal/OutingCsv.h"
+
+namespace corvane::cli {
+
+namespace {
+
+namespace fs = std::filesystem;
+using journal::JournalPlace;
+using journal::JournalStore;
+using journal::Outing;
+
+constexpr KnownOption kOptions[] = {
+    {"--journal", true}, {"--start", true},    {"--hours", true}, {"--catch", true},
+    {"--species", true}, {"--location", true}, {"--notes", true}, {"--format", true},
+    {"--json", false},   {"--apply", false},   {"--help", false},
+};
+
+constexpr const char* kUsage =
+    "usage: corvane-cli journal add YYYY-MM-DD --start HH:MM --hours H --catch N\n"
+    "                           [--species TEXT] [--location NAME] [--notes TEXT]\n"
+    "       corvane-cli journal remove ID\n"
+    "       corvane-cli journal list [FROM TO] [--format text|csv|json]\n"
+    "       corvane-cli journal import FILE.csv\n"
+    "       corvane-cli journal export FILE.csv\n"
+    "       corvane-cli journal stats [FROM TO] [--json]\n"
+    "       corvane-cli journal calibrate [--json] [--apply]\n"
+    "   each with [--journal FILE]\n"
+    "The catch journal: fishing outings kept in journal.sqlite in ~/.local/share/Corvane\n"
+    "(or FILE). add prints the new outing's id; the place is --location (a place\n"
+    "logged before or one of location.csv) or else the place in the settings. CSV files\n"
+    "have the header date,start,hours,catch,species,location,notes; an import stores all\n"
+    "of a file or nothing. stats gives the catch per hour by category of day and by\n"
+    "solunar period (major or minor when at least half of an outing lies inside one)\n"
+    "with 95 % intervals, and a verdict. calibrate proposes phase settings from the\n"
+    "catch rate on each day after each phase (at least 40 outings); --apply stores them.\n";
+
+struct JournalRun {
+    const ParsedArguments& parsed;
+    SettingsModel& settings;
+    std::ostream& out;
+    std::ostream& err;
+};
+
+Instant Now() { return std::chrono::time_point_cast<std::chrono::seconds>(std::chrono::system_clock::now()); }
+
+// Where the desktop program keeps its own files.
+InstallFolders ProgramFolders() {
+    const QString userData = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return ResolveInstallFolders(ExecutableFolder(), fs::path(userData.toStdString()) / "Corvane");
+}
+
+Result<JournalStore> OpenJournal(const JournalRun& run) {
+    const fs::path file =
+        run.parsed.Value("--journal").value_or(journal::JournalFileIn(ProgramFolders().writableFolder).string());
+    Result<JournalStore> journal = JournalStore::Open(file, Now());
+    if (journal && journal->SetAside()) {
+        run.err << "corvane-cli journal: " << Quoted(file.string())
+                << " was not a journal this program can read; it was set aside as "
+                << Quoted(journal->SetAside()->string()) << " and a new journal begun\n";
+    }
+    return journal;
+}
+
+void TellUnknownPlaces(const std::vector<std::string>& names, const JournalPlace& fallback, std::ostream& err) {
+    if (names.empty()) return;
+    err << "corvane-cli journal: no position known for";
+    for (std::size_t i = 0; i < names.size() && i < 5; ++i) err << (i ? ", " : " ") << Quoted(names[i]);
+    if (names.size() > 5) err << " and " << names.size() - 5 << " more";
+    err << "; the position of " << Quoted(fallback.Name) << " was taken\n";
+}
+
+Result<std::optional<LocalDate>> OptionalDate(const ParsedArguments& parsed, std::size_t index) {
+    if (parsed.positionals.size() <= index) return std::optional<LocalDate>();
+    const Result<LocalDate> date = journal::ParseOutingDate(parsed.positionals[index]);
+    if (!date) return date.error();
+    return std::optional<LocalDate>(*date);
+}
+
+// [FROM TO] after the action.
+Result<std::pair<std::optional<LocalDate>, std::optional<LocalDate>>> DateSpan(const ParsedArguments& parsed) {
+    if (parsed.positionals.size() != 1 && parsed.positionals.size() != 3) {
+        return Fail(ErrorCode::BadSyntax, "give both FROM and TO, or neither");
+    }
+    const auto from = OptionalDate(parsed, 1);
+    if (!from) return from.error();
+    const auto to = OptionalDate(parsed, 2);
+    if (!to) return to.error();
+    if (*from && **to < **from) return Fail(ErrorCode::OutOfRange, "the span ends before it starts");
+    return std::pair{*from, *to};
+}
+
+Result<int> Add(const JournalRun& run) {
+    if (auto counted = ExpectPositionals(run.parsed, 2, "missing date YYYY-MM-DD"); !counted) return counted.error();
+    Outing outing;
+    const Result<LocalDate> date = journal::ParseOutingDate(run.parsed.positionals[1]);
+    if (!date) return date.error();
+    outing.Date = *date;
+    for (const char* required : {"--start", "--hours", "--catch"}) {
+        if (!run.parsed.Has(required)) return Fail(ErrorCode::Missing, "missing " + std::string(required));
+    }
+    const Result<int> start = journal::ParseStartTime(*run.parsed.Value("--start"));
+    if (!start) return start.error();
+    outing.StartMinute = *start;
+    const Result<double> hours = journal::ParseHours(*run.parsed.Value("--hours"));
+    if (!hours) return hours.error();
+    outing.Hours = *hours;
+    const Result<int> caught = journal::ParseCatch(*run.parsed.Value("--catch"));
+    if (!caught) return caught.error();
+    outing.Catch = *caught;
+    outing.Species = run.parsed.Value("--species").value_or("");
+    outing.Notes = run.parsed.Value("--notes").value_or("");
+
+    Result<JournalStore> journal = OpenJournal(run);
+    if (!journal) return journal.error();
+    const UserSettings settings = run.settings.Values();
+    outing.Place = journal::CurrentPlace(settings);
+    if (const auto name = run.parsed.Value("--location")) {
+        const std::optional<JournalPlace> found =
+            journal::KnownPlaces(*journal, settings, ProgramFolders().dataFolder / "location.csv")(*name);
+        if (!found) TellUnknownPlaces({*name}, outing.Place, run.err);
+        outing.Place = found.value_or(JournalPlace{*name, settings.Latitude, settings.Longitude});
+    }
+    const Result<std::int64_t> id = journal->Add(outing, Now());
+    if (!id) return id.error();
+    run.out << *id << '\n';
+    return kExitOk;
+}
+
+Result<int> Remove(const JournalRun& run) {
+    if (auto counted = ExpectPositionals(run.parsed, 2, "missing ID"); !counted) return counted.error();
+    const std::string& text = run.parsed.positionals[1];
+    std::int64_t id = 0;
+    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), id);
+    if (failure != std::errc() || end != text.data() + text.size() || id <= 0) {
+        return Fail(ErrorCode::BadSyntax, "ID must be an outing's number, not " + Quoted(text));
+    }
+    Result<JournalStore> journal = OpenJournal(run);
+    if (!journal) return journal.error();
+    if (auto removed = journal->Remove(id); !removed) return removed.error();
+    return kExitOk;
+}
+
+Result<int> List(const JournalRun& run) {
+    const auto span = DateSpan(run.parsed);
+    if (!span) return span.error();
+    const std::string format = run.parsed.Value("--format").value_or("text");
+    if (format != "text" && format != "csv" && format != "json") {
+        return Fail(ErrorCode::BadSyntax, "--format must be text, csv or json, not " + Quoted(format));
+    }
+    Result<JournalStore> journal = OpenJournal(run);
+    if (!journal) return journal.error();
+    const Result<std::vector<Outing>> outings = journal->List(span->first, span->second);
+    if (!outings) return outings.error();
+    if (format == "csv") {
+        journal::WriteOutingCsv(*outings, run.out);
+    } else if (format == "json") {
+        format::WriteOutingsJson(*outings, run.out);
+    } else {
+        format::WriteOutingsText(*outings, run.out);
+    }
+    return kExitOk;
+}
+
+constexpr std::size_t kProblemsShown = 10;
+
+Result<int> Import(const JournalRun& run) {
+    if (auto counted = ExpectPositionals(run.parsed, 2, "missing FILE.csv"); !counted) return counted.error();
+    const std::string& path = run.parsed.positionals[1];
+    std::error_code error;
+    if (!fs::is_regular_file(path, error)) return Fail(ErrorCode::Unreadable, Quoted(path) + " is not a readable file");
+    if (fs::file_size(path, error) > journal::kMaxCsvBytes) {
+        return Fail(ErrorCode::OutOfRange, Quoted(path) + " is larger than an import may be");
+    }
+    std::ifstream input(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << input.rdbuf();
+    if (!input) return Fail(ErrorCode::Unreadable, "cannot read " + Quoted(path));
+
+    const journal::OutingCsv read = journal::ParseOutingCsv(bytes.str());
+    if (!read.Problems.empty()) {
+        // One line, as every refusal is: the first few problems and how many more.
+        std::string problems;
+        for (std::size_t i = 0; i < read.Problems.size() && i < kProblemsShown; ++i) {
+            problems += (i ? "; " : "") + journal::DescribeProblem(read.Problems[i]);
+        }
+        if (read.Problems.size() > kProblemsShown) {
+            problems += "; and " + std::to_string(read.Problems.size() - kProblemsShown) + " more";
+        }
+        return Fail(ErrorCode::BadSyntax, "nothing was imported from " + Quoted(path) + ": " + problems);
+    }
+    Result<JournalStore> journal = OpenJournal(run);
+    if (!journal) return journal.error();
+    const UserSettings settings = run.settings.Values();
+    const journal::PlacedOutings placed = journal::PlaceOutings(
+        read.Outings, journal::KnownPlaces(*journal, settings, ProgramFolders().dataFolder / "location.csv"),
+        journal::CurrentPlace(settings));
+    TellUnknownPlaces(placed.UnknownPlaces, journal::CurrentPlace(settings), run.err);
+    const Result<std::size_t> stored = journal->Import(placed.Outings, Now());
+    if (!stored) return stored.error();
+    run.out << *stored << " outings imported\n";
+    return kExitOk;
+}
+
+Result<int> Export(const JournalRun& run) {
+    if (auto counted = ExpectPositionals(run.parsed, 2, "missing FILE.csv"); !counted) return counted.error();
+    Result<JournalStore> journal = OpenJournal(run);
+    if (!journal) return journal.error();
+    const Result<std::vector<Outing>> outings = journal->List();
+    if (!outings) return outings.error();
+    std::ostringstream text;
+    journal::WriteOutingCsv(*outings, text);
+    if (auto saved = files::SaveFileAtomically(run.parsed.positionals[1], text.str()); !saved) {
+        run.err << "corvane-cli journal: " << saved.error().message << '\n';
+        return kExitFailure;
+    }
+    return kExitOk;
+}
+
+Result<int> Stats(const JournalRun& run) {
+    const auto span = DateSpan(run.parsed);
+    if (!span) return span.error();
+    Result<JournalStore> journal = OpenJournal(run);
+    if (!journal) return journal.error();
+    const Result<std::vector<Outing>> outings = journal->List(span->first, span->second);
+    if (!outings) return outings.error();
+    const UserSettings settings = run.settings.Values();
+    const journal::JournalStatistics statistics =
+        journal::SummariseOutings(journal::RateOutings(*outings, journal::JournalDays(settings)));
+    if (run.parsed.Has("--json")) {
+        format::WriteStatisticsJson(statistics, settings.CategoryNames, run.out);
+    } else {
+        format::WriteStatisticsText(statistics, settings.CategoryNames, run.out);
+    }
+    return kExitOk;
+}
+
+Result<int> Calibrate(const JournalRun& run) {
+    if (auto counted = ExpectPositionals(run.parsed, 1, ""); !counted) return counted.error();
+    Result<JournalStore> journal = OpenJournal(run);
+    if (!journal) return journal.error();
+    const Result<std::vector<Outing>> outings = journal->List();
+    if (!outings) return outings.error();
+    const UserSettings settings = run.settings.Values();
+    const Result<journal::SettingDigits> fitted = journal::CalibrateSettings(
+        journal::RateOutings(*outings, journal::JournalDays(settings)), journal::DigitsOfSettings(settings.Phases));
+    if (!fitted) return fitted.error();
+    const PhaseSettings proposed = journal::SettingsOfDigits(*fitted);
+    if (run.parsed.Has("--json")) {
+        format::WritePhaseSettingsJson(proposed, run.out);
+    } else {
+        format::WritePhaseSettingsText(proposed, run.out);
+    }
+    if (run.parsed.Has("--apply")) run.settings.Change([&](UserSettings& s) { s.Phases = proposed; });
+    return kExitOk;
+}
+
+struct Action {
+    std::string_view name;
+    Result<int> (*run)(const JournalRun&);
+    std::string_view options;  // besides --journal, each followed by a blank
+};
+constexpr Action kActions[] = {
+    {"add", Add, "--start --hours --catch --species --location --notes "},
+    {"remove", Remove, ""},
+    {"list", List, "--format "},
+    {"import", Import, ""},
+    {"export", Export, ""},
+    {"stats", Stats, "--json "},
+    {"calibrate", Calibrate, "--json --apply "},
+};
+
+Result<void> CheckOptions(const ParsedArguments& parsed, const Action& action) {
+    for (const auto& [option, value] : parsed.values) {
+        if (option == "--journal" || action.options.find(option + " ") != std::string_view::npos) continue;
+        return Fail(ErrorCode::BadSyntax, std::string(action.name) + " takes no option " + option);
+    }
+    return {};
+}
+
+// A file that could not be read or written is a failure; anything else the user can mend.
+int ExitStatusOf(const Error& error) {
+    return error.code == ErrorCode::WriteFailed || error.code == ErrorCode::Unreadable ? kExitFailure : kExitUsage;
+}
+
+}  // namespace
+
+int RunJournalCommand(std::span<const std::string> args, SettingsModel& settings, std::ostream& out, std::ostream& err) {
+    const Result<ParsedArguments> parsed = ParseArguments(args, kOptions, "journal");
+    if (parsed && parsed->Has("--help")) {
+        out << kUsage;
+        return kExitOk;
+    }
+    const auto fail = [&err](const Error& error) {
+        err << "corvane-cli journal: " << error.message << '\n';
+        return ExitStatusOf(error);
+    };
+    if (!parsed) return fail(parsed.error());
+    if (parsed->positionals.empty()) {
+        return fail(Fail(ErrorCode::Missing, "missing add|remove|list|import|export|stats|calibrate"));
+    }
+    for (const Action& action : kActions) {
+        if (parsed->positionals[0] != action.name) continue;
+        if (auto checked = CheckOptions(*parsed, action); !checked) return fail(checked.error());
+        const Result<int> status = action.run(JournalRun{*parsed, settings, out, err});
+        return status ? *status : fail(status.error());
+    }
+    return fail(Fail(ErrorCode::BadSyntax, "unknown action " + Quoted(parsed->positionals[0])));
+}
+
+}  // namespace corvane::cli

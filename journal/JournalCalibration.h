@@ -1,0 +1,26 @@
+#pragma once
+
+// Phase settings fitted to the user's own catches: each day of each phase's
+// setting takes the digit its catch rate earns against the journal's overall
+// rate (1.5 times or more: 1, as much or more: 2, half or more: 3, less: 4).
+// A day without outings keeps its digit.
+
+#include <array>
+#include <span>
+
+#include "core/Result.h"
+#include "journal/OutingEvidence.h"
+
+namespace corvane::journal {
+
+// [phase][day - 1], each 1..4, phases in MoonPhase order.
+using SettingDigits = std::array<std::array<int, kSettingDays>, kPhaseCount>;
+
+// Fewer outings than this say too little about 28 days of settings.
+inline constexpr std::size_t kCalibrationOutings = 40;
+
+// Missing (naming the count) with fewer than kCalibrationOutings outings or
+// no catch at all.
+Result<SettingDigits> CalibrateSettings(std::span<const RatedOuting> outings, const SettingDigits& current);
+
+}  // namespace corvane::journal

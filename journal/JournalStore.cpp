@@ -1,0 +1,511 @@
+#include "journal/JournalStore.h"
+
+#include <sqlite3.h>
+
+#include <array>
+#include <map>
+#include <tuple>
+#include <string_view>
+#include <system_error>
+#include <utility>
+
+#include "core/ShortText.h"
+
+namespace corvane::journal {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// "Corv": marks the file as ours for a reader such as file(1) and for the
+// check that tells a journal from another program's database.
+constexpr int kApplicationId = 0x436f7276;
+
+// Each step takes the schema from the version before it to its own; a new
+// journal goes through them all, so the first schema's upgrade always runs.
+struct SchemaStep {
+    int version;
+    const char* sql;
+};
+constexpr std::array kSchemaSteps{
+    SchemaStep{1, R"sql(
+        CREATE TABLE outings(
+            id INTEGER PRIMARY KEY,
+            date TEXT NOT NULL,
+            start TEXT NOT NULL,
+            hours REAL NOT NULL,
+            location TEXT NOT NULL,
+            latitude REAL NOT NULL,
+            longitude REAL NOT NULL,
+            catch INTEGER NOT NULL,
+            species TEXT NOT NULL,
+            notes TEXT NOT NULL,
+            created TEXT NOT NULL,
+            changed TEXT NOT NULL);
+    )sql"},
+    // Places of their own, so that a place is named once; the start as
+    // minutes; every field checked by the database itself.
+    SchemaStep{2, R"sql(
+        CREATE TABLE places(
+            id INTEGER PRIMARY KEY,
+            name TEXT NOT NULL CHECK(length(name) BETWEEN 1 AND 2000),
+            latitude REAL NOT NULL CHECK(latitude BETWEEN -90 AND 90),
+            longitude REAL NOT NULL CHECK(longitude BETWEEN -180 AND 180),
+            UNIQUE(name, latitude, longitude));
+        INSERT INTO places(name, latitude, longitude)
+            SELECT DISTINCT location, latitude, longitude FROM outings;
+        CREATE TABLE outings_v2(
+            id INTEGER PRIMARY KEY,
+            date TEXT NOT NULL CHECK(date GLOB '[0-9][0-9][0-9][0-9]-[01][0-9]-[0-3][0-9]'),
+            start_minute INTEGER NOT NULL CHECK(start_minute BETWEEN 0 AND 1439),
+            hours REAL NOT NULL CHECK(hours >= 0.01 AND hours <= 24),
+            place_id INTEGER NOT NULL REFERENCES places(id) ON DELETE RESTRICT,
+            catch INTEGER NOT NULL CHECK(catch BETWEEN 0 AND 100000),
+            species TEXT NOT NULL CHECK(length(species) <= 2000),
+            notes TEXT NOT NULL CHECK(length(notes) <= 2000),
+            created TEXT NOT NULL,
+            changed TEXT NOT NULL);
+        INSERT INTO outings_v2(id, date, start_minute, hours, place_id, catch, species, notes, created, changed)
+            SELECT o.id, o.date, CAST(substr(o.start, 1, 2) AS INTEGER) * 60 + CAST(substr(o.start, 4, 2) AS INTEGER),
+                   o.hours, p.id, o.catch, o.species, o.notes, o.created, o.changed
+            FROM outings o JOIN places p
+              ON p.name = o.location AND p.latitude = o.latitude AND p.longitude = o.longitude;
+        DROP TABLE outings;
+        ALTER TABLE outings_v2 RENAME TO outings;
+        CREATE INDEX outings_by_date ON outings(date, start_minute);
+    )sql"},
+};
+static_assert(kSchemaSteps.back().version == kSchemaVersion);
+
+Error DatabaseError(sqlite3* db, std::string_view doing, ErrorCode code = ErrorCode::WriteFailed) {
+    return Fail(code, std::string(doing) + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
+}
+
+// One prepared statement, finalized when it goes.
+class Statement {
+public:
+    Statement(sqlite3* db, std::string_view sql) {
+        if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &statement_, nullptr) != SQLITE_OK) {
+            statement_ = nullptr;
+        }
+    }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement() { sqlite3_finalize(statement_); }
+
+    bool Prepared() const { return statement_ != nullptr; }
+    void Bind(int index, std::string_view text) {
+        sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    }
+    void Bind(int index, std::int64_t value) { sqlite3_bind_int64(statement_, index, value); }
+    void Bind(int index, int value) { sqlite3_bind_int(statement_, index, value); }
+    void Bind(int index, double value) { sqlite3_bind_double(statement_, index, value); }
+    // SQLITE_ROW, SQLITE_DONE or an error code.
+    int Step() { return statement_ ? sqlite3_step(statement_) : SQLITE_ERROR; }
+    void Reset() {
+        sqlite3_reset(statement_);
+        sqlite3_clear_bindings(statement_);
+    }
+    std::int64_t Integer(int column) const { return sqlite3_column_int64(statement_, column); }
+    double Real(int column) const { return sqlite3_column_double(statement_, column); }
+    std::string Text(int column) const {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+        return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column))) : "";
+    }
+
+private:
+    sqlite3_stmt* statement_ = nullptr;
+};
+
+// Read back without sscanf: a journal of many outings holds two a row.
+Instant InstantFromText(std::string_view text) {
+    const auto number = [&text](std::size_t at, std::size_t length) {
+        int value = 0;
+        for (std::size_t i = at; i < at + length && i < text.size(); ++i) value = value * 10 + (text[i] - '0');
+        return value;
+    };
+    if (text.size() != 20) return Instant{};
+    return InstantOf(DateTime{number(0, 4), number(5, 2), number(8, 2), number(11, 2), number(14, 2), number(17, 2)});
+}
+
+// The first integer a query gives, or nothing when it fails.
+std::optional<std::int64_t> QueryInteger(sqlite3* db, std::string_view sql) {
+    Statement statement(db, sql);
+    if (statement.Step() != SQLITE_ROW) return std::nullopt;
+    return statement.Integer(0);
+}
+
+Result<void> Execute(sqlite3* db, const char* sql, std::string_view doing) {
+    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) return DatabaseError(db, doing);
+    return {};
+}
+
+// What lies at the journal's path, read without writing to it.
+enum class FileKind { Journal, Empty, NotAJournal, NewerJournal };
+
+bool DamagedFile(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+Result<FileKind> Inspect(sqlite3* db) {
+    std::array<std::int64_t, 3> values{};
+    const std::array<const char*, 3> queries{"PRAGMA application_id", "PRAGMA user_version",
+                                             "SELECT count(*) FROM sqlite_schema"};
+    for (std::size_t i = 0; i < queries.size(); ++i) {
+        Statement statement(db, queries[i]);
+        const int step = statement.Step();
+        if (step == SQLITE_ROW) {
+            values[i] = statement.Integer(0);
+            continue;
+        }
+        const int code = statement.Prepared() ? step : sqlite3_extended_errcode(db);
+        if (DamagedFile(code)) return FileKind::NotAJournal;
+        // Busy or unreadable: a journal in use must never be taken for a damaged one.
+        return DatabaseError(db, "cannot read the journal", ErrorCode::Unreadable);
+    }
+    const auto [application, version, objects] = values;
+    if (application == 0 && version == 0 && objects == 0) return FileKind::Empty;
+    if (application != kApplicationId) return FileKind::NotAJournal;
+    if (version > kSchemaVersion) return FileKind::NewerJournal;
+    Statement check(db, "PRAGMA quick_check");
+    const int step = check.Step();
+    if (step == SQLITE_ROW) return check.Text(0) == "ok" ? FileKind::Journal : FileKind::NotAJournal;
+    if (DamagedFile(step)) return FileKind::NotAJournal;
+    return DatabaseError(db, "cannot check the journal", ErrorCode::Unreadable);
+}
+
+// A name beside `file` that nothing has yet: "journal.sqlite.2026-12-13T10-25-00.set-aside".
+fs::path SetAsideName(const fs::path& file, Instant now) {
+    std::string stamp = InstantText(now);
+    for (char& c : stamp) {
+        if (c == ':') c = '-';
+    }
+    std::error_code error;
+    for (int n = 0;; ++n) {
+        fs::path candidate = file;
+        candidate += "." + stamp + (n ? "-" + std::to_string(n) : "") + ".set-aside";
+        if (!fs::exists(candidate, error) && !error) return candidate;
+    }
+}
+
+// Moves the file and the database's companion files beside it out of the way.
+Result<fs::path> SetFileAside(const fs::path& file, Instant now) {
+    const fs::path target = SetAsideName(file, now);
+    std::error_code error;
+    fs::rename(file, target, error);
+    if (error) {
+        return Fail(ErrorCode::WriteFailed, "cannot set aside " + Quoted(file.string()) + ": " + error.message(),
+                    file.string());
+    }
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        fs::path companion = file;
+        companion += suffix;
+        if (!fs::exists(companion, error)) continue;
+        fs::path moved = target;
+        moved += suffix;
+        fs::rename(companion, moved, error);
+    }
+    return target;
+}
+
+sqlite3* OpenConnection(const fs::path& file) {
+    sqlite3* db = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_FULLMUTEX;
+    if (sqlite3_open_v2(file.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return nullptr;
+    }
+    sqlite3_busy_timeout(db, 5000);
+    sqlite3_extended_result_codes(db, 1);
+    return db;
+}
+
+Result<void> Migrate(sqlite3* db) {
+    const std::int64_t version = QueryInteger(db, "PRAGMA user_version").value_or(0);
+    if (version == kSchemaVersion) return {};
+    if (auto begun = Execute(db, "BEGIN IMMEDIATE", "cannot begin the schema upgrade"); !begun) return begun;
+    for (const SchemaStep& step : kSchemaSteps) {
+        if (step.version <= version) continue;
+        const std::string bump = "PRAGMA user_version = " + std::to_string(step.version);
+        if (sqlite3_exec(db, step.sql, nullptr, nullptr, nullptr) != SQLITE_OK ||
+            sqlite3_exec(db, bump.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+            const Error failed =
+                DatabaseError(db, "cannot upgrade the journal to version " + std::to_string(step.version));
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            return failed;
+        }
+    }
+    const std::string mark = "PRAGMA application_id = " + std::to_string(kApplicationId);
+    if (auto marked = Execute(db, mark.c_str(), "cannot mark the journal"); !marked) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return marked;
+    }
+    return Execute(db, "COMMIT", "cannot finish the schema upgrade");
+}
+
+}  // namespace
+
+struct JournalStore::Connection {
+    sqlite3* db = nullptr;
+    ~Connection() { sqlite3_close(db); }
+};
+
+fs::path JournalFileIn(const fs::path& writableFolder) { return writableFolder / "journal.sqlite"; }
+
+JournalStore::JournalStore(std::unique_ptr<Connection> connection, std::optional<fs::path> setAside)
+    : connection_(std::move(connection)), setAside_(std::move(setAside)) {}
+JournalStore::JournalStore(JournalStore&&) noexcept = default;
+JournalStore& JournalStore::operator=(JournalStore&&) noexcept = default;
+JournalStore::~JournalStore() = default;
+
+Result<JournalStore> JournalStore::Open(const fs::path& file, Instant now) {
+    const std::string name = file.string();
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(file, error);
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+        return Fail(ErrorCode::Unreadable, Quoted(name) + " is not a regular file", name);
+    }
+    if (!file.parent_path().empty()) fs::create_directories(file.parent_path(), error);
+
+    auto connection = std::make_unique<Connection>();
+    connection->db = OpenConnection(file);
+    if (!connection->db) return Fail(ErrorCode::Unreadable, "cannot open the journal " + Quoted(name), name);
+
+    std::optional<fs::path> setAside;
+    const Result<FileKind> kind = Inspect(connection->db);
+    if (!kind) return kind.error();
+    switch (*kind) {
+        case FileKind::NewerJournal:
+            return Fail(ErrorCode::OutOfRange,
+                        Quoted(name) + " was written by a newer version of the program (journal schema " +
+                            std::to_string(QueryInteger(connection->db, "PRAGMA user_version").value_or(0)) +
+                            "); this version reads up to schema " + std::to_string(kSchemaVersion),
+                        name);
+        case FileKind::NotAJournal: {
+            sqlite3_close(connection->db);
+            connection->db = nullptr;
+            Result<fs::path> moved = SetFileAside(file, now);
+            if (!moved) return moved.error();
+            setAside = *moved;
+            connection->db = OpenConnection(file);
+            if (!connection->db) return Fail(ErrorCode::Unreadable, "cannot open the journal " + Quoted(name), name);
+            break;
+        }
+        case FileKind::Empty:
+        case FileKind::Journal: break;
+    }
+    sqlite3* db = connection->db;
+    // FULL: a commit reported is on the disk, power cut or not.
+    for (const char* pragma : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = FULL", "PRAGMA foreign_keys = ON"}) {
+        Statement statement(db, pragma);
+        const int step = statement.Step();
+        if (step != SQLITE_ROW && step != SQLITE_DONE) return DatabaseError(db, "cannot set up the journal");
+    }
+    if (auto migrated = Migrate(db); !migrated) return migrated.error();
+    return JournalStore(std::move(connection), std::move(setAside));
+}
+
+namespace {
+
+// The ids of places, each added when new; within the caller's transaction.
+// An import names the same few places many times, so each is looked up once.
+class PlaceIds {
+public:
+    explicit PlaceIds(sqlite3* db)
+        : db_(db),
+          upsert_(db,
+                  "INSERT INTO places(name, latitude, longitude) VALUES(?1, ?2, ?3) "
+                  "ON CONFLICT(name, latitude, longitude) DO UPDATE SET name = excluded.name RETURNING id") {}
+
+    Result<std::int64_t> Of(const JournalPlace& place) {
+        const Key key{place.Name, place.Latitude, place.Longitude};
+        if (const auto found = known_.find(key); found != known_.end()) return found->second;
+        upsert_.Bind(1, place.Name);
+        upsert_.Bind(2, place.Latitude);
+        upsert_.Bind(3, place.Longitude);
+        const int step = upsert_.Step();
+        const std::int64_t id = upsert_.Integer(0);
+        upsert_.Reset();
+        if (step != SQLITE_ROW) return DatabaseError(db_, "cannot store the place");
+        known_.emplace(key, id);
+        return id;
+    }
+
+private:
+    using Key = std::tuple<std::string, double, double>;
+    sqlite3* db_;
+    Statement upsert_;
+    std::map<Key, std::int64_t> known_;
+};
+
+constexpr const char* kInsertOuting =
+    "INSERT INTO outings(date, start_minute, hours, place_id, catch, species, notes, created, changed) "
+    "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?8)";
+
+// Binds ?1..?7 of an insert or update.
+Result<void> BindOuting(PlaceIds& places, Statement& statement, const Outing& outing) {
+    const Result<std::int64_t> place = places.Of(outing.Place);
+    if (!place) return place.error();
+    statement.Bind(1, OutingDateText(outing.Date));
+    statement.Bind(2, outing.StartMinute);
+    statement.Bind(3, outing.Hours);
+    statement.Bind(4, *place);
+    statement.Bind(5, outing.Catch);
+    statement.Bind(6, outing.Species);
+    statement.Bind(7, outing.Notes);
+    return {};
+}
+
+// Runs `change` in a transaction of its own: committed whole or not at all.
+template <class T, class Change>
+Result<T> InTransaction(sqlite3* db, Change change) {
+    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        return DatabaseError(db, "cannot change the journal");
+    }
+    Result<T> result = change();
+    if (!result || sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const Error failed = result ? DatabaseError(db, "cannot store the change") : result.error();
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return failed;
+    }
+    return result;
+}
+
+}  // namespace
+
+Result<std::int64_t> JournalStore::Add(const Outing& outing, Instant now) {
+    if (auto checked = CheckOuting(outing); !checked) return checked.error();
+    sqlite3* db = connection_->db;
+    return InTransaction<std::int64_t>(db, [&]() -> Result<std::int64_t> {
+        PlaceIds places(db);
+        Statement insert(db, kInsertOuting);
+        if (auto bound = BindOuting(places, insert, outing); !bound) return bound.error();
+        insert.Bind(8, InstantText(now));
+        if (insert.Step() != SQLITE_DONE) return DatabaseError(db, "cannot store the outing");
+        return static_cast<std::int64_t>(sqlite3_last_insert_rowid(db));
+    });
+}
+
+Result<void> JournalStore::Update(const Outing& outing, Instant now) {
+    if (auto checked = CheckOuting(outing); !checked) return checked.error();
+    sqlite3* db = connection_->db;
+    const Result<bool> done = InTransaction<bool>(db, [&]() -> Result<bool> {
+        Statement update(db,
+                         "UPDATE outings SET date = ?1, start_minute = ?2, hours = ?3, place_id = ?4, catch = ?5, "
+                         "species = ?6, notes = ?7, changed = ?8 WHERE id = ?9");
+        PlaceIds places(db);
+        if (auto bound = BindOuting(places, update, outing); !bound) return bound.error();
+        update.Bind(8, InstantText(now));
+        update.Bind(9, outing.Id);
+        if (update.Step() != SQLITE_DONE) return DatabaseError(db, "cannot store the outing");
+        if (sqlite3_changes(db) == 0) {
+            return Fail(ErrorCode::NotFound, "no outing " + std::to_string(outing.Id), std::to_string(outing.Id));
+        }
+        return true;
+    });
+    if (!done) return done.error();
+    return {};
+}
+
+Result<void> JournalStore::Remove(std::int64_t id) {
+    sqlite3* db = connection_->db;
+    const Result<bool> done = InTransaction<bool>(db, [&]() -> Result<bool> {
+        Statement remove(db, "DELETE FROM outings WHERE id = ?1");
+        remove.Bind(1, id);
+        if (remove.Step() != SQLITE_DONE) return DatabaseError(db, "cannot remove the outing");
+        if (sqlite3_changes(db) == 0) {
+            return Fail(ErrorCode::NotFound, "no outing " + std::to_string(id), std::to_string(id));
+        }
+        return true;
+    });
+    if (!done) return done.error();
+    return {};
+}
+
+Result<std::vector<Outing>> JournalStore::List(std::optional<LocalDate> from, std::optional<LocalDate> to) const {
+    sqlite3* db = connection_->db;
+    Statement select(db,
+                     "SELECT o.id, o.date, o.start_minute, o.hours, p.name, p.latitude, p.longitude, o.catch, "
+                     "o.species, o.notes, o.created, o.changed FROM outings o JOIN places p ON p.id = o.place_id "
+                     "WHERE o.date >= ?1 AND o.date <= ?2 ORDER BY o.date, o.start_minute, o.id");
+    select.Bind(1, from ? OutingDateText(*from) : std::string("0000-00-00"));
+    select.Bind(2, to ? OutingDateText(*to) : std::string("9999-99-99"));
+    std::vector<Outing> outings;
+    int step = SQLITE_ROW;
+    while ((step = select.Step()) == SQLITE_ROW) {
+        Outing outing;
+        outing.Id = select.Integer(0);
+        // The schema holds the date's shape; a day the calendar lacks cannot
+        // have been stored through CheckOuting.
+        const Result<LocalDate> date = ParseOutingDate(select.Text(1));
+        if (!date) {
+            return Fail(ErrorCode::Unreadable, "outing " + std::to_string(outing.Id) + ": " + date.error().message);
+        }
+        outing.Date = *date;
+        outing.StartMinute = static_cast<int>(select.Integer(2));
+        outing.Hours = select.Real(3);
+        outing.Place = {select.Text(4), select.Real(5), select.Real(6)};
+        outing.Catch = static_cast<int>(select.Integer(7));
+        outing.Species = select.Text(8);
+        outing.Notes = select.Text(9);
+        outing.Created = InstantFromText(select.Text(10));
+        outing.Changed = InstantFromText(select.Text(11));
+        outings.push_back(std::move(outing));
+    }
+    if (step != SQLITE_DONE) return DatabaseError(db, "cannot read the journal", ErrorCode::Unreadable);
+    return outings;
+}
+
+Result<std::size_t> JournalStore::Count() const {
+    const std::optional<std::int64_t> count = QueryInteger(connection_->db, "SELECT count(*) FROM outings");
+    if (!count) return DatabaseError(connection_->db, "cannot read the journal", ErrorCode::Unreadable);
+    return static_cast<std::size_t>(*count);
+}
+
+Result<std::size_t> JournalStore::Import(std::span<const Outing> outings, Instant now, const ImportProgress& progress) {
+    for (std::size_t i = 0; i < outings.size(); ++i) {
+        if (auto checked = CheckOuting(outings[i]); !checked) {
+            return Fail(checked.error().code, "outing " + std::to_string(i + 1) + ": " + checked.error().message,
+                        checked.error().subject);
+        }
+    }
+    sqlite3* db = connection_->db;
+    const std::string stamp = InstantText(now);
+    return InTransaction<std::size_t>(db, [&]() -> Result<std::size_t> {
+        PlaceIds places(db);
+        Statement insert(db, kInsertOuting);
+        for (std::size_t i = 0; i < outings.size(); ++i) {
+            if (auto bound = BindOuting(places, insert, outings[i]); !bound) return bound.error();
+            insert.Bind(8, stamp);
+            if (insert.Step() != SQLITE_DONE) return DatabaseError(db, "cannot store outing " + std::to_string(i + 1));
+            insert.Reset();
+            if (progress && !progress(i + 1, outings.size())) {
+                return Fail(ErrorCode::WriteFailed, "the import was stopped; nothing was stored");
+            }
+        }
+        return outings.size();
+    });
+}
+
+Result<std::optional<JournalPlace>> JournalStore::PlaceNamed(std::string_view name) const {
+    sqlite3* db = connection_->db;
+    Statement select(db, "SELECT name, latitude, longitude FROM places WHERE name = ?1 ORDER BY id DESC LIMIT 1");
+    select.Bind(1, name);
+    const int step = select.Step();
+    if (step == SQLITE_DONE) return std::optional<JournalPlace>();
+    if (step != SQLITE_ROW) return DatabaseError(db, "cannot read the journal", ErrorCode::Unreadable);
+    return std::optional<JournalPlace>(JournalPlace{select.Text(0), select.Real(1), select.Real(2)});
+}
+
+Result<std::vector<std::string>> JournalStore::SpeciesLogged() const {
+    sqlite3* db = connection_->db;
+    Statement select(db, "SELECT DISTINCT species FROM outings WHERE species <> '' ORDER BY species");
+    std::vector<std::string> species;
+    int step = SQLITE_ROW;
+    while ((step = select.Step()) == SQLITE_ROW) species.push_back(select.Text(0));
+    if (step != SQLITE_DONE) return DatabaseError(db, "cannot read the journal", ErrorCode::Unreadable);
+    return species;
+}
+
+}  // namespace corvane::journal

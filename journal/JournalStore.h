@@ -1,0 +1,74 @@
+#pragma once
+
+// The journal of outings in one SQLite file. Every change is a transaction
+// of its own and an import is one transaction, so that a killed process or a
+// full disk leaves every committed outing and never half an import. A file at
+// the journal's path that is not a journal (damaged, or another program's) is
+// never written: it is set aside under a dated name and a new journal begun.
+// A journal from a newer schema is refused and left as it is.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "journal/Outing.h"
+
+struct sqlite3;
+
+namespace corvane::journal {
+
+// The schema this program writes, kept in the file's user_version.
+inline constexpr int kSchemaVersion = 2;
+
+// journal.sqlite in the folder where the program writes its own files.
+std::filesystem::path JournalFileIn(const std::filesystem::path& writableFolder);
+
+// Told the outings stored so far and the total; returning false abandons
+// the import and keeps none of it.
+using ImportProgress = std::function<bool(std::size_t done, std::size_t total)>;
+
+class JournalStore {
+public:
+    // Opens the journal at `file`, making it and its folder when missing.
+    // `now` dates the name of a file set aside.
+    static Result<JournalStore> Open(const std::filesystem::path& file, Instant now);
+
+    JournalStore(JournalStore&&) noexcept;
+    JournalStore& operator=(JournalStore&&) noexcept;
+    ~JournalStore();
+
+    // Where a file that was not a journal was moved, when opening found one.
+    const std::optional<std::filesystem::path>& SetAside() const { return setAside_; }
+
+    // The new outing's id; its Created and Changed are `now`.
+    Result<std::int64_t> Add(const Outing& outing, Instant now);
+    // The outing with the same id takes the new fields; Changed becomes `now`.
+    Result<void> Update(const Outing& outing, Instant now);
+    Result<void> Remove(std::int64_t id);
+
+    // By date and start, then by id; the dates inclusive when given.
+    Result<std::vector<Outing>> List(std::optional<LocalDate> from = {}, std::optional<LocalDate> to = {}) const;
+    Result<std::size_t> Count() const;
+
+    // All the outings or none; the number stored.
+    Result<std::size_t> Import(std::span<const Outing> outings, Instant now, const ImportProgress& progress = {});
+
+    // The place of that name the journal has seen last, if any.
+    Result<std::optional<JournalPlace>> PlaceNamed(std::string_view name) const;
+    // Every species logged, each once, in order.
+    Result<std::vector<std::string>> SpeciesLogged() const;
+
+private:
+    struct Connection;
+    explicit JournalStore(std::unique_ptr<Connection> connection, std::optional<std::filesystem::path> setAside);
+
+    std::unique_ptr<Connection> connection_;
+    std::optional<std::filesystem::path> setAside_;
+};
+
+}  // namespace corvane::journal

@@ -1,0 +1,67 @@
+#pragma once
+
+// The journal as CSV (RFC 4180, UTF-8): the header
+// date,start,hours,catch,species,location,notes and one outing a record.
+// A field in double quotes may hold commas, quotes (doubled) and line breaks.
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "journal/Outing.h"
+
+namespace corvane::journal {
+
+inline constexpr std::string_view kOutingCsvHeader = "date,start,hours,catch,species,location,notes";
+// Bounds of what an import reads, so that a wrong file cannot exhaust memory.
+inline constexpr std::size_t kMaxCsvBytes = 256 * 1024 * 1024;
+inline constexpr std::size_t kMaxCsvOutings = 1000000;
+// An import stops collecting problems after this many.
+inline constexpr std::size_t kMaxCsvProblems = 100;
+
+// What is wrong with one record: its first line, the field and why.
+struct CsvProblem {
+    std::size_t Line = 0;
+    std::string Field;  // a column's name, or empty for the record as a whole
+    std::string Message;
+};
+
+// One record read: the outing without its place's position, which the
+// importer finds from the place's name.
+struct CsvOuting {
+    std::size_t Line = 0;
+    Outing Fields;
+    std::string Location;
+};
+
+struct OutingCsv {
+    std::vector<CsvOuting> Outings;
+    std::vector<CsvProblem> Problems;  // at most kMaxCsvProblems
+};
+
+OutingCsv ParseOutingCsv(std::string_view text);
+
+// "line 12, hours: must be ...", "line 3, catch must be ..." or "line 6: has 6 fields".
+std::string DescribeProblem(const CsvProblem& problem);
+
+// The position of a place named in an import, when one is known.
+using PlaceFinder = std::function<std::optional<JournalPlace>(std::string_view name)>;
+
+struct PlacedOutings {
+    std::vector<Outing> Outings;
+    // Names that no place was found for; their outings take `fallback`'s position.
+    std::vector<std::string> UnknownPlaces;
+};
+
+// The records with their places: by name from `find`, an empty name as
+// `fallback`, an unknown one at `fallback`'s position under its own name.
+PlacedOutings PlaceOutings(std::span<const CsvOuting> records, const PlaceFinder& find, const JournalPlace& fallback);
+
+void WriteOutingCsv(std::span<const Outing> outings, std::ostream& out);
+
+}  // namespace corvane::journal

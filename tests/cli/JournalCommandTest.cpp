@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "cli/Cli.h"
+#include "core/UserSettings.h"
+#include "tests/support/TestFolder.h"
+
+using namespace corvane;
+using nlohmann::json;
+
+namespace {
+
+struct CliRun {
+    int status;
+    std::string out, err;
+};
+
+class JournalCommand : public ::testing::Test {
+protected:
+    std::filesystem::path folder = FreshTestFolder("journal-command");
+    std::string journal = (folder / "journal.sqlite").string();
+    MemorySettingsStore store;
+
+    CliRun Run(std::vector<std::string> args, const std::string& file = {}) {
+        args.insert(args.begin(), "journal");
+        args.push_back("--journal");
+        args.push_back(file.empty() ? journal : file);
+        std::ostringstream out, err;
+        const int status = cli::RunCli(args, store, out, err);
+        return {status, out.str(), err.str()};
+    }
+
+    std::string Add(const std::string& date, const std::string& start, const std::string& hours, int caught,
+                    std::vector<std::string> more = {}) {
+        std::vector<std::string> args{"add",     date,  "--start", start,
+                                      "--hours", hours, "--catch", std::to_string(caught)};
+        args.insert(args.end(), more.begin(), more.end());
+        const CliRun run = Run(args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        return run.out;
+    }
+
+    std::string WriteFile(const std::string& name, const std::string& text) {
+        const std::filesystem::path path = folder / name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path.string();
+    }
+};
+
+TEST_F(JournalCommand, AddListRemoveAndTheCsvRoundTrip) {
+    EXPECT_EQ(
+        Add("2026-03-14", "05:30", "2.5", 3, {"--species", "Bream, \"yellowfin\"", "--notes", "line one\nline two"}),
+        "1\n");
+    EXPECT_EQ(Add("2026-03-15", "18:00", "1.25", 0, {"--species", "Gründling 鲷鱼", "--location", "Hidden Cove"}),
+              "2\n");
+    EXPECT_EQ(Add("2026-03-16", "07:00", "3", 5), "3\n");
+    ASSERT_EQ(Run({"remove", "3"}).status, 0);
+    EXPECT_EQ(Run({"remove", "3"}).status, 2);
+
+    const CliRun listed = Run({"list", "--format", "json"});
+    ASSERT_EQ(listed.status, 0) << listed.err;
+    const json outings = json::parse(listed.out);
+    ASSERT_EQ(outings.size(), 2u);
+    EXPECT_EQ(outings[0]["species"], "Bream, \"yellowfin\"");
+    EXPECT_EQ(outings[0]["location"], "Sydney, Australia");
+    EXPECT_EQ(outings[0]["start"], "05:30");
+    EXPECT_EQ(outings[0]["hours"], 2.5);
+    EXPECT_EQ(outings[1]["location"], "Hidden Cove");
+    EXPECT_DOUBLE_EQ(outings[1]["latitude"].get<double>(), -33.8667);
+
+    const std::string exported = (folder / "out.csv").string();
+    ASSERT_EQ(Run({"export", exported}).status, 0);
+    const std::string other = (folder / "other.sqlite").string();
+    const CliRun imported = Run({"import", exported}, other);
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_EQ(imported.out, "2 outings imported\n");
+    const CliRun again = Run({"list", "--format", "csv"}, other);
+    EXPECT_EQ(again.out, Run({"list", "--format", "csv"}).out);
+    json reread = json::parse(Run({"list", "--format", "json"}, other).out);
+    for (std::size_t i = 0; i < 2; ++i) {
+        for (const char* field :
+             {"date", "start", "hours", "catch", "species", "location", "latitude", "longitude", "notes"}) {
+            EXPECT_EQ(reread[i][field], outings[i][field]) << field;
+        }
+    }
+    EXPECT_EQ(Run({"list", "2026-03-15", "2026-03-31"}).out.find("Bream"), std::string::npos);
+}
+
+TEST_F(JournalCommand, ImportRefusesTheWholeFileAndNamesLineAndField) {
+    Add("2026-03-14", "05:30", "2", 1);
+    const std::string file = WriteFile("bad.csv",
+                                       "date,start,hours,catch,species,location,notes\n"
+                                       "2026-03-01,06:00,2,1,Bream,,\n"
+                                       "2026-03-02,06:00,two,1,Bream,,\n");
+    const CliRun run = Run({"import", file});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("line 3, hours must be"), std::string::npos) << run.err;
+    EXPECT_EQ(json::parse(Run({"list", "--format", "json"}).out).size(), 1u);
+}
+
+TEST_F(JournalCommand, ADamagedFileIsSetAsideAndTheUserTold) {
+    WriteFile("journal.sqlite", "my shopping list\n");
+    const CliRun run = Run({"list"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.err.find("set aside as"), std::string::npos) << run.err;
+    int setAside = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        setAside += entry.path().filename().string().ends_with(".set-aside");
+    }
+    EXPECT_EQ(setAside, 1);
+}
+
+// Full Moon days of 2026 and 2027 late enough that three days later is in
+// the same month, from the month command.
+std::vector<std::string> FullMoonDays(MemorySettingsStore& store) {
+    std::vector<std::string> days;
+    for (int year : {2026, 2027}) {
+        for (int month = 1; month <= 12; ++month) {
+            char text[8];
+            std::snprintf(text, sizeof text, "%04d-%02d", year, month);
+            std::ostringstream out, err;
+            cli::RunCli(std::vector<std::string>{"month", text, "--json"}, store, out, err);
+            const json prediction = json::parse(out.str());
+            for (const json& phase : prediction["phases"]) {
+                const int day = phase["day"];
+                if (phase["name"] == "Full Moon" && day <= 20) {
+                    char date[16];
+                    std::snprintf(date, sizeof date, "%s-%02d", text, day);
+                    days.push_back(date);
+                }
+            }
+        }
+    }
+    return days;
+}
+
+std::string PlusDays(const std::string& date, int days) {
+    const LocalDate day{std::stoi(date.substr(0, 4)), std::stoi(date.substr(5, 2)), std::stoi(date.substr(8, 2))};
+    const LocalDate later = day.PlusDays(days);
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", later.Year, later.Month, later.Day);
+    return text;
+}
+
+TEST_F(JournalCommand, CalibrationFollowsTheCatchesAfterFullMoonAndNeedsFortyOutings) {
+    const std::vector<std::string> fullMoons = FullMoonDays(store);
+    ASSERT_GE(fullMoons.size(), 10u);
+    // Ten fine Full Moon days, ten empty third days after, twenty middling outings later on.
+    for (std::size_t i = 0; i < 10; ++i) {
+        Add(fullMoons[i], "10:00", "1", 10);
+        Add(PlusDays(fullMoons[i], 3), "10:00", "1", 0);
+        Add(PlusDays(fullMoons[i], 10), "10:00", "1", 1);
+        if (i < 9) Add(PlusDays(fullMoons[i], 11), "10:00", "1", 1);
+    }
+    const CliRun refused = Run({"calibrate", "--json"});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find("39"), std::string::npos) << refused.err;
+
+    Add(PlusDays(fullMoons[9], 11), "10:00", "1", 1);
+    const CliRun run = Run({"calibrate", "--json", "--apply"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const json proposed = json::parse(run.out);
+    // The stored 1223344 keeps every day without outings.
+    EXPECT_EQ(proposed["full"], "1224344");
+    EXPECT_EQ(LoadUserSettings(store).settings.Phases.Full, "1224344");
+
+    // The stats see the same days: every Full Moon day is a category 1 day.
+    const json stats = json::parse(Run({"stats", fullMoons[0], fullMoons[0], "--json"}).out);
+    EXPECT_EQ(stats["outings"], 1);
+    EXPECT_EQ(stats["by_category"][0]["digit"], 1);
+    EXPECT_EQ(stats["by_category"][0]["outings"], 1);
+    EXPECT_DOUBLE_EQ(stats["by_category"][0]["rate"].get<double>(), 10);
+    EXPECT_NEAR(stats["by_category"][0]["rate_low"].get<double>(), 4.795389, 1e-5);
+    EXPECT_NE(stats["verdict"].get<std::string>().find("not enough evidence yet"), std::string::npos);
+}
+
+TEST_F(JournalCommand, AnOutingInsideTheDaysMajorPeriodCountsAsMajor) {
+    std::ostringstream out, err;
+    ASSERT_EQ(cli::RunCli(std::vector<std::string>{"day", "2026-03-14", "--json"}, store, out, err), 0);
+    const json day = json::parse(out.str());
+    std::string major;
+    for (const auto& [key, value] : day.items()) {
+        if (value.is_object() && value.contains("major1")) major = value["major1"].get<std::string>();
+    }
+    ASSERT_GE(major.size(), 13u) << out.str();
+    // Starting at the period's start, an hour: wholly inside (the shortest major period is two hours).
+    Add("2026-03-14", major.substr(0, 5), "1", 2);
+    const json stats = json::parse(Run({"stats", "--json"}).out);
+    EXPECT_EQ(stats["by_period"][0]["period"], "major");
+    EXPECT_EQ(stats["by_period"][0]["outings"], 1) << major;
+}
+
+}  // namespace

@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "journal/JournalStore.h"
+#include "tests/support/TestFolder.h"
+
+namespace corvane::journal {
+namespace {
+
+namespace fs = std::filesystem;
+
+const Instant kNow = InstantOf(DateTime{2026, 12, 13, 10, 30, 0});
+
+Outing Trip(int day, int caught, std::string species = "Bream") {
+    Outing outing;
+    outing.Date = {2026, 3, day};
+    outing.StartMinute = 6 * 60;
+    outing.Hours = 2.5;
+    outing.Place = {"Sydney, Australia", -33.8667, 151.2167};
+    outing.Catch = caught;
+    outing.Species = std::move(species);
+    return outing;
+}
+
+// Runs SQL on the file with sqlite itself, as another program would.
+void RunSql(const fs::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* message = nullptr;
+    const int status = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
+    EXPECT_EQ(status, SQLITE_OK) << (message ? message : "");
+    sqlite3_free(message);
+    sqlite3_close(db);
+}
+
+std::string FileBytes(const fs::path& file) {
+    std::ifstream input(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << input.rdbuf();
+    return bytes.str();
+}
+
+class JournalStoreTest : public ::testing::Test {
+protected:
+    fs::path folder = FreshTestFolder("journal-store");
+    fs::path file = JournalFileIn(folder);
+
+    JournalStore OpenJournal() {
+        Result<JournalStore> store = JournalStore::Open(file, kNow);
+        if (!store) ADD_FAILURE() << store.error().message;
+        return std::move(*store);
+    }
+};
+
+TEST_F(JournalStoreTest, AddsChangesListsAndRemovesOutings) {
+    JournalStore store = OpenJournal();
+    const std::int64_t first = *store.Add(Trip(14, 3), kNow);
+    const std::int64_t second = *store.Add(Trip(2, 0, "Flathead"), kNow);
+    Outing changed = Trip(20, 5, "Whiting");
+    changed.Id = first;
+    changed.Place = {"Botany Bay", -34, 151.2};
+    const Instant later = kNow + std::chrono::hours(1);
+    ASSERT_TRUE(store.Update(changed, later));
+
+    const std::vector<Outing> listed = *store.List();
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0].Id, second);  // by date
+    EXPECT_TRUE(listed[1].SameLogAs(changed));
+    EXPECT_EQ(listed[1].Created, kNow);
+    EXPECT_EQ(listed[1].Changed, later);
+    EXPECT_EQ(store.List(LocalDate{2026, 3, 3}, LocalDate{2026, 3, 31})->size(), 1u);
+    EXPECT_EQ(*store.SpeciesLogged(), (std::vector<std::string>{"Flathead", "Whiting"}));
+    EXPECT_EQ(store.PlaceNamed("Botany Bay")->value(), changed.Place);
+
+    ASSERT_TRUE(store.Remove(second));
+    EXPECT_EQ(store.Remove(second).error().code, ErrorCode::NotFound);
+    changed.Id = 999;
+    EXPECT_EQ(store.Update(changed, kNow).error().code, ErrorCode::NotFound);
+    EXPECT_EQ(*store.Count(), 1u);
+}
+
+TEST_F(JournalStoreTest, SchemaChecksAndForeignKeysHoldForOtherWriters) {
+    { JournalStore store = OpenJournal(); }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_exec(db, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
+    const std::string values = "'2026-03-01', 360, 2, 1, 3, '', '', 'x', 'x')";
+    const std::string insert =
+        "INSERT INTO outings(date, start_minute, hours, place_id, catch, species, notes, created, changed) VALUES(";
+    EXPECT_NE(sqlite3_exec(db, (insert + values).c_str(), nullptr, nullptr, nullptr), SQLITE_OK);  // no place 1
+    sqlite3_exec(db, "INSERT INTO places(name, latitude, longitude) VALUES('P', 1, 2)", nullptr, nullptr, nullptr);
+    EXPECT_EQ(sqlite3_exec(db, (insert + values).c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    const std::string negative = "'2026-03-01', 360, 2, 1, -3, '', '', 'x', 'x')";
+    EXPECT_NE(sqlite3_exec(db, (insert + negative).c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
+TEST_F(JournalStoreTest, ImportIsAllOrNothing) {
+    JournalStore store = OpenJournal();
+    std::vector<Outing> outings{Trip(1, 1), Trip(2, 2), Trip(3, 3)};
+    EXPECT_EQ(*store.Import(outings, kNow), 3u);
+
+    // Stopped half way, or refused for one bad outing: none of it stays.
+    const Result<std::size_t> stopped =
+        store.Import(outings, kNow, [](std::size_t done, std::size_t) { return done < 2; });
+    EXPECT_FALSE(stopped);
+    outings[2].Hours = 0;
+    const Result<std::size_t> refused = store.Import(outings, kNow);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().subject, "hours");
+    EXPECT_EQ(*store.Count(), 3u);
+}
+
+TEST_F(JournalStoreTest, KillDuringImportLeavesEveryCommittedOutingAndNoneOfTheImport) {
+    { ASSERT_TRUE(OpenJournal().Add(Trip(1, 7), kNow)); }
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Result<JournalStore> store = JournalStore::Open(file, kNow);
+        const std::vector<Outing> outings(5000, Trip(5, 1));
+        static_cast<void>(store->Import(outings, kNow, [](std::size_t done, std::size_t) {
+            if (done == 2500) ::kill(::getpid(), SIGKILL);
+            return true;
+        }));
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    JournalStore store = OpenJournal();
+    EXPECT_FALSE(store.SetAside());
+    const std::vector<Outing> listed = *store.List();
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0].Catch, 7);
+}
+
+TEST_F(JournalStoreTest, DamagedOrForeignFilesAreSetAsideUntouched) {
+    const std::string garbage = "not a database at all, but somebody's notes\n";
+    { std::ofstream(file, std::ios::binary) << garbage; }
+    {
+        JournalStore store = OpenJournal();
+        ASSERT_TRUE(store.SetAside());
+        EXPECT_EQ(FileBytes(*store.SetAside()), garbage);
+        EXPECT_NE(store.SetAside()->filename().string().find("2026-12-13T10-30-00"), std::string::npos);
+        EXPECT_TRUE(store.Add(Trip(1, 1), kNow));
+    }
+    // Another program's database, and a journal whose pages were overwritten.
+    fs::remove(file);
+    RunSql(file, "CREATE TABLE accounts(owner TEXT); INSERT INTO accounts VALUES('x');");
+    const std::string foreign = FileBytes(file);
+    {
+        JournalStore store = OpenJournal();
+        ASSERT_TRUE(store.SetAside());
+        EXPECT_EQ(FileBytes(*store.SetAside()), foreign);
+        EXPECT_EQ(*store.Count(), 0u);
+    }
+    fs::remove(file);
+    {
+        JournalStore store = OpenJournal();
+        for (int day = 1; day <= 28; ++day) ASSERT_TRUE(store.Add(Trip(day, day, std::string(500, 'x')), kNow));
+    }
+    std::string bytes = FileBytes(file);
+    ASSERT_GT(bytes.size(), 8192u);
+    for (std::size_t i = 4096; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    JournalStore store = OpenJournal();
+    ASSERT_TRUE(store.SetAside());
+    EXPECT_EQ(FileBytes(*store.SetAside()), bytes);
+    EXPECT_EQ(*store.Count(), 0u);
+}
+
+TEST_F(JournalStoreTest, NewerSchemaIsRefusedAndLeftAsItIs) {
+    { OpenJournal(); }
+    RunSql(file, "PRAGMA user_version = 99");
+    const std::string before = FileBytes(file);
+    const Result<JournalStore> refused = JournalStore::Open(file, kNow);
+    ASSERT_FALSE(refused);
+    EXPECT_NE(refused.error().message.find("newer version"), std::string::npos) << refused.error().message;
+    EXPECT_EQ(FileBytes(file), before);
+}
+
+TEST_F(JournalStoreTest, MigratesAJournalOfTheFirstSchema) {
+    // The first schema: the place inline, the start as text.
+    RunSql(file, R"sql(
+        CREATE TABLE outings(id INTEGER PRIMARY KEY, date TEXT NOT NULL, start TEXT NOT NULL, hours REAL NOT NULL,
+            location TEXT NOT NULL, latitude REAL NOT NULL, longitude REAL NOT NULL, catch INTEGER NOT NULL,
+            species TEXT NOT NULL, notes TEXT NOT NULL, created TEXT NOT NULL, changed TEXT NOT NULL);
+        INSERT INTO outings VALUES(4, '2025-01-02', '05:45', 1.5, 'Jetty', -33, 151, 2, 'Tailor', 'windy',
+            '2025-01-02T09:00:00Z', '2025-01-03T09:00:00Z');
+        INSERT INTO outings VALUES(9, '2025-01-05', '18:10', 3, 'Jetty', -33, 151, 0, '', '',
+            '2025-01-05T09:00:00Z', '2025-01-05T09:00:00Z');
+        PRAGMA application_id = 1131377270;
+        PRAGMA user_version = 1;
+    )sql");
+    JournalStore store = OpenJournal();
+    EXPECT_FALSE(store.SetAside());
+    const std::vector<Outing> listed = *store.List();
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0].Id, 4);
+    EXPECT_EQ(listed[0].StartMinute, 5 * 60 + 45);
+    EXPECT_EQ(listed[0].Place, (JournalPlace{"Jetty", -33, 151}));
+    EXPECT_EQ(listed[0].Notes, "windy");
+    EXPECT_EQ(listed[0].Changed, InstantOf(DateTime{2025, 1, 3, 9, 0, 0}));
+    EXPECT_EQ(listed[1].StartMinute, 18 * 60 + 10);
+    EXPECT_TRUE(store.Add(Trip(1, 1), kNow));
+}
+
+TEST_F(JournalStoreTest, RefusesWhatIsNotARegularFile) {
+    fs::create_directories(file);
+    const Result<JournalStore> refused = JournalStore::Open(file, kNow);
+    ASSERT_FALSE(refused);
+    EXPECT_TRUE(fs::is_directory(file));
+}
+
+}  // namespace
+}  // namespace corvane::journal

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "journal/OutingCsv.h"
+
+namespace corvane::journal {
+namespace {
+
+Outing MakeOuting(LocalDate date, int start, double hours, int caught, std::string species, JournalPlace place,
+                  std::string notes) {
+    Outing outing;
+    outing.Date = date;
+    outing.StartMinute = start;
+    outing.Hours = hours;
+    outing.Catch = caught;
+    outing.Species = std::move(species);
+    outing.Place = std::move(place);
+    outing.Notes = std::move(notes);
+    return outing;
+}
+
+TEST(OutingCsv, RoundTripKeepsCommasQuotesLineBreaksAndNonAscii) {
+    const JournalPlace wharf{"Wharf, \"north\" end", -33.5, 151.25};
+    const JournalPlace sydney{"Sydney, Australia", -33.8667, 151.2167};
+    const std::vector<Outing> outings{
+        MakeOuting({2026, 3, 14}, 5 * 60 + 30, 2.25, 3, "Bream, yellowfin", wharf, "said \"wait\"\nthen bit"),
+        MakeOuting({2026, 3, 15}, 0, 1.0 / 3, 0, "Gründling 鲷鱼 Ōkami", sydney, ""),
+        MakeOuting({2100, 12, 31}, 23 * 60 + 59, 24, 100000, "", sydney, "a,b,c"),
+    };
+    std::ostringstream text;
+    WriteOutingCsv(outings, text);
+
+    const OutingCsv read = ParseOutingCsv(text.str());
+    ASSERT_TRUE(read.Problems.empty()) << DescribeProblem(read.Problems.front());
+    const std::map<std::string, JournalPlace> places{{wharf.Name, wharf}, {sydney.Name, sydney}};
+    const PlacedOutings placed = PlaceOutings(
+        read.Outings,
+        [&](std::string_view name) -> std::optional<JournalPlace> {
+            const auto found = places.find(std::string(name));
+            return found == places.end() ? std::nullopt : std::optional(found->second);
+        },
+        sydney);
+    EXPECT_TRUE(placed.UnknownPlaces.empty());
+    ASSERT_EQ(placed.Outings.size(), outings.size());
+    for (std::size_t i = 0; i < outings.size(); ++i) EXPECT_TRUE(placed.Outings[i].SameLogAs(outings[i])) << i;
+    // The first record's quoted line break takes a line of its own.
+    EXPECT_EQ(read.Outings[1].Line, 4u);
+    EXPECT_EQ(read.Outings[2].Line, 5u);
+}
+
+TEST(OutingCsv, ProblemsNameTheLineAndTheField) {
+    const std::string text =
+        "\xEF\xBB\xBF"
+        "date,start,hours,catch,species,location,notes\r\n"
+        "2026-02-30,06:00,2,1,,,\r\n"
+        "2026-03-01,6:00,2,1,,,\r\n"
+        "2026-03-01,06:00,0,1,,,\r\n"
+        "2026-03-01,06:00,2,-1,,,\r\n"
+        "2026-03-01,06:00,2,1,,\r\n"
+        "\r\n"
+        "2026-03-01,06:00,2,1,Bream,,fine\r\n"
+        "2026-03-01,06:00,2,1,\"Bream\"x,,\r\n"
+        "2000-03-01,06:00,2,1,,,\r\n";
+    const OutingCsv read = ParseOutingCsv(text);
+    ASSERT_EQ(read.Outings.size(), 1u);
+    EXPECT_EQ(read.Outings[0].Line, 8u);
+    std::vector<std::string> described;
+    for (const CsvProblem& problem : read.Problems) described.push_back(DescribeProblem(problem));
+    ASSERT_EQ(described.size(), 7u);
+    EXPECT_EQ(read.Problems[0].Field, "date");
+    EXPECT_EQ(described[0], "line 2, date: no such day \"2026-02-30\"");
+    EXPECT_EQ(read.Problems[1].Field, "start");
+    EXPECT_EQ(read.Problems[2].Field, "hours");
+    EXPECT_EQ(read.Problems[3].Field, "catch");
+    EXPECT_EQ(described[1], "line 3, start must be HH:MM, not \"6:00\"");
+    EXPECT_EQ(described[4], "line 6: has 6 fields, not 7");
+    EXPECT_EQ(described[5], "line 9: text follows a closing quote");
+    EXPECT_EQ(read.Problems[6].Line, 10u);
+}
+
+TEST(OutingCsv, RefusesAnotherHeaderAndAnUnclosedQuote) {
+    EXPECT_EQ(DescribeProblem(ParseOutingCsv("name,lat,lon\n").Problems.at(0)),
+              "line 1: the first line must be the header date,start,hours,catch,species,location,notes");
+    EXPECT_FALSE(ParseOutingCsv("").Problems.empty());
+    const OutingCsv unclosed = ParseOutingCsv(
+        "date,start,hours,catch,species,location,notes\n"
+        "2026-03-01,06:00,2,1,\"Bream,,\n2026-03-02,06:00,2,1,,,\n");
+    EXPECT_TRUE(unclosed.Outings.empty());
+    ASSERT_EQ(unclosed.Problems.size(), 1u);
+    EXPECT_EQ(unclosed.Problems[0].Message, "a quoted field is not closed");
+}
+
+TEST(OutingCsv, UnknownAndEmptyPlacesTakeTheCurrentPlacesPosition) {
+    const OutingCsv read = ParseOutingCsv(
+        "date,start,hours,catch,species,location,notes\n"
+        "2026-03-01,06:00,2,1,,Secret rock,\n"
+        "2026-03-02,06:00,2,1,,,\n");
+    ASSERT_EQ(read.Outings.size(), 2u);
+    const JournalPlace home{"Home", 10, 20};
+    const PlacedOutings placed = PlaceOutings(
+        read.Outings, [](std::string_view) { return std::optional<JournalPlace>(); }, home);
+    EXPECT_EQ(placed.UnknownPlaces, std::vector<std::string>{"Secret rock"});
+    EXPECT_EQ(placed.Outings[0].Place, (JournalPlace{"Secret rock", 10, 20}));
+    EXPECT_EQ(placed.Outings[1].Place, home);
+}
+
+}  // namespace
+}  // namespace corvane::journal

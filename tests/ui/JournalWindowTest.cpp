@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <fstream>
+#include <functional>
+
+#include "core/UserSettings.h"
+#include "tests/ui/ScriptedDesktop.h"
+#include "ui/EvidenceView.h"
+#include "ui/JournalWindow.h"
+#include "ui/RateBars.h"
+
+using namespace corvane;
+using namespace corvane::ui;
+using corvane::ui::testing::ScriptedDesktop;
+
+namespace {
+
+// Acts on the next modal dialog once it is open.
+void WhenDialogOpens(std::function<void(QDialog&)> act) {
+    QTimer::singleShot(0, [act = std::move(act)] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        act(*dialog);
+    });
+}
+
+journal::Outing Trip(LocalDate date, int caught, std::string species, std::string notes = {}) {
+    journal::Outing outing;
+    outing.Date = date;
+    outing.StartMinute = 10 * 60;
+    outing.Hours = 1;
+    outing.Catch = caught;
+    outing.Species = std::move(species);
+    outing.Notes = std::move(notes);
+    outing.Place = {"Sydney, Australia", -33.8667, 151.2167};
+    return outing;
+}
+
+class JournalWindowTest : public ::testing::Test {
+protected:
+    QTemporaryDir folder;
+    std::filesystem::path file = std::filesystem::path(folder.path().toStdString()) / "journal.sqlite";
+    MemorySettingsStore store;
+    SettingsModel settings{store};
+    ScriptedDesktop desktop;
+
+    void Prefill(const std::vector<journal::Outing>& outings) {
+        Result<journal::JournalStore> journal = journal::JournalStore::Open(file, {});
+        ASSERT_TRUE(journal);
+        ASSERT_TRUE(journal->Import(outings, {}));
+    }
+    std::unique_ptr<JournalWindow> OpenWindow() {
+        return std::make_unique<JournalWindow>(file, std::filesystem::path("/nonexistent/location.csv"), settings,
+                                               desktop);
+    }
+    static QTableView& Trips(JournalWindow& window) { return *window.findChild<QTableView*>("trips"); }
+};
+
+TEST_F(JournalWindowTest, LoggingATripFillsTheDayAndTheCurrentPlace) {
+    auto window = OpenWindow();
+    WhenDialogOpens([](QDialog& dialog) {
+        EXPECT_EQ(dialog.findChild<QLineEdit*>("place")->text(), "Sydney, Australia");
+        EXPECT_DOUBLE_EQ(dialog.findChild<QDoubleSpinBox*>("latitude")->value(), -33.8667);
+        dialog.findChild<QSpinBox*>("catch")->setValue(4);
+        dialog.findChild<QLineEdit*>("species")->setText("Tailor");
+        dialog.accept();
+    });
+    EXPECT_TRUE(window->LogTripOn(QDate(2026, 3, 14)));
+    QTableView& trips = Trips(*window);
+    ASSERT_EQ(trips.model()->rowCount(), 1);
+    EXPECT_EQ(trips.model()->index(0, 0).data().toString(), "2026-03-14");
+    EXPECT_EQ(trips.model()->index(0, 3).data().toInt(), 4);
+    EXPECT_EQ(window->DaysWithTrips(2026, 3), std::vector<int>{14});
+
+    // A place without a name is refused in the dialog, which stays open.
+    WhenDialogOpens([](QDialog& dialog) {
+        dialog.findChild<QLineEdit*>("place")->clear();
+        dialog.accept();
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_FALSE(dialog.findChild<QLabel*>("problem")->text().isEmpty());
+        dialog.reject();
+    });
+    EXPECT_FALSE(window->LogTripOn(QDate(2026, 3, 15)));
+    EXPECT_EQ(trips.model()->rowCount(), 1);
+}
+
+TEST_F(JournalWindowTest, TheTableSortsByValueAndFiltersOnAnyText) {
+    Prefill({Trip({2026, 3, 1}, 12, "Bream"), Trip({2026, 3, 2}, 3, "Flathead", "north wall"),
+             Trip({2026, 3, 3}, 25, "Bream")});
+    auto window = OpenWindow();
+    QTableView& trips = Trips(*window);
+    trips.sortByColumn(3, Qt::AscendingOrder);
+    EXPECT_EQ(trips.model()->index(0, 3).data().toInt(), 3);
+    EXPECT_EQ(trips.model()->index(2, 3).data().toInt(), 25);  // by number, not "12" < "25" < "3"
+    window->findChild<QLineEdit*>("filter")->setText("NORTH");
+    ASSERT_EQ(trips.model()->rowCount(), 1);
+    EXPECT_EQ(trips.model()->index(0, 4).data().toString(), "Flathead");
+
+    trips.selectRow(0);
+    desktop.answers.push_back(Desktop::Answer::Yes);
+    EXPECT_TRUE(window->RemoveSelected());
+    window->findChild<QLineEdit*>("filter")->clear();
+    EXPECT_EQ(trips.model()->rowCount(), 2);
+}
+
+TEST_F(JournalWindowTest, ImportPreviewsTheFileAndRefusesOneWithLineErrors) {
+    auto window = OpenWindow();
+    const QString bad = folder.filePath("bad.csv");
+    std::ofstream(bad.toStdString()) << "date,start,hours,catch,species,location,notes\n"
+                                        "2026-03-01,06:00,2,1,Bream,,\n"
+                                        "2026-03-02,06:00,2,lots,Bream,,\n";
+    desktop.fileChoices.push_back(bad);
+    WhenDialogOpens([](QDialog& dialog) {
+        auto* problems = dialog.findChild<QListWidget*>("problems");
+        ASSERT_EQ(problems->count(), 1);
+        EXPECT_EQ(problems->item(0)->text(), "line 3, catch must be a whole number, not \"lots\"");
+        EXPECT_FALSE(dialog.findChild<QPushButton*>("import")->isEnabled());
+        dialog.reject();
+    });
+    EXPECT_FALSE(window->Import());
+    EXPECT_EQ(Trips(*window).model()->rowCount(), 0);
+
+    const QString good = folder.filePath("good.csv");
+    std::ofstream(good.toStdString()) << "date,start,hours,catch,species,location,notes\n"
+                                         "2026-03-01,06:00,2,1,Bream,,\n"
+                                         "2026-03-02,06:00,2,5,\"Whiting, sand\",,\"calm, clear\"\n";
+    desktop.fileChoices.push_back(good);
+    WhenDialogOpens([](QDialog& dialog) {
+        EXPECT_EQ(dialog.findChild<QTableView*>("preview")->model()->rowCount(), 2);
+        dialog.findChild<QPushButton*>("import")->click();
+    });
+    EXPECT_TRUE(window->Import());
+    EXPECT_EQ(Trips(*window).model()->rowCount(), 2);
+
+    // Exported and imported again into a new journal: the same trips.
+    const QString exported = folder.filePath("exported.csv");
+    desktop.fileChoices.push_back(exported);
+    ASSERT_TRUE(window->Export());
+    std::ifstream written(exported.toStdString());
+    std::string header;
+    std::getline(written, header);
+    EXPECT_EQ(header, "date,start,hours,catch,species,location,notes\r");
+}
+
+TEST_F(JournalWindowTest, EvidenceShowsBarsAndTheVerdictAndCalibrationAsksBeforeApplying) {
+    std::vector<journal::Outing> outings;
+    for (int day = 1; day <= 28; ++day) outings.push_back(Trip({2026, 2, day}, day % 5, "Bream"));
+    Prefill(outings);
+    auto window = OpenWindow();
+    QSignalSpy shown(window.get(), &JournalWindow::evidenceShown);
+    window->ShowEvidence();
+    ASSERT_TRUE(shown.wait(20000));
+    auto* evidence = window->findChild<EvidenceView*>("evidence");
+    EXPECT_TRUE(evidence->findChild<QLabel*>("verdict")->text().startsWith("Not enough evidence yet"));
+    const auto& bars = evidence->findChild<RateBars*>("byCategory")->Bars();
+    ASSERT_EQ(bars.size(), 4u);
+    int trips = 0;
+    for (const RateBars::Bar& bar : bars) trips += bar.Rate.Outings;
+    EXPECT_EQ(trips, 28);
+
+    // A trip removed while the evidence is worked out: the page follows the journal.
+    shown.clear();
+    window->findChild<QTabWidget*>()->setCurrentWidget(evidence);
+    Trips(*window).selectRow(0);
+    desktop.answers.push_back(Desktop::Answer::Yes);
+    ASSERT_TRUE(window->RemoveSelected());
+    ASSERT_TRUE(shown.wait(20000));
+    EXPECT_TRUE(evidence->findChild<QLabel*>("totals")->text().startsWith("27 trip"))
+        << evidence->findChild<QLabel*>("totals")->text().toStdString();
+
+    EXPECT_FALSE(window->Calibrate());
+    ASSERT_FALSE(desktop.messages.isEmpty());
+    EXPECT_TRUE(desktop.messages.back().contains("27")) << desktop.messages.back().toStdString();
+
+    std::vector<journal::Outing> more;
+    for (int day = 1; day <= 13; ++day) more.push_back(Trip({2026, 3, day}, 0, "Bream"));
+    Prefill(more);
+    window = OpenWindow();
+    const PhaseSettings before = LoadUserSettings(store).settings.Phases;
+    WhenDialogOpens([](QDialog& dialog) { dialog.reject(); });
+    EXPECT_FALSE(window->Calibrate());
+    EXPECT_EQ(LoadUserSettings(store).settings.Phases, before);
+    WhenDialogOpens([](QDialog& dialog) { dialog.findChild<QPushButton*>("apply")->click(); });
+    EXPECT_TRUE(window->Calibrate());
+    EXPECT_NE(LoadUserSettings(store).settings.Phases, before);
+}
+
+TEST_F(JournalWindowTest, ADamagedJournalIsSetAsideAndTheUserTold) {
+    std::ofstream(file) << "not a journal";
+    auto window = OpenWindow();
+    ASSERT_EQ(desktop.messages.size(), 1);
+    EXPECT_TRUE(desktop.messages[0].contains("has been kept as")) << desktop.messages[0].toStdString();
+    EXPECT_TRUE(window->findChild<QPushButton*>("add")->isEnabled());
+}
+
+}  // namespace

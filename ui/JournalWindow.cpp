@@ -1,0 +1,335 @@
+#include "ui/JournalWindow.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "journal/JournalDays.h"
+#include "journal/JournalPlaces.h"
+#include "core/UserSettings.h"
+#include "files/qt/SaveFile.h"
+#include "journal/JournalCalibration.h"
+#include "journal/OutingCsv.h"
+#include "ui/BusyPointer.h"
+#include "ui/CalibrationDialog.h"
+#include "ui/Desktop.h"
+#include "ui/EvidenceView.h"
+#include "ui/JournalImportDialog.h"
+#include "ui/OutingDialog.h"
+#include "ui/OutingTableModel.h"
+#include "ui/QtText.h"
+
+namespace corvane::ui {
+
+namespace {
+
+Instant InstantOfClock(const QDateTime& clock) { return Instant{std::chrono::seconds{clock.toSecsSinceEpoch()}}; }
+
+QStringList SpeciesOf(const std::vector<journal::Outing>& outings) {
+    std::set<std::string> names;
+    for (const journal::Outing& outing : outings) {
+        if (!outing.Species.empty()) names.insert(outing.Species);
+    }
+    QStringList species;
+    for (const std::string& name : names) species << Q(name);
+    return species;
+}
+
+}  // namespace
+
+JournalWindow::JournalWindow(std::filesystem::path journalFile, std::filesystem::path locationCsv, SettingsModel& settings,
+                             Desktop& desktop, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      file_(std::move(journalFile)),
+      locationCsv_(std::move(locationCsv)),
+      settings_(settings),
+      desktop_(desktop) {
+    setWindowTitle(tr("Journal"));
+    setObjectName(QStringLiteral("journalWindow"));
+    model_ = new OutingTableModel(this);
+    sorted_ = new QSortFilterProxyModel(this);
+    sorted_->setSourceModel(model_);
+    sorted_->setFilterCaseSensitivity(Qt::CaseInsensitive);
+    sorted_->setFilterKeyColumn(-1);
+    sorted_->setSortRole(OutingTableModel::SortRole);
+    table_ = new QTableView(this);
+    table_->setObjectName(QStringLiteral("trips"));
+    table_->setModel(sorted_);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setWordWrap(false);
+    table_->verticalHeader()->hide();
+    table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    QHeaderView* columns = table_->horizontalHeader();
+    columns->setStretchLastSection(true);
+    for (const auto& [column, characters] : {std::pair{OutingTableModel::Date, 11}, {OutingTableModel::Start, 6},
+                                             {OutingTableModel::Hours, 6}, {OutingTableModel::Catch, 6},
+                                             {OutingTableModel::Species, 18}, {OutingTableModel::Place, 22}}) {
+        columns->resizeSection(column, fontMetrics().averageCharWidth() * characters + 16);
+    }
+    // The journal comes newest first already, so the table sorts only when
+    // the user picks a column: a sort of many trips costs more than the rest
+    // of opening the window.
+    columns->setSectionsClickable(true);
+    columns->setSortIndicatorShown(true);
+    columns->setSortIndicator(OutingTableModel::Date, Qt::DescendingOrder);
+    connect(columns, &QHeaderView::sortIndicatorChanged, sorted_,
+            [this](int column, Qt::SortOrder order) { sorted_->sort(column, order); });
+    connect(table_, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& index) { Edit(sorted_->mapToSource(index).row()); });
+
+    filter_ = new QLineEdit(this);
+    filter_->setObjectName(QStringLiteral("filter"));
+    filter_->setPlaceholderText(tr("Filter by any text"));
+    filter_->setClearButtonEnabled(true);
+    connect(filter_, &QLineEdit::textChanged, sorted_, &QSortFilterProxyModel::setFilterFixedString);
+
+    const auto button = [this](const QString& text, const char* name, auto slot) {
+        auto* push = new QPushButton(text, this);
+        push->setObjectName(QLatin1String(name));
+        connect(push, &QPushButton::clicked, this, slot);
+        journalButtons_.push_back(push);
+        return push;
+    };
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(button(tr("&Log a trip..."), "add", [this] { LogTripOn(desktop_.Now().date()); }));
+    buttons->addWidget(button(tr("&Edit..."), "edit", [this] {
+        if (const auto row = SelectedRow()) Edit(*row);
+    }));
+    buttons->addWidget(button(tr("&Remove"), "remove", [this] { RemoveSelected(); }));
+    buttons->addWidget(button(tr("&Import..."), "import", [this] { Import(); }));
+    buttons->addWidget(button(tr("E&xport..."), "export", [this] { Export(); }));
+    buttons->addStretch();
+    buttons->addWidget(filter_, 1);
+
+    auto* tripsPage = new QWidget(this);
+    auto* tripsLayout = new QVBoxLayout(tripsPage);
+    tripsLayout->addLayout(buttons);
+    tripsLayout->addWidget(table_);
+    evidence_ = new EvidenceView(this);
+    evidence_->setObjectName(QStringLiteral("evidence"));
+    connect(evidence_, &EvidenceView::calibrateRequested, this, [this] { Calibrate(); });
+    connect(&rating_, &QFutureWatcher<RatedTrips>::finished, this, &JournalWindow::EvidenceRated);
+    pages_ = new QTabWidget(this);
+    pages_->addTab(tripsPage, tr("&Trips"));
+    pages_->addTab(evidence_, tr("E&vidence"));
+    connect(pages_, &QTabWidget::currentChanged, this, [this](int page) {
+        if (pages_->widget(page) == evidence_) ShowEvidence();
+    });
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(pages_);
+    resize(860, 520);
+
+    if (OpenJournal()) Reload();
+}
+
+bool JournalWindow::OpenJournal() {
+    Result<journal::JournalStore> opened = journal::JournalStore::Open(file_, InstantOfClock(desktop_.Now()));
+    if (!opened) {
+        Tell(tr("The journal cannot be opened:\n%1").arg(Q(opened.error().message)));
+        for (QPushButton* push : journalButtons_) push->setEnabled(false);
+        return false;
+    }
+    if (const auto& setAside = opened->SetAside()) {
+        Tell(tr("The file %1 was not a journal this program can read. It has been kept as %2, and a new "
+                "journal begun.")
+                 .arg(Q(file_.string()), Q(setAside->string())));
+    }
+    journal_ = std::move(*opened);
+    return true;
+}
+
+void JournalWindow::Tell(const QString& text) {
+    desktop_.ShowMessage(this, tr("Journal"), text, Desktop::Icon::Warning);
+}
+
+void JournalWindow::Reload() {
+    if (!journal_) return;
+    Result<std::vector<journal::Outing>> outings = journal_->List();
+    if (!outings) {
+        Tell(Q(outings.error().message));
+        return;
+    }
+    std::reverse(outings->begin(), outings->end());
+    model_->SetOutings(std::move(*outings));
+    ++tripsVersion_;
+    if (pages_->currentWidget() == evidence_) ShowEvidence();
+}
+
+std::optional<int> JournalWindow::SelectedRow() const {
+    const QModelIndexList rows = table_->selectionModel()->selectedRows();
+    if (rows.isEmpty()) return std::nullopt;
+    return sorted_->mapToSource(rows.front()).row();
+}
+
+journal::Outing JournalWindow::NewOuting(const QDate& date) const {
+    journal::Outing outing;
+    outing.Date = {date.year(), date.month(), date.day()};
+    outing.StartMinute = 6 * 60;
+    outing.Hours = 2;
+    outing.Place = journal::CurrentPlace(settings_.Values());
+    return outing;
+}
+
+bool JournalWindow::LogTripOn(const QDate& date) {
+    if (!journal_) return false;
+    OutingDialog dialog(NewOuting(date), SpeciesOf(model_->Outings()), this);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    if (const Result<std::int64_t> added = journal_->Add(dialog.Outing(), InstantOfClock(desktop_.Now())); !added) {
+        Tell(Q(added.error().message));
+        return false;
+    }
+    Reload();
+    emit tripsChanged();
+    return true;
+}
+
+bool JournalWindow::Edit(int row) {
+    if (!journal_ || row < 0 || row >= model_->rowCount()) return false;
+    OutingDialog dialog(model_->OutingAt(row), SpeciesOf(model_->Outings()), this);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    if (const Result<void> changed = journal_->Update(dialog.Outing(), InstantOfClock(desktop_.Now())); !changed) {
+        Tell(Q(changed.error().message));
+        return false;
+    }
+    Reload();
+    emit tripsChanged();
+    return true;
+}
+
+bool JournalWindow::RemoveSelected() {
+    const std::optional<int> row = SelectedRow();
+    if (!journal_ || !row) return false;
+    const journal::Outing& outing = model_->OutingAt(*row);
+    const QString question =
+        tr("Remove the trip of %1 at %2?").arg(Q(journal::OutingDateText(outing.Date)), Q(outing.Place.Name));
+    if (desktop_.ShowMessage(this, tr("Journal"), question, Desktop::Icon::Question, Desktop::Buttons::YesNo) !=
+        Desktop::Answer::Yes) {
+        return false;
+    }
+    if (const Result<void> removed = journal_->Remove(outing.Id); !removed) {
+        Tell(Q(removed.error().message));
+        return false;
+    }
+    Reload();
+    emit tripsChanged();
+    return true;
+}
+
+bool JournalWindow::Import() {
+    if (!journal_) return false;
+    const QString name = desktop_.ChooseOpenFile(this, tr("Import trips"), tr("CSV files (*.csv);;All files (*)"));
+    if (name.isEmpty()) return false;
+    const std::filesystem::path path = name.toStdString();
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error) ||
+        std::filesystem::file_size(path, error) > journal::kMaxCsvBytes) {
+        Tell(tr("%1 is not a file that can be imported.").arg(name));
+        return false;
+    }
+    std::ifstream input(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << input.rdbuf();
+    const journal::OutingCsv read = journal::ParseOutingCsv(bytes.str());
+    const UserSettings settings = settings_.Values();
+    const journal::PlacedOutings placed = journal::PlaceOutings(
+        read.Outings, journal::KnownPlaces(*journal_, settings, locationCsv_), journal::CurrentPlace(settings));
+    JournalImportDialog preview(name, placed.Outings, read.Problems, this);
+    if (preview.exec() != QDialog::Accepted) return false;
+    const BusyPointer busy;
+    if (const Result<std::size_t> stored = journal_->Import(placed.Outings, InstantOfClock(desktop_.Now())); !stored) {
+        Tell(Q(stored.error().message));
+        return false;
+    }
+    Reload();
+    emit tripsChanged();
+    return true;
+}
+
+bool JournalWindow::Export() {
+    if (!journal_) return false;
+    const QString name =
+        desktop_.ChooseSaveFile(this, tr("Export trips"), QStringLiteral("journal.csv"), tr("CSV files (*.csv)"));
+    if (name.isEmpty()) return false;
+    std::ostringstream text;
+    journal::WriteOutingCsv(model_->Outings(), text);
+    if (const Result<void> saved = files::SaveFileAtomically(name.toStdString(), text.str()); !saved) {
+        Tell(Q(saved.error().message));
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+// Each trip beside its day's predictions: a day computation for every date
+// and place, which for a long journal takes a while.
+std::vector<journal::RatedOuting> RateTrips(const std::vector<journal::Outing>& trips, const UserSettings& settings) {
+    return journal::RateOutings(trips, journal::JournalDays(settings));
+}
+
+}  // namespace
+
+void JournalWindow::ShowEvidence() {
+    const UserSettings settings = settings_.Values();
+    if (rated_ && rated_->Settings == settings && rated_->TripsVersion == tripsVersion_) {
+        evidence_->Show(journal::SummariseOutings(rated_->Trips), settings.CategoryNames);
+        emit evidenceShown();
+        return;
+    }
+    // Worked out away from the window, which stays responsive; once it is in,
+    // EvidenceRated asks again, so a change meanwhile is not lost.
+    if (rating_.isRunning()) return;
+    evidence_->ShowWorking();
+    rating_.setFuture(QtConcurrent::run([trips = model_->Outings(), settings, version = tripsVersion_] {
+        return RatedTrips{settings, version, RateTrips(trips, settings)};
+    }));
+}
+
+void JournalWindow::EvidenceRated() {
+    RatedTrips rated = rating_.result();
+    // Trips changed while they were being rated: those results are stale.
+    if (rated.TripsVersion == tripsVersion_) rated_ = std::move(rated);
+    ShowEvidence();
+}
+
+bool JournalWindow::Calibrate() {
+    const UserSettings settings = settings_.Values();
+    if (!rated_ || rated_->Settings != settings || rated_->TripsVersion != tripsVersion_) {
+        const BusyPointer busy;
+        rated_ = RatedTrips{settings, tripsVersion_, RateTrips(model_->Outings(), settings)};
+    }
+    const Result<journal::SettingDigits> fitted =
+        journal::CalibrateSettings(rated_->Trips, journal::DigitsOfSettings(settings.Phases));
+    if (!fitted) {
+        Tell(Q(fitted.error().message));
+        return false;
+    }
+    const PhaseSettings proposed = journal::SettingsOfDigits(*fitted);
+    CalibrationDialog dialog(settings.Phases, proposed, model_->rowCount(), this);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    settings_.Change([&proposed](UserSettings& s) { s.Phases = proposed; });
+    ShowEvidence();
+    emit phaseSettingsApplied();
+    return true;
+}
+
+std::vector<int> JournalWindow::DaysWithTrips(int year, int month) const {
+    std::set<int> days;
+    for (const journal::Outing& outing : model_->Outings()) {
+        if (outing.Date.Year == year && outing.Date.Month == month) days.insert(outing.Date.Day);
+    }
+    return {days.begin(), days.end()};
+}
+
+}  // namespace corvane::ui

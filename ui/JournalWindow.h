@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QDate>
+#include <QFutureWatcher>
+#include <QWidget>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "core/SettingsModel.h"
+#include "core/UserSettings.h"
+#include "journal/JournalStore.h"
+#include "journal/OutingEvidence.h"
+
+class QLineEdit;
+class QPushButton;
+class QSortFilterProxyModel;
+class QTabWidget;
+class QTableView;
+
+namespace corvane::ui {
+
+class Desktop;
+class EvidenceView;
+class OutingTableModel;
+
+// File > Journal: the user's fishing trips in a table that sorts by any
+// column and filters on any text; trips added, edited and removed in a
+// dialog, imported from and exported to CSV; and the Evidence page, which
+// sets the trips beside the predictions and offers settings fitted to them.
+// What depends on the predictions is worked out from the settings in force
+// each time it is shown.
+class JournalWindow final : public QWidget {
+    Q_OBJECT
+public:
+    // `locationCsv` is the place list an import finds places in.
+    JournalWindow(std::filesystem::path journalFile, std::filesystem::path locationCsv, SettingsModel& settings,
+                  Desktop& desktop, QWidget* parent = nullptr);
+
+    // The dialog for a new trip on `date` at the place in the settings; true
+    // when a trip was logged.
+    bool LogTripOn(const QDate& date);
+    // The days of a month that have trips, for the calendar's marks.
+    std::vector<int> DaysWithTrips(int year, int month) const;
+
+    bool Edit(int row);
+    bool RemoveSelected();
+    bool Import();
+    bool Export();
+    // The Evidence page under the settings in force; worked out in the
+    // background when the trips or the settings changed (evidenceShown follows).
+    void ShowEvidence();
+    bool Calibrate();
+
+signals:
+    // After every change to the journal.
+    void tripsChanged();
+    // After the user applied settings proposed from the journal.
+    void phaseSettingsApplied();
+    // Once the Evidence page shows the trips and settings in force.
+    void evidenceShown();
+
+private:
+    // The trips beside the predictions under the settings they were rated with.
+    struct RatedTrips {
+        UserSettings Settings;
+        int TripsVersion = 0;
+        std::vector<journal::RatedOuting> Trips;
+    };
+
+    bool OpenJournal();
+    void EvidenceRated();
+    void Reload();
+    std::optional<int> SelectedRow() const;
+    void Tell(const QString& text);
+    journal::Outing NewOuting(const QDate& date) const;
+
+    std::filesystem::path file_;
+    std::filesystem::path locationCsv_;
+    SettingsModel& settings_;
+    Desktop& desktop_;
+    std::optional<journal::JournalStore> journal_;
+    OutingTableModel* model_;
+    QSortFilterProxyModel* sorted_;
+    QLineEdit* filter_;
+    QTableView* table_;
+    QTabWidget* pages_;
+    EvidenceView* evidence_;
+    std::vector<QPushButton*> journalButtons_;
+    std::optional<RatedTrips> rated_;
+    QFutureWatcher<RatedTrips> rating_;
+    int tripsVersion_ = 0;  // counts the reloads of the trips
+};
+
+}  // namespace corvane::ui
