@@ -60,15 +60,20 @@ command_list() {
     END { flush() }'
 }
 
-# A command's --help: its usage joined on one indented line under the
-# command's name, then its description as it is.
+# A command's --help: under the command's name each usage form on one
+# indented line of its own, then the description as it is.
 command_section() {
-  awk -v command="$1" '
-    NR == 1 { sub(/^usage: /, ""); usage = $0; next }
-    !described && /^ / { line = $0; sub(/^ +/, "", line); usage = usage " " line; next }
-    !described { print command ":"; print "  " usage; print ""; described = 1 }
+  awk -v command="$1" -v name="$name" '
+    NR == 1 { print command ":"; sub(/^usage: /, ""); usage = $0; next }
+    !described && /^ / {
+      line = $0; sub(/^ +/, "", line)
+      if (index(line, name " ") == 1) { print "  " usage; print ""; usage = line }
+      else usage = usage " " line
+      next
+    }
+    !described { print "  " usage; print ""; described = 1 }
     { print }
-    END { if (!described) { print command ":"; print "  " usage } }'
+    END { if (!described) print "  " usage }'
 }
 
 help=$("$program" --help)
