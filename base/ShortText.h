@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -20,5 +21,10 @@ std::string Quoted(std::string_view text);
 // No control characters, which could break a line or rewrite what a
 // terminal shows.
 bool IsPrintable(std::string_view text);
+
+// The fewest insertions, deletions and substitutions of one character that
+// turn one text into the other (Levenshtein distance), for naming the known
+// word nearest to a mistyped one.
+std::size_t EditDistance(std::string_view from, std::string_view to);
 
 }  // namespace corvane

@@ -11,7 +11,30 @@ namespace {
 // The fields of "YYYY-MM" hold four and two digits.
 std::optional<int> Digits(std::string_view text) { return ParseIntegerWithin(text, 0, 9999, kDigitsOnly); }
 
+std::string UnknownOptionMessage(std::string_view name, std::span<const KnownOption> allowed,
+                                 std::string_view command) {
+    std::string message = "unknown option " + Quoted(name);
+    if (const std::string_view nearest = NearestOption(name, allowed); !nearest.empty()) {
+        message += " (the nearest known one is " + std::string(nearest) + ")";
+    }
+    const std::string help = command.empty() ? "--help" : "corvane-cli " + std::string(command) + " --help";
+    return message + "; " + help + " lists every option";
+}
+
 }  // namespace
+
+std::string_view NearestOption(std::string_view name, std::span<const KnownOption> allowed) {
+    std::string_view nearest;
+    std::size_t best = std::string_view::npos;
+    for (const KnownOption& option : allowed) {
+        if (option.name == "--help") continue;
+        if (const std::size_t distance = EditDistance(name, option.name); distance < best) {
+            best = distance;
+            nearest = option.name;
+        }
+    }
+    return nearest;
+}
 
 std::optional<std::string> ParsedArguments::Value(std::string_view option) const {
     const auto found = values.find(option);
@@ -19,7 +42,8 @@ std::optional<std::string> ParsedArguments::Value(std::string_view option) const
     return found->second;
 }
 
-Result<ParsedArguments> ParseArguments(std::span<const std::string> args, std::span<const KnownOption> allowed) {
+Result<ParsedArguments> ParseArguments(std::span<const std::string> args, std::span<const KnownOption> allowed,
+                                       std::string_view command) {
     ParsedArguments parsed;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -31,7 +55,7 @@ Result<ParsedArguments> ParseArguments(std::span<const std::string> args, std::s
         const std::string name = arg.substr(0, equals);
         const auto known = std::find_if(allowed.begin(), allowed.end(),
                                        [&](const KnownOption& option) { return option.name == name; });
-        if (known == allowed.end()) return Fail(ErrorCode::BadSyntax, "unknown option " + Quoted(name));
+        if (known == allowed.end()) return Fail(ErrorCode::BadSyntax, UnknownOptionMessage(name, allowed, command));
         if (parsed.Has(name)) return Fail(ErrorCode::BadSyntax, "option " + name + " given twice");
         if (!known->takesValue) {
             if (equals != std::string::npos) return Fail(ErrorCode::BadSyntax, "option " + name + " takes no value");
@@ -78,7 +102,7 @@ MonthCommandStart StartMonthCommand(std::span<const std::string> args, std::span
                                     std::string_view name, std::string_view usage, std::ostream& out,
                                     std::ostream& err) {
     MonthCommandStart start;
-    const Result<ParsedArguments> parsed = ParseArguments(args, allowed);
+    const Result<ParsedArguments> parsed = ParseArguments(args, allowed, name);
     if (parsed && parsed->Has("--help")) {
         out << usage;
         start.exitStatus = kExitOk;

@@ -36,8 +36,13 @@ struct ParsedArguments {
 };
 
 // "--name value" or "--name=value" for options that take a value; anything
-// else starting with "--" must be a known switch.
-Result<ParsedArguments> ParseArguments(std::span<const std::string> args, std::span<const KnownOption> allowed);
+// else starting with "--" must be a known switch. An unknown option's message
+// names the nearest known one and points at `command`'s --help.
+Result<ParsedArguments> ParseArguments(std::span<const std::string> args, std::span<const KnownOption> allowed,
+                                       std::string_view command = "");
+
+// The known option nearest to `name` by edit distance (the first of equals).
+std::string_view NearestOption(std::string_view name, std::span<const KnownOption> allowed);
 
 // Exactly `count` positional arguments; fewer gives `missing`, more names the
 // first one too many.

@@ -97,7 +97,7 @@ std::string OneLine(std::string_view message) {
 
 int RunCalculateCommand(std::span<const std::string> args, SettingsModel& settings, std::ostream& out,
                         std::ostream& err) {
-    const Result<ParsedArguments> parsed = ParseArguments(args, kOptions);
+    const Result<ParsedArguments> parsed = ParseArguments(args, kOptions, "calculate");
     if (parsed && parsed->Has("--help")) {
         out << kUsage;
         return kExitOk;

@@ -1,5 +1,6 @@
 #include "cli/Cli.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -8,7 +9,9 @@
 
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
+#include "cli/DayOptions.h"
 #include "core/ProgramInformation.h"
+#include "base/ShortText.h"
 #include "core/UserSettings.h"
 
 namespace corvane::cli {
@@ -30,18 +33,21 @@ constexpr std::array kCommands{
             "                            the month as the calendar shows it",
             RunMonthCommand, true},
     Command{"day",
-            "day YYYY-MM-DD [--lat DEG] [--lon DEG] [--zone +HH:MM] [--dst 0|1] [--hemisphere N|S]\n"
-            "                [--time HH:MM[:SS]] [--json]\n"
-            "                            the day's sun and moon information",
+            "day YYYY-MM-DD [--json] [DAY OPTIONS]\n"
+            "                            the day's sun and moon information and solunar periods",
             RunDayCommand, true},
     Command{"days",
-            "days FROM TO [--format text|csv|json|ics] [the day command's options]\n"
+            "days FROM TO [--format text|csv|json|ics] [DAY OPTIONS]\n"
             "                            every day of a span: category, sun and moon, periods",
             RunDaysCommand, true},
     Command{"report",
-            "report YYYY-MM-DD --kind info|effect [--template FILE] [--out FILE] [day options]\n"
+            "report YYYY-MM-DD --kind info|effect [--template FILE] [--out FILE] [DAY OPTIONS]\n"
             "                            the day's solunar report as an HTML page",
             RunReportCommand, true},
+    Command{"stations",
+            "stations [TEXT] [--near LAT,LON] [--json]\n"
+            "                            the tide stations whose name holds TEXT, or nearest a point",
+            RunStationsCommand},
     Command{"calculate",
             "calculate FILE [--sensitivity P,F,G] [--json] [--apply]\n"
             "                            the four phase settings from observed tide levels",
@@ -59,10 +65,14 @@ constexpr std::array kCommands{
 };
 
 void PrintUsage(std::ostream& stream) {
-    stream << "usage: corvane-cli COMMAND [ARGUMENTS]\n\ncommands:\n";
+    stream << "usage: corvane-cli COMMAND [ARGUMENTS]\n"
+              "       corvane-cli COMMAND --help\n"
+              "       corvane-cli --help | --version\n\ncommands:\n";
     for (const Command& command : kCommands) stream << "  " << command.usage << "\n";
-    stream << "\nValues not given come from the user's settings. S is a phase setting:\n"
-              "seven digits 1..4, the categories of the seven days from the phase.\n";
+    stream << "\nDAY OPTIONS, shared by day, days and report:\n        " << kDayOptionsUsage
+           << "\n\nValues not given come from the user's settings. S is a phase setting:\n"
+              "seven digits 1..4, the categories of the seven days from the phase.\n"
+              "COMMAND --help tells what a command does and what its options mean.\n";
 }
 
 // Said once, before any answer, so that an answer built on a default is not
@@ -91,7 +101,11 @@ int Dispatch(std::span<const std::string> args, SettingsStore& store, std::ostre
         if (command.readsSettings) ReportUnusableSettings(settings, err);
         return command.run(args.subspan(1), settings, out, err);
     }
-    err << "corvane-cli: unknown command " << Quoted(args[0]) << " (see corvane-cli --help)\n";
+    const auto nearest = std::min_element(kCommands.begin(), kCommands.end(), [&](const Command& a, const Command& b) {
+        return EditDistance(args[0], a.name) < EditDistance(args[0], b.name);
+    });
+    err << "corvane-cli: unknown command " << Quoted(args[0]) << " (the nearest known one is " << nearest->name
+        << "; corvane-cli --help lists every command)\n";
     return kExitUsage;
 }
 

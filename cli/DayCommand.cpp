@@ -1,6 +1,7 @@
 #include "cli/Commands.h"
 #include "cli/DayOptions.h"
 #include "base/ShortText.h"
+#include "cli/InstalledStations.h"
 #include "format/DayFormat.h"
 
 namespace corvane::cli {
@@ -24,7 +25,7 @@ const std::string kUsage =
 }  // namespace
 
 int RunDayCommand(std::span<const std::string> args, SettingsModel& settings, std::ostream& out, std::ostream& err) {
-    const Result<ParsedArguments> parsed = ParseArguments(args, DayOptionsWith({{"--json", false}}));
+    const Result<ParsedArguments> parsed = ParseArguments(args, DayOptionsWith({{"--json", false}}), "day");
     if (parsed && parsed->Has("--help")) {
         out << kUsage;
         return kExitOk;
@@ -43,7 +44,10 @@ int RunDayCommand(std::span<const std::string> args, SettingsModel& settings, st
     if (!options) return fail(options.error());
 
     format::DayResult day = format::ComputeDayResult(*options, *date);
-    if (parsed->Has("--tides")) AddTides(day, options->Settings);
+    if (parsed->Has("--tides")) {
+        AddTides(day, options->Settings);
+        if (day.Tide) HintAtStationNames(*day.Tide, options->Settings.LocationDesc, err);
+    }
     if (parsed->Has("--json")) {
         format::WriteDayJson(day, out);
     } else {

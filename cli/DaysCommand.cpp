@@ -23,7 +23,7 @@ const std::string kUsage =
 }  // namespace
 
 int RunDaysCommand(std::span<const std::string> args, SettingsModel& settings, std::ostream& out, std::ostream& err) {
-    const Result<ParsedArguments> parsed = ParseArguments(args, DayOptionsWith({{"--format", true}}));
+    const Result<ParsedArguments> parsed = ParseArguments(args, DayOptionsWith({{"--format", true}}), "days");
     if (parsed && parsed->Has("--help")) {
         out << kUsage;
         return kExitOk;

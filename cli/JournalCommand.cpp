@@ -43,8 +43,8 @@ constexpr const char* kUsage =
     "       corvane-cli journal stats [FROM TO] [--json]\n"
     "       corvane-cli journal calibrate [--json] [--apply]\n"
     "   each with [--journal FILE]\n"
-    "The catch journal: fishing outings kept in journal.sqlite in the program's data\n"
-    "folder (or FILE). add prints the new outing's id; the place is --location (a place\n"
+    "The catch journal: fishing outings kept in journal.sqlite in ~/.local/share/Corvane\n"
+    "(or FILE). add prints the new outing's id; the place is --location (a place\n"
     "logged before or one of location.csv) or else the place in the settings. CSV files\n"
     "have the header date,start,hours,catch,species,location,notes; an import stores all\n"
     "of a file or nothing. stats gives the catch per hour by category of day and by\n"
@@ -300,7 +300,7 @@ int ExitStatusOf(const Error& error) {
 }  // namespace
 
 int RunJournalCommand(std::span<const std::string> args, SettingsModel& settings, std::ostream& out, std::ostream& err) {
-    const Result<ParsedArguments> parsed = ParseArguments(args, kOptions);
+    const Result<ParsedArguments> parsed = ParseArguments(args, kOptions, "journal");
     if (parsed && parsed->Has("--help")) {
         out << kUsage;
         return kExitOk;

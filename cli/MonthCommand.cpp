@@ -69,7 +69,7 @@ Result<MonthOptions> ReadOptions(const ParsedArguments& parsed, const SettingsMo
 }  // namespace
 
 int RunMonthCommand(std::span<const std::string> args, SettingsModel& settings, std::ostream& out, std::ostream& err) {
-    const Result<ParsedArguments> parsed = ParseArguments(args, kOptions);
+    const Result<ParsedArguments> parsed = ParseArguments(args, kOptions, "month");
     if (parsed && parsed->Has("--help")) {
         out << kUsage;
         return kExitOk;

@@ -21,7 +21,7 @@ constexpr const char* kUsageStart = "usage: corvane-cli report YYYY-MM-DD --kind
 constexpr const char* kUsageEnd =
     "\nThe Sun and Moon (info) or Solunar Effect (effect) report of the day as an HTML page,\n"
     "from the same captions as `day`; effect reports include the tides at --location.\n"
-    "The template defaults to the user's own in the program's data folder, else the\n"
+    "The template defaults to the user's own in ~/.local/share/Corvane, else the\n"
     "installed one. The page goes to FILE (the moon picture beside it) or to standard output.\n";
 
 // The user's own templates live where the desktop program writes its files.
@@ -37,7 +37,7 @@ fs::path DefaultTemplate(solunar::ReportKind kind) {
 int RunReportCommand(std::span<const std::string> args, SettingsModel& settings, std::ostream& out,
                      std::ostream& err) {
     const Result<ParsedArguments> parsed =
-        ParseArguments(args, DayOptionsWith({{"--kind", true}, {"--template", true}, {"--out", true}}));
+        ParseArguments(args, DayOptionsWith({{"--kind", true}, {"--template", true}, {"--out", true}}), "report");
     if (parsed && parsed->Has("--help")) {
         out << kUsageStart << kDayOptionsUsage << kUsageEnd;
         return kExitOk;
@@ -47,7 +47,8 @@ int RunReportCommand(std::span<const std::string> args, SettingsModel& settings,
         return status;
     };
     if (!parsed) return fail(parsed.error().message, kExitUsage);
-    const std::string kindText = parsed->Value("--kind").value_or("");
+    if (!parsed->Has("--kind")) return fail("missing --kind info|effect", kExitUsage);
+    const std::string kindText = *parsed->Value("--kind");
     if (kindText != "info" && kindText != "effect") {
         return fail("--kind must be info or effect, not " + Quoted(kindText), kExitUsage);
     }

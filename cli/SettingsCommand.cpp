@@ -40,7 +40,9 @@ int Open(const std::string& file, SettingsModel& settings, std::ostream& err) {
         err << "corvane-cli settings open: " << where << ": " << message << '\n';
         return kExitUsage;
     };
-    if (!files::HasPredictionSettingsExtension(file)) return refuse(Quoted(file), files::kNotPredictionSettingsFile);
+    if (!files::HasPredictionSettingsExtension(file)) {
+        return refuse(Quoted(file), std::string(files::kNotPredictionSettingsFile) + ": its name must end in .prd");
+    }
     const std::optional<std::string> bytes = files::ReadTextFile(file);
     if (!bytes || std::filesystem::is_directory(file)) return refuse(Quoted(file), "the file cannot be read");
     const Result<files::PredictionSettings> parsed = files::ParsePredictionSettings(*bytes);
@@ -69,7 +71,7 @@ Result<std::vector<std::string>> CommandWords(const Result<ParsedArguments>& par
 
 int RunSettingsCommand(std::span<const std::string> args, SettingsModel& settings, std::ostream& out,
                        std::ostream& err) {
-    const Result<ParsedArguments> parsed = ParseArguments(args, kOptions);
+    const Result<ParsedArguments> parsed = ParseArguments(args, kOptions, "settings");
     if (parsed && parsed->Has("--help")) {
         out << kUsage;
         return kExitOk;

@@ -8,7 +8,7 @@ namespace corvane::cli {
 
 int RunTableCommand(std::span<const std::string> args, SettingsModel&, std::ostream& out, std::ostream& err) {
     constexpr KnownOption kOptions[] = {{"--help", false}};
-    const Result<ParsedArguments> parsed = ParseArguments(args, kOptions);
+    const Result<ParsedArguments> parsed = ParseArguments(args, kOptions, "table");
     if (parsed && !parsed->positionals.empty()) {
         err << "corvane-cli table: unexpected argument " << Quoted(parsed->positionals.front()) << "\n";
         return kExitUsage;

@@ -1,7 +1,5 @@
 #include "core/InstallFolders.h"
 
-#include <unistd.h>
-
 namespace corvane {
 
 namespace fs = std::filesystem;
@@ -19,9 +17,7 @@ InstallFolders ResolveInstallFolders(const fs::path& executableFolder, const fs:
     folders.dataFolder = fs::is_directory(staged, error)
                              ? staged
                              : (executableFolder / ".." / "share" / "corvane").lexically_normal();
-    const bool writable = fs::is_directory(folders.dataFolder, error) &&
-                          ::access(folders.dataFolder.c_str(), W_OK) == 0;
-    folders.writableFolder = writable ? folders.dataFolder : userDataFolder;
+    folders.writableFolder = userDataFolder;
     return folders;
 }
 

@@ -257,7 +257,8 @@ Result<PredictionSettings> ParsePredictionSettings(std::string_view bytes) {
     const std::vector<std::string_view> lines = SplitLines(text);
     if (lines.size() != kFieldsPerLine.size()) {
         return Fail(ErrorCode::BadSyntax,
-                    "the file has " + std::to_string(lines.size()) + " lines; a prediction setting file has 6");
+                    "the file has " + std::to_string(lines.size()) + (lines.size() == 1 ? " line" : " lines") +
+                        "; a prediction setting file has 6");
     }
     std::array<std::vector<Field>, 6> fields;
     for (std::size_t l = 0; l < lines.size(); ++l) {

@@ -21,9 +21,29 @@ constexpr const char* kUsage =
     "                    [-units m|ft] [-text DAYS] [-nowarn] [-csv]\n"
     "       corvane-tide --help | --version\n"
     "\n"
-    "Writes the high and low waters (or the maximum flood, ebb and slack water)\n"
-    "of the named tide station from the start time on into FILE.\n"
-    "CORVANE_TIDE_DATABASE names another harmonic database file.\n";
+    "Writes the high and low waters of a tide station, or the maximum flood, maximum\n"
+    "ebb and slack water of a current station, from the start time on into FILE.\n"
+    "The main program runs it for the day shown; it can also be run by hand. On an\n"
+    "error FILE holds a line starting with ERROR and the exit status is not 0.\n"
+    "\n"
+    "Options:\n"
+    "  -gstart YYYY:MM:DD:HH:MM  the start, as a clock time in the zone of -tz\n"
+    "  -tz +HH:MM                the zone of the start and of the times written, east\n"
+    "                            of UTC positive, daylight saving included\n"
+    "  -location NAME            the station's full name, as in the station list\n"
+    "  -textfile FILE            the file to write\n"
+    "  -units m|ft               heights in metres (the default) or feet\n"
+    "  -text DAYS                how many days of events to write, 1..31 (default 1)\n"
+    "  -nowarn, -csv             accepted for compatibility: FILE is always comma-separated\n"
+    "  --help                    print this text and exit\n"
+    "  --version                 print the program's version and exit\n"
+    "\n"
+    "Environment:\n"
+    "  CORVANE_TIDE_DATABASE     a harmonic constants database file to read instead of\n"
+    "                            the installed one\n"
+    "  CORVANE_TIDE_LEVELS_FILE  the levels file: also write the day's levels (or\n"
+    "                            current speeds) every 10 minutes to this file, as the\n"
+    "                            lines \"Minutes,Height (m)\", \"0,1.23\" ... \"1440,0.87\"\n";
 
 // The per-user data folder the other programs write to when the installed
 // data folder is read-only (as Qt finds it: XDG_DATA_HOME, else

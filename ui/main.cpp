@@ -22,7 +22,24 @@ constexpr const char* kUsage =
     "\n"
     "Opens Corvane's month window: how favourable each day is for fishing or\n"
     "another outdoor activity, with sun and moon times, solunar periods and\n"
-    "tides. corvane-cli gives the same results without a window.\n";
+    "tides. corvane-cli gives the same results without a window.\n"
+    "\n"
+    "Options:\n"
+    "  --help           print this text and exit\n"
+    "  --version        print the program's version and exit\n"
+    "  -platform NAME   this and the Qt toolkit's other options (-style NAME, ...) go\n"
+    "                   to Qt\n"
+    "\n"
+    "Environment:\n"
+    "  CORVANE_TIDE_PROGRAM     a tide program to run instead of corvane-tide; it must\n"
+    "                           answer the same command line\n"
+    "  CORVANE_WEATHER_PROGRAM  the weather program the Weather command starts, instead\n"
+    "                           of corvane-weather beside corvane\n"
+    "  CORVANE_TIDE_DATABASE    a harmonic constants database for corvane-tide to read\n"
+    "                           instead of the installed one\n"
+    "  XDG_CONFIG_HOME          where the settings are kept (default ~/.config)\n"
+    "  XDG_DATA_HOME            where the program writes its own files (default\n"
+    "                           ~/.local/share)\n";
 
 }  // namespace
 

@@ -21,6 +21,21 @@ TEST(ParseArguments, ValuesSwitchesAndErrors) {
     for (const auto& args : bad) EXPECT_NE(ParseArguments(args, options).error().message, "") << args.front();
 }
 
+TEST(ParseArguments, AnUnknownOptionNamesTheNearestKnownOneAndTheCommandsHelp) {
+    constexpr KnownOption options[] = {{"--major", true}, {"--minor", true}, {"--json", false}, {"--help", false}};
+    struct Case {
+        const char* typed;
+        const char* nearest;
+    };
+    for (const Case c : {Case{"--mjor", "--major"}, Case{"--minr", "--minor"}, Case{"--jsno", "--json"},
+                         Case{"--Major", "--major"}}) {
+        const std::vector<std::string> args{c.typed};
+        const std::string message = ParseArguments(args, options, "day").error().message;
+        EXPECT_NE(message.find(std::string("nearest known one is ") + c.nearest + ")"), std::string::npos) << message;
+        EXPECT_NE(message.find("corvane-cli day --help"), std::string::npos) << message;
+    }
+}
+
 TEST(ParseArguments, ValuesOfTheMonthCommand) {
     const auto month = ParseYearMonth("2100-12");
     ASSERT_TRUE(month);

@@ -134,6 +134,11 @@ TEST(CorvaneCli, BadArgumentsAreOneLineAndExitTwo) {
         ASSERT_FALSE(run.err.empty()) << args.back();
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
     }
+    // A mistyped command or option is named with the nearest known one and where to look.
+    EXPECT_NE(RunWith({"mnoth", "2006-03"}).err.find("nearest known one is month; corvane-cli --help"),
+              std::string::npos);
+    EXPECT_NE(RunWith({"month", "2006-03", "--jsn"}).err.find("nearest known one is --json); corvane-cli month --help"),
+              std::string::npos);
 }
 
 // A hand-edited value that cannot be used gives the same answer as no value

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <tuple>
 
 #include "cli/Cli.h"
 #include "cli/DayTides.h"
@@ -93,6 +94,40 @@ TEST(DayTides, WhatTheTableCannotShowIsTheWindowsStatusText) {
     ASSERT_EQ(unknown.status, 0) << unknown.err;
     EXPECT_EQ(unknown.json["tide"]["desc"], "ERROR: no tide station is named \"Nowhere At All\"");
     EXPECT_TRUE(unknown.json["tide"]["rows"].empty());
+
+    // A near miss: the closest names, one of them the station meant.
+    const DayRun mistyped = Day({"2006-03-15", "--location", "Seatle, Puget Sound, Washington", "--tides"});
+    ASSERT_EQ(mistyped.status, 0) << mistyped.err;
+    EXPECT_EQ(mistyped.json["tide"]["desc"].get<std::string>().rfind("ERROR", 0), 0u);
+    EXPECT_NE(mistyped.err.find("the closest names:"), std::string::npos) << mistyped.err;
+    EXPECT_NE(mistyped.err.find("\"Seattle, Puget Sound, Washington\""), std::string::npos) << mistyped.err;
+    EXPECT_NE(mistyped.err.find("corvane-cli stations TEXT"), std::string::npos) << mistyped.err;
+}
+
+TEST(DayTides, StationsByNameOrNearAPoint) {
+    MemorySettingsStore store;
+    const auto run = [&store](std::vector<std::string> args) {
+        args.insert(args.begin(), "stations");
+        std::ostringstream out, err;
+        const int status = cli::RunCli(args, store, out, err);
+        return std::tuple{status, out.str(), err.str()};
+    };
+    const auto [status, text, err] = run({"seattle, puget"});
+    ASSERT_EQ(status, 0) << err;
+    EXPECT_NE(text.find("tide    Seattle, Puget Sound, Washington\n"), std::string::npos) << text;
+
+    const auto [nearStatus, nearJson, nearErr] = run({"--near", "47.6026,-122.3393", "--json"});
+    ASSERT_EQ(nearStatus, 0) << nearErr;
+    const nlohmann::json near = nlohmann::json::parse(nearJson);
+    ASSERT_GT(near.size(), 10u);
+    EXPECT_LE(near[0]["distanceKm"].get<double>(), 2.0) << near[0];
+    EXPECT_LE(near[0]["distanceKm"], near[1]["distanceKm"]);
+
+    for (const std::vector<std::string>& bad : {std::vector<std::string>{"--near", "47.6"},
+                                                std::vector<std::string>{"--near", "91,0"},
+                                                std::vector<std::string>{"a", "b"}}) {
+        EXPECT_EQ(std::get<0>(run(bad)), 2) << bad.back();
+    }
 }
 
 TEST(DayTides, AnEmptyLocationIsABadArgument) {

@@ -81,9 +81,10 @@ TEST_F(FileCommands, RefusedFilesChangeNothing) {
     std::string badZone = kFile;
     badZone.replace(badZone.find("\"5\",\"30\""), 8, "\"5\",\"75\"");
     const Case cases[] = {
-        {"cape.txt", kFile, "This is not a valid Prediction Setting File"},
+        {"cape.txt", kFile, "This is not a valid Prediction Setting File: its name must end in .prd"},
         {"zone.prd", badZone, "line 3: the time zone minutes \"75\" is outside 0..59"},
         {"short.prd", kFile.substr(0, kFile.find("1,-70")), "the file has 4 lines"},
+        {"one.prd", kFile.substr(0, kFile.find('\n') + 1), "the file has 1 line;"},
     };
     for (const Case& c : cases) {
         Write(c.name, c.bytes);

@@ -89,6 +89,9 @@ TEST_F(ReportCommand, BadRequestsGiveOneLineAndStatusTwo) {
         EXPECT_TRUE(run.out.empty());
     }
     EXPECT_FALSE(fs::exists(page));
+    const CliRun withoutKind = Cli(With({"report"}));
+    EXPECT_EQ(withoutKind.status, 2);
+    EXPECT_NE(withoutKind.err.find("missing --kind info|effect"), std::string::npos) << withoutKind.err;
 }
 
 }  // namespace

@@ -19,37 +19,27 @@ protected:
         fs::create_directories(root / "prefix" / "bin");
     }
     void TearDown() override {
-        fs::permissions(root / "prefix" / "share" / "corvane", fs::perms::owner_all, fs::perm_options::add,
-                        ignored);
         fs::remove_all(root, ignored);
     }
     fs::path root;
     std::error_code ignored;
 };
 
-TEST_F(InstallFoldersTest, AnInstalledProgramFindsShareCorvaneBesideItsBinFolder) {
+TEST_F(InstallFoldersTest, AnInstalledProgramReadsShareCorvaneAndWritesToTheUsersFolder) {
     const fs::path share = root / "prefix" / "share" / "corvane";
     fs::create_directories(share);
     const InstallFolders folders = ResolveInstallFolders(root / "prefix" / "bin", root / "user");
     EXPECT_EQ(folders.dataFolder, share);
-    EXPECT_EQ(folders.writableFolder, share);
-}
-
-TEST_F(InstallFoldersTest, AReadOnlyInstallWritesToTheUsersFolder) {
-    const fs::path share = root / "prefix" / "share" / "corvane";
-    fs::create_directories(share);
-    fs::permissions(share, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                    fs::perm_options::remove);
-    if (::access(share.c_str(), W_OK) == 0) GTEST_SKIP() << "running as root: every folder is writable";
-    const InstallFolders folders = ResolveInstallFolders(root / "prefix" / "bin", root / "user");
-    EXPECT_EQ(folders.dataFolder, share);
+    // Even a data folder the user may write to (a root install, a build tree) gets no run files.
     EXPECT_EQ(folders.writableFolder, root / "user");
 }
 
 TEST_F(InstallFoldersTest, ABuildTreeUsesTheDataStagedBesideTheExecutables) {
     fs::create_directories(root / "prefix" / "bin" / "data");
     fs::create_directories(root / "prefix" / "share" / "corvane");
-    EXPECT_EQ(ResolveInstallFolders(root / "prefix" / "bin", root / "user").dataFolder, root / "prefix" / "bin" / "data");
+    const InstallFolders folders = ResolveInstallFolders(root / "prefix" / "bin", root / "user");
+    EXPECT_EQ(folders.dataFolder, root / "prefix" / "bin" / "data");
+    EXPECT_EQ(folders.writableFolder, root / "user");
 }
 
 }  // namespace

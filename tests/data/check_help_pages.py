@@ -10,10 +10,11 @@ from html.parser import HTMLParser
 from pathlib import Path
 from urllib.parse import unquote, urlsplit
 
-# Help/Contents opens index.html; the guide's nine "?" links open the rest.
+# Help/Contents opens index.html; the guide's nine "?" links open the rest;
+# the contents link the glossary and the tides page.
 REQUIRED = ["index.html", "timezone.html", "hemisphere.html", "location.html", "solunareffect.html",
             "phasecategories.html", "phasesettings.html", "phasetimings.html", "reports.html",
-            "maindisplay.html"]
+            "maindisplay.html", "glossary.html", "tides.html"]
 
 
 class Page(HTMLParser):

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and runs the installed programs
 # from there as a user without a build tree would: another folder, a fresh
-# home, a bare environment. Checks that every installed file is present, and
-# validates the desktop entry and the AppStream metainfo.
+# home, a bare environment. Checks that the installed tree holds exactly the
+# expected files, and validates the desktop entry and the AppStream metainfo.
 # Usage: install_check.sh BUILD-FOLDER VERSION
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -37,18 +37,45 @@ for program in "${programs[@]}"; do
   [ -s "$prefix/share/man/man1/$program.1.gz" ] || fail "no manual page for $program"
 done
 
+# Exactly what belongs, and nothing a run left in the build tree.
 data=$prefix/share/corvane
-for file in location.csv WXTIDE32.DAT CREDITS LICENSE; do
-  [ -s "$data/$file" ] || fail "share/corvane/$file is missing"
+expected=(
+  bin/corvane-cli bin/corvane-tide
+  share/applications/org.corvane.Corvane.desktop
+  share/metainfo/org.corvane.Corvane.metainfo.xml
+  share/icons/hicolor/scalable/apps/org.corvane.Corvane.svg
+  share/man/man1/corvane-cli.1.gz share/man/man1/corvane-tide.1.gz
+  share/doc/corvane/CREDITS share/doc/corvane/LICENSE
+)
+for file in CREDITS LICENSE WXTIDE32.DAT station-details.tsv location.csv tides-worldwide.tcd \
+  solunar_info_report.template solunar_report.template examples/levels.json help.css index.html \
+  maindisplay.html timezone.html hemisphere.html location.html phasecategories.html phasesettings.html \
+  phasetimings.html solunareffect.html reports.html tides.html glossary.html; do
+  expected+=("share/corvane/$file")
 done
-for file in CREDITS LICENSE; do
-  [ -s "$prefix/share/doc/corvane/$file" ] || fail "share/doc/corvane/$file is missing"
+[ -x "$build/bin/corvane" ] && expected+=(bin/corvane share/man/man1/corvane.1.gz)
+compgen -G "$build/dist/icons/*/org.corvane.Corvane.png" >/dev/null &&
+  for size in 48 128 256; do expected+=("share/icons/hicolor/${size}x${size}/apps/org.corvane.Corvane.png"); done
+[ -f "$build/dist/debian/changelog.gz" ] && expected+=(share/doc/corvane/copyright share/doc/corvane/changelog.gz)
+(cd "$prefix" && find . -type f -printf '%P\n' | sort) >"$work/installed.txt"
+printf '%s\n' "${expected[@]}" | sort >"$work/expected.txt"
+if ! diff -u "$work/expected.txt" "$work/installed.txt" >"$work/tree.diff"; then
+  grep '^[-+][^-+]' "$work/tree.diff" | sed 's/^-/missing: /; s/^+/not expected: /'
+  fail "the installed tree is not the expected one"
+fi
+for file in "${expected[@]}"; do
+  [ -s "$prefix/$file" ] || fail "$file is empty"
 done
 
 # The command line from the installed tree.
 installed "$prefix/bin/corvane-cli" month 2006-03 --zone +10:00 --dst 0 --json >"$work/month.json" ||
   fail "corvane-cli month failed"
 grep -q '"days"' "$work/month.json" || fail "corvane-cli month gave no days"
+# The example of calculate's help, as the manual page gives it.
+installed "$prefix/bin/corvane-cli" calculate "$data/examples/levels.json" >"$work/calculate.txt" ||
+  fail "corvane-cli calculate failed on the installed example"
+[ "$(grep -cE '^(Full Moon|Last Quarter|New Moon|First Quarter) +[1-4]{7}$' "$work/calculate.txt")" = 4 ] ||
+  fail "corvane-cli calculate gave no four phase settings for the example"
 
 # Printing loads the drawing module from where it is installed; the other
 # commands do without QtGui.
