@@ -237,7 +237,7 @@ MoonAzimuthSampler::Estimate MoonAzimuthSampler::ComputeEstimate(long long minut
         // The series is smooth over a day: a parabola through three of its
         // positions stays within a hundredth of a degree of it.
         for (int node = 0; node < 3; ++node) {
-            const double jd = JulianDayOfLocalTime(year_, month_, day_, 12.0 * node, 0, 0, offsetMinutes);
+            const double jd = JulianDayOfLocalTime(date_, 12.0 * node, 0, 0, offsetMinutes);
             const EquatorialPosition moon = MiniMoon(JulianCentury(jd));
             double ra = moon.RightAscensionHours;
             if (node > 0) ra = nodeRightAscension_[node - 1] + std::remainder(ra - nodeRightAscension_[node - 1], 24.0);
@@ -256,8 +256,7 @@ MoonAzimuthSampler::Estimate MoonAzimuthSampler::ComputeEstimate(long long minut
     }
     const double hour = static_cast<double>(minuteOfDay / 60);
     const double minute = static_cast<double>(minuteOfDay % 60);
-    const MoonHorizontal position = MoonHorizontalCoordinates(ra, declination, place_.LongitudeDeg, place_.LatitudeDeg,
-                                                              year_, month_, day_, hour, minute, 0, offsetMinutes);
+    const MoonHorizontal position = MoonHorizontalCoordinates(place_, date_, hour, minute, 0, ra, declination);
     const double cosAltitude = std::cos(position.MoonAltitudeDeg * (std::numbers::pi / 180));
     return {position.MoonAzimuthDeg,
             cosAltitude < kLeastCosAltitude ? kNoEstimate : kEstimateErrorDeg / cosAltitude};

@@ -143,7 +143,7 @@ TEST(MoonAzimuthSampler, EstimatesLieWithinTheirUncertainty) {
     for (const Place& place : places) {
         for (int year = 2001; year <= 2100; year += 11) {
             for (int month = 1; month <= 12; month += 2) {
-                MoonAzimuthSampler azimuth(place, year, month, 7 + month);
+                MoonAzimuthSampler azimuth(place, LocalDate{year, month, 7 + month});
                 for (int slot = 0; slot < 49; ++slot) {
                     const MoonAzimuthSampler::Estimate estimate = azimuth.EstimateAtMinutes(slot * 30.0);
                     const double exact = azimuth.AtMinutes(slot * 30.0);

@@ -54,6 +54,9 @@ for file in CREDITS LICENSE WXTIDE32.DAT station-details.tsv location.csv tides-
   expected+=("share/corvane/$file")
 done
 [ -x "$build/bin/corvane" ] && expected+=(bin/corvane share/man/man1/corvane.1.gz)
+# The command line's drawing module, in the library folder the build chose.
+drawing=$(cd "$prefix" && find lib* -path '*/corvane/corvane-cli-drawing.so' 2>/dev/null | head -1)
+if [ -n "$drawing" ]; then expected+=("$drawing"); else fail "the drawing module is not installed"; fi
 compgen -G "$build/dist/icons/*/org.corvane.Corvane.png" >/dev/null &&
   for size in 48 128 256; do expected+=("share/icons/hicolor/${size}x${size}/apps/org.corvane.Corvane.png"); done
 [ -f "$build/dist/debian/changelog.gz" ] && expected+=(share/doc/corvane/copyright share/doc/corvane/changelog.gz)
