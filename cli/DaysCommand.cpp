@@ -52,7 +52,7 @@ int RunDaysCommand(std::span<const std::string> args, SettingsModel& settings, s
     if (parsed->Has("--tides")) {
         for (format::TableDay& day : days) AddTides(day.Result, options->Settings);
     }
-    const Instant now = std::chrono::time_point_cast<std::chrono::seconds>(std::chrono::system_clock::now());
+    const Instant now = NowInstant();
     format::WriteTable(*tableFormat, days, *options, now, out);
     return kExitOk;
 }

@@ -1,0 +1,95 @@
+#include "solunar/DayInZone.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace corvane::solunar {
+namespace {
+
+DayRequest RequestAt(double latitude, double longitude, const LocalDate& date) {
+    DayRequest r;
+    r.Date = date;
+    r.Place = {latitude, longitude, {}};
+    r.Time = {12, 0, 0};
+    r.MoonAgeDays = 10;
+    return r;
+}
+
+// The day's timed events by name, in minutes of the day.
+std::vector<std::pair<std::string, int>> Events(const Day& day) {
+    std::vector<std::pair<std::string, int>> events;
+    const auto add = [&](const char* name, const astro::SkyEvent& event) {
+        if (event.IsTime()) events.emplace_back(name, event.Minute);
+    };
+    add("sunrise", day.Sun.SunRise);
+    add("sunset", day.Sun.SunSet);
+    add("astronomical dawn", day.Sun.AstroRise);
+    add("moonrise", day.Moon.Rise);
+    add("moonset", day.Moon.Set);
+    add("moon transit", day.Moon.Transit);
+    const auto period = [&](const char* name, const std::optional<PeriodTimes>& times) {
+        if (times) events.emplace_back(name, times->StartMinute);
+    };
+    period("major 1", day.Periods.Major1);
+    period("major 2", day.Periods.Major2);
+    period("minor 1", day.Periods.Minor1);
+    period("minor 2", day.Periods.Minor2);
+    return events;
+}
+
+TEST(ComputeDayInZone, EventsBeforeAndAfterAChangeEachKeepTheirOwnOffset) {
+    struct Case {
+        const char* zone;
+        double latitude, longitude;
+        LocalDate date;
+        int minutesBefore, minutesAfter;  // the offsets either side of the change
+        int changeMinute;                 // the clocks' reading, before the change, when it happens
+    };
+    const Case cases[] = {
+        {"Australia/Sydney", -33.8667, 151.2167, {2026, 4, 5}, 660, 600, 180},
+        {"Australia/Sydney", -33.8667, 151.2167, {2026, 10, 4}, 600, 660, 120},
+        {"Australia/Lord_Howe", -31.55, 159.08, {2026, 4, 5}, 660, 630, 120},
+        {"America/New_York", 40.7128, -74.006, {2026, 3, 8}, -300, -240, 120},
+        {"Europe/London", 51.5, -0.12, {2026, 10, 25}, 60, 0, 120},
+    };
+    for (const Case& c : cases) {
+        const DayRequest request = RequestAt(c.latitude, c.longitude, c.date);
+        const auto fixedDay = [&](int minutes) {
+            return Events(ComputeDayInZone(request, ZoneInForce(FixedZone({minutes, false}))));
+        };
+        const auto before = fixedDay(c.minutesBefore);
+        const auto after = fixedDay(c.minutesAfter);
+        const auto named = Events(ComputeDayInZone(request, ZoneInForce({c.zone, {}})));
+        ASSERT_EQ(named.size(), after.size()) << c.zone;
+        int earlier = 0, later = 0;
+        for (std::size_t i = 0; i < named.size(); ++i) {
+            const bool isBefore = after[i].second + (c.minutesBefore - c.minutesAfter) < c.changeMinute;
+            const auto& expected = isBefore ? before : after;
+            (isBefore ? earlier : later)++;
+            // The same instant read on two clocks; the search itself may round a minute apart.
+            const auto match = std::find_if(expected.begin(), expected.end(),
+                                            [&](const auto& event) { return event.first == named[i].first; });
+            ASSERT_NE(match, expected.end()) << c.zone << " " << named[i].first;
+            EXPECT_LE(std::abs(match->second - named[i].second), 1) << c.zone << " " << named[i].first;
+        }
+        EXPECT_GT(later, 0) << c.zone;
+        if (earlier == 0) ADD_FAILURE() << c.zone << " has no event before the change to check";
+    }
+}
+
+TEST(ComputeDayInZone, ADayWithoutAChangeIsTheFixedOffsetsDay) {
+    const DayRequest request = RequestAt(-33.8667, 151.2167, {2026, 12, 13});
+    EXPECT_EQ(Events(ComputeDayInZone(request, ZoneInForce({"Australia/Sydney", {}}))),
+              Events(ComputeDayInZone(request, ZoneInForce(FixedZone({600, true})))));
+    // A new user's December sunrise in Sydney is read on summer time.
+    const Day day = ComputeDayInZone(request, ZoneInForce({"Australia/Sydney", {}}));
+    EXPECT_EQ(day.Sun.SunRise.Hour(), 5);
+}
+
+}  // namespace
+}  // namespace corvane::solunar
