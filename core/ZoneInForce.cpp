@@ -19,6 +19,11 @@ UtcOffset ZoneInForce::OffsetOn(const LocalDate& date) const {
     return OffsetAt(rules_->UniversalOf({date.Year, date.Month, date.Day, 12, 0, 0}).At);
 }
 
+Instant ZoneInForce::UniversalOf(const DateTime& local) const {
+    if (!rules_) return ToUniversal(local, choice_.Fixed);
+    return rules_->UniversalOf(local).At;
+}
+
 bool ZoneInForce::DaylightSavingAt(Instant instant) const {
     if (!rules_) return choice_.Fixed.DaylightSaving;
     return rules_->OffsetAt(instant).DaylightSaving;

@@ -47,6 +47,9 @@ public:
     bool DaylightSavingAt(Instant instant) const;
 
     DateTime LocalTime(Instant instant) const { return ToLocal(instant, OffsetAt(instant)); }
+    // The instant a clock reading stands for (see ZoneRules::UniversalOf for
+    // readings the clocks skip or repeat).
+    Instant UniversalOf(const DateTime& local) const;
 
 private:
     ZoneChoice choice_;
