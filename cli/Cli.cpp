@@ -25,12 +25,12 @@ struct Command {
 constexpr std::array kCommands{
     Command{"table", "table                       every built-in moon phase (UT), one per line", RunTableCommand},
     Command{"month",
-            "month YYYY-MM [--zone +HH:MM] [--dst 0|1] [--timing Y|N] [--type TEXT]\n"
+            "month YYYY-MM [--tz ZONE | --zone +HH:MM [--dst 0|1]] [--timing Y|N] [--type TEXT]\n"
             "                [--full S] [--last S] [--new S] [--first S] [--json]\n"
             "                            the month as the calendar shows it",
             RunMonthCommand, true},
     Command{"day",
-            "day YYYY-MM-DD [--lat DEG] [--lon DEG] [--zone +HH:MM] [--dst 0|1] [--hemisphere N|S]\n"
+            "day YYYY-MM-DD [--lat DEG] [--lon DEG] [--tz ZONE | --zone +HH:MM [--dst 0|1]] [--hemisphere N|S]\n"
             "                [--time HH:MM[:SS]] [--json]\n"
             "                            the day's sun and moon information",
             RunDayCommand, true},

@@ -45,12 +45,13 @@ int RunDaysCommand(std::span<const std::string> args, SettingsModel& settings, s
     if (!tableFormat) {
         return fail(Fail(ErrorCode::BadSyntax, "--format must be text, csv, json or ics, not " + Quoted(formatName)));
     }
-    const Result<format::DaySettings> options = ReadDaySettings(*parsed, settings);
+    const Result<format::DaySettings> options = ReadDaySettings(*parsed, settings, err);
     if (!options) return fail(options.error());
 
     std::vector<format::TableDay> days = *format::ComputeTable(*options, *from, *to);
-    if (parsed->Has("--tides")) {
-        for (format::TableDay& day : days) AddTides(day.Result, options->Settings);
+    for (format::TableDay& day : days) {
+        day.Result.WithPlaceAndZone = !GivesFixedOffset(*parsed);
+        if (parsed->Has("--tides")) AddTides(day.Result, *options);
     }
     const Instant now = NowInstant();
     format::WriteTable(*tableFormat, days, *options, now, out);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
+
+#include "core/ShortText.h"
 
 namespace corvane::solunar {
 
@@ -60,6 +63,20 @@ void ShowInOwnOffsets(Day& day, UtcOffset computedWith, const ZoneInForce& zone)
     }
     for (SolunarBar* bar : {&periods.MajorLine1, &periods.MajorLine2, &periods.MinorLine1, &periods.MinorLine2}) {
         mover.Move(*bar);
+    }
+}
+
+void ShowRowsInOwnOffsets(TideTable& table, const LocalDate& date, UtcOffset computedWith, const ZoneInForce& zone) {
+    if (!zone.Rules() || zone.Rules()->Day(date).Changes.empty()) return;
+    const MinuteMover mover(date, computedWith, zone);
+    for (TideRow& row : table.rows) {
+        const std::string& label = row.TimeLabel;
+        const bool clock = label.size() == 5 && label[2] == ':' &&
+                           std::all_of(label.begin(), label.end(), [](char c) { return c == ':' || (c >= '0' && c <= '9'); });
+        if (!clock) continue;
+        const int minute = std::stoi(label.substr(0, 2)) * 60 + std::stoi(label.substr(3, 2));
+        const int moved = mover.Moved(minute);
+        row.TimeLabel = TwoDigits(moved / 60) + ":" + TwoDigits(moved % 60);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/ZoneInForce.h"
 #include "solunar/Day.h"
+#include "solunar/TideTable.h"
 
 namespace corvane::solunar {
 
@@ -15,5 +16,9 @@ Day ComputeDayInZone(DayRequest request, const ZoneInForce& zone);
 // The events of a day computed with `computedWith`, each moved to the offset
 // `zone` keeps at its instant.
 void ShowInOwnOffsets(Day& day, UtcOffset computedWith, const ZoneInForce& zone);
+
+// The tide program takes one offset a run: rows of a table made with
+// `computedWith` on `date`, each moved to the offset in force at its time.
+void ShowRowsInOwnOffsets(TideTable& table, const LocalDate& date, UtcOffset computedWith, const ZoneInForce& zone);
 
 }  // namespace corvane::solunar

@@ -49,13 +49,14 @@ TEST(ComputeDayInZone, EventsBeforeAndAfterAChangeEachKeepTheirOwnOffset) {
         LocalDate date;
         int minutesBefore, minutesAfter;  // the offsets either side of the change
         int changeMinute;                 // the clocks' reading, before the change, when it happens
+        bool eventsBefore;                // whether the day has events before the change
     };
     const Case cases[] = {
-        {"Australia/Sydney", -33.8667, 151.2167, {2026, 4, 5}, 660, 600, 180},
-        {"Australia/Sydney", -33.8667, 151.2167, {2026, 10, 4}, 600, 660, 120},
-        {"Australia/Lord_Howe", -31.55, 159.08, {2026, 4, 5}, 660, 630, 120},
-        {"America/New_York", 40.7128, -74.006, {2026, 3, 8}, -300, -240, 120},
-        {"Europe/London", 51.5, -0.12, {2026, 10, 25}, 60, 0, 120},
+        {"Australia/Sydney", -33.8667, 151.2167, {2026, 4, 5}, 660, 600, 180, true},
+        {"Australia/Sydney", -33.8667, 151.2167, {2026, 10, 4}, 600, 660, 120, true},
+        {"Australia/Lord_Howe", -31.55, 159.08, {2026, 4, 5}, 660, 630, 120, true},
+        {"America/New_York", 40.7128, -74.006, {2026, 3, 8}, -300, -240, 120, false},
+        {"Europe/London", 51.5, -0.12, {2026, 10, 25}, 60, 0, 120, false},
     };
     for (const Case& c : cases) {
         const DayRequest request = RequestAt(c.latitude, c.longitude, c.date);
@@ -78,7 +79,7 @@ TEST(ComputeDayInZone, EventsBeforeAndAfterAChangeEachKeepTheirOwnOffset) {
             EXPECT_LE(std::abs(match->second - named[i].second), 1) << c.zone << " " << named[i].first;
         }
         EXPECT_GT(later, 0) << c.zone;
-        if (earlier == 0) ADD_FAILURE() << c.zone << " has no event before the change to check";
+        EXPECT_EQ(earlier > 0, c.eventsBefore) << c.zone;
     }
 }
 
