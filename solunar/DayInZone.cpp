@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/ShortText.h"
 
 namespace corvane::solunar {
 
 namespace {
+
+constexpr int kMinutesPerDay = 24 * 60;
 
 // Moves minutes of the local day read with one offset to the offset in force
 // at their instant.
@@ -19,11 +23,13 @@ public:
           computedWith_(computedWith.Total()),
           zone_(zone) {}
 
-    int Moved(int minute) const {
+    // May fall outside the day: the clocks read it on the day before or after.
+    int Unclamped(int minute) const {
         const Instant at = midnight_ + std::chrono::minutes{minute};
         const auto change = zone_.OffsetAt(at).Total() - computedWith_;
-        return std::clamp(minute + static_cast<int>(change.count()), 0, 24 * 60);
+        return minute + static_cast<int>(change.count());
     }
+    int Moved(int minute) const { return std::clamp(Unclamped(minute), 0, kMinutesPerDay); }
     void Move(astro::SkyEvent& event) const {
         if (event.IsTime()) event.Minute = Moved(event.Minute);
     }
@@ -69,15 +75,20 @@ void ShowInOwnOffsets(Day& day, UtcOffset computedWith, const ZoneInForce& zone)
 void ShowRowsInOwnOffsets(TideTable& table, const LocalDate& date, UtcOffset computedWith, const ZoneInForce& zone) {
     if (!zone.Rules() || zone.Rules()->Day(date).Changes.empty()) return;
     const MinuteMover mover(date, computedWith, zone);
+    std::vector<TideRow> kept;
     for (TideRow& row : table.rows) {
         const std::string& label = row.TimeLabel;
         const bool clock = label.size() == 5 && label[2] == ':' &&
                            std::all_of(label.begin(), label.end(), [](char c) { return c == ':' || (c >= '0' && c <= '9'); });
-        if (!clock) continue;
-        const int minute = std::stoi(label.substr(0, 2)) * 60 + std::stoi(label.substr(3, 2));
-        const int moved = mover.Moved(minute);
-        row.TimeLabel = TwoDigits(moved / 60) + ":" + TwoDigits(moved % 60);
+        if (clock) {
+            const int moved = mover.Unclamped(std::stoi(label.substr(0, 2)) * 60 + std::stoi(label.substr(3, 2)));
+            // A row the clocks read on another day is not this day's.
+            if (moved < 0 || moved >= kMinutesPerDay) continue;
+            row.TimeLabel = TwoDigits(moved / 60) + ":" + TwoDigits(moved % 60);
+        }
+        kept.push_back(std::move(row));
     }
+    table.rows = std::move(kept);
 }
 
 Day ComputeDayInZone(DayRequest request, const ZoneInForce& zone) {

@@ -94,3 +94,39 @@ TEST(ComputeDayInZone, ADayWithoutAChangeIsTheFixedOffsetsDay) {
 
 }  // namespace
 }  // namespace corvane::solunar
+
+namespace corvane::solunar {
+namespace {
+
+// The tide program ran with the offset of the day's noon; rows before the
+// change move to the offset then in force.
+TEST(ShowRowsInOwnOffsets, RowsBeforeAChangeMoveToTheirOwnOffset) {
+    struct Case {
+        const char* zone;
+        LocalDate date;
+        UtcOffset noon;
+        std::vector<std::string> run, shown;
+    };
+    const Case cases[] = {
+        // Sydney back from +11 to +10 at 03:00: 01:30 read on +10 is 02:30 on the clocks then.
+        {"Australia/Sydney", {2026, 4, 5}, {600, false}, {"01:30", "02:30", "07:45", "20:10"},
+         {"02:30", "02:30", "07:45", "20:10"}},
+        // Forward from +10 to +11 at 02:00: 00:40 read on +11 was 23:40 the day before, and goes.
+        {"Australia/Sydney", {2026, 10, 4}, {660, false}, {"00:40", "01:40", "13:00"}, {"00:40", "13:00"}},
+        // Lord Howe's half hour.
+        {"Australia/Lord_Howe", {2026, 4, 5}, {630, false}, {"00:50", "09:00"}, {"01:20", "09:00"}},
+        // A day without a change keeps every row.
+        {"Australia/Sydney", {2026, 4, 6}, {600, false}, {"00:10", "12:00"}, {"00:10", "12:00"}},
+    };
+    for (const Case& c : cases) {
+        TideTable table;
+        for (const std::string& time : c.run) table.rows.push_back({time, "1.2m", "H", true});
+        ShowRowsInOwnOffsets(table, c.date, c.noon, ZoneInForce({c.zone, {}}));
+        std::vector<std::string> shown;
+        for (const TideRow& row : table.rows) shown.push_back(row.TimeLabel);
+        EXPECT_EQ(shown, c.shown) << c.zone;
+    }
+}
+
+}  // namespace
+}  // namespace corvane::solunar

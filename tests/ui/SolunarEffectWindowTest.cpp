@@ -242,8 +242,8 @@ TEST_F(SolunarEffectWindowTest, TheSameDayAndPlaceDoNotRunTheProgramAgain) {
         ActivateAndWait();
         return Runs();
     };
-    EXPECT_EQ(runsAfter([&] { settings->Change([](UserSettings& s) { s.Zone.DaylightSaving = true; }); }), 2);
-    EXPECT_EQ(runsAfter([&] { settings->Apply([](UserSettings& s) { s.Zone = UtcOffset{9 * 60, false}; }); }), 3);
+    EXPECT_EQ(runsAfter([&] { settings->Change([](UserSettings& s) { s.Zone.Fixed.DaylightSaving = true; }); }), 2);
+    EXPECT_EQ(runsAfter([&] { settings->Apply([](UserSettings& s) { s.Zone = FixedZone({9 * 60, false}); }); }), 3);
     EXPECT_EQ(runsAfter([&] { settings->Change([](UserSettings& s) { s.LocationDesc = "Eden, Australia"; }); }), 4);
     EXPECT_EQ(runsAfter([&] { state.SelectedDate = LocalDate{2006, 3, 16}; }), 5);
     EXPECT_EQ(runsAfter([] {}), 5);

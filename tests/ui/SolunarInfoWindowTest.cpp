@@ -119,7 +119,7 @@ TEST_F(SolunarInfoWindowTest, PictureFollowsTheHemisphere) {
 
 TEST_F(SolunarInfoWindowTest, DaylightSavingChangedElsewhereShowsAtTheNextComputation) {
     Open();
-    settings->Change([](UserSettings& values) { values.Zone.DaylightSaving = true; });
+    settings->Change([](UserSettings& values) { values.Zone.Fixed.DaylightSaving = true; });
     window->ShowSunMoonInformation();
     EXPECT_EQ(Text("SunRiseTxt"), "06:54");
     EXPECT_EQ(Text("MoonRiseTxt"), "19:23");
@@ -293,7 +293,7 @@ TEST_F(SunMoonInfoFromCalendar, AChangeOfZoneLeavesAHiddenWindowHiddenAndRefresh
     // A day of March 2006 whose moon age is not the same at 10 hours west.
     const auto ages = [&](int zoneHours) {
         UserSettings values = settings.Values();
-        values.Zone = UtcOffset{zoneHours * 60, false};
+        values.Zone = FixedZone({zoneHours * 60, false});
         return PredictMonth(mainWindow.Table(), InitializePhaseGradientArray(),
                             CalendarMonthRequest(values, 2006, 3));
     };
