@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <sstream>
 
+#include "tests/ui/FixedZoneStore.h"
 #include "format/SolunarTable.h"
 #include "tests/ui/ScriptedDesktop.h"
 #include "ui/ExportTableDialog.h"
@@ -30,7 +31,7 @@ protected:
     }
     QString FileName() const { return dialog.findChild<QLineEdit*>("file")->text(); }
 
-    MemorySettingsStore store;
+    FixedZoneStore store;
     SettingsModel stored{store};
     ScriptedDesktop desktop;
     QTemporaryDir folder;

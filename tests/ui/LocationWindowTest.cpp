@@ -234,9 +234,9 @@ TEST_F(LocationWindowTest, StationListPickAndOkAsksForTheTimeZone) {
     EXPECT_EQ(Text<QLineEdit>("LocationAbbrev"), "Sydney ");  // cut at the "(", the space kept
     PressOk();
     EXPECT_TRUE(window.isNull());
-    EXPECT_EQ(Read(store, kTimeZoneSgn), "+");
-    EXPECT_EQ(Read(store, kTimeZoneHrs), "0");
-    EXPECT_EQ(Read(store, kTimeZoneMin), "0");
+    // A station without a zone on record leaves the zone as it was.
+    EXPECT_EQ(settings->Values().Zone, ZoneChoice{});
+    EXPECT_EQ(Read(store, kTimeZoneHrs, "unset"), "unset");
     EXPECT_EQ(Read(store, kLocationWxtide), "1");
     EXPECT_EQ(Read(store, kLatitude), "-33.85");
     EXPECT_EQ(Read(store, kLocationDesc), "Sydney (Fort Denison), New South Wales");

@@ -1,3 +1,4 @@
+#include "tests/ui/FixedZoneStore.h"
 #include "ui/MainWindow.h"
 
 #include <QAction>
@@ -69,7 +70,7 @@ protected:
         return window->Prediction().FirstWeekday + day - 1;
     }
 
-    MemorySettingsStore store;
+    FixedZoneStore store;
     std::unique_ptr<SettingsModel> settings;  // made at the start, after what a test stores first
     ScriptedDesktop desktop;
     std::unique_ptr<MainWindow> window;

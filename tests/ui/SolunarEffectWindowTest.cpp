@@ -1,3 +1,4 @@
+#include "tests/ui/FixedZoneStore.h"
 #include "ui/SolunarEffectWindow.h"
 
 #include <unistd.h>
@@ -121,7 +122,7 @@ protected:
     }
 
     fs::path folder;
-    MemorySettingsStore store;
+    FixedZoneStore store;
     std::unique_ptr<SettingsModel> settings;  // made on opening, after what a test stores first
     SharedState state;
     const PhaseTable table = LoadPhaseTable();
@@ -343,7 +344,7 @@ TEST_F(SolunarEffectWindowTest, HintsAndDescriptions) {
 }
 
 TEST(SolunarEffectFromSunMoon, OpensFromTheEffectButtonFollowsDayClicksAndClosesWithIt) {
-    MemorySettingsStore store;
+    FixedZoneStore store;
     keys::Write(store, keys::kRemindWeather, "N");
     keys::Write(store, keys::kRemindWxtide, "N");
     keys::Write(store, keys::kTips, "N");

@@ -1,3 +1,4 @@
+#include "tests/ui/FixedZoneStore.h"
 #include "ui/SolunarInfoWindow.h"
 
 #include <QApplication>
@@ -55,7 +56,7 @@ protected:
         QApplication::sendEvent(&widget, &enter);
     }
 
-    MemorySettingsStore store;
+    FixedZoneStore store;
     std::unique_ptr<SettingsModel> settings;  // made on opening, after what a test stores first
     SharedState state;
     const PhaseTable table = LoadPhaseTable();
@@ -247,7 +248,7 @@ TEST_F(SolunarInfoWindowTest, CloseStoresItsPlaceAndClearsTheSetupFlag) {
 
 // Settings that keep the offers and the setup guide out of the way.
 MemorySettingsStore QuietStore() {
-    MemorySettingsStore store;
+    FixedZoneStore store;
     keys::Write(store, keys::kRemindWeather, "N");
     keys::Write(store, keys::kRemindWxtide, "N");
     keys::Write(store, keys::kTips, "N");
