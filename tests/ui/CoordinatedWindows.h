@@ -52,7 +52,7 @@ protected:
     inline static const std::filesystem::path kDataFolder = CORVANE_FILES_FIXTURES;
 
     QTemporaryDir writableFolder;
-    FixedZoneStore store;
+    MemorySettingsStore store = FixedZoneStore();
     // Made when the program starts, after a test has stored what it starts with.
     std::unique_ptr<SettingsModel> settings;
     ScriptedDesktop desktop;

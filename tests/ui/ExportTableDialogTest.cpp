@@ -31,7 +31,7 @@ protected:
     }
     QString FileName() const { return dialog.findChild<QLineEdit*>("file")->text(); }
 
-    FixedZoneStore store;
+    MemorySettingsStore store = FixedZoneStore();
     SettingsModel stored{store};
     ScriptedDesktop desktop;
     QTemporaryDir folder;

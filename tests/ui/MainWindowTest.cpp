@@ -70,7 +70,7 @@ protected:
         return window->Prediction().FirstWeekday + day - 1;
     }
 
-    FixedZoneStore store;
+    MemorySettingsStore store = FixedZoneStore();
     std::unique_ptr<SettingsModel> settings;  // made at the start, after what a test stores first
     ScriptedDesktop desktop;
     std::unique_ptr<MainWindow> window;

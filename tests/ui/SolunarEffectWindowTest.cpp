@@ -122,7 +122,7 @@ protected:
     }
 
     fs::path folder;
-    FixedZoneStore store;
+    MemorySettingsStore store = FixedZoneStore();
     std::unique_ptr<SettingsModel> settings;  // made on opening, after what a test stores first
     SharedState state;
     const PhaseTable table = LoadPhaseTable();
@@ -344,7 +344,7 @@ TEST_F(SolunarEffectWindowTest, HintsAndDescriptions) {
 }
 
 TEST(SolunarEffectFromSunMoon, OpensFromTheEffectButtonFollowsDayClicksAndClosesWithIt) {
-    FixedZoneStore store;
+    MemorySettingsStore store = FixedZoneStore();
     keys::Write(store, keys::kRemindWeather, "N");
     keys::Write(store, keys::kRemindWxtide, "N");
     keys::Write(store, keys::kTips, "N");

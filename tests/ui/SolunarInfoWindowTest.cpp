@@ -56,7 +56,7 @@ protected:
         QApplication::sendEvent(&widget, &enter);
     }
 
-    FixedZoneStore store;
+    MemorySettingsStore store = FixedZoneStore();
     std::unique_ptr<SettingsModel> settings;  // made on opening, after what a test stores first
     SharedState state;
     const PhaseTable table = LoadPhaseTable();
@@ -248,7 +248,7 @@ TEST_F(SolunarInfoWindowTest, CloseStoresItsPlaceAndClearsTheSetupFlag) {
 
 // Settings that keep the offers and the setup guide out of the way.
 MemorySettingsStore QuietStore() {
-    FixedZoneStore store;
+    MemorySettingsStore store = FixedZoneStore();
     keys::Write(store, keys::kRemindWeather, "N");
     keys::Write(store, keys::kRemindWxtide, "N");
     keys::Write(store, keys::kTips, "N");

@@ -27,7 +27,7 @@ protected:
     }
     void Click(const char* arrow) { QTest::mouseClick(window->findChild<QToolButton*>(arrow), Qt::LeftButton); }
 
-    FixedZoneStore store;
+    MemorySettingsStore store = FixedZoneStore();
     SettingsModel settings{store};
     testing::ScriptedDesktop desktop;
     QPointer<SolunarTimeWindow> window;
