@@ -307,7 +307,7 @@ TEST_F(SolunarEffectWindowTest, ErrorLineIsShownAndRepeatedInAMessage) {
 
 TEST_F(SolunarEffectWindowTest, BuiltInTideProgramGivesTheTableAndTheCurve) {
     keys::Write(store, keys::kLocationDesc, "Seattle, Puget Sound, Washington");
-    SaveZone(UtcOffset{-8 * 60, false}, store);
+    SaveZone(FixedZone({-8 * 60, false}), store);
     Open("\"" CORVANE_TIDE_PROGRAM "\"");
     WaitForAnswer();
     EXPECT_EQ(Text("WxtideDesc"), "Seattle");
