@@ -88,7 +88,9 @@ TEST_F(MainWindowTest, FirstRunShowsTheDefaultsAndDrawsTheCurrentMonth) {
     EXPECT_EQ(mainWindow.StatusText(2), "Sydney, Australia");
     EXPECT_EQ(mainWindow.StatusText(3), "<X>");
     EXPECT_EQ(mainWindow.StatusText(4), "S");
-    EXPECT_EQ(mainWindow.StatusText(5), "gmt+10:00");
+    // Sydney's clocks in the month on show: standard or summer time.
+    EXPECT_TRUE(mainWindow.StatusText(5) == "gmt+10:00" || mainWindow.StatusText(5) == "gmt+11:00")
+        << mainWindow.StatusText(5).toStdString();
     EXPECT_FALSE(mainWindow.IsStatusPanelVisible(6));
     EXPECT_EQ(keys::Read(empty, keys::kVantorWidth), "4590");
     EXPECT_EQ(mainWindow.Prediction().DaysInMonth, 0) << "drawn before the deferred redraw";
@@ -125,7 +127,7 @@ TEST_F(MainWindowTest, UnusableStoredSettingsFallBackAndTheStatusBarSaysWhich) {
         mainWindow->show();
         return mainWindow;
     };
-    MemorySettingsStore plain;
+    MemorySettingsStore plain = FixedZoneStore();
     std::unique_ptr<SettingsModel> plainSettings;
     ScriptedDesktop plainAnswers;
     const auto reference = startWith(plain, plainSettings, plainAnswers);
@@ -139,7 +141,7 @@ TEST_F(MainWindowTest, UnusableStoredSettingsFallBackAndTheStatusBarSaysWhich) {
         {keys::kLatitude, "abc"},    {keys::kFullSetting, "abc"}, {keys::kCategoryType, "Fish\x1b[2Jing"},
     };
     for (const auto& c : cases) {
-        MemorySettingsStore stored;
+        MemorySettingsStore stored = FixedZoneStore();
         std::unique_ptr<SettingsModel> storedSettings;
         ScriptedDesktop answers;
         keys::Write(stored, c.key, c.stored);

@@ -90,7 +90,7 @@ TEST_F(PlaceWindowsTest, StationPickedWithOkOpensTheTimeZoneWindow) {
     QTest::qWait(kRedrawWaitMs);
     EXPECT_EQ(main->StatusText(2), "Dover");
     EXPECT_EQ(main->StatusText(4), "N");
-    EXPECT_EQ(main->StatusText(5), "gmt+00:00");
+    EXPECT_NE(main->StatusText(5), "gmt+00:00") << "a station no longer resets the zone";
 }
 
 TEST_F(PlaceWindowsTest, ExitClosesBothWindowsAndForgetsAnUnstoredApply) {

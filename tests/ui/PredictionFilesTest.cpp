@@ -1,3 +1,4 @@
+#include "tests/ui/FixedZoneStore.h"
 #include "ui/PredictionFiles.h"
 
 #include <QAction>
@@ -68,7 +69,7 @@ protected:
     QString CatName(int i) const { return main->findChild<QLabel*>(QStringLiteral("CatName%1").arg(i))->text(); }
 
     QTemporaryDir folder;
-    MemorySettingsStore store;
+    MemorySettingsStore store = FixedZoneStore();
     std::unique_ptr<SettingsModel> settings;
     ui::testing::ScriptedDesktop desktop;
     std::unique_ptr<MainWindow> main;
