@@ -24,6 +24,8 @@ LocalDate LocalDate::FromDays(sys_days days) {
             static_cast<int>(static_cast<unsigned>(ymd.day()))};
 }
 
+Instant NowInstant() { return std::chrono::time_point_cast<std::chrono::seconds>(std::chrono::system_clock::now()); }
+
 Instant InstantOf(const DateTime& universal) {
     return universal.Date().Days() + hours{universal.Hour} + minutes{universal.Minute} + seconds{universal.Second};
 }

@@ -44,6 +44,9 @@ struct DateTime {
 // A moment on the universal time line.
 using Instant = std::chrono::sys_seconds;
 
+// The system clock's instant, to the second.
+Instant NowInstant();
+
 // The instant of a clock reading taken as UT, and back.
 Instant InstantOf(const DateTime& universal);
 DateTime DateTimeOf(Instant instant);

@@ -123,15 +123,27 @@ bool IsValidPhaseSetting(std::string_view text) {
     return text.size() == 7 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '1' && c <= '4'; });
 }
 
-Result<void> ApplyZoneOptions(const ParsedArguments& parsed, UtcOffset& zone) {
+bool GivesFixedOffset(const ParsedArguments& parsed) { return parsed.Has("--zone") || parsed.Has("--dst"); }
+
+Result<void> ApplyZoneOptions(const ParsedArguments& parsed, ZoneChoice& zone) {
+    if (const auto name = parsed.Value("--tz")) {
+        if (parsed.Has("--zone") || parsed.Has("--dst")) {
+            return Fail(ErrorCode::BadSyntax, "--tz names a zone and --zone/--dst set a fixed offset: give one or the other");
+        }
+        if (!ZoneNamed(*name)) return Fail(ErrorCode::NotFound, "--tz: no zone named " + Quoted(*name));
+        zone.Name = *name;
+        return {};
+    }
     if (const auto text = parsed.Value("--zone")) {
         const Result<UtcOffset> bias = ParseZone(*text, kCalendarZone);
         if (!bias) return bias.error();
-        zone.MinutesEast = bias->MinutesEast;
+        zone.Fixed.MinutesEast = bias->MinutesEast;
+        zone.Name.clear();
     }
     if (const auto text = parsed.Value("--dst")) {
         if (*text != "0" && *text != "1") return Fail(ErrorCode::BadSyntax, "--dst must be 0 or 1, not " + Quoted(*text));
-        zone.DaylightSaving = *text == "1";
+        zone.Fixed.DaylightSaving = *text == "1";
+        zone.Name.clear();
     }
     return {};
 }

@@ -66,9 +66,14 @@ MonthCommandStart StartMonthCommand(std::span<const std::string> args, std::span
                                     std::string_view name, std::string_view usage, std::ostream& out,
                                     std::ostream& err);
 
-// The zone from --zone and --dst, or as stored when not given (a stored zone
-// out of range has fallen back to the default, and the user is told so).
-Result<void> ApplyZoneOptions(const ParsedArguments& parsed, UtcOffset& zone);
+// The zone from --tz (a zone name), or the fixed offset from --zone and
+// --dst, or as stored when none is given (a stored zone out of range has
+// fallen back to the default, and the user is told so).
+Result<void> ApplyZoneOptions(const ParsedArguments& parsed, ZoneChoice& zone);
+
+// Whether --zone or --dst sets a fixed offset: such a run keeps the JSON
+// the fixed offset always gave, without the place and zone objects.
+bool GivesFixedOffset(const ParsedArguments& parsed);
 
 // Seven characters, each "1".."4".
 bool IsValidPhaseSetting(std::string_view text);

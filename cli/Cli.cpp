@@ -28,7 +28,7 @@ struct Command {
 constexpr std::array kCommands{
     Command{"table", "table                       every built-in moon phase (UT), one per line", RunTableCommand},
     Command{"month",
-            "month YYYY-MM [--zone +HH:MM] [--dst 0|1] [--timing Y|N] [--type TEXT]\n"
+            "month YYYY-MM [--tz ZONE | --zone +HH:MM [--dst 0|1]] [--timing Y|N] [--type TEXT]\n"
             "                [--full S] [--last S] [--new S] [--first S] [--json]\n"
             "                            the month as the calendar shows it",
             RunMonthCommand, true},

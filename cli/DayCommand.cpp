@@ -40,12 +40,13 @@ int RunDayCommand(std::span<const std::string> args, SettingsModel& settings, st
     }
     const Result<LocalDate> date = ReadDate(parsed->positionals[0]);
     if (!date) return fail(date.error());
-    const Result<format::DaySettings> options = ReadDaySettings(*parsed, settings);
+    const Result<format::DaySettings> options = ReadDaySettings(*parsed, settings, err);
     if (!options) return fail(options.error());
 
     format::DayResult day = format::ComputeDayResult(*options, *date);
+    day.WithPlaceAndZone = !GivesFixedOffset(*parsed);
     if (parsed->Has("--tides")) {
-        AddTides(day, options->Settings);
+        AddTides(day, *options);
         if (day.Tide) HintAtStationNames(*day.Tide, options->Settings.LocationDesc, err);
     }
     if (parsed->Has("--json")) {

@@ -1,14 +1,19 @@
 #include "cli/DayOptions.h"
 
 #include <cstdio>
-#include <ctime>
+#include <filesystem>
 #include <optional>
 
 #include "cli/DayTides.h"
 #include "base/CalendarDate.h"
 #include "base/Numbers.h"
-#include "core/SettingKeys.h"
 #include "base/ShortText.h"
+#include "core/InstallFolders.h"
+#include "core/SettingKeys.h"
+#include "files/LocationCsv.h"
+#include "files/PlaceByName.h"
+#include "files/WxtideStationList.h"
+#include "solunar/DayInZone.h"
 
 namespace corvane::cli {
 
@@ -23,7 +28,8 @@ std::optional<int> ParseTwoDigits(std::string_view text) {
 
 std::vector<KnownOption> DayOptionsWith(std::initializer_list<KnownOption> own) {
     std::vector<KnownOption> options{
-        {"--lat", true},   {"--lon", true},   {"--zone", true},  {"--dst", true},      {"--hemisphere", true},
+        {"--lat", true},   {"--lon", true},   {"--tz", true},    {"--zone", true},     {"--dst", true},
+        {"--hemisphere", true},
         {"--time", true},  {"--major", true}, {"--minor", true}, {"--shift", true},    {"--location", true},
         {"--tides", false}, {"--help", false},
     };
@@ -98,20 +104,44 @@ Result<void> ReadPeriodSetting(const ParsedArguments& parsed, std::string_view o
     return {};
 }
 
-void ReadClock(format::DaySettings& request) {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    request.Hour = local.tm_hour;
-    request.Minute = local.tm_min;
-    request.Second = local.tm_sec;
+// The time of day now on the clocks of the place's zone.
+void ReadClock(const ZoneChoice& zone, format::DaySettings& request) {
+    const DateTime local = ZoneInForce(zone).LocalTime(NowInstant());
+    request.Hour = local.Hour;
+    request.Minute = local.Minute;
+    request.Second = local.Second;
+}
+
+// The place of that name with what picking it in the Location window sets.
+Result<void> ReadLocation(std::string_view name, UserSettings& settings, std::string& tideStation,
+                          std::ostream& err) {
+    if (TrimBlanks(name).empty()) return Fail(ErrorCode::Missing, "--location must name a place");
+    settings.LocationDesc = name;
+    const std::filesystem::path data = ResolveInstallFolders(ExecutableFolder(), {}).dataFolder;
+    const std::optional<files::NamedPlace> found = files::FindNamedPlace(
+        name, files::ReadLocationCsv(data / "location.csv"), files::ReadWxtideStations(data / "WXTIDE32.DAT"));
+    if (!found) {
+        err << "corvane-cli: warning: " << Quoted(name)
+            << " is in neither the place list nor the station list; the place and zone stay as set\n";
+        return {};
+    }
+    settings.Latitude = found->place.latitude;
+    settings.Longitude = found->place.longitude;
+    settings.Hemisphere = found->place.latitude >= 0 ? Hemisphere::North : Hemisphere::South;
+    if (!found->zoneName.empty() && ZoneNamed(found->zoneName)) settings.Zone.Name = found->zoneName;
+    if (found->tides) tideStation = found->tides->station.name;
+    return {};
 }
 
 }  // namespace
 
-Result<format::DaySettings> ReadDaySettings(const ParsedArguments& parsed, const SettingsModel& stored) {
+Result<format::DaySettings> ReadDaySettings(const ParsedArguments& parsed, const SettingsModel& stored,
+                                            std::ostream& err) {
     format::DaySettings options;
     UserSettings settings = stored.Values();
+    if (const auto location = parsed.Value("--location")) {
+        if (auto done = ReadLocation(*location, settings, options.TideStation, err); !done) return done.error();
+    }
     if (auto done = ApplyZoneOptions(parsed, settings.Zone); !done) return done.error();
     if (auto done = ReadDegrees(parsed, "--lat", 90, settings.Latitude); !done) return done.error();
     if (auto done = ReadDegrees(parsed, "--lon", 180, settings.Longitude); !done) return done.error();
@@ -124,7 +154,7 @@ Result<format::DaySettings> ReadDaySettings(const ParsedArguments& parsed, const
     if (const auto text = parsed.Value("--time")) {
         if (auto done = ReadTime(*text, options); !done) return done.error();
     } else {
-        ReadClock(options);
+        ReadClock(settings.Zone, options);
     }
     solunar::SolunarLengths& lengths = options.Lengths;
     lengths = {settings.ActivityMajorPeriod, settings.ActivityMinorPeriod, settings.ActivityTimeAdjustment};
@@ -140,16 +170,15 @@ Result<format::DaySettings> ReadDaySettings(const ParsedArguments& parsed, const
         !done) {
         return done.error();
     }
-    if (const auto location = parsed.Value("--location")) {
-        if (TrimBlanks(*location).empty()) return Fail(ErrorCode::Missing, "--location must name a place");
-        settings.LocationDesc = *location;
-    }
     options.Settings = std::move(settings);
     return options;
 }
 
-void AddTides(format::DayResult& day, const UserSettings& settings) {
-    day.Tide = RunDayTides({settings.LocationDesc, day.Day.Date, settings.Zone}, FindTideProgram());
+void AddTides(format::DayResult& day, const format::DaySettings& settings) {
+    const std::string& station = settings.TideStation.empty() ? settings.Settings.LocationDesc : settings.TideStation;
+    const ZoneInForce zone(settings.Settings.Zone);
+    day.Tide = RunDayTides({station, day.Day.Date, day.Zone}, FindTideProgram());
+    if (day.Tide) solunar::ShowRowsInOwnOffsets(*day.Tide, day.Day.Date, day.Zone, zone);
 }
 
 }  // namespace corvane::cli

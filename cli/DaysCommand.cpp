@@ -46,17 +46,24 @@ int RunDaysCommand(std::span<const std::string> args, SettingsModel& settings, s
     if (!tableFormat) {
         return fail(Fail(ErrorCode::BadSyntax, "--format must be text, csv, json or ics, not " + Quoted(formatName)));
     }
-    const Result<format::DaySettings> options = ReadDaySettings(*parsed, settings);
+    const Result<format::DaySettings> options = ReadDaySettings(*parsed, settings, err);
     if (!options) return fail(options.error());
 
     std::vector<format::TableDay> days = *format::ComputeTable(*options, *from, *to);
-    if (parsed->Has("--tides")) {
-        const UserSettings& user = options->Settings;
-        std::vector<solunar::TideTable> tides =
-            RunSpanTides({user.LocationDesc, *from, user.Zone}, static_cast<int>(days.size()), FindTideProgram());
+    const bool withPlaceAndZone = !GivesFixedOffset(*parsed);
+    for (format::TableDay& day : days) day.Result.WithPlaceAndZone = withPlaceAndZone;
+    if (parsed->Has("--tides") && options->Settings.Zone.IsNamed()) {
+        // Each day asks in its own offset, so that a change of clocks shows.
+        for (format::TableDay& day : days) AddTides(day.Result, *options);
+    } else if (parsed->Has("--tides")) {
+        // One offset all along: one run of the tide program for the span.
+        const std::string& station =
+            options->TideStation.empty() ? options->Settings.LocationDesc : options->TideStation;
+        std::vector<solunar::TideTable> tides = RunSpanTides({station, *from, options->Settings.Zone.Fixed},
+                                                             static_cast<int>(days.size()), FindTideProgram());
         for (std::size_t i = 0; i < days.size(); ++i) days[i].Result.Tide = std::move(tides[i]);
     }
-    const Instant now = std::chrono::time_point_cast<std::chrono::seconds>(std::chrono::system_clock::now());
+    const Instant now = NowInstant();
     format::WriteTable(*tableFormat, days, *options, now, out);
     return kExitOk;
 }

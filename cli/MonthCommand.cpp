@@ -11,12 +11,12 @@ namespace corvane::cli {
 namespace {
 
 constexpr KnownOption kOptions[] = {
-    {"--zone", true}, {"--dst", true},  {"--timing", true}, {"--type", true},  {"--full", true},
+    {"--tz", true}, {"--zone", true}, {"--dst", true},  {"--timing", true}, {"--type", true},  {"--full", true},
     {"--last", true}, {"--new", true},  {"--first", true},  {"--json", false}, {"--help", false},
 };
 
 constexpr const char* kUsage =
-    "usage: corvane-cli month YYYY-MM [--zone +HH:MM] [--dst 0|1] [--timing Y|N] [--type TEXT]\n"
+    "usage: corvane-cli month YYYY-MM [--tz ZONE | --zone +HH:MM [--dst 0|1]] [--timing Y|N] [--type TEXT]\n"
     "                         [--full S] [--last S] [--new S] [--first S] [--json]\n"
     "The month as the calendar shows it: its principal phases in local time and each\n"
     "day's category (1 best .. 4 poorest), or for the types ILLUMINATION, ASTRONOMY and\n"

@@ -61,10 +61,10 @@ int RunReportCommand(std::span<const std::string> args, SettingsModel& settings,
     }
     const Result<LocalDate> date = ReadDate(parsed->positionals[0]);
     if (!date) return fail(date.error().message, kExitUsage);
-    const Result<format::DaySettings> options = ReadDaySettings(*parsed, settings);
+    const Result<format::DaySettings> options = ReadDaySettings(*parsed, settings, err);
     if (!options) return fail(options.error().message, kExitUsage);
     format::DayResult day = format::ComputeDayResult(*options, *date);
-    if (kind == solunar::ReportKind::Effect) AddTides(day, options->Settings);
+    if (kind == solunar::ReportKind::Effect) AddTides(day, *options);
 
     const fs::path templateFile = parsed->Has("--template") ? fs::path(*parsed->Value("--template")) : DefaultTemplate(kind);
     const Result<std::string> page =

@@ -26,7 +26,7 @@ constexpr const char* kUsage =
 
 int Save(const std::string& file, const SettingsModel& settings, std::ostream& err) {
     const SwatchColorValues colors = LoadSwatchColorValues(settings, settings::kFirstRunColor);
-    const std::string text = files::FormatPredictionSettings(files::CollectPredictionSettings(settings, colors));
+    const std::string text = files::FormatPredictionSettings(files::CollectPredictionSettings(settings, colors, NowInstant()));
     if (const Result<void> saved = files::SaveFileAtomically(file, text); !saved) {
         err << "corvane-cli settings save: " << Quoted(file) << " could not be written: "
             << Quoted(saved.error().message) << '\n';

@@ -1,5 +1,4 @@
 #include <array>
-#include <cmath>
 #include <cstdio>
 
 #include "core/MonthPrediction.h"
@@ -34,7 +33,7 @@ DateTime EntryInstant(const MonthPhaseEntry& entry) {
     return {Digits(entry, 0, 4), Digits(entry, 4, 2), Digits(entry, 7, 2), Digits(entry, 9, 2), Digits(entry, 11, 2)};
 }
 
-MonthPhaseList BuildMonthPhaseList(const PhaseTable& table, int month, int displayYear, double zoneOffsetSeconds,
+MonthPhaseList BuildMonthPhaseList(const PhaseTable& table, int month, int displayYear, const ZoneInForce& zone,
                                    int lastYear) {
     MonthPhaseList list;
     list.Year = displayYear;
@@ -71,9 +70,9 @@ MonthPhaseList BuildMonthPhaseList(const PhaseTable& table, int month, int displ
         list.NextMonthAvailable = true;
     }
 
-    const long long offset = std::llround(zoneOffsetSeconds);
+    // Each event in the offset in force at its own instant.
     for (std::size_t i = 0; i < used; ++i) {
-        work[i] = FormatMonthPhaseEntry(Shifted(EntryInstant(work[i]), std::chrono::seconds{offset}), EntryLetter(work[i]));
+        work[i] = FormatMonthPhaseEntry(zone.LocalTime(InstantOf(EntryInstant(work[i]))), EntryLetter(work[i]));
     }
 
     std::size_t filled = 0;

@@ -25,13 +25,15 @@ MonthPrediction PredictMonth(const PhaseTable& table, const IlluminationGradient
     result.DaysInMonth = DaysInCalendarMonth(request.Year, request.Month);
     result.FirstWeekday = FirstWeekdayOfMonth(request.Year, request.Month);
     const std::string_view timingFlag = PhaseTimingLetter(request.Timing);
-    const auto zoneOffsetSeconds = static_cast<double>(std::chrono::seconds{request.Zone.Total()}.count());
-    result.PhaseList = BuildMonthPhaseList(table, request.Month, request.Year, zoneOffsetSeconds);
+    const ZoneInForce zone(request.Zone);
+    result.PhaseList = BuildMonthPhaseList(table, request.Month, request.Year, zone);
     result.Slots = GetFullMoonDay(result.PhaseList, timingFlag);
     result.Marks = CreateMoonPhasePredictions(result.Slots, result.PhaseList, result.DaysInMonth, timingFlag,
                                               request.Settings);
-    result.MoonAgeAtMonthStart = MoonAgeAtMonthStart(table, request.Year, request.Month, request.Zone.ZoneHours(),
-                                                     request.MoonAgeDayLightSaving ? 1 : 0);
+    const UtcOffset firstDay = zone.OffsetOn({request.Year, request.Month, 1});
+    const bool addDaylightSaving = !request.Zone.IsNamed() && request.MoonAgeDayLightSaving;
+    result.MoonAgeAtMonthStart = MoonAgeAtMonthStart(table, request.Year, request.Month, firstDay.ZoneHours(),
+                                                     addDaylightSaving ? 1 : 0);
     result.Cells = ColourCellsByMoonAge(result.FirstWeekday, result.DaysInMonth, result.Slots,
                                         result.MoonAgeAtMonthStart, request.FixedCategoryType, gradient);
     return result;

@@ -13,6 +13,7 @@
 #include "base/CivilTime.h"
 #include "core/PhaseTable.h"
 #include "core/UserSettings.h"
+#include "core/ZoneInForce.h"
 
 namespace corvane {
 
@@ -32,8 +33,9 @@ struct MonthPhaseList {
     bool NextMonthAvailable = false;
 };
 
+// The month's phases, each at the local time of the offset in force at its instant.
 MonthPhaseList BuildMonthPhaseList(const PhaseTable& table, int month, int displayYear,
-                                   double zoneOffsetSeconds, int lastYear = PhaseTable::kLastYear);
+                                   const ZoneInForce& zone, int lastYear = PhaseTable::kLastYear);
 
 struct PhaseSlot {
     std::string PhaseName;   // "Full Moon", ..., "New Moon > Month", or empty
@@ -92,11 +94,12 @@ struct MonthPrediction {
 struct MonthRequest {
     int Year = 0;
     int Month = 0;  // 1..12
-    UtcOffset Zone;  // the calendar's zone, daylight saving included
+    ZoneChoice Zone;  // the calendar's zone
     PhaseTiming Timing = PhaseTiming::Off;
     PhaseSettings Settings;
     bool FixedCategoryType = false;
-    // The moon age of the 1st takes the zone's bias with "Setup"/"DayLightSaving".
+    // The moon age of the 1st takes a fixed offset's bias with "Setup"/"DayLightSaving"; a
+    // named zone's offset in force on the 1st already holds its daylight saving.
     bool MoonAgeDayLightSaving = false;
 };
 

@@ -14,7 +14,7 @@ namespace corvane::settings {
 
 // What a stored text must be for its key.
 struct Rule {
-    enum class Kind { Text, Integer, Real, Choice, PhaseSetting };
+    enum class Kind { Text, Integer, Real, Choice, PhaseSetting, ZoneName };
     Kind kind = Kind::Text;
     double min = 0;
     double max = 0;
@@ -27,6 +27,8 @@ constexpr Rule OneOf(std::string_view choices) { return {Rule::Kind::Choice, 0, 
 inline constexpr Rule kSevenDigits{Rule::Kind::PhaseSetting, 0, 0, {}, false};
 inline constexpr Rule kFlag = Integer(0, 1);
 inline constexpr Rule kColor = Integer(0, 16777215);
+// A name of the zone database, or nothing for the fixed offset.
+inline constexpr Rule kZoneName{Rule::Kind::ZoneName, 0, 0, {}, false};
 
 struct Key {
     std::string_view section;
@@ -62,6 +64,8 @@ inline constexpr std::string_view kWindowPositions = "Window Positions";
 inline constexpr Key kTimeZoneHrs{kMoonPhase, "TimeZoneHrs", "10", Integer(0, 12)};
 inline constexpr Key kTimeZoneMin{kMoonPhase, "TimeZoneMin", "0", Integer(0, 59)};
 inline constexpr Key kTimeZoneSgn{kMoonPhase, "TimeZoneSgn", "+", OneOf("+-")};
+// The zone the clocks keep; empty for the fixed offset of the three keys above.
+inline constexpr Key kTimeZoneName{kMoonPhase, "TimeZoneName", "Australia/Sydney", kZoneName};
 inline constexpr Key kHemisphere{kMoonPhase, "Hemisphere", "S", OneOf("NS")};
 inline constexpr Key kCategoryType{kMoonPhase, "CategoryType", "Fishing"};
 

@@ -14,6 +14,7 @@ namespace corvane {
 struct SharedState {
     int LastYear = 2100;
     int DisplayYear = 0;
+    int DisplayMonth = 0;  // 1..12 once a month is drawn
     bool StartingUp = true;
     std::string WxtideExecutable;
 

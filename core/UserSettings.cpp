@@ -55,6 +55,11 @@ private:
     SettingsLoadReport& report_;
 };
 
+bool IsStored(const SettingsStore& store, const Key& key) {
+    constexpr std::string_view kNothing = "\n";  // no stored text holds a line feed
+    return settings::Read(store, key, kNothing) != kNothing;
+}
+
 std::string_view FlagText(bool on) { return on ? "1" : "0"; }
 std::string_view YesNoText(bool yes) { return yes ? "Y" : "N"; }
 
@@ -84,6 +89,9 @@ Result<void> CheckSetting(const Key& key, std::string_view text) {
                 return {};
             }
             return Fail(ErrorCode::BadSyntax, "is not seven digits 1..4");
+        case Rule::Kind::ZoneName:
+            if (text.empty() || ZoneNamed(text)) return {};
+            return Fail(ErrorCode::NotFound, "is not a zone name");
         case Rule::Kind::Integer:
         case Rule::Kind::Real: {
             // A colour or position nobody has chosen yet is stored as nothing.
@@ -110,8 +118,10 @@ LoadedSettings LoadUserSettings(const SettingsStore& store) {
     UserSettings& s = loaded.settings;
     Reader read(store, loaded.report);
 
-    s.Zone = UtcOffset::FromFields(read.Integer(kTimeZoneHrs), read.Integer(kTimeZoneMin),
-                                   read.Text(kTimeZoneSgn) == "-", read.Flag(kDayLightSaving));
+    s.Zone.Fixed = UtcOffset::FromFields(read.Integer(kTimeZoneHrs), read.Integer(kTimeZoneMin),
+                                         read.Text(kTimeZoneSgn) == "-", read.Flag(kDayLightSaving));
+    // A store from before zone names keeps the offset its user set.
+    s.Zone.Name = IsStored(store, kTimeZoneHrs) && !IsStored(store, kTimeZoneName) ? "" : read.Text(kTimeZoneName);
     s.Hemisphere = read.Text(kHemisphere) == "N" ? Hemisphere::North : Hemisphere::South;
     s.CategoryType = read.Text(kCategoryType);
     ReadAll(read, kCategoryName, s.CategoryNames);
@@ -206,12 +216,13 @@ void SaveChangedSettings(const UserSettings& before, const UserSettings& after, 
     if (before.MainWindowWidthTwips != a.MainWindowWidthTwips) SaveMainWindowWidth(a.MainWindowWidthTwips, store);
 }
 
-void SaveZone(const UtcOffset& zone, SettingsStore& store) {
+void SaveZone(const ZoneChoice& zone, SettingsStore& store) {
     using namespace settings;
-    Write(store, kTimeZoneHrs, IntToSetting(zone.Hours()));
-    Write(store, kTimeZoneMin, IntToSetting(zone.Minutes()));
-    Write(store, kTimeZoneSgn, zone.West() ? "-" : "+");
-    Write(store, kDayLightSaving, FlagText(zone.DaylightSaving));
+    Write(store, kTimeZoneName, zone.Name);
+    Write(store, kTimeZoneHrs, IntToSetting(zone.Fixed.Hours()));
+    Write(store, kTimeZoneMin, IntToSetting(zone.Fixed.Minutes()));
+    Write(store, kTimeZoneSgn, zone.Fixed.West() ? "-" : "+");
+    Write(store, kDayLightSaving, FlagText(zone.Fixed.DaylightSaving));
 }
 
 void SaveHemisphere(Hemisphere hemisphere, SettingsStore& store) {

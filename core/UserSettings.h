@@ -10,6 +10,7 @@
 #include "base/Result.h"
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
+#include "core/ZoneInForce.h"
 
 // Everything the settings store holds, as typed values: loaded from any
 // SettingsStore in one place, checked against each key's rule (core/
@@ -28,8 +29,8 @@ struct PhaseSettings {
 enum class PhaseTiming { Off, On };
 
 struct UserSettings {
-    // "Moon Phase" (the zone's bias) with "Location Setting"/"DayLightSaving".
-    UtcOffset Zone{600, false};
+    // "Moon Phase" (the zone's name, or its bias with "Location Setting"/"DayLightSaving").
+    ZoneChoice Zone;
     corvane::Hemisphere Hemisphere = corvane::Hemisphere::South;
     std::string CategoryType = "Fishing";
     std::array<std::string, 4> CategoryNames{"Highest", "Good", "Poor", "Lowest"};
@@ -111,7 +112,7 @@ void SaveChangedSettings(const UserSettings& before, const UserSettings& after, 
 // Each stores one value of the settings, or the values a window confirms
 // together, in the form SaveUserSettings stores it and nothing else: the
 // windows store what the user changes when it changes.
-void SaveZone(const UtcOffset& zone, SettingsStore& store);
+void SaveZone(const ZoneChoice& zone, SettingsStore& store);
 void SaveHemisphere(Hemisphere hemisphere, SettingsStore& store);
 void SaveCategoryTexts(std::string_view type, const std::array<std::string, 4>& names, SettingsStore& store);
 void SavePhaseSettings(const PhaseSettings& phases, SettingsStore& store);

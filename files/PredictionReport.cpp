@@ -80,7 +80,7 @@ PredictionReport CollectPredictionReport(const SettingsModel& settings, const Mo
     report.Marks = month.Marks;
     report.CategoryNames = values.CategoryNames;
     report.SpecialCategoryType = IsFixedCategoryType(values.CategoryType);
-    report.TimeZoneDesc = DescribeTimeZone(values.Zone).TimeZoneDesc;
+    report.TimeZoneDesc = DescribeTimeZone(ZoneInForce(values.Zone).OffsetForMonth(month.Year, month.Month)).TimeZoneDesc;
 
     // The sheet names a place nothing was stored for in its own words.
     const std::string& title = values.ReportHeadings[0];

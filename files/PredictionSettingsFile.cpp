@@ -1,5 +1,6 @@
 #include "files/PredictionSettingsFile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -9,6 +10,7 @@
 #include "core/MonthPrediction.h"
 #include "base/Numbers.h"
 #include "core/UserSettings.h"
+#include "core/ZoneInForce.h"
 #include "core/SettingKeys.h"
 #include "base/ShortText.h"
 #include "files/TextEncoding.h"
@@ -18,7 +20,8 @@ namespace corvane::files {
 
 namespace {
 
-constexpr std::array<std::size_t, 6> kFieldsPerLine{9, 6, 3, 6, 5, 4};
+constexpr std::array<std::size_t, 7> kFieldsPerLine{9, 6, 3, 6, 5, 4, 1};
+constexpr std::size_t kSixLines = 6;
 
 // ---- Writing
 
@@ -134,12 +137,12 @@ Result<void> CheckField(const FieldRule& rule, std::string_view text) {
     return {};
 }
 
-const std::array<std::vector<FieldRule>, 6>& FieldRules() {
+const std::array<std::vector<FieldRule>, 7>& FieldRules() {
     using namespace settings;
     const auto text = [](std::string_view name) { return FieldRule{name}; };
     const auto whole = [](std::string_view name, const Key& key) { return FieldRule{name, &key, false, true}; };
     const auto optional = [](std::string_view name, const Key& key) { return FieldRule{name, &key, true}; };
-    static const std::array<std::vector<FieldRule>, 6> rules{{
+    static const std::array<std::vector<FieldRule>, 7> rules{{
         {text("the category type"), text("the best category name"), whole("the best colour", kCategoryColor[0]),
          text("the good category name"), whole("the good colour", kCategoryColor[1]),
          text("the fair category name"), whole("the fair colour", kCategoryColor[2]),
@@ -156,6 +159,7 @@ const std::array<std::vector<FieldRule>, 6>& FieldRules() {
         {whole("the major period", kActivityMajorPeriod), whole("the minor period", kActivityMinorPeriod),
          whole("the activity time adjustment", kActivityTimeAdjustment),
          whole("the lunitidal adjustment", kLunitidalAdjustment)},
+        {FieldRule{"the zone name", &kTimeZoneName, false}},
     }};
     return rules;
 }
@@ -166,7 +170,7 @@ Error Refuse(int line, Error error) {
     return error;
 }
 
-PredictionSettings FromFields(const std::array<std::vector<Field>, 6>& lines) {
+PredictionSettings FromFields(const std::array<std::vector<Field>, 7>& lines) {
     const auto text = [&](std::size_t line, std::size_t field) -> const std::string& {
         return lines[line - 1][field - 1].text;
     };
@@ -189,12 +193,24 @@ PredictionSettings FromFields(const std::array<std::vector<Field>, 6>& lines) {
     s.Latitude = *ParseDecimal(text(5, 3), kHandWritten);
     s.LocationDesc = text(5, 4);
     s.LocationAbbrev = text(5, 5);
+    if (!lines[6].empty()) s.ZoneName = text(7, 1);
     return s;
+}
+
+// A named zone's offset at one instant as a standard bias and the daylight-
+// saving flag, which together give its clocks: a bias past the fields' 12
+// hours leans on the flag for one more hour.
+UtcOffset SixLineOffset(const ZoneInForce& zone, Instant at) {
+    const int total = static_cast<int>(zone.OffsetAt(at).Total().count());
+    const bool daylightSaving = zone.DaylightSavingAt(at) || total > 12 * 60;
+    const int bias = std::clamp(total - (daylightSaving ? 60 : 0), -12 * 60, 12 * 60);
+    return {bias, daylightSaving};
 }
 
 }  // namespace
 
-PredictionSettings CollectPredictionSettings(const SettingsModel& settings, const std::array<int, 4>& swatchColors) {
+PredictionSettings CollectPredictionSettings(const SettingsModel& settings, const std::array<int, 4>& swatchColors,
+                                             Instant writtenAt) {
     using namespace settings;
     // The texts as stored, with the writer's own fallbacks, which differ from the main window's.
     constexpr std::array<std::string_view, 4> kNameFallbacks{"Highest", "Good", "Poor", "Lowest"};
@@ -220,7 +236,15 @@ PredictionSettings CollectPredictionSettings(const SettingsModel& settings, cons
     for (std::size_t i = 0; i < 6; ++i) s.Headings[i] = stored(kReportHeading[i], "");
     // The zone's flag and the place as they are in force.
     const UserSettings& values = settings.Values();
-    s.DayLightSaving = values.Zone.DaylightSaving ? 1 : 0;
+    s.DayLightSaving = values.Zone.Fixed.DaylightSaving ? 1 : 0;
+    if (values.Zone.IsNamed()) {
+        const UtcOffset offset = SixLineOffset(ZoneInForce(values.Zone), writtenAt);
+        s.TimeZoneHrs = IntToSetting(offset.Hours());
+        s.TimeZoneMin = IntToSetting(offset.Minutes());
+        s.TimeZoneSgn = offset.West() ? "-" : "+";
+        s.DayLightSaving = offset.DaylightSaving ? 1 : 0;
+        s.ZoneName = values.Zone.Name;
+    }
     s.Longitude = values.Longitude;
     s.Latitude = values.Latitude;
     s.LocationDesc = values.LocationDesc;
@@ -229,7 +253,7 @@ PredictionSettings CollectPredictionSettings(const SettingsModel& settings, cons
 }
 
 std::string FormatPredictionSettings(const PredictionSettings& s) {
-    std::array<std::vector<std::string>, 6> lines;
+    std::array<std::vector<std::string>, 7> lines;
     lines[0].push_back(TextField(s.CategoryType));
     for (std::size_t k = 0; k < 4; ++k) {
         lines[0].push_back(TextField(s.CategoryNames[k]));
@@ -243,9 +267,11 @@ std::string FormatPredictionSettings(const PredictionSettings& s) {
     for (const std::string& heading : s.Headings) lines[3].push_back(TextField(heading));
     lines[4] = {IntToSetting(s.DayLightSaving), NumberField(s.Longitude), NumberField(s.Latitude),
                 TextField(s.LocationDesc), TextField(s.LocationAbbrev)};
+    if (!s.ZoneName.empty()) lines[6] = {TextField(s.ZoneName)};
 
     std::string text;
     for (const auto& fields : lines) {
+        if (fields.empty()) continue;
         for (std::size_t i = 0; i < fields.size(); ++i) text += (i == 0 ? "" : ",") + fields[i];
         text += "\r\n";
     }
@@ -255,12 +281,12 @@ std::string FormatPredictionSettings(const PredictionSettings& s) {
 Result<PredictionSettings> ParsePredictionSettings(std::string_view bytes) {
     const std::string text = DecodeUserText(bytes);
     const std::vector<std::string_view> lines = SplitLines(text);
-    if (lines.size() != kFieldsPerLine.size()) {
+    if (lines.size() != kSixLines && lines.size() != kFieldsPerLine.size()) {
         return Fail(ErrorCode::BadSyntax,
                     "the file has " + std::to_string(lines.size()) + (lines.size() == 1 ? " line" : " lines") +
-                        "; a prediction setting file has 6");
+                        "; a prediction setting file has 6 or 7");
     }
-    std::array<std::vector<Field>, 6> fields;
+    std::array<std::vector<Field>, 7> fields;
     for (std::size_t l = 0; l < lines.size(); ++l) {
         const int lineNumber = static_cast<int>(l + 1);
         Result<std::vector<Field>> split = SplitFields(lines[l]);
@@ -301,6 +327,8 @@ void ApplyPredictionSettings(const PredictionSettings& s, SettingsModel& setting
     Write(store, kTimeZoneHrs, s.TimeZoneHrs);
     Write(store, kTimeZoneMin, s.TimeZoneMin);
     Write(store, kTimeZoneSgn, s.TimeZoneSgn);
+    // A six-line file sets the fixed offset.
+    Write(store, kTimeZoneName, s.ZoneName);
     SaveReportHeadings(s.Headings, store);
     Write(store, kDayLightSaving, IntToSetting(s.DayLightSaving));
     SaveLocation(s.Longitude, s.Latitude, s.LocationDesc, s.LocationAbbrev, store);

@@ -2,12 +2,16 @@
 
 // The prediction settings file (*.prd): six comma-separated lines holding
 // everything that shapes a prediction, so that a user can keep one set-up
-// per place or activity and switch between them.
+// per place or activity and switch between them, and a seventh with the
+// zone name when the clocks follow a named zone. Readers of the six lines
+// never reach the seventh; lines 3 and 5 then hold the offset in force when
+// the file was written.
 
 #include <array>
 #include <string>
 #include <string_view>
 
+#include "base/CivilTime.h"
 #include "base/Result.h"
 #include "core/SettingsModel.h"
 #include "core/SharedState.h"
@@ -37,17 +41,21 @@ struct PredictionSettings {
     std::string LocationAbbrev;
     // Line 6: major and minor period, activity time and lunitidal adjustment
     std::array<std::string, 4> Solunar;
+    // Line 7, only for a named zone; without it lines 3 and 5 are the fixed offset.
+    std::string ZoneName;
 };
 
 // What the writer takes from the settings and the main window's swatch
-// colours (24-bit, red in the low byte).
-PredictionSettings CollectPredictionSettings(const SettingsModel& settings, const std::array<int, 4>& swatchColors);
+// colours (24-bit, red in the low byte); a named zone's offset for lines 3
+// and 5 is the one in force at `writtenAt`.
+PredictionSettings CollectPredictionSettings(const SettingsModel& settings, const std::array<int, 4>& swatchColors,
+                                             Instant writtenAt);
 
 // The file's text: UTF-8, every line ended by CR LF. A double quote in a
 // text has no escape in the format and is written as a single quote.
 std::string FormatPredictionSettings(const PredictionSettings& settings);
 
-// Checks the whole text before anything is applied: six lines, each with
+// Checks the whole text before anything is applied: six or seven lines, each with
 // its number of fields, every value of its kind and within its range.
 // Bytes that are not UTF-8 are read as Windows-1252. A refusal names the
 // line at fault as its subject ("line 3"), none for the file as a whole.

@@ -60,11 +60,11 @@ struct Span {
     Instant Start, End;
 };
 
-Span PeriodSpan(const solunar::PeriodTimes& period, const LocalDate& date, UtcOffset zone) {
+Span PeriodSpan(const solunar::PeriodTimes& period, const LocalDate& date, const ZoneInForce& zone) {
     const LocalDate startDate = period.Run == solunar::PeriodRun::FromDayBefore ? date.PlusDays(-1) : date;
     const LocalDate endDate = period.Run == solunar::PeriodRun::IntoNextDay ? date.PlusDays(1) : date;
     const auto at = [&](const LocalDate& day, int minute) {
-        return ToUniversal(DateTime{day.Year, day.Month, day.Day, minute / 60, minute % 60, 0}, zone);
+        return zone.UniversalOf(DateTime{day.Year, day.Month, day.Day, minute / 60, minute % 60, 0});
     };
     return Span{at(startDate, period.StartMinute), at(endDate, period.EndMinute)};
 }
@@ -90,6 +90,7 @@ bool RunsIntoNextDay(const TableDay& day, bool major) {
 
 void WriteTableIcs(std::span<const TableDay> days, const DaySettings& settings, Instant created, std::ostream& out) {
     const UserSettings& user = settings.Settings;
+    const ZoneInForce zone(user.Zone);
     const std::string stamp = "DTSTAMP:" + UtcValue(created);
     Line(out, "BEGIN:VCALENDAR");
     Line(out, "VERSION:2.0");
@@ -125,7 +126,7 @@ void WriteTableIcs(std::span<const TableDay> days, const DaySettings& settings, 
             if (n > 0 && Runs(*period, solunar::PeriodRun::FromDayBefore) && RunsIntoNextDay(days[n - 1], major)) {
                 continue;
             }
-            const Span span = PeriodSpan(**period, date, user.Zone);
+            const Span span = PeriodSpan(**period, date, zone);
             event(Uid(date, name, user), "DTSTART:" + UtcValue(span.Start), "DTEND:" + UtcValue(span.End),
                   std::string(major ? "Major" : "Minor") + " solunar period", "");
         }

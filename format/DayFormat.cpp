@@ -32,8 +32,17 @@ int GaugeOf(const solunar::Day& day) { return day.TidalRange ? day.TidalRange->G
 nlohmann::ordered_json DayJson(const DayResult& result) {
     const DayTexts t = TextsOf(result.Day);
     const PositionTexts& at = t.Positions;
-    nlohmann::ordered_json document{
-        {"date", IsoDate(result.Day.Date)},
+    nlohmann::ordered_json document{{"date", IsoDate(result.Day.Date)}};
+    if (result.WithPlaceAndZone) {
+        document["place"] = {{"name", result.LocationDesc},
+                             {"lat", result.Latitude},
+                             {"lon", result.Longitude},
+                             {"hemisphere", HemisphereLetter(result.Hemisphere)}};
+        document["zone"] = {{"name", result.ZoneName.empty() ? nlohmann::ordered_json(nullptr)
+                                                             : nlohmann::ordered_json(result.ZoneName)},
+                            {"offset", OffsetText(result.Zone)}};
+    }
+    document.update(nlohmann::ordered_json{
         {"sun",
          {{"rise", t.SunRise},
           {"set", t.SunSet},
@@ -64,7 +73,7 @@ nlohmann::ordered_json DayJson(const DayResult& result) {
           {"minor1", t.Periods.Minor1},
           {"minor2", t.Periods.Minor2}}},
         {"tidal_range", {{"text", t.TidalRange}, {"gauge", GaugeOf(result.Day)}}},
-    };
+    });
     if (result.Tide) document["tide"] = TideJson(*result.Tide);
     return document;
 }

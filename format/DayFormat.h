@@ -21,12 +21,16 @@ struct DayResult {
     solunar::Day Day;
     double Latitude = 0;
     double Longitude = 0;
-    UtcOffset Zone;
+    UtcOffset Zone;        // in force at the day's noon
+    std::string ZoneName;  // empty for a fixed offset
     corvane::Hemisphere Hemisphere = corvane::Hemisphere::South;
     solunar::SolunarLengths Lengths;
     // The day's tide table, when it was asked for.
     std::optional<solunar::TideTable> Tide;
     std::string LocationDesc;
+    // Whether the JSON names the place and the zone; off only where a fixed
+    // offset must keep the JSON it always had.
+    bool WithPlaceAndZone = true;
 };
 
 // "YYYY-MM-DD".
@@ -35,8 +39,9 @@ std::string IsoDate(const LocalDate& date);
 // The object WriteDayJson writes.
 nlohmann::ordered_json DayJson(const DayResult& day);
 
-// One line of JSON: the date, the sun's and moon's fields, the four periods,
-// the tidal range and, when there is one, the tide table.
+// One line of JSON: the date, the place and zone, the sun's and moon's
+// fields, the four periods, the tidal range and, when there is one, the tide
+// table.
 void WriteDayJson(const DayResult& day, std::ostream& out);
 
 // The Solunar Information window's fields and the periods as a page of text.

@@ -20,7 +20,7 @@ char CategoryDigit(const std::string& mark) {
 }  // namespace
 
 MonthHeading HeadingOf(const UserSettings& settings, const MonthRequest& request) {
-    return {request.Zone, request.Timing, settings.CategoryType, settings.CategoryNames, request.FixedCategoryType};
+    return {ZoneInForce(request.Zone).OffsetForMonth(request.Year, request.Month), request.Timing, settings.CategoryType, settings.CategoryNames, request.FixedCategoryType};
 }
 
 std::string CategoryDigits(const MonthPrediction& month) {

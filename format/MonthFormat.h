@@ -13,7 +13,7 @@ namespace corvane::format {
 
 // What a month's text shows besides the prediction itself.
 struct MonthHeading {
-    UtcOffset Zone;
+    UtcOffset Zone;  // in force on the month's first day
     PhaseTiming Timing = PhaseTiming::Off;
     std::string CategoryType;
     std::array<std::string, 4> CategoryNames;

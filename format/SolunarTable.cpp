@@ -6,6 +6,7 @@
 #include "base/CalendarDate.h"
 #include "base/ShortText.h"
 #include "format/MonthFormat.h"
+#include "solunar/DayInZone.h"
 
 namespace corvane::format {
 
@@ -16,10 +17,11 @@ MonthPrediction CalendarMonth(const UserSettings& settings, const LocalDate& dat
                         CalendarMonthRequest(settings, date.Year, date.Month));
 }
 
-DayResult ResultOf(const DaySettings& settings, solunar::Day day) {
+DayResult ResultOf(const DaySettings& settings, const ZoneInForce& zone, solunar::Day day) {
     const UserSettings& user = settings.Settings;
-    return {std::move(day), user.Latitude, user.Longitude, user.Zone, user.Hemisphere, settings.Lengths, {},
-            user.LocationDesc};
+    const UtcOffset offset = zone.OffsetOn(day.Date);
+    return {std::move(day), user.Latitude, user.Longitude, offset, user.Zone.Name, user.Hemisphere, settings.Lengths,
+            {}, user.LocationDesc};
 }
 
 }  // namespace
@@ -28,7 +30,7 @@ solunar::DayRequest DayRequestOf(const DaySettings& settings, const LocalDate& d
     const UserSettings& user = settings.Settings;
     solunar::DayRequest request;
     request.Date = date;
-    request.Place = astro::Place{user.Latitude, user.Longitude, user.Zone};
+    request.Place = astro::Place{user.Latitude, user.Longitude, ZoneInForce(user.Zone).OffsetOn(date)};
     request.Hemisphere = user.Hemisphere;
     request.Time = {settings.Hour, settings.Minute, settings.Second};
     // The moon age and phases as the calendar the day is picked from shows them.
@@ -40,7 +42,8 @@ solunar::DayRequest DayRequestOf(const DaySettings& settings, const LocalDate& d
 
 DayResult ComputeDayResult(const DaySettings& settings, const LocalDate& date) {
     const MonthPrediction month = CalendarMonth(settings.Settings, date);
-    return ResultOf(settings, solunar::ComputeDay(DayRequestOf(settings, date, month)));
+    const ZoneInForce zone(settings.Settings.Zone);
+    return ResultOf(settings, zone, solunar::ComputeDayInZone(DayRequestOf(settings, date, month), zone));
 }
 
 Result<int> TableDayCount(const LocalDate& from, const LocalDate& to) {
@@ -69,13 +72,15 @@ std::optional<std::vector<TableDay>> ComputeTable(const DaySettings& settings, c
     days.reserve(static_cast<std::size_t>(std::max(total, 0)));
     std::optional<MonthPrediction> month;
     std::string digits;
+    const ZoneInForce zone(settings.Settings.Zone);
     for (LocalDate date = from; date <= to; date = date.PlusDays(1)) {
         if (!month || month->Year != date.Year || month->Month != date.Month) {
             month = CalendarMonth(settings.Settings, date);
             digits = CategoryDigits(*month);
         }
         const int category = digits[static_cast<std::size_t>(date.Day - 1)] - '0';
-        days.push_back({ResultOf(settings, solunar::ComputeDay(DayRequestOf(settings, date, *month))), category,
+        days.push_back({ResultOf(settings, zone, solunar::ComputeDayInZone(DayRequestOf(settings, date, *month), zone)),
+                        category,
                         settings.Settings.CategoryNames[static_cast<std::size_t>(category - 1)]});
         if (progress && !progress(static_cast<int>(days.size()), total)) return std::nullopt;
     }

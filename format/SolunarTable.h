@@ -27,6 +27,8 @@ struct DaySettings {
     int Hour = 12;
     int Minute = 0;
     int Second = 0;
+    // The station whose tides the days show; empty for the place's own name.
+    std::string TideStation;
 };
 
 // What the day is computed from: the settings, and the moon age and phases

@@ -10,14 +10,15 @@ namespace corvane::format {
 
 namespace {
 
-// The day command's object with the category after the date.
+// The day command's object with the category after the date; the place,
+// the same on every row, is the table's own.
 nlohmann::ordered_json TableDayJson(const TableDay& day) {
     const nlohmann::ordered_json fields = DayJson(day.Result);
     nlohmann::ordered_json object;
     object["date"] = fields["date"];
     object["category"] = {{"digit", day.Category}, {"name", day.CategoryName}};
     for (const auto& [key, value] : fields.items()) {
-        if (key != "date") object[key] = value;
+        if (key != "date" && key != "place") object[key] = value;
     }
     return object;
 }
@@ -33,6 +34,11 @@ void Flatten(const nlohmann::ordered_json& object, const std::string& prefix,
             columns.emplace_back(name, value.is_string() ? value.get<std::string>() : value.dump());
         }
     }
+}
+
+// A named zone by its name (each row keeps its own offset), a fixed offset as the Time Zone window shows it.
+std::string ZoneStatus(const ZoneChoice& zone) {
+    return zone.IsNamed() ? zone.Name : DescribeTimeZone(zone.Fixed).TimeZoneStatus;
 }
 
 void CsvRow(const std::vector<std::string>& fields, std::ostream& out) {
@@ -68,7 +74,7 @@ void WriteTableCsv(std::span<const TableDay> days, const DaySettings& settings, 
 void WriteTableText(std::span<const TableDay> days, const DaySettings& settings, std::ostream& out) {
     const UserSettings& user = settings.Settings;
     out << user.LocationDesc << "  (" << LatitudeTextOf(user.Latitude) << ' ' << LongitudeTextOf(user.Longitude)
-        << ", " << DescribeTimeZone(user.Zone).TimeZoneStatus << ", " << user.CategoryType << ")\n\n";
+        << ", " << ZoneStatus(user.Zone) << ", " << user.CategoryType << ")\n\n";
     char line[320];
     const auto row = [&](const std::array<std::string, 20>& f) {
         std::snprintf(line, sizeof line,

@@ -302,7 +302,16 @@ void LocationWindow::PickPlace(int index) {
     pickedLongitude_->setText(Q(place.longitudeText));
     pickedLongitudeDirection_->setText(Q(place.longitudeDirection));
     // The picked zone is in force at once; OK stores it.
-    settings_.Apply([&](UserSettings& s) { s.Zone.MinutesEast = place.zone.MinutesEast; });
+    // A place or station with a zone name brings its clock; a station without one leaves the zone alone.
+    const std::string& zoneName = places_[static_cast<std::size_t>(index)].zoneName;
+    const bool isTown = places_[static_cast<std::size_t>(index)].kind == files::PlaceKind::Town;
+    settings_.Apply([&](UserSettings& s) {
+        if (!zoneName.empty() && ZoneNamed(zoneName)) {
+            s.Zone.Name = zoneName;
+        } else if (isTown) {
+            s.Zone = FixedZone({place.zone.MinutesEast, false});
+        }
+    });
     pickedZone_->setText(Q(place.zoneText));
     TakePickedPlace();
 }
@@ -348,8 +357,6 @@ void LocationWindow::AcceptChanges() {
         s.Longitude = east ? entry.longitude : -entry.longitude;
         s.LocationDesc = nameEdit_->text().toStdString();
         s.LocationAbbrev = shortNameEdit_->text().toStdString();
-        // A place comes with its standard time: daylight saving is off until set again.
-        s.Zone.DaylightSaving = false;
         s.WxtideLocations = tideStations_->isChecked();
         s.Hemisphere = north ? Hemisphere::North : Hemisphere::South;
     });

@@ -127,6 +127,7 @@ bool MonthCalendar::Draw(int todayDay, const CategoryColors& colors, bool fixedC
     monthIndex_ = *month;
     const BusyPointer busy;
     if (!state_.StartingUp) state_.DisplayYear = year_;
+    state_.DisplayMonth = monthIndex_ + 1;
 
     prediction_ = PredictMonth(table_, gradient_,
                                CalendarMonthRequest(settings_.Values(), state_.DisplayYear, monthIndex_ + 1));

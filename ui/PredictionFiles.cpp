@@ -81,7 +81,7 @@ void PredictionFiles::SavePredictionSettings() {
     SwatchColorValues colors{};
     for (std::size_t i = 0; i < colors.size(); ++i) colors[i] = StoredFromColor(main_.SwatchColors()[i]);
     const std::string text =
-        files::FormatPredictionSettings(files::CollectPredictionSettings(settings_, colors));
+        files::FormatPredictionSettings(files::CollectPredictionSettings(settings_, colors, NowInstant()));
     Written(file, files::SaveFileAtomically(PathOf(file), text), kSaveSettingsTitle);
 }
 

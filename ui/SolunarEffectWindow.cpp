@@ -462,7 +462,7 @@ void SolunarEffectWindow::CalculateSolunarPeriods() {
         rangeGauge_->SetValue(tidalRange_->Gauge);
     }
 
-    const astro::Place place{settings_.Values().Latitude, settings_.Values().Longitude, sunMoon_->ZoneInForce()};
+    const astro::Place place{settings_.Values().Latitude, settings_.Values().Longitude, sunMoon_->DayOffset()};
     periods_ = solunar::PeriodsOf(day, sunMoon_->SelectedDate(), place, Lengths(), sunMoon_->Transit());
 
     const format::PeriodTexts captions = format::TextsOf(periods_);
@@ -497,7 +497,7 @@ void SolunarEffectWindow::ShiftChanged(int halfHours) {
 }
 
 void SolunarEffectWindow::RefreshTides() {
-    const solunar::TideQuery query{settings_.Values().LocationDesc, sunMoon_->SelectedDate(), sunMoon_->ZoneInForce()};
+    const solunar::TideQuery query{settings_.Values().LocationDesc, sunMoon_->SelectedDate(), sunMoon_->DayOffset()};
     const solunar::TideQueryKey key = solunar::MakeTideQueryKey(query);
     if (key == tideQueryKey_) return;
     // Kept before the start, so that a failed run is not repeated until an input changes.

@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "core/SettingKeys.h"
+#include "solunar/DayInZone.h"
 #include "ui/BusyPointer.h"
 #include "ui/Desktop.h"
 #include "ui/HoverClickFilter.h"
@@ -358,12 +359,12 @@ LocalDate SolunarInfoWindow::SelectedDate() const {
     return state_.SelectedDate.value_or(LocalDate{today.year(), today.month(), today.day()});
 }
 
-UtcOffset SolunarInfoWindow::ZoneInForce() const { return settings_.Values().Zone; }
+UtcOffset SolunarInfoWindow::DayOffset() const { return ZoneInForce(settings_.Values().Zone).OffsetOn(SelectedDate()); }
 
 solunar::DayRequest SolunarInfoWindow::RequestNow() const {
     solunar::DayRequest r;
     r.Date = SelectedDate();
-    r.Place = astro::Place{settings_.Values().Latitude, settings_.Values().Longitude, ZoneInForce()};
+    r.Place = astro::Place{settings_.Values().Latitude, settings_.Values().Longitude, DayOffset()};
     r.Hemisphere = settings_.Values().Hemisphere;
     if (timeWindow_ && timeWindow_->isVisible()) {
         r.Time = {timeWindow_->Clock().Hrs, timeWindow_->Clock().Mins, 0};
@@ -396,7 +397,7 @@ void SolunarInfoWindow::ShowSunMoonInformation() {
     effectButton_->setEnabled(isSignalConnected(QMetaMethod::fromSignal(&SolunarInfoWindow::effectRequested)));
     reportButton_->setEnabled(!report_.isNull());
 
-    day_ = solunar::ComputeDay(r);
+    day_ = solunar::ComputeDayInZone(r, ZoneInForce(settings_.Values().Zone));
     transit_ = day_.Transit;
     texts_ = format::TextsOf(day_);
     dateCaption_->setText(Q(texts_.Date));
@@ -468,7 +469,8 @@ format::DayResult SolunarInfoWindow::ShownDay() const {
     result.Day.Date = SelectedDate();
     result.Latitude = settings_.Values().Latitude;
     result.Longitude = settings_.Values().Longitude;
-    result.Zone = ZoneInForce();
+    result.Zone = DayOffset();
+    result.ZoneName = settings_.Values().Zone.Name;
     result.Hemisphere = settings_.Values().Hemisphere;
     result.LocationDesc = settings_.Values().LocationDesc;
     return result;

@@ -41,7 +41,7 @@ public:
     LocalDate SelectedDate() const;
     // The zone the computations use: the one in force, with the stored
     // daylight saving.
-    UtcOffset ZoneInForce() const;
+    UtcOffset DayOffset() const;
     static constexpr int kLiveUpdateMs = 1000;
     static constexpr int kButtonRestoreMs = 500;
 

@@ -57,7 +57,11 @@ void StatusCommands::ShowSettings(const std::string& location) {
     bar_->SetPanelText(kLocationPanel, Q(location));
     ShowPhaseTiming();
     bar_->SetPanelText(kHemispherePanel, Q(std::string(HemisphereLetter(settings_.Values().Hemisphere))));
-    bar_->SetPanelText(kZonePanel, Q(DescribeTimeZone(settings_.Values().Zone).TimeZoneStatus));
+    // A named zone shows the offset in force as the month on show begins.
+    const ZoneInForce zone(settings_.Values().Zone);
+    const UtcOffset offset = state_.DisplayMonth > 0 ? zone.OffsetForMonth(state_.DisplayYear, state_.DisplayMonth)
+                                                     : zone.OffsetAt(NowInstant());
+    bar_->SetPanelText(kZonePanel, Q(DescribeTimeZone(offset).TimeZoneStatus));
 }
 
 void StatusCommands::ShowPhaseTiming() {

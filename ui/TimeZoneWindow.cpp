@@ -178,7 +178,7 @@ void TimeZoneWindow::Refresh() {
     using namespace settings;
     refreshing_ = true;
     settings_.RevertToStored();
-    const UtcOffset& zone = settings_.Values().Zone;
+    const UtcOffset& zone = settings_.Values().Zone.Fixed;
     daylightSaving_->setChecked(zone.DaylightSaving);
     ShowHours(zone.Hours());
     ShowMinutes(zone.Minutes());
@@ -269,7 +269,7 @@ UtcOffset TimeZoneWindow::EnteredZone() const {
 
 void TimeZoneWindow::ApplyChanges() {
     const BusyPointer busy;
-    settings_.Apply([zone = EnteredZone()](UserSettings& s) { s.Zone = zone; });
+    settings_.Apply([zone = EnteredZone()](UserSettings& s) { s.Zone = FixedZone(zone); });
     emit redrawRequested();
     emit sunMoonRefreshRequested();
     okButton_->setFocus();
@@ -277,7 +277,7 @@ void TimeZoneWindow::ApplyChanges() {
 }
 
 void TimeZoneWindow::AcceptChanges() {
-    settings_.Change([zone = EnteredZone()](UserSettings& s) { s.Zone = zone; });
+    settings_.Change([zone = EnteredZone()](UserSettings& s) { s.Zone = FixedZone(zone); });
     emit redrawRequested();
     close();
 }

@@ -10,7 +10,7 @@ MonthRequest Request(int year, int month) {
     MonthRequest request;
     request.Year = year;
     request.Month = month;
-    request.Zone = {600, false};
+    request.Zone = FixedZone({600, false});
     request.Timing = PhaseTiming::On;
     request.Settings = {"1223344", "4433221", "1223344", "4433221"};
     request.FixedCategoryType = true;

@@ -23,7 +23,7 @@ void BM_SolunarEffectRefreshWithTides(benchmark::State& run) {
         place.LocationDesc = "Seattle, Puget Sound, Washington";
         place.Latitude = 47.6026;
         place.Longitude = -122.3393;
-        place.Zone = UtcOffset{-8 * 60, false};
+        place.Zone = FixedZone({-8 * 60, false});
     });
     SharedState state;
     state.WxtideExecutable = "\"" CORVANE_TIDE_PROGRAM "\"";

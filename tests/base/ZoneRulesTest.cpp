@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/ZoneRules.h"
+#include "core/ZoneInForce.h"
 
 // Expected offsets and change instants are the published rules of each zone,
 // checked against Python's zoneinfo over the same tzdata.
@@ -227,4 +228,37 @@ TEST(ZoneRules, TheProcessZoneChangesNothing) {
     } else {
         ::unsetenv("TZ");
     }
+}
+
+TEST(ZoneInForce, AFixedOffsetIsKeptAsSetAndANamedZoneFollowsItsChanges) {
+    const Instant sydneySummer = InstantOf({2026, 12, 13, 0, 0, 0});
+    const Instant sydneyWinter = InstantOf({2026, 6, 13, 0, 0, 0});
+    const ZoneInForce fixed(FixedZone({600, true}));
+    EXPECT_EQ(fixed.OffsetAt(sydneySummer), (UtcOffset{600, true})) << "the flag stays as set";
+    EXPECT_EQ(fixed.OffsetOn({2026, 6, 13}), (UtcOffset{600, true}));
+
+    struct Case {
+        const char* zone;
+        Instant at;
+        const char* offset;
+        bool daylightSaving;
+    };
+    const Case cases[] = {
+        {"Australia/Sydney", sydneySummer, "+11:00", true},
+        {"Australia/Sydney", sydneyWinter, "+10:00", false},
+        {"Australia/Lord_Howe", sydneySummer, "+11:00", true},
+        {"Australia/Lord_Howe", sydneyWinter, "+10:30", false},
+        {"Europe/London", sydneyWinter, "+01:00", true},
+        {"America/Phoenix", sydneyWinter, "-07:00", false},
+        {"Asia/Kathmandu", sydneySummer, "+05:45", false},
+        {"Pacific/Apia", sydneySummer, "+13:00", false},
+        {"Pacific/Kiritimati", sydneyWinter, "+14:00", false},
+    };
+    for (const Case& c : cases) {
+        const ZoneInForce zone({c.zone, {}});
+        EXPECT_EQ(OffsetText(zone.OffsetAt(c.at)), c.offset) << c.zone;
+        EXPECT_EQ(zone.DaylightSavingAt(c.at), c.daylightSaving) << c.zone;
+    }
+    // A day is computed with the offset at its noon: Sydney's clocks go back at 03:00 on 5 April 2026.
+    EXPECT_EQ(OffsetText(ZoneInForce({"Australia/Sydney", {}}).OffsetOn({2026, 4, 5})), "+10:00");
 }

@@ -158,12 +158,15 @@ TEST(CorvaneCli, UnusableStoredSettingsFallBackAndAreReportedOnce) {
         {settings::kCategoryType, "Fish\x1b[2Jing", {"month", "2006-03"}},
     };
     for (const auto& c : cases) {
-        MemorySettingsStore store;
+        // Both stores keep the fixed offset, which a stored offset alone also chooses.
+        MemorySettingsStore store, defaults;
+        settings::Write(defaults, settings::kTimeZoneName, "");
+        settings::Write(store, settings::kTimeZoneName, "");
         settings::Write(store, c.key, c.stored);
         const CliRun run = RunWith(store, c.args);
         const std::string where = std::string(c.key.key) + " " + c.args[0];
         EXPECT_EQ(run.status, 0) << where;
-        EXPECT_EQ(run.out, RunWith(c.args).out) << where;
+        EXPECT_EQ(run.out, RunWith(defaults, c.args).out) << where;
         EXPECT_TRUE(run.err.starts_with("corvane-cli: stored settings that cannot be used: " +
                                         std::string(c.key.section) + "/" + std::string(c.key.key) + ": "))
             << run.err;
@@ -199,4 +202,22 @@ TEST(CorvaneCli, UsageForNoArgumentsAndHelp) {
         EXPECT_EQ(help.status, 0);
         EXPECT_NE(help.out.find("usage: corvane-cli"), std::string::npos);
     }
+}
+
+// Sydney's clocks go back on 5 April 2026: the month's first phase (the full
+// moon of the 2nd) is on summer time, the rest on standard time.
+TEST(CorvaneCli, MonthAcrossAChangeGivesEachPhaseInItsOwnOffset) {
+    const auto phases = [](std::vector<std::string> zone) {
+        std::vector<std::string> args{"month", "2026-04", "--json"};
+        args.insert(args.end(), zone.begin(), zone.end());
+        const CliRun run = RunWith(args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        return nlohmann::json::parse(run.out)["phases"];
+    };
+    const nlohmann::json named = phases({"--tz", "Australia/Sydney"});
+    const nlohmann::json summer = phases({"--zone", "+11:00"});
+    const nlohmann::json winter = phases({"--zone", "+10:00"});
+    EXPECT_EQ(named[0], summer[0]);
+    for (std::size_t i = 1; i < 4; ++i) EXPECT_EQ(named[i], winter[i]) << i;
+    EXPECT_NE(summer[0], winter[0]);
 }

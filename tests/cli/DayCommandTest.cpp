@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "cli/Cli.h"
@@ -45,14 +47,15 @@ TEST(DayCommand, JsonOfTheWorkedExample) {
 }
 
 TEST(DayCommand, TakesWhatIsNotGivenFromTheStore) {
-    // The store's defaults are Sydney at +10:00, southern hemisphere; --time keeps the clock out.
+    // The store's defaults are Sydney, southern hemisphere; --time keeps the clock out.
     MemorySettingsStore store;
-    const DayRun fromDefaults = Day(store, {"2006-03-15", "--time", "12:00", "--json"});
+    const DayRun fromDefaults = Day(store, {"2006-03-15", "--zone", "+10:00", "--time", "12:00", "--json"});
     const DayRun given = Day({"2006-03-15", "--lat", "-33.8667", "--lon", "151.2167", "--zone", "+10:00", "--dst", "0",
                               "--hemisphere", "S", "--time", "12:00", "--json"});
     ASSERT_EQ(fromDefaults.status, 0) << fromDefaults.err;
     EXPECT_EQ(fromDefaults.out, given.out);
 
+    settings::Write(store, settings::kTimeZoneName, "");
     settings::Write(store, settings::kDayLightSaving, "1");
     const DayRun summer = Day(store, {"2006-03-15", "--time", "13:00", "--json"});
     EXPECT_NE(summer.out.find(R"("rise":"06:54")"), std::string::npos) << summer.out;
@@ -60,7 +63,7 @@ TEST(DayCommand, TakesWhatIsNotGivenFromTheStore) {
 }
 
 TEST(DayCommand, ReadableShowsEveryField) {
-    const DayRun run = Day({"2006-03-15", "--time", "22:00"});
+    const DayRun run = Day({"2006-03-15", "--zone", "+10:00", "--time", "22:00"});
     ASSERT_EQ(run.status, 0) << run.err;
     for (const char* text : {"15 Mar 2006", "22:00:00", "05:54", "18:14", "12:04", "05:29", "18:39", "05:00", "19:08",
                              "04:30", "19:38", "18:23", "05:48", "- - - -", "41.85", "52.68", "NE", "Age 15 days",
@@ -231,4 +234,78 @@ TEST(DayCommand, SolunarOptionsOutOfRange) {
         EXPECT_TRUE(run.out.empty());
     }
     EXPECT_EQ(Day({"2006-03-15", "--time", "12:00", "--shift", "+2"}).status, 0);
+}
+
+namespace {
+
+nlohmann::json DayJsonOf(SettingsStore& store, std::vector<std::string> args) {
+    args.push_back("--json");
+    const DayRun run = Day(store, std::move(args));
+    EXPECT_EQ(run.status, 0) << run.err;
+    return nlohmann::json::parse(run.out);
+}
+
+}  // namespace
+
+TEST(DayCommand, ZoneNamesGiveTheOffsetInForceThatDay) {
+    struct Case {
+        const char* zone;
+        const char* date;
+        const char* offset;
+    };
+    const Case cases[] = {
+        {"Australia/Sydney", "2026-12-13", "+11:00"},    {"Australia/Sydney", "2026-06-13", "+10:00"},
+        {"Australia/Lord_Howe", "2026-06-13", "+10:30"}, {"Australia/Lord_Howe", "2026-12-13", "+11:00"},
+        {"Europe/London", "2026-07-01", "+01:00"},       {"America/New_York", "2026-01-15", "-05:00"},
+        {"Pacific/Apia", "2026-12-13", "+13:00"},        {"America/Phoenix", "2026-07-01", "-07:00"},
+        {"Asia/Kathmandu", "2026-07-01", "+05:45"},      {"Africa/Casablanca", "2026-07-01", "+01:00"},
+    };
+    for (const Case& c : cases) {
+        MemorySettingsStore store;
+        const nlohmann::json day = DayJsonOf(store, {c.date, "--tz", c.zone, "--time", "12:00"});
+        EXPECT_EQ(day["zone"]["name"], c.zone);
+        EXPECT_EQ(day["zone"]["offset"], c.offset) << c.zone << " " << c.date;
+    }
+}
+
+TEST(DayCommand, ANewUsersDecemberDayIsOnSydneySummerTime) {
+    MemorySettingsStore store;
+    const nlohmann::json day = DayJsonOf(store, {"2026-12-13", "--time", "12:00"});
+    EXPECT_EQ(day["zone"], (nlohmann::json{{"name", "Australia/Sydney"}, {"offset", "+11:00"}}));
+    EXPECT_EQ(day["place"]["hemisphere"], "S");
+    EXPECT_TRUE(day["sun"]["rise"].get<std::string>().starts_with("05:")) << day["sun"];
+
+    // A stored fixed offset names no zone.
+    settings::Write(store, settings::kTimeZoneName, "");
+    EXPECT_EQ(DayJsonOf(store, {"2026-12-13", "--time", "12:00"})["zone"],
+              (nlohmann::json{{"name", nullptr}, {"offset", "+10:00"}}));
+}
+
+TEST(DayCommand, ALocationFromThePlaceListBringsItsCoordinatesHemisphereAndZone) {
+    MemorySettingsStore store;
+    const nlohmann::json day = DayJsonOf(store, {"2026-07-01", "--location", "Seattle, Washington, USA", "--time", "12:00"});
+    EXPECT_EQ(day["place"]["name"], "Seattle, Washington, USA");
+    EXPECT_NEAR(day["place"]["lat"].get<double>(), 47.6062, 1e-3);
+    EXPECT_NEAR(day["place"]["lon"].get<double>(), -122.3321, 1e-3);
+    EXPECT_EQ(day["place"]["hemisphere"], "N");
+    EXPECT_EQ(day["zone"], (nlohmann::json{{"name", "America/Los_Angeles"}, {"offset", "-07:00"}}));
+
+    const DayRun unknown = Day(store, {"2026-07-01", "--location", "Nowhere Bay", "--time", "12:00", "--json"});
+    EXPECT_EQ(unknown.status, 0);
+    EXPECT_TRUE(unknown.err.starts_with("corvane-cli: warning: ")) << unknown.err;
+    EXPECT_EQ(std::count(unknown.err.begin(), unknown.err.end(), '\n'), 1) << unknown.err;
+    EXPECT_EQ(nlohmann::json::parse(unknown.out)["place"]["name"], "Nowhere Bay");
+}
+
+TEST(DayCommand, UnknownZoneNamesAndMixedZoneOptionsAreRefused) {
+    for (const std::vector<std::string>& args : {
+             std::vector<std::string>{"2026-07-01", "--tz", "Mars/Olympus_Mons"},
+             std::vector<std::string>{"2026-07-01", "--tz", ""},
+             std::vector<std::string>{"2026-07-01", "--tz", "Europe/Paris", "--zone", "+01:00"},
+         }) {
+        const DayRun run = Day(args);
+        EXPECT_EQ(run.status, 2) << args[2];
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_TRUE(run.out.empty());
+    }
 }

@@ -114,7 +114,7 @@ TEST(DaysCommand, EachRowIsTheDayCommandsObjectWithTheMonthsCategory) {
 TEST(DaysCommand, CsvQuotesAPlaceNameWithACommaAndAQuote) {
     MemorySettingsStore store;
     settings::Write(store, settings::kLocationDesc, R"(Smith's "Point", Vic)");
-    const CliRun run = Cli(store, {"days", "2006-03-15", "2006-03-16", "--format", "csv", "--time", "12:00"});
+    const CliRun run = Cli(store, {"days", "2006-03-15", "2006-03-16", "--format", "csv", "--zone", "+10:00", "--time", "12:00"});
     ASSERT_EQ(run.status, 0) << run.err;
     std::istringstream lines(run.out);
     std::string header, first, second, extra;

@@ -107,6 +107,7 @@ TEST_F(FileCommands, RefusedFilesChangeNothing) {
 TEST_F(FileCommands, LogToStandardOutputOrAFile) {
     MemorySettingsStore store;
     settings::Write(store, settings::kCategoryType, "Fishing");
+    settings::Write(store, settings::kTimeZoneName, "");  // the fixed +10:00
     const CliRun toOut = RunCli(store, {"log", "2011-01"});
     ASSERT_EQ(toOut.status, 0) << toOut.err;
     EXPECT_EQ(toOut.out, files::FormatPredictionLog(files::StoredMonthReport(SettingsModel(store), 2011, 1)));
@@ -125,6 +126,7 @@ TEST_F(FileCommands, PrintWritesTheSheetAsPdf) {
     MemorySettingsStore store;
     settings::Write(store, settings::kReportHeading[0], "Trout Log");
     settings::Write(store, settings::kLocationDesc, "Lake Taupo");
+    settings::Write(store, settings::kTimeZoneName, "");  // the fixed +10:00
     EXPECT_EQ(RunCli(store, {"print", "2006-03"}).status, 2) << "--pdf is required";
     const CliRun run = RunCli(store, {"print", "2006-03", "--pdf", PathOf("march.pdf")});
     ASSERT_EQ(run.status, 0) << run.err;

@@ -85,7 +85,10 @@ TEST_F(ReportCommand, BadRequestsGiveOneLineAndStatusTwo) {
           std::vector<std::string>{"--kind", "both"}}) {
         const CliRun run = Cli(With({"report"}, tail));
         EXPECT_EQ(run.status, 2);
-        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        // Besides the warning that no list holds the place's name.
+        std::string errors = run.err;
+        if (errors.starts_with("corvane-cli: warning: ")) errors.erase(0, errors.find('\n') + 1);
+        EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << run.err;
         EXPECT_TRUE(run.out.empty());
     }
     EXPECT_FALSE(fs::exists(page));

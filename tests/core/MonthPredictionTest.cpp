@@ -16,7 +16,7 @@ MonthRequest March2006(bool fixedType) {
     MonthRequest request;
     request.Year = 2006;
     request.Month = 3;
-    request.Zone = {600, false};
+    request.Zone = FixedZone({600, false});
     request.Timing = PhaseTiming::Off;
     request.Settings = LoadUserSettings(MemorySettingsStore{}).settings.Phases;
     request.FixedCategoryType = fixedType;

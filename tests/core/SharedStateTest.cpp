@@ -18,9 +18,8 @@ TEST(SettingsModel, FirstRunWithAnEmptyStore) {
     EXPECT_EQ(values.LocationAbbrev, "Sydney");
     EXPECT_EQ(LatitudeTextOf(values.Latitude), "33.8667 S");
     EXPECT_EQ(LongitudeTextOf(values.Longitude), "151.2167 E");
-    EXPECT_EQ(DescribeTimeZone(values.Zone).TimeZoneStatus, "gmt+10:00");
-    EXPECT_EQ(DescribeTimeZone(values.Zone).TimeZoneDesc, "[GMT +10:00] ");
-    EXPECT_DOUBLE_EQ(ComputeZoneOffset(values.Zone), 36000);
+    EXPECT_EQ(values.Zone.Name, "Australia/Sydney");
+    EXPECT_EQ(DescribeTimeZone(values.Zone.Fixed).TimeZoneStatus, "gmt+10:00");
     EXPECT_EQ(values.Hemisphere, Hemisphere::South);
     EXPECT_EQ(HemisphereName(values.Hemisphere), "Southern");
     EXPECT_EQ(values.PhaseTiming, PhaseTiming::Off);
@@ -66,8 +65,7 @@ TEST(SettingsModel, StoredValuesAndOddPhaseTiming) {
     EXPECT_EQ(LatitudeTextOf(values.Latitude), "51.5 N");
     EXPECT_EQ(LongitudeTextOf(values.Longitude), "0.1167 W");
     // An unreadable value falls back to its default, and the load says so.
-    EXPECT_EQ(values.Zone.Hours(), 10);
-    EXPECT_EQ(DescribeTimeZone(values.Zone).TimeZoneStatus, "gmt+10:00");
+    EXPECT_EQ(values.Zone, FixedZone({600, false})) << "a store with an offset and no zone name keeps the offset";
     EXPECT_TRUE(FellBack(model.LoadReport(), kTimeZoneHrs));
 }
 
@@ -86,11 +84,11 @@ TEST(SettingsModel, ChangeStoresOnlyWhatChangedAndTellsListeners) {
 TEST(SettingsModel, ApplyHoldsAValueUntilRevertedOrReloaded) {
     MemorySettingsStore store;
     SettingsModel model(store);
-    model.Apply([](UserSettings& s) { s.Zone = UtcOffset{-300, true}; });
-    EXPECT_EQ(model.Values().Zone, (UtcOffset{-300, true}));
+    model.Apply([](UserSettings& s) { s.Zone = FixedZone({-300, true}); });
+    EXPECT_EQ(model.Values().Zone, FixedZone({-300, true}));
     EXPECT_FALSE(model.Holds(settings::kTimeZoneHrs)) << "Apply stores nothing";
     model.RevertToStored();
-    EXPECT_EQ(model.Values().Zone, (UtcOffset{600, false}));
+    EXPECT_EQ(model.Values().Zone, ZoneChoice{});
 
     // A store replaced from outside reads in on Reload.
     settings::Write(store, settings::kLocationDesc, "Hobart, Australia");

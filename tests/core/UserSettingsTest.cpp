@@ -13,7 +13,7 @@ TEST(UserSettings, EmptyStoreGivesEveryDefaultAndNoProblems) {
     const LoadedSettings loaded = LoadUserSettings(MemorySettingsStore{});
     EXPECT_TRUE(loaded.report.empty());
     EXPECT_EQ(loaded.settings, UserSettings{});
-    EXPECT_EQ(loaded.settings.Zone, (UtcOffset{600, false}));
+    EXPECT_EQ(loaded.settings.Zone.Name, "Australia/Sydney") << "a new user keeps the place's clock";
     EXPECT_EQ(loaded.settings.Hemisphere, Hemisphere::South);
     EXPECT_FALSE(loaded.settings.CategoryColors[0].has_value());
 }
@@ -29,6 +29,7 @@ TEST(UserSettings, StoredValuesThatBreakTheirRuleFallBackAndAreReported) {
         {kTimeZoneHrs, "99", "is outside 0..12", "10"},
         {kTimeZoneMin, "half", "is not a number", "0"},
         {kTimeZoneSgn, "w", "is not + or -", "+"},
+        {kTimeZoneName, "Australia/Gotham", "is not a zone name", "Australia/Sydney"},
         {kHemisphere, "north", "is not N or S", "S"},
         {kFullSetting, "1223345", "is not seven digits 1..4", "1223344"},
         {kLatitude, "-90.5", "is outside -90..90", "-33.8667"},
@@ -59,7 +60,7 @@ TEST(UserSettings, StoredValuesThatBreakTheirRuleFallBackAndAreReported) {
     Write(store, kTimeZoneHrs, "13");
     Write(store, kActivityMajorPeriod, "40");
     const LoadedSettings loaded = LoadUserSettings(store);
-    EXPECT_EQ(loaded.settings.Zone.MinutesEast, 600);
+    EXPECT_EQ(loaded.settings.Zone.Fixed.MinutesEast, 600);
     EXPECT_EQ(loaded.settings.ActivityMajorPeriod, 24);
     EXPECT_EQ(DescribeProblem(loaded.report.front()), R"(Moon Phase/TimeZoneHrs: "13" is outside 0..12; using "10")");
 }
@@ -75,14 +76,14 @@ TEST(UserSettings, HandEditedNumbersAndOddPhaseTimingAreRead) {
     Write(store, kHemisphere, "N");
     const LoadedSettings loaded = LoadUserSettings(store);
     EXPECT_TRUE(loaded.report.empty());
-    EXPECT_EQ(loaded.settings.Zone, (UtcOffset{-330, true}));
+    EXPECT_EQ(loaded.settings.Zone, FixedZone({-330, true}));
     EXPECT_EQ(loaded.settings.PhaseTiming, PhaseTiming::On);
     EXPECT_EQ(loaded.settings.Hemisphere, Hemisphere::North);
 }
 
 TEST(UserSettings, SavedSettingsLoadAsTheyWere) {
     UserSettings chosen;
-    chosen.Zone = {-210, true};
+    chosen.Zone = FixedZone({-210, true});
     chosen.Hemisphere = Hemisphere::North;
     chosen.CategoryType = "Hunting";
     chosen.CategoryNames = {"Best", "Good", "Fair", "Poor"};
@@ -110,6 +111,11 @@ TEST(UserSettings, SavedSettingsLoadAsTheyWere) {
     EXPECT_EQ(loaded.settings, chosen);
     EXPECT_EQ(settings::Read(store, settings::kTimeZoneSgn), "-");
     EXPECT_EQ(settings::Read(store, settings::kTimeZoneMin), "30");
+
+    // A zone name keeps the fixed offset beside it for the day it is chosen again.
+    chosen.Zone = {"Pacific/Apia", {-210, true}};
+    SaveUserSettings(chosen, store);
+    EXPECT_EQ(LoadUserSettings(store).settings.Zone, chosen.Zone);
 }
 
 TEST(UserSettings, OneKeysTextCanBeCheckedOnItsOwn) {
@@ -145,8 +151,9 @@ TEST(UserSettings, EachValueSavedAloneWritesOnlyItsKeysAndLoadsBack) {
         std::function<void(UserSettings&)> change;
         std::set<std::string> keys;
     } cases[] = {
-        {[](SettingsStore& s) { SaveZone({-570, true}, s); }, [](UserSettings& u) { u.Zone = {-570, true}; },
-         {name(kTimeZoneHrs), name(kTimeZoneMin), name(kTimeZoneSgn), name(kDayLightSaving)}},
+        {[](SettingsStore& s) { SaveZone(FixedZone({-570, true}), s); },
+         [](UserSettings& u) { u.Zone = FixedZone({-570, true}); },
+         {name(kTimeZoneName), name(kTimeZoneHrs), name(kTimeZoneMin), name(kTimeZoneSgn), name(kDayLightSaving)}},
         {[](SettingsStore& s) { SaveHemisphere(Hemisphere::North, s); },
          [](UserSettings& u) { u.Hemisphere = Hemisphere::North; }, {name(kHemisphere)}},
         {[](SettingsStore& s) { SaveCategoryTexts("Golf", {"A", "B", "C", "D"}, s); },

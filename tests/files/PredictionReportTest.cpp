@@ -32,7 +32,8 @@ TEST(PredictionLog, MonthOnShowWithDefaultSettings) {
     MemorySettingsStore store;
     const std::vector<std::string> lines = CrLfLines(FormatPredictionLog(ReportOf(store, 2006, 3)));
     ASSERT_EQ(lines.size(), 7u + 8u * 31u);
-    EXPECT_EQ(lines[0], "C O R V A N E  -  MARCH, 2006  [GMT +10:00] ");
+    // Sydney keeps summer time on 1 March.
+    EXPECT_EQ(lines[0], "C O R V A N E  -  MARCH, 2006  [GMT +11:00] ");
     EXPECT_EQ(lines[1], "");
     EXPECT_EQ(lines[2], "Sydney") << "the title line's own fallback";
     EXPECT_EQ(lines[3], "");
@@ -131,7 +132,7 @@ TEST(PrintedSheet, LinesOfTheMonth) {
     const std::vector<std::string> lines = PrintedSheetLines(ReportOf(store, 2006, 3));
     ASSERT_EQ(lines.size(), 11u + 31u * 2u + 4u) << "four Saturdays take a line more";
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 11),
-              (std::vector<std::string>{"", "", "", "C O R V A N E  -  MARCH, 2006 [GMT +10:00] ", "",
+              (std::vector<std::string>{"", "", "", "C O R V A N E  -  MARCH, 2006 [GMT +11:00] ", "",
                                         "Trout Log - Sydney, Australia", "",
                                         "First Quarter 07  Full Moon 15  Last Quarter 23",
                                         "New Moon 29  First Quarter > Month 05", "",

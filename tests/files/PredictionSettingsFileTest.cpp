@@ -17,8 +17,11 @@ namespace {
 
 constexpr std::array<int, 4> kFirstRunColors{0, 6250335, 13619151, 16777215};
 
-std::string Save(SettingsStore& store, const std::array<int, 4>& colors = kFirstRunColors) {
-    return FormatPredictionSettings(CollectPredictionSettings(SettingsModel(store), colors));
+const Instant kDecember2026 = InstantOf({2026, 12, 13, 0, 0, 0});
+
+std::string Save(SettingsStore& store, const std::array<int, 4>& colors = kFirstRunColors,
+                 Instant writtenAt = kDecember2026) {
+    return FormatPredictionSettings(CollectPredictionSettings(SettingsModel(store), colors, writtenAt));
 }
 
 const std::string kGoodFile =
@@ -45,10 +48,11 @@ TEST(PredictionSettingsFile, WriterOnAnEmptyStoreUsesItsOwnDefaults) {
               (std::vector<std::string>{
                   "\"Astronomy\",\"Highest\",\" 0\",\"Good\",\" 6250335\",\"Poor\",\" 13619151\",\"Lowest\",\" 16777215\"",
                   "\"\",\"\",\"\",\"\",\"N\",\"N\"",
-                  "\"0\",\"0\",\"+\"",
+                  "\"10\",\"0\",\"+\"",
                   "\"\",\"\",\"\",\"\",\"\",\"\"",
-                  "0,151.2167,-33.8667,\"Sydney, Australia\",\"Sydney\"",
+                  "1,151.2167,-33.8667,\"Sydney, Australia\",\"Sydney\"",
                   "\"8\",\"4\",\"0\",\"0\"",
+                  "\"Australia/Sydney\"",
               }));
 }
 
@@ -58,8 +62,8 @@ TEST(PredictionSettingsFile, WriterQuotesTextAndWritesPlainNumbers) {
     settings::Write(store, settings::kLongitude, "0.00001");
     settings::Write(store, settings::kLatitude, "-0.5");
     const std::vector<std::string> lines = CrLfLines(Save(store));
-    ASSERT_EQ(lines.size(), 6u);
-    EXPECT_EQ(lines[4], "0,0.00001,-0.5,\"The 'Gap' Bay\",\"Sydney\"");
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[4], "1,0.00001,-0.5,\"The 'Gap' Bay\",\"Sydney\"");
 }
 
 TEST(PredictionSettingsFile, RoundTripRestoresEveryStoredValue) {
@@ -92,8 +96,7 @@ TEST(PredictionSettingsFile, RoundTripRestoresEveryStoredValue) {
     EXPECT_EQ(Read(restored, kCategoryColor[0]), " 255");
     EXPECT_EQ(Read(restored, kCategoryColor[3]), " 8421504");
     EXPECT_EQ(state.LocationDesc, "Victoria, BC");
-    EXPECT_EQ(ComputeZoneOffset(state.Zone), -9.5 * 3600 + 3600);
-    EXPECT_EQ(DescribeTimeZone(state.Zone).TimeZoneStatus, "gmtd-09:30");
+    EXPECT_EQ(state.Zone, FixedZone({-570, true})) << "a six-line file sets the fixed offset";
     EXPECT_EQ(state.Hemisphere, Hemisphere::South);
     EXPECT_FALSE(IsFixedCategoryType(state.CategoryType));
     // A file written again from the restored store is the same file.
@@ -149,7 +152,10 @@ TEST(PredictionSettingsFile, CheckerRefusesTheWholeFileAndNamesTheLine) {
     };
     const Case cases[] = {
         {"five lines", kGoodFile.substr(0, kGoodFile.rfind("\"12\"")), 0},
-        {"seven lines", kGoodFile + "\"extra\"\r\n", 0},
+        {"eight lines", kGoodFile + "\"Europe/Paris\"\r\n\"extra\"\r\n", 0},
+        {"a zone name the database lacks", kGoodFile + "\"Europe/Atlantis\"\r\n", 7},
+        {"an empty zone name", kGoodFile + "\"\"\r\n", 7},
+        {"two zone names", kGoodFile + "\"Europe/Paris\",\"UTC\"\r\n", 7},
         {"empty file", "", 0},
         {"a missing field", WithLine(0, "\"Fishing\",\"Best\",\" 255\",\"Good\",\" 65280\",\"Fair\",\" 1\",\"Poor\""), 1},
         {"an extra field", WithLine(2, "\"5\",\"30\",\"-\",\"x\""), 3},
@@ -196,8 +202,8 @@ TEST(PredictionSettingsFile, MalformedLinesAreRefusedWithTheirReason) {
         const char* subject;
         const char* message;
     } cases[] = {
-        {kGoodFile.substr(0, kGoodFile.rfind("\"12\"")), "", "the file has 5 lines; a prediction setting file has 6"},
-        {kGoodFile + "x\r\n", "", "the file has 7 lines; a prediction setting file has 6"},
+        {kGoodFile.substr(0, kGoodFile.rfind("\"12\"")), "", "the file has 5 lines; a prediction setting file has 6 or 7"},
+        {kGoodFile + "x\r\ny\r\n", "", "the file has 8 lines; a prediction setting file has 6 or 7"},
         {WithLine(3, "\"My Log\",\"Where\",\"What\",\"From\",\"To\",\"Caught"), "line 4", "a quoted text is not closed"},
         {WithLine(3, "\"My Log\",\"Where\" x,\"What\",\"From\",\"To\",\"Caught\""), "line 4",
          "field 2 goes on after its closing quote"},
@@ -217,6 +223,41 @@ TEST(PredictionSettingsFile, MalformedLinesAreRefusedWithTheirReason) {
     }
     // Blanks around a quoted field and its comma are no fault.
     EXPECT_TRUE(ParsePredictionSettings(WithLine(2, " \"5\" ,\t\"30\"\t, \"-\" ")));
+}
+
+TEST(PredictionSettingsFile, ANamedZoneTravelsInLineSevenWithTheClockOfTheDayInLinesThreeAndFive) {
+    struct Case {
+        const char* zone;
+        LocalDate written;
+        const char* line3;
+        char daylightSaving;
+    };
+    const Case cases[] = {
+        {"Australia/Sydney", {2026, 12, 13}, "\"10\",\"0\",\"+\"", '1'},
+        {"Australia/Sydney", {2026, 6, 13}, "\"10\",\"0\",\"+\"", '0'},
+        {"Australia/Lord_Howe", {2026, 6, 13}, "\"10\",\"30\",\"+\"", '0'},
+        {"America/New_York", {2026, 7, 1}, "\"5\",\"0\",\"-\"", '1'},
+        {"America/Phoenix", {2026, 7, 1}, "\"7\",\"0\",\"-\"", '0'},
+        {"Asia/Kathmandu", {2026, 7, 1}, "\"5\",\"45\",\"+\"", '0'},
+        {"Pacific/Apia", {2026, 7, 1}, "\"12\",\"0\",\"+\"", '1'},  // +13 as 12 hours and the flag
+    };
+    for (const Case& c : cases) {
+        MemorySettingsStore store;
+        settings::Write(store, settings::kTimeZoneName, c.zone);
+        const std::string file = Save(store, kFirstRunColors, InstantOf({c.written.Year, c.written.Month, c.written.Day, 0, 0, 0}));
+        const std::vector<std::string> lines = CrLfLines(file);
+        ASSERT_EQ(lines.size(), 7u) << c.zone;
+        EXPECT_EQ(lines[2], c.line3) << c.zone;
+        EXPECT_EQ(lines[4].front(), c.daylightSaving) << c.zone;
+        EXPECT_EQ(lines[6], "\"" + std::string(c.zone) + "\"");
+
+        MemorySettingsStore restored;
+        SettingsModel model(restored);
+        const Result<PredictionSettings> parsed = ParsePredictionSettings(file);
+        ASSERT_TRUE(parsed) << c.zone << ": " << parsed.error().message;
+        ApplyPredictionSettings(*parsed, model);
+        EXPECT_EQ(model.Values().Zone.Name, c.zone);
+    }
 }
 
 TEST(PredictionSettingsFile, OnlyPrdNamesAreOpened) {

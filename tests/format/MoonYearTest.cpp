@@ -30,7 +30,7 @@ format::DaySettings SettingsAt(const Town& town) {
     format::DaySettings settings;
     settings.Settings.Latitude = town.latitude;
     settings.Settings.Longitude = town.longitude;
-    settings.Settings.Zone = {town.minutesEast, false};
+    settings.Settings.Zone = FixedZone({town.minutesEast, false});
     settings.Settings.Hemisphere = town.hemisphere;
     settings.Hour = 21;
     return settings;
@@ -43,7 +43,7 @@ format::DayResult PlainDay(const format::DaySettings& settings, const format::Ta
     solunar::Day& day = result.Day;
     astro::TransitState transit = day.Transit;
     day.Periods = solunar::PeriodsOf(day, day.Date, {settings.Settings.Latitude, settings.Settings.Longitude,
-                                                     settings.Settings.Zone},
+                                                     settings.Settings.Zone.Fixed},
                                      settings.Lengths, transit);
     return result;
 }

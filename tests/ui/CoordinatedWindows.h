@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "tests/ui/FixedZoneStore.h"
 #include "core/SettingKeys.h"
 #include "tests/ui/ScriptedDesktop.h"
 #include "ui/MainWindow.h"
@@ -51,7 +52,7 @@ protected:
     inline static const std::filesystem::path kDataFolder = CORVANE_FILES_FIXTURES;
 
     QTemporaryDir writableFolder;
-    MemorySettingsStore store;
+    MemorySettingsStore store = FixedZoneStore();
     // Made when the program starts, after a test has stored what it starts with.
     std::unique_ptr<SettingsModel> settings;
     ScriptedDesktop desktop;

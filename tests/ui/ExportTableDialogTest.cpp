@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <sstream>
 
+#include "tests/ui/FixedZoneStore.h"
 #include "format/SolunarTable.h"
 #include "tests/ui/ScriptedDesktop.h"
 #include "ui/ExportTableDialog.h"
@@ -30,7 +31,7 @@ protected:
     }
     QString FileName() const { return dialog.findChild<QLineEdit*>("file")->text(); }
 
-    MemorySettingsStore store;
+    MemorySettingsStore store = FixedZoneStore();
     SettingsModel stored{store};
     ScriptedDesktop desktop;
     QTemporaryDir folder;
@@ -43,6 +44,7 @@ TEST_F(ExportTableDialogTest, WritesTheTableTheCommandLineWrites) {
     ASSERT_TRUE(dialog.Export()) << desktop.messages.join('\n').toStdString();
 
     format::DaySettings settings;  // the store's defaults, at the desktop's 12:00
+    settings.Settings.Zone = FixedZone({600, false});
     std::ostringstream expected;
     format::WriteTableCsv(*format::ComputeTable(settings, {2006, 3, 14}, {2006, 3, 16}), settings, expected);
     QFile written(FileName());

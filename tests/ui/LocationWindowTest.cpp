@@ -105,7 +105,7 @@ TEST_F(LocationWindowTest, PickingSydneyFillsEverything) {
     EXPECT_EQ(Text<QPushButton>("LatSetDirCmd"), "S");
     EXPECT_EQ(Text<QLineEdit>("LocationName"), "Sydney, Australia");
     EXPECT_EQ(Text<QLineEdit>("LocationAbbrev"), "Sydney");
-    EXPECT_EQ(settings->Values().Zone.Hours(), 10);
+    EXPECT_EQ(settings->Values().Zone.Fixed.Hours(), 10);
     EXPECT_TRUE(Button("OKCommand")->hasFocus());
 }
 
@@ -122,16 +122,16 @@ TEST_F(LocationWindowTest, EquatorCountsAsSouthWhenPickedButNorthWhenShown) {
 TEST_F(LocationWindowTest, HalfHourZoneWestOfGreenwich) {
     Open();
     window->PickPlace(kStJohns);
-    EXPECT_TRUE(settings->Values().Zone.West());
-    EXPECT_EQ(settings->Values().Zone.Hours(), 3);
-    EXPECT_EQ(settings->Values().Zone.Minutes(), 30);
+    EXPECT_TRUE(settings->Values().Zone.Fixed.West());
+    EXPECT_EQ(settings->Values().Zone.Fixed.Hours(), 3);
+    EXPECT_EQ(settings->Values().Zone.Fixed.Minutes(), 30);
     EXPECT_EQ(Text("TimeZnTxt"), "gmt -03:30");
 }
 
 TEST_F(LocationWindowTest, OkStoresThePickedPlaceAndTurnsDaylightSavingOff) {
     Write(store, kDayLightSaving, "1");
     Open();
-    ASSERT_TRUE(settings->Values().Zone.DaylightSaving);
+    ASSERT_TRUE(settings->Values().Zone.Fixed.DaylightSaving);
     window->PickPlace(kStJohns);
     PressOk();
     EXPECT_TRUE(window.isNull());
@@ -146,9 +146,9 @@ TEST_F(LocationWindowTest, OkStoresThePickedPlaceAndTurnsDaylightSavingOff) {
     EXPECT_EQ(Read(store, kTimeZoneSgn), "-");
     EXPECT_EQ(Read(store, kHemisphere), "N");
     EXPECT_EQ(Read(store, kLocationWxtide), "0");
-    EXPECT_FALSE(settings->Values().Zone.DaylightSaving);
-    EXPECT_DOUBLE_EQ(ComputeZoneOffset(settings->Values().Zone), -12600);
-    EXPECT_EQ(DescribeTimeZone(settings->Values().Zone).TimeZoneStatus, "gmt-03:30");
+    EXPECT_FALSE(settings->Values().Zone.Fixed.DaylightSaving);
+    EXPECT_DOUBLE_EQ(ComputeZoneOffset(settings->Values().Zone.Fixed), -12600);
+    EXPECT_EQ(DescribeTimeZone(settings->Values().Zone.Fixed).TimeZoneStatus, "gmt-03:30");
     EXPECT_EQ(HemisphereName(settings->Values().Hemisphere), "Northern");
     EXPECT_EQ(LatitudeTextOf(settings->Values().Latitude), "47.5649 N");
     EXPECT_EQ(LongitudeTextOf(settings->Values().Longitude), "52.7093 W");
@@ -215,7 +215,7 @@ TEST_F(LocationWindowTest, CancelOnlyHidesAndStoresNothing) {
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(List()->count(), 5);
     EXPECT_EQ(Read(store, kLocationDesc, "unset"), "unset");
-    EXPECT_EQ(settings->Values().Zone.Hours(), 3);  // the picked zone stays in force
+    EXPECT_EQ(settings->Values().Zone.Fixed.Hours(), 3);  // the picked zone stays in force
 }
 
 TEST_F(LocationWindowTest, StationListPickAndOkAsksForTheTimeZone) {
@@ -234,9 +234,9 @@ TEST_F(LocationWindowTest, StationListPickAndOkAsksForTheTimeZone) {
     EXPECT_EQ(Text<QLineEdit>("LocationAbbrev"), "Sydney ");  // cut at the "(", the space kept
     PressOk();
     EXPECT_TRUE(window.isNull());
-    EXPECT_EQ(Read(store, kTimeZoneSgn), "+");
-    EXPECT_EQ(Read(store, kTimeZoneHrs), "0");
-    EXPECT_EQ(Read(store, kTimeZoneMin), "0");
+    // A station without a zone on record leaves the zone as it was.
+    EXPECT_EQ(settings->Values().Zone, ZoneChoice{});
+    EXPECT_EQ(Read(store, kTimeZoneHrs, "unset"), "unset");
     EXPECT_EQ(Read(store, kLocationWxtide), "1");
     EXPECT_EQ(Read(store, kLatitude), "-33.85");
     EXPECT_EQ(Read(store, kLocationDesc), "Sydney (Fort Denison), New South Wales");

@@ -1,3 +1,4 @@
+#include "tests/ui/FixedZoneStore.h"
 #include "ui/MainWindow.h"
 
 #include <QAction>
@@ -69,7 +70,7 @@ protected:
         return window->Prediction().FirstWeekday + day - 1;
     }
 
-    MemorySettingsStore store;
+    MemorySettingsStore store = FixedZoneStore();
     std::unique_ptr<SettingsModel> settings;  // made at the start, after what a test stores first
     ScriptedDesktop desktop;
     std::unique_ptr<MainWindow> window;
@@ -87,7 +88,9 @@ TEST_F(MainWindowTest, FirstRunShowsTheDefaultsAndDrawsTheCurrentMonth) {
     EXPECT_EQ(mainWindow.StatusText(2), "Sydney, Australia");
     EXPECT_EQ(mainWindow.StatusText(3), "<X>");
     EXPECT_EQ(mainWindow.StatusText(4), "S");
-    EXPECT_EQ(mainWindow.StatusText(5), "gmt+10:00");
+    // Sydney's clocks in the month on show: standard or summer time.
+    EXPECT_TRUE(mainWindow.StatusText(5) == "gmt+10:00" || mainWindow.StatusText(5) == "gmt+11:00")
+        << mainWindow.StatusText(5).toStdString();
     EXPECT_FALSE(mainWindow.IsStatusPanelVisible(6));
     EXPECT_EQ(keys::Read(empty, keys::kVantorWidth), "4590");
     EXPECT_EQ(mainWindow.Prediction().DaysInMonth, 0) << "drawn before the deferred redraw";
@@ -124,7 +127,7 @@ TEST_F(MainWindowTest, UnusableStoredSettingsFallBackAndTheStatusBarSaysWhich) {
         mainWindow->show();
         return mainWindow;
     };
-    MemorySettingsStore plain;
+    MemorySettingsStore plain = FixedZoneStore();
     std::unique_ptr<SettingsModel> plainSettings;
     ScriptedDesktop plainAnswers;
     const auto reference = startWith(plain, plainSettings, plainAnswers);
@@ -138,7 +141,7 @@ TEST_F(MainWindowTest, UnusableStoredSettingsFallBackAndTheStatusBarSaysWhich) {
         {keys::kLatitude, "abc"},    {keys::kFullSetting, "abc"}, {keys::kCategoryType, "Fish\x1b[2Jing"},
     };
     for (const auto& c : cases) {
-        MemorySettingsStore stored;
+        MemorySettingsStore stored = FixedZoneStore();
         std::unique_ptr<SettingsModel> storedSettings;
         ScriptedDesktop answers;
         keys::Write(stored, c.key, c.stored);

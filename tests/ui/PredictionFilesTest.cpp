@@ -1,3 +1,4 @@
+#include "tests/ui/FixedZoneStore.h"
 #include "ui/PredictionFiles.h"
 
 #include <QAction>
@@ -68,7 +69,7 @@ protected:
     QString CatName(int i) const { return main->findChild<QLabel*>(QStringLiteral("CatName%1").arg(i))->text(); }
 
     QTemporaryDir folder;
-    MemorySettingsStore store;
+    MemorySettingsStore store = FixedZoneStore();
     std::unique_ptr<SettingsModel> settings;
     ui::testing::ScriptedDesktop desktop;
     std::unique_ptr<MainWindow> main;
@@ -88,7 +89,7 @@ TEST_F(PredictionFilesTest, SaveSettingsWritesTheStoreAndTheSwatches) {
     // The writer's own fallback type, though the preset name used the main window's.
     EXPECT_TRUE(written.startsWith("\"Astronomy\",\"Highest\",\" 255\",\"Good\",\" 6250335\"")) << written.toStdString();
     EXPECT_EQ(written.toStdString(), files::FormatPredictionSettings(files::CollectPredictionSettings(
-                                         *settings, {255, 6250335, 13619151, 16777215})));
+                                         *settings, {255, 6250335, 13619151, 16777215}, NowInstant())));
 
     desktop.fileChoices = {PathOf("no-such-folder/mine.prd")};
     commands->SavePredictionSettings();
@@ -118,7 +119,7 @@ TEST_F(PredictionFilesTest, OpenSettingsAppliesEverythingAndClosesTheOtherWindow
     EXPECT_EQ(main->StatusText(3), "< >");
     EXPECT_EQ(main->StatusText(4), "N");
     EXPECT_EQ(main->StatusText(5), "gmtd-05:30");
-    EXPECT_EQ(ComputeZoneOffset(main->Settings().Values().Zone), -5.5 * 3600 + 3600);
+    EXPECT_EQ(ComputeZoneOffset(main->Settings().Values().Zone.Fixed), -5.5 * 3600 + 3600);
     EXPECT_EQ(settings::Read(store, settings::kReportHeading[0]), "Deer Log");
     EXPECT_EQ(settings::Read(store, settings::kCategoryColor[3]), " 8421504");
     const MonthRequest request = CalendarMonthRequest(settings->Values(), 2006, 3);

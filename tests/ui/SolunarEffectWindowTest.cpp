@@ -1,3 +1,4 @@
+#include "tests/ui/FixedZoneStore.h"
 #include "ui/SolunarEffectWindow.h"
 
 #include <unistd.h>
@@ -121,7 +122,7 @@ protected:
     }
 
     fs::path folder;
-    MemorySettingsStore store;
+    MemorySettingsStore store = FixedZoneStore();
     std::unique_ptr<SettingsModel> settings;  // made on opening, after what a test stores first
     SharedState state;
     const PhaseTable table = LoadPhaseTable();
@@ -242,8 +243,8 @@ TEST_F(SolunarEffectWindowTest, TheSameDayAndPlaceDoNotRunTheProgramAgain) {
         ActivateAndWait();
         return Runs();
     };
-    EXPECT_EQ(runsAfter([&] { settings->Change([](UserSettings& s) { s.Zone.DaylightSaving = true; }); }), 2);
-    EXPECT_EQ(runsAfter([&] { settings->Apply([](UserSettings& s) { s.Zone = UtcOffset{9 * 60, false}; }); }), 3);
+    EXPECT_EQ(runsAfter([&] { settings->Change([](UserSettings& s) { s.Zone.Fixed.DaylightSaving = true; }); }), 2);
+    EXPECT_EQ(runsAfter([&] { settings->Apply([](UserSettings& s) { s.Zone = FixedZone({9 * 60, false}); }); }), 3);
     EXPECT_EQ(runsAfter([&] { settings->Change([](UserSettings& s) { s.LocationDesc = "Eden, Australia"; }); }), 4);
     EXPECT_EQ(runsAfter([&] { state.SelectedDate = LocalDate{2006, 3, 16}; }), 5);
     EXPECT_EQ(runsAfter([] {}), 5);
@@ -306,7 +307,7 @@ TEST_F(SolunarEffectWindowTest, ErrorLineIsShownAndRepeatedInAMessage) {
 
 TEST_F(SolunarEffectWindowTest, BuiltInTideProgramGivesTheTableAndTheCurve) {
     keys::Write(store, keys::kLocationDesc, "Seattle, Puget Sound, Washington");
-    SaveZone(UtcOffset{-8 * 60, false}, store);
+    SaveZone(FixedZone({-8 * 60, false}), store);
     Open("\"" CORVANE_TIDE_PROGRAM "\"");
     WaitForAnswer();
     EXPECT_EQ(Text("WxtideDesc"), "Seattle");
@@ -343,7 +344,7 @@ TEST_F(SolunarEffectWindowTest, HintsAndDescriptions) {
 }
 
 TEST(SolunarEffectFromSunMoon, OpensFromTheEffectButtonFollowsDayClicksAndClosesWithIt) {
-    MemorySettingsStore store;
+    MemorySettingsStore store = FixedZoneStore();
     keys::Write(store, keys::kRemindWeather, "N");
     keys::Write(store, keys::kRemindWxtide, "N");
     keys::Write(store, keys::kTips, "N");

@@ -1,3 +1,4 @@
+#include "tests/ui/FixedZoneStore.h"
 #include "ui/SolunarInfoWindow.h"
 
 #include <QApplication>
@@ -55,7 +56,7 @@ protected:
         QApplication::sendEvent(&widget, &enter);
     }
 
-    MemorySettingsStore store;
+    MemorySettingsStore store = FixedZoneStore();
     std::unique_ptr<SettingsModel> settings;  // made on opening, after what a test stores first
     SharedState state;
     const PhaseTable table = LoadPhaseTable();
@@ -119,7 +120,7 @@ TEST_F(SolunarInfoWindowTest, PictureFollowsTheHemisphere) {
 
 TEST_F(SolunarInfoWindowTest, DaylightSavingChangedElsewhereShowsAtTheNextComputation) {
     Open();
-    settings->Change([](UserSettings& values) { values.Zone.DaylightSaving = true; });
+    settings->Change([](UserSettings& values) { values.Zone.Fixed.DaylightSaving = true; });
     window->ShowSunMoonInformation();
     EXPECT_EQ(Text("SunRiseTxt"), "06:54");
     EXPECT_EQ(Text("MoonRiseTxt"), "19:23");
@@ -247,7 +248,7 @@ TEST_F(SolunarInfoWindowTest, CloseStoresItsPlaceAndClearsTheSetupFlag) {
 
 // Settings that keep the offers and the setup guide out of the way.
 MemorySettingsStore QuietStore() {
-    MemorySettingsStore store;
+    MemorySettingsStore store = FixedZoneStore();
     keys::Write(store, keys::kRemindWeather, "N");
     keys::Write(store, keys::kRemindWxtide, "N");
     keys::Write(store, keys::kTips, "N");
@@ -293,7 +294,7 @@ TEST_F(SunMoonInfoFromCalendar, AChangeOfZoneLeavesAHiddenWindowHiddenAndRefresh
     // A day of March 2006 whose moon age is not the same at 10 hours west.
     const auto ages = [&](int zoneHours) {
         UserSettings values = settings.Values();
-        values.Zone = UtcOffset{zoneHours * 60, false};
+        values.Zone = FixedZone({zoneHours * 60, false});
         return PredictMonth(mainWindow.Table(), InitializePhaseGradientArray(),
                             CalendarMonthRequest(values, 2006, 3));
     };

@@ -12,6 +12,7 @@
 #include <memory>
 #include <regex>
 
+#include "tests/ui/FixedZoneStore.h"
 #include "core/SettingKeys.h"
 #include "tests/ui/ScriptedDesktop.h"
 #include "ui/KeyedStatusBar.h"
@@ -90,7 +91,7 @@ protected:
     QUrl PageUrl(const char* name) const { return QUrl::fromLocalFile(QString::fromStdString((writable / name).string())); }
 
     fs::path folder, writable;
-    MemorySettingsStore store;
+    MemorySettingsStore store = FixedZoneStore();
     std::unique_ptr<SettingsModel> settings;
     ScriptedDesktop desktop;  // 15 March 2006, noon
     std::unique_ptr<MainWindow> main;

@@ -1,3 +1,4 @@
+#include "tests/ui/FixedZoneStore.h"
 #include "ui/SolunarTimeWindow.h"
 
 #include <QLabel>
@@ -26,7 +27,7 @@ protected:
     }
     void Click(const char* arrow) { QTest::mouseClick(window->findChild<QToolButton*>(arrow), Qt::LeftButton); }
 
-    MemorySettingsStore store;
+    MemorySettingsStore store = FixedZoneStore();
     SettingsModel settings{store};
     testing::ScriptedDesktop desktop;
     QPointer<SolunarTimeWindow> window;

@@ -135,10 +135,10 @@ TEST_F(TimeZoneWindowTest, ApplyPutsTheZoneInForceAndCancelUndoesIt) {
     Step("ZoneHrScroll", false);
     Button("BiasMinus")->click();
     Button("ApplyCommand")->click();
-    EXPECT_EQ(settings->Values().Zone.Hours(), 9);
-    EXPECT_TRUE(settings->Values().Zone.West());
-    EXPECT_EQ(DescribeTimeZone(settings->Values().Zone).TimeZoneStatus, "gmt-09:00");
-    EXPECT_DOUBLE_EQ(ComputeZoneOffset(settings->Values().Zone), -32400);
+    EXPECT_EQ(settings->Values().Zone.Fixed.Hours(), 9);
+    EXPECT_TRUE(settings->Values().Zone.Fixed.West());
+    EXPECT_EQ(DescribeTimeZone(settings->Values().Zone.Fixed).TimeZoneStatus, "gmt-09:00");
+    EXPECT_DOUBLE_EQ(ComputeZoneOffset(settings->Values().Zone.Fixed), -32400);
     EXPECT_FALSE(Button("ApplyCommand")->isEnabled());
     EXPECT_EQ(redraws, 1);
     EXPECT_EQ(settings::Read(store, settings::kTimeZoneHrs), "10");  // nothing stored
@@ -146,10 +146,10 @@ TEST_F(TimeZoneWindowTest, ApplyPutsTheZoneInForceAndCancelUndoesIt) {
     Button("CommandCancel")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
-    EXPECT_EQ(settings->Values().Zone.Hours(), 10);
-    EXPECT_FALSE(settings->Values().Zone.West());
-    EXPECT_EQ(DescribeTimeZone(settings->Values().Zone).TimeZoneStatus, "gmt+10:00");
-    EXPECT_DOUBLE_EQ(ComputeZoneOffset(settings->Values().Zone), 36000);
+    EXPECT_EQ(settings->Values().Zone.Fixed.Hours(), 10);
+    EXPECT_FALSE(settings->Values().Zone.Fixed.West());
+    EXPECT_EQ(DescribeTimeZone(settings->Values().Zone.Fixed).TimeZoneStatus, "gmt+10:00");
+    EXPECT_DOUBLE_EQ(ComputeZoneOffset(settings->Values().Zone.Fixed), 36000);
     EXPECT_EQ(redraws, 2);
 }
 
@@ -166,8 +166,8 @@ TEST_F(TimeZoneWindowTest, OkStoresTheZoneWithDaylightSaving) {
     EXPECT_EQ(Read(store, kTimeZoneMin), "1");
     EXPECT_EQ(Read(store, kTimeZoneSgn), "+");
     EXPECT_EQ(Read(store, kDayLightSaving), "1");
-    EXPECT_EQ(DescribeTimeZone(settings->Values().Zone).TimeZoneStatus, "gmtd+10:01");
-    EXPECT_DOUBLE_EQ(ComputeZoneOffset(settings->Values().Zone), 36060 + 3600);
+    EXPECT_EQ(DescribeTimeZone(settings->Values().Zone.Fixed).TimeZoneStatus, "gmtd+10:01");
+    EXPECT_DOUBLE_EQ(ComputeZoneOffset(settings->Values().Zone.Fixed), 36060 + 3600);
     EXPECT_NE(store.ReadSetting(kWindowPositions, "Zone Top"), "");
 }
 
@@ -175,12 +175,12 @@ TEST_F(TimeZoneWindowTest, ShowingAgainShowsTheStoredValues) {
     Open();
     Step("ZoneHrScroll", true);
     Button("ApplyCommand")->click();
-    EXPECT_EQ(settings->Values().Zone.Hours(), 11);
+    EXPECT_EQ(settings->Values().Zone.Fixed.Hours(), 11);
     window->hide();
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     QCoreApplication::processEvents();
     EXPECT_EQ(Text("ZoneHrs"), "10");
-    EXPECT_EQ(settings->Values().Zone.Hours(), 10);
+    EXPECT_EQ(settings->Values().Zone.Fixed.Hours(), 10);
     EXPECT_TRUE(Button("ApplyCommand")->isEnabled());
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/SettingsStore.h"
+#include "base/ZoneRules.h"
 #include "files/PredictionSettingsFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -16,19 +17,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto parsed = files::ParsePredictionSettings(std::string_view(reinterpret_cast<const char*>(data), size));
     if (!parsed) {
         const std::string& line = parsed.error().subject;
-        const bool lineOneToSix = line.size() == 6 && line.starts_with("line ") && line[5] >= '1' && line[5] <= '6';
-        if (parsed.error().message.empty() || !(line.empty() || lineOneToSix)) std::abort();
+        const bool lineOneToSeven = line.size() == 6 && line.starts_with("line ") && line[5] >= '1' && line[5] <= '7';
+        if (parsed.error().message.empty() || !(line.empty() || lineOneToSeven)) std::abort();
         return 0;
     }
     MemorySettingsStore store;
     SettingsModel settings(store);
     files::ApplyPredictionSettings(*parsed, settings);
     const UserSettings& applied = settings.Values();
-    if (std::fabs(ComputeZoneOffset(applied.Zone)) > 15 * 3600.0 || std::fabs(applied.Latitude) > 90) std::abort();
+    if (std::fabs(ComputeZoneOffset(applied.Zone.Fixed)) > 15 * 3600.0 || std::fabs(applied.Latitude) > 90) std::abort();
+    // A seventh line names a zone the database knows, and the settings keep it.
+    if (applied.Zone.Name != parsed->ZoneName || (applied.Zone.IsNamed() && !ZoneNamed(applied.Zone.Name))) std::abort();
 
     const auto again = files::ParsePredictionSettings(files::FormatPredictionSettings(*parsed));
     if (!again || again->LocationAbbrev.size() > parsed->LocationAbbrev.size() ||
-        again->Longitude != parsed->Longitude || again->Solunar != parsed->Solunar) {
+        again->Longitude != parsed->Longitude || again->Solunar != parsed->Solunar || again->ZoneName != parsed->ZoneName) {
         std::abort();
     }
     return 0;

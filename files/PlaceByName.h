@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "files/NearestStation.h"
+#include "files/PlaceList.h"
+
+// A place named as the Location window lists it, with everything picking it
+// there sets: coordinates, zone and the station giving its tides.
+
+namespace corvane::files {
+
+struct NamedPlace {
+    PlaceEntry place;
+    // The place's zone name; for a station without one on record, that of
+    // the nearest town of the place list; empty when neither is known.
+    std::string zoneName;
+    // A tide station is its own; any other place gets the nearest within kNearbyStationKm.
+    std::optional<NearbyStation> tides;
+};
+
+// The place list's entry of that name, else the station list's (letter case
+// and surrounding blanks aside); nothing when neither lists it.
+std::optional<NamedPlace> FindNamedPlace(std::string_view name, const PlaceList& places, const PlaceList& stations);
+
+}  // namespace corvane::files

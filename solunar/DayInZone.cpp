@@ -1,0 +1,101 @@
+#include "solunar/DayInZone.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/ShortText.h"
+
+namespace corvane::solunar {
+
+namespace {
+
+constexpr int kMinutesPerDay = 24 * 60;
+
+// Moves minutes of the local day read with one offset to the offset in force
+// at their instant.
+class MinuteMover {
+public:
+    MinuteMover(const LocalDate& date, UtcOffset computedWith, const ZoneInForce& zone)
+        : midnight_(InstantOf({date.Year, date.Month, date.Day, 0, 0, 0}) - computedWith.Total()),
+          computedWith_(computedWith.Total()),
+          zone_(zone) {}
+
+    // May fall outside the day: the clocks read it on the day before or after.
+    int Unclamped(int minute) const {
+        const Instant at = midnight_ + std::chrono::minutes{minute};
+        const auto change = zone_.OffsetAt(at).Total() - computedWith_;
+        return minute + static_cast<int>(change.count());
+    }
+    int Moved(int minute) const { return std::clamp(Unclamped(minute), 0, kMinutesPerDay); }
+    void Move(astro::SkyEvent& event) const {
+        if (event.IsTime()) event.Minute = Moved(event.Minute);
+    }
+    void Move(std::optional<PeriodTimes>& period) const {
+        if (!period) return;
+        period->StartMinute = Moved(period->StartMinute);
+        period->EndMinute = Moved(period->EndMinute);
+    }
+    void Move(SolunarBar& bar) const {
+        if (bar.Visible) bar.StartMinute = Moved(bar.StartMinute);
+    }
+
+private:
+    Instant midnight_;
+    std::chrono::minutes computedWith_;
+    const ZoneInForce& zone_;
+};
+
+}  // namespace
+
+void ShowInOwnOffsets(Day& day, UtcOffset computedWith, const ZoneInForce& zone) {
+    if (!zone.Rules() || zone.Rules()->Day(day.Date).Changes.empty()) return;
+    const MinuteMover mover(day.Date, computedWith, zone);
+    astro::SunRiseSetEvents& sun = day.Sun;
+    for (astro::SkyEvent* event : {&sun.SunRise, &sun.SunSet, &sun.CivilRise, &sun.CivilSet, &sun.NauticalRise,
+                                   &sun.NauticalSet, &sun.AstroRise, &sun.AstroSet, &day.Moon.Rise, &day.Moon.Set,
+                                   &day.Moon.Transit}) {
+        mover.Move(*event);
+    }
+    if (day.SolarNoonHours) {
+        const auto minute = static_cast<int>(*day.SolarNoonHours * 60);
+        *day.SolarNoonHours += (mover.Moved(minute) - minute) / 60.0;
+    }
+    SolunarPeriods& periods = day.Periods;
+    for (std::optional<PeriodTimes>* period : {&periods.Major1, &periods.Major2, &periods.Minor1, &periods.Minor2}) {
+        mover.Move(*period);
+    }
+    for (SolunarBar* bar : {&periods.MajorLine1, &periods.MajorLine2, &periods.MinorLine1, &periods.MinorLine2}) {
+        mover.Move(*bar);
+    }
+}
+
+void ShowRowsInOwnOffsets(TideTable& table, const LocalDate& date, UtcOffset computedWith, const ZoneInForce& zone) {
+    if (!zone.Rules() || zone.Rules()->Day(date).Changes.empty()) return;
+    const MinuteMover mover(date, computedWith, zone);
+    std::vector<TideRow> kept;
+    for (TideRow& row : table.rows) {
+        const std::string& label = row.TimeLabel;
+        const bool clock = label.size() == 5 && label[2] == ':' &&
+                           std::all_of(label.begin(), label.end(), [](char c) { return c == ':' || (c >= '0' && c <= '9'); });
+        if (clock) {
+            const int moved = mover.Unclamped(std::stoi(label.substr(0, 2)) * 60 + std::stoi(label.substr(3, 2)));
+            // A row the clocks read on another day is not this day's.
+            if (moved < 0 || moved >= kMinutesPerDay) continue;
+            row.TimeLabel = TwoDigits(moved / 60) + ":" + TwoDigits(moved % 60);
+        }
+        kept.push_back(std::move(row));
+    }
+    table.rows = std::move(kept);
+}
+
+Day ComputeDayInZone(DayRequest request, const ZoneInForce& zone) {
+    request.Place.Zone = zone.OffsetOn(request.Date);
+    Day day = ComputeDay(request);
+    ShowInOwnOffsets(day, request.Place.Zone, zone);
+    return day;
+}
+
+}  // namespace corvane::solunar
