@@ -2,12 +2,14 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <sstream>
 #include <string_view>
 
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
+#include "core/CompanionPrograms.h"
 #include "core/ProgramInformation.h"
 #include "core/UserSettings.h"
 
@@ -84,8 +86,22 @@ int Dispatch(std::span<const std::string> args, SettingsStore& store, std::ostre
         if (args[0] != command.name) continue;
         // Each command works with its own settings model.
         SettingsModel settings(store);
-        if (command.readsSettings) ReportUnusableSettings(settings, err);
-        return command.run(args.subspan(1), settings, out, err);
+        if (command.readsSettings) {
+            ReportUnusableSettings(settings, err);
+            const char* tideProgram = std::getenv(kTideProgramVariable);
+            if (const std::string passedOver = PassedOverCompanion(kTideProgramVariable, tideProgram ? tideProgram : "");
+                !passedOver.empty()) {
+                err << "corvane-cli: " << passedOver << '\n';
+            }
+        }
+        const int status = command.run(args.subspan(1), settings, out, err);
+        // Settings that could not be read, or a change that could not be
+        // kept, must not pass for success.
+        if (const std::string problem = store.Problem(); !problem.empty()) {
+            err << "corvane-cli: the stored settings could not be used: " << problem << '\n';
+            return status == kExitOk ? kExitFailure : status;
+        }
+        return status;
     }
     err << "corvane-cli: unknown command " << Quoted(args[0]) << " (see corvane-cli --help)\n";
     return kExitUsage;

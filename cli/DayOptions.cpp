@@ -10,6 +10,8 @@
 #include "core/CalendarDate.h"
 #include "core/SettingKeys.h"
 #include "core/ShortText.h"
+#include "format/DayFormat.h"
+#include "solunar/TideRun.h"
 
 namespace corvane::cli {
 
@@ -160,7 +162,26 @@ Result<format::DaySettings> ReadDaySettings(const ParsedArguments& parsed, const
 }
 
 void AddTides(format::DayResult& day, const UserSettings& settings) {
-    day.Tide = RunDayTides({settings.LocationDesc, day.Day.Date, settings.Zone}, FindTideProgram());
+    day.Tide = RunDayTides({settings.LocationDesc, day.Day.Date, settings.Zone}, FindTideProgram()).table;
+}
+
+void AddSpanTides(std::vector<format::TableDay>& days, const UserSettings& settings, std::ostream& err) {
+    const std::string program = FindTideProgram();
+    bool stalled = false;
+    for (format::TableDay& day : days) {
+        // One stall is enough: asking again would wait as long for every day.
+        if (stalled) {
+            day.Result.Tide = solunar::NoTideInformation();
+            continue;
+        }
+        DayTidesRun run = RunDayTides({settings.LocationDesc, day.Result.Day.Date, settings.Zone}, program);
+        day.Result.Tide = std::move(run.table);
+        if (run.timedOut) {
+            stalled = true;
+            err << "corvane-cli: the tide program did not answer within " << solunar::kTideTimeoutMs / 1000
+                << " s; the days from " << format::IsoDate(day.Result.Day.Date) << " on have no tides\n";
+        }
+    }
 }
 
 }  // namespace corvane::cli

@@ -3,6 +3,7 @@
 // The options the day and days commands share: place, zone, hemisphere,
 // time of day and the solunar period lengths, read over the user's settings.
 
+#include <ostream>
 #include <string_view>
 #include <vector>
 
@@ -29,5 +30,8 @@ Result<format::DaySettings> ReadDaySettings(const ParsedArguments& parsed, const
 
 // The day's tides from the tide program at the settings' place (--tides).
 void AddTides(format::DayResult& day, const UserSettings& settings);
+// The tides of every day of a span (days --tides); after one day the program
+// does not answer in time, the rest are not asked, and `err` is told once.
+void AddSpanTides(std::vector<format::TableDay>& days, const UserSettings& settings, std::ostream& err);
 
 }  // namespace corvane::cli

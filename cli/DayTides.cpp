@@ -26,10 +26,11 @@ namespace {
 
 constexpr auto kPollInterval = std::chrono::milliseconds(5);
 
+enum class RunEnd { Finished, Failed, TimedOut };
+
 // Starts the program with its arguments as a list, its standard streams on
-// /dev/null, and waits up to the timeout; false when it could not start or
-// was ended for taking too long.
-bool RunToEnd(const std::string& program, const std::vector<std::string>& arguments) {
+// /dev/null, in a process group of its own, and waits up to the timeout.
+RunEnd RunToEnd(const std::string& program, const std::vector<std::string>& arguments) {
     std::vector<char*> argv;
     std::string name = program;
     argv.push_back(name.data());
@@ -43,23 +44,29 @@ bool RunToEnd(const std::string& program, const std::vector<std::string>& argume
         posix_spawn_file_actions_addopen(&actions, stream, "/dev/null", stream == STDIN_FILENO ? O_RDONLY : O_WRONLY,
                                          0);
     }
+    // Its own group, so that a time-out also ends whatever it started.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
     pid_t pid = 0;
-    const int started = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    const int started = posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
-    if (started != 0) return false;
+    if (started != 0) return RunEnd::Failed;
 
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(solunar::kTideTimeoutMs);
     int status = 0;
     while (true) {
         const pid_t done = waitpid(pid, &status, WNOHANG);
-        if (done == pid) return true;
-        if (done < 0) return false;
+        if (done == pid) return RunEnd::Finished;
+        if (done < 0) return RunEnd::Failed;
         if (std::chrono::steady_clock::now() >= deadline) break;
         std::this_thread::sleep_for(kPollInterval);
     }
-    kill(pid, SIGKILL);
+    kill(-pid, SIGKILL);
     waitpid(pid, &status, 0);
-    return false;
+    return RunEnd::TimedOut;
 }
 
 }  // namespace
@@ -69,20 +76,21 @@ std::string FindTideProgram() {
     return ResolveWxtideExecutable(kThisPlatform, ExecutableFolder(), variable ? variable : "", '/');
 }
 
-solunar::TideTable RunDayTides(const solunar::TideQuery& query, const std::string& wxtideExecutable) {
+DayTidesRun RunDayTides(const solunar::TideQuery& query, const std::string& wxtideExecutable) {
     if (std::string status = solunar::TideStatusWithoutRun(wxtideExecutable, query.Date.Year); !status.empty()) {
-        return solunar::TideTable{std::move(status), {}, {}, false};
+        return {solunar::TideTable{std::move(status), {}, {}, false}};
     }
     std::error_code error;
     const fs::path temporary = fs::temp_directory_path(error);
     std::string folder = ((error ? fs::path("/tmp") : temporary) / "corvane-tides-XXXXXX").string();
-    if (mkdtemp(folder.data()) == nullptr) return solunar::NoTideInformation();
+    if (mkdtemp(folder.data()) == nullptr) return {solunar::NoTideInformation()};
     const solunar::TideRunFiles files = solunar::TideRunFilesIn(folder);
-    const bool ran = RunToEnd(TideProgramPath(wxtideExecutable), solunar::TideProgramArguments(query, files.textFile));
-    solunar::TideTable table = ran ? solunar::ReadTideAnswer(files).table : solunar::NoTideInformation();
+    const RunEnd end = RunToEnd(TideProgramPath(wxtideExecutable), solunar::TideProgramArguments(query, files.textFile));
+    DayTidesRun run{end == RunEnd::Finished ? solunar::ReadTideAnswer(files).table : solunar::NoTideInformation(),
+                    end == RunEnd::TimedOut};
     std::error_code ignored;
     fs::remove_all(folder, ignored);
-    return table;
+    return run;
 }
 
 }  // namespace corvane::cli

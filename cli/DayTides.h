@@ -18,7 +18,12 @@ std::string FindTideProgram();
 // status text in WxtideDesc when the program is missing, the year is too
 // late, or the program cannot run, fails or does not finish in time. The
 // program answers in a private folder that is removed afterwards, so that
-// runs side by side do not read each other's answers.
-solunar::TideTable RunDayTides(const solunar::TideQuery& query, const std::string& wxtideExecutable);
+// runs side by side do not read each other's answers. It runs in a process
+// group of its own, which a time-out ends as a whole, children too.
+struct DayTidesRun {
+    solunar::TideTable table;
+    bool timedOut = false;  // the program was ended for not finishing in time
+};
+DayTidesRun RunDayTides(const solunar::TideQuery& query, const std::string& wxtideExecutable);
 
 }  // namespace corvane::cli

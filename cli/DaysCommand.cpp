@@ -17,7 +17,7 @@ const std::string kUsage =
     "for each date plus its category; csv has a header row; ics is a calendar with an\n"
     "all-day event per day and a timed event (UT) per period. The options are the day\n"
     "command's; the time of day sets the positions in json and csv, and --tides adds\n"
-    "each day's tides from the tide program.\n";
+    "each day's tides from the tide program to them.\n";
 
 }  // namespace
 
@@ -45,13 +45,15 @@ int RunDaysCommand(std::span<const std::string> args, SettingsModel& settings, s
     if (!tableFormat) {
         return fail(Fail(ErrorCode::BadSyntax, "--format must be text, csv, json or ics, not " + Quoted(formatName)));
     }
+    // The text and calendar layouts have no place for tides.
+    if (parsed->Has("--tides") && (*tableFormat == format::TableFormat::Text || *tableFormat == format::TableFormat::Ics)) {
+        return fail(Fail(ErrorCode::BadSyntax, "--tides needs --format csv or json"));
+    }
     const Result<format::DaySettings> options = ReadDaySettings(*parsed, settings);
     if (!options) return fail(options.error());
 
     std::vector<format::TableDay> days = *format::ComputeTable(*options, *from, *to);
-    if (parsed->Has("--tides")) {
-        for (format::TableDay& day : days) AddTides(day.Result, options->Settings);
-    }
+    if (parsed->Has("--tides")) AddSpanTides(days, options->Settings, err);
     const Instant now = std::chrono::time_point_cast<std::chrono::seconds>(std::chrono::system_clock::now());
     format::WriteTable(*tableFormat, days, *options, now, out);
     return kExitOk;

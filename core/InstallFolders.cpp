@@ -1,6 +1,9 @@
 #include "core/InstallFolders.h"
 
+#include <pwd.h>
 #include <unistd.h>
+
+#include <cstdlib>
 
 namespace corvane {
 
@@ -23,6 +26,16 @@ InstallFolders ResolveInstallFolders(const fs::path& executableFolder, const fs:
                           ::access(folders.dataFolder.c_str(), W_OK) == 0;
     folders.writableFolder = writable ? folders.dataFolder : userDataFolder;
     return folders;
+}
+
+Result<void> SettleHomeVariable() {
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return {};
+    const passwd* user = ::getpwuid(::getuid());
+    if (user == nullptr || user->pw_dir == nullptr || *user->pw_dir == '\0') {
+        return Fail(ErrorCode::Missing, "HOME is not set and the user has no home folder in the password database");
+    }
+    ::setenv("HOME", user->pw_dir, 1);
+    return {};
 }
 
 }  // namespace corvane

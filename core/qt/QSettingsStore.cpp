@@ -1,5 +1,13 @@
 #include "core/qt/QSettingsStore.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
 #include "core/SettingKeys.h"
 
 namespace corvane {
@@ -11,14 +19,57 @@ QString Path(std::string_view section, std::string_view key) {
            QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
 }
 
+// QSettings says only that access failed; the system says why.
+std::string WriteFailureReason(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0) {
+        ::close(fd);
+        const std::filesystem::path folder = file.parent_path();
+        if (::access(folder.c_str(), W_OK) != 0) return std::strerror(errno);
+        return "the file could not be written in full (is the disk full?)";
+    }
+    if (errno == ENOENT) {
+        std::error_code ignored;
+        std::filesystem::path folder = file.parent_path();
+        while (!folder.empty() && !std::filesystem::exists(folder, ignored)) folder = folder.parent_path();
+        if (::access(folder.c_str(), W_OK) != 0) return std::strerror(errno);
+        return std::strerror(ENOENT);
+    }
+    return std::strerror(errno);
+}
+
 }  // namespace
 
 QSettingsStore::QSettingsStore()
     : settings_(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Corvane"),
                 QString::fromUtf8(settings::kApplication.data(),
-                                  static_cast<qsizetype>(settings::kApplication.size()))) {}
+                                  static_cast<qsizetype>(settings::kApplication.size()))) {
+    CheckReadable();
+}
 
-QSettingsStore::QSettingsStore(const QString& iniFile) : settings_(iniFile, QSettings::IniFormat) {}
+QSettingsStore::QSettingsStore(const QString& iniFile) : settings_(iniFile, QSettings::IniFormat) { CheckReadable(); }
+
+// QSettings reads a file it cannot open, or a folder, as an empty store:
+// a user's settings would silently give way to the defaults.
+void QSettingsStore::CheckReadable() {
+    const std::filesystem::path file = settings_.fileName().toStdString();
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0) {
+        if (errno != ENOENT) problem_ = "cannot read " + file.string() + ": " + std::strerror(errno);
+        return;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        problem_ = "cannot read " + file.string() + ": it is not a regular file";
+        return;
+    }
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        problem_ = "cannot read " + file.string() + ": " + std::strerror(errno);
+        return;
+    }
+    ::close(fd);
+    if (settings_.status() != QSettings::NoError) problem_ = "cannot read " + file.string() + ": not a settings file";
+}
 
 std::string QSettingsStore::ReadSetting(std::string_view section, std::string_view key,
                                         std::string_view fallback) const {
@@ -30,8 +81,18 @@ std::string QSettingsStore::ReadSetting(std::string_view section, std::string_vi
 }
 
 void QSettingsStore::WriteSetting(std::string_view section, std::string_view key, std::string_view text) {
+    // A store that could not be read is left as it is: writing would replace
+    // the user's settings with defaults and this one change.
+    if (!problem_.empty()) return;
     settings_.setValue(Path(section, key),
                        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    // Written at once and checked, so that a change that cannot be kept is
+    // known while the user can still be told.
+    settings_.sync();
+    if (settings_.status() != QSettings::NoError && problem_.empty()) {
+        const std::filesystem::path file = settings_.fileName().toStdString();
+        problem_ = "cannot write " + file.string() + ": " + WriteFailureReason(file);
+    }
 }
 
 }  // namespace corvane

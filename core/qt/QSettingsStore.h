@@ -20,10 +20,15 @@ public:
     void WriteSetting(std::string_view section, std::string_view key,
                       std::string_view text) override;
 
+    std::string Problem() const override { return problem_; }
+
     QString fileName() const { return settings_.fileName(); }
 
 private:
+    void CheckReadable();
+
     mutable QSettings settings_;
+    std::string problem_;
 };
 
 }  // namespace corvane

@@ -156,6 +156,7 @@ TEST(CalculateCommand, RefusesBadFilesAndValuesWithOneLineAndStoresNothing) {
         {low.dump(), {}, "the level -10000 is outside"},
         {unknown.dump(), {}, "unknown key \"Full moon\""},
         {missing.dump(), {}, "missing \"First Quarter\""},
+        {"{\"New Moon\": []," + SpreadFile().dump().substr(1), {}, "the key \"New Moon\" is given twice"},
         {notAList.dump(), {}, "\"First Quarter\" must be a list of entries"},
         {SpreadFile().dump(), {"--sensitivity", "9,29,38"}, "--sensitivity must be three whole numbers"},
         {SpreadFile().dump(), {"--sensitivity", "15,29"}, "--sensitivity must be"},
@@ -176,6 +177,15 @@ TEST(CalculateCommand, RefusesBadFilesAndValuesWithOneLineAndStoresNothing) {
         EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
         EXPECT_EQ(out.str(), "");
         EXPECT_EQ(store.ReadSetting("Moon Phase", "Full"), "") << c.inMessage;
+    }
+
+    // What is not a file of observations is refused without being read.
+    const std::string tooLarge = WriteFile("large.json", std::string(1024 * 1024 + 1, ' '));
+    for (const std::string& path : {std::filesystem::temp_directory_path().string(), std::string("/dev/zero"), tooLarge}) {
+        MemorySettingsStore store;
+        std::ostringstream out, err;
+        EXPECT_EQ(cli::RunCli({"calculate", path}, store, out, err), 2) << path;
+        EXPECT_EQ(err.str().rfind("corvane-cli calculate: cannot read " + path + ": ", 0), 0u) << err.str();
     }
 
     MemorySettingsStore store;

@@ -39,17 +39,39 @@ std::string WithLine(std::size_t index, const std::string& replacement) {
 
 }  // namespace
 
-TEST(PredictionSettingsFile, WriterOnAnEmptyStoreUsesItsOwnDefaults) {
+// The values in force, never the stored texts: a new user's file and one
+// from a store holding values the reader would refuse open elsewhere to the
+// same settings.
+TEST(PredictionSettingsFile, WriterWritesTheValuesInForce) {
     MemorySettingsStore store;
     EXPECT_EQ(CrLfLines(Save(store)),
               (std::vector<std::string>{
-                  "\"Astronomy\",\"Highest\",\" 0\",\"Good\",\" 6250335\",\"Poor\",\" 13619151\",\"Lowest\",\" 16777215\"",
-                  "\"\",\"\",\"\",\"\",\"N\",\"N\"",
-                  "\"0\",\"0\",\"+\"",
-                  "\"\",\"\",\"\",\"\",\"\",\"\"",
+                  "\"Fishing\",\"Highest\",\" 0\",\"Good\",\" 6250335\",\"Poor\",\" 13619151\",\"Lowest\",\" 16777215\"",
+                  "\"1223344\",\"4433221\",\"1223344\",\"4433221\",\"S\",\"N\"",
+                  "\"10\",\"0\",\"+\"",
+                  "\"\",\"Location\",\"Specific Conditions\",\"Start\",\"Finish\",\"Results / Comments\"",
                   "0,151.2167,-33.8667,\"Sydney, Australia\",\"Sydney\"",
                   "\"8\",\"4\",\"0\",\"0\"",
               }));
+
+    const auto opensToTheSame = [](SettingsStore& source) {
+        const SettingsModel saved(source);
+        const Result<PredictionSettings> parsed = ParsePredictionSettings(Save(source));
+        ASSERT_TRUE(parsed) << parsed.error().message;
+        MemorySettingsStore elsewhere;
+        SettingsModel opened(elsewhere);
+        ApplyPredictionSettings(*parsed, opened);
+        // The colours come from the main window's swatches, not the model.
+        UserSettings expected = saved.Values();
+        expected.CategoryColors = opened.Values().CategoryColors;
+        EXPECT_EQ(opened.Values(), expected);
+        EXPECT_TRUE(opened.LoadReport().empty());
+    };
+    opensToTheSame(store);
+    settings::Write(store, settings::kTimeZoneHrs, "99");
+    settings::Write(store, settings::kLocationDesc, "Tab\there");
+    settings::Write(store, settings::kCategoryType, "Hunting");
+    opensToTheSame(store);
 }
 
 TEST(PredictionSettingsFile, WriterQuotesTextAndWritesPlainNumbers) {

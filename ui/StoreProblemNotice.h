@@ -1,0 +1,18 @@
+#pragma once
+
+class QWidget;
+
+namespace corvane {
+class SettingsModel;
+}
+
+namespace corvane::ui {
+
+class Desktop;
+
+// Tells the user, once, when the store cannot read the settings or keep a
+// change: at once if it already failed, else after the first change that
+// could not be kept.
+void WatchStoreProblems(SettingsModel& settings, Desktop& desktop, QWidget& window);
+
+}  // namespace corvane::ui
