@@ -43,7 +43,10 @@ int Open(const std::string& file, SettingsModel& settings, std::ostream& err) {
     };
     if (!files::HasPredictionSettingsExtension(file)) return refuse(Quoted(file), files::kNotPredictionSettingsFile);
     const Result<std::string> bytes = ReadWholeFile(file, kSettingsFileLimit);
-    if (!bytes) return refuse(Quoted(file), bytes.error().message);
+    if (!bytes) {
+        err << "corvane-cli settings open: " << bytes.error().message << '\n';
+        return kExitUsage;
+    }
     const Result<files::PredictionSettings> parsed = files::ParsePredictionSettings(*bytes);
     if (!parsed) {
         const Error& error = parsed.error();

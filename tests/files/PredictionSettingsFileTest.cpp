@@ -202,6 +202,9 @@ TEST(PredictionSettingsFile, CheckerRefusesTheWholeFileAndNamesTheLine) {
         {"activity adjustment 11", WithLine(5, "\"8\",\"4\",\"11\",\"0\""), 6},
         {"lunitidal adjustment not whole", WithLine(5, "\"8\",\"4\",\"0\",\"1.5\""), 6},
         {"control character in a name", WithLine(3, "\"My\x01Log\",\"Where\",\"What\",\"From\",\"To\",\"Caught\""), 4},
+        {"tab in a heading", WithLine(3, "\"My\tLog\",\"Where\",\"What\",\"From\",\"To\",\"Caught\""), 4},
+        {"tab in the category type", WithLine(0, "\"F\tF\",\"B\",\" 1\",\"G\",\" 1\",\"F\",\" 2\",\"P\",\" 3\""), 1},
+        {"place name of 256 characters", WithLine(4, "0,-70,42.5,\"" + std::string(256, 'a') + "\",\"CC\""), 5},
     };
     for (const Case& c : cases) {
         const auto parsed = ParsePredictionSettings(c.text);
