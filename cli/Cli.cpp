@@ -94,14 +94,7 @@ int Dispatch(std::span<const std::string> args, SettingsStore& store, std::ostre
                 err << "corvane-cli: " << passedOver << '\n';
             }
         }
-        const int status = command.run(args.subspan(1), settings, out, err);
-        // Settings that could not be read, or a change that could not be
-        // kept, must not pass for success.
-        if (const std::string problem = store.Problem(); !problem.empty()) {
-            err << "corvane-cli: the stored settings could not be used: " << problem << '\n';
-            return status == kExitOk ? kExitFailure : status;
-        }
-        return status;
+        return command.run(args.subspan(1), settings, out, err);
     }
     err << "corvane-cli: unknown command " << Quoted(args[0]) << " (see corvane-cli --help)\n";
     return kExitUsage;

@@ -13,5 +13,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     corvane::QSettingsStore store;
-    return corvane::cli::RunCli(args, store, std::cout, std::cerr);
+    const int status = corvane::cli::RunCli(args, store, std::cout, std::cerr);
+    // Settings that could not be read, or a change that could not be kept,
+    // must not pass for success.
+    if (!store.Problem().empty()) {
+        std::cerr << "corvane-cli: the stored settings could not be used: " << store.Problem() << '\n';
+        return status == 0 ? 1 : status;
+    }
+    return status;
 }

@@ -18,9 +18,6 @@ public:
                                     std::string_view fallback = {}) const = 0;
     virtual void WriteSetting(std::string_view section, std::string_view key,
                               std::string_view text) = 0;
-    // Why stored values could not be read or kept (the first such failure,
-    // naming the file and the system's reason); empty while the store works.
-    virtual std::string Problem() const { return {}; }
 };
 
 // A store that lives only as long as the object: for tests and for the

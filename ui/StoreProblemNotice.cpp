@@ -4,14 +4,15 @@
 #include <memory>
 
 #include "core/SettingsModel.h"
+#include "core/qt/QSettingsStore.h"
 #include "ui/Desktop.h"
 
 namespace corvane::ui {
 
-void WatchStoreProblems(SettingsModel& settings, Desktop& desktop, QWidget& window) {
+void WatchStoreProblems(const QSettingsStore& store, SettingsModel& settings, Desktop& desktop, QWidget& window) {
     auto told = std::make_shared<bool>(false);
-    const auto check = [&settings, &desktop, &window, told] {
-        const std::string problem = settings.Store().Problem();
+    const auto check = [&store, &desktop, &window, told] {
+        const std::string& problem = store.Problem();
         if (*told || problem.empty()) return;
         *told = true;
         desktop.ShowMessage(&window, QStringLiteral("Corvane Settings"),

@@ -76,6 +76,6 @@ int main(int argc, char* argv[]) {
     corvane::ui::MainWindow window(settings, desktop, environment);
     new corvane::ui::WindowCoordinator(window, settings, desktop, folders);  // owned by the window
     window.show();
-    corvane::ui::WatchStoreProblems(settings, desktop, window);
+    corvane::ui::WatchStoreProblems(store, settings, desktop, window);
     return app.exec();
 }

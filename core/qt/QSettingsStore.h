@@ -20,7 +20,9 @@ public:
     void WriteSetting(std::string_view section, std::string_view key,
                       std::string_view text) override;
 
-    std::string Problem() const override { return problem_; }
+    // Why stored values could not be read or kept (the first such failure,
+    // naming the file and the system's reason); empty while the store works.
+    const std::string& Problem() const { return problem_; }
 
     QString fileName() const { return settings_.fileName(); }
 

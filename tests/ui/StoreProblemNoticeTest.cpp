@@ -28,7 +28,7 @@ TEST(StoreProblemNotice, AStoreThatCannotBeReadIsSaidAtOnceAndOnce) {
     SettingsModel settings(store);
     testing::ScriptedDesktop desktop;
     QWidget window;
-    WatchStoreProblems(settings, desktop, window);
+    WatchStoreProblems(store, settings, desktop, window);
     ASSERT_EQ(desktop.messages.size(), 1);
     EXPECT_TRUE(desktop.messages[0].contains(QStringLiteral("it is not a regular file")));
     EXPECT_TRUE(desktop.messages[0].contains(QStringLiteral("Changes to the settings cannot be kept.")));
@@ -47,7 +47,7 @@ TEST(StoreProblemNotice, AChangeThatCannotBeKeptIsSaidOnce) {
     SettingsModel settings(store);
     testing::ScriptedDesktop desktop;
     QWidget window;
-    WatchStoreProblems(settings, desktop, window);
+    WatchStoreProblems(store, settings, desktop, window);
     ChangeLocation(settings, "Kept");
     EXPECT_TRUE(desktop.messages.isEmpty());
 
