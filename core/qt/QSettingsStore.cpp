@@ -8,6 +8,10 @@
 #include <cstring>
 #include <filesystem>
 
+#include <QStringDecoder>
+
+#include "core/FileReader.h"
+#include "core/FileWriter.h"
 #include "core/SettingKeys.h"
 
 namespace corvane {
@@ -37,6 +41,9 @@ std::string WriteFailureReason(const std::filesystem::path& file) {
     }
     return std::strerror(errno);
 }
+
+// Far beyond the store of any real use.
+constexpr std::size_t kStoreFileLimit = 1024 * 1024;
 
 }  // namespace
 
@@ -68,7 +75,26 @@ void QSettingsStore::CheckReadable() {
         return;
     }
     ::close(fd);
-    if (settings_.status() != QSettings::NoError) problem_ = "cannot read " + file.string() + ": not a settings file";
+    if (settings_.status() != QSettings::NoError) {
+        problem_ = "cannot read " + file.string() + ": not a settings file";
+        return;
+    }
+    KeepSingleByteText(file);
+}
+
+// QSettings reads the file as UTF-8: single-byte text written into it by hand
+// would become U+FFFD with the next write of any key. Such a file is turned
+// into UTF-8 once, keeping every value, and read again.
+void QSettingsStore::KeepSingleByteText(const std::filesystem::path& file) {
+    const Result<std::string> bytes = ReadWholeFile(file, kStoreFileLimit);
+    if (!bytes) return;
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8.decode(QByteArrayView(bytes->data(), static_cast<qsizetype>(bytes->size())));
+    if (!utf8.hasError()) return;
+    const QByteArray converted = QString::fromLatin1(bytes->data(), static_cast<qsizetype>(bytes->size())).toUtf8();
+    if (WriteWholeFile(file, std::string_view(converted.constData(), static_cast<std::size_t>(converted.size())))) {
+        settings_.sync();
+    }
 }
 
 std::string QSettingsStore::ReadSetting(std::string_view section, std::string_view key,

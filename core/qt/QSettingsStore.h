@@ -2,6 +2,7 @@
 
 #include <QSettings>
 #include <QString>
+#include <filesystem>
 
 #include "core/SettingsStore.h"
 
@@ -28,6 +29,7 @@ public:
 
 private:
     void CheckReadable();
+    void KeepSingleByteText(const std::filesystem::path& file);
 
     mutable QSettings settings_;
     std::string problem_;

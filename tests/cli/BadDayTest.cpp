@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -22,7 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Run {
+struct CliRun {
     int status;
     std::string err;
 };
@@ -65,14 +68,18 @@ protected:
 
     // Runs the program with its settings under config_ and, when `limit` is
     // given, a file size limit in 1 KB blocks that stands for a full disk.
-    Run Cli(const std::string& arguments, int limit = -1) const {
-        const fs::path errors = folder_ / "stderr";
+    // Its messages come through a pipe, which the limit does not cut short.
+    CliRun Cli(const std::string& arguments, int limit = -1) const {
         std::string script = "cd '" + work_.string() + "' && ( trap '' XFSZ; ";
         if (limit >= 0) script += "ulimit -f " + std::to_string(limit) + "; ";
         script += "XDG_CONFIG_HOME='" + config_.string() + "' exec '" CORVANE_CLI_PROGRAM "' " + arguments +
-                  " ) >/dev/null 2>'" + errors.string() + "'";
-        const int status = std::system(script.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Contents(errors)};
+                  " 2>&1 >/dev/null )";
+        FILE* messages = ::popen(script.c_str(), "r");
+        std::string err;
+        char buffer[512];
+        for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, messages)) > 0;) err.append(buffer, got);
+        const int status = ::pclose(messages);
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, err};
     }
     fs::path Ini() const { return config_ / "Corvane" / (std::string(settings::kApplication) + ".ini"); }
 
@@ -86,7 +93,7 @@ TEST_F(BadDay, AFullDiskKeepsEveryOldFileAndFails) {
             SCOPED_TRACE(std::string(writer.name) + ", limit " + std::to_string(limit));
             std::ofstream(work_ / "old.prd") << old;
             std::ofstream(work_ / std::string(solunar::kReportPictureFileName)) << "old picture";
-            const Run run = Cli(writer.arguments + " old.prd", limit);
+            const CliRun run = Cli(writer.arguments + " old.prd", limit);
             if (limit > 0 && run.status == 0) continue;  // small enough to fit
             EXPECT_EQ(run.status, 1);
             EXPECT_NE(run.err.find("File too large"), std::string::npos) << run.err;
@@ -107,7 +114,7 @@ TEST_F(BadDay, TargetsThatAreNotRegularFilesAreLeftAlone) {
     for (const Writer& writer : kWriters) {
         for (const char* target : {"pipe", "folder", "link", "read-only"}) {
             SCOPED_TRACE(std::string(writer.name) + " " + target);
-            const Run run = Cli(writer.arguments + " " + target);
+            const CliRun run = Cli(writer.arguments + " " + target);
             EXPECT_EQ(run.status, 1);
             EXPECT_NE(run.err.find(target), std::string::npos) << run.err;
         }
@@ -127,7 +134,7 @@ TEST_F(BadDay, ADeviceIsNeverReplaced) {
     ASSERT_EQ(::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
     for (const Writer& writer : kWriters) {
         SCOPED_TRACE(writer.name);
-        const Run run = Cli(writer.arguments + " null");
+        const CliRun run = Cli(writer.arguments + " null");
         EXPECT_EQ(run.status, 1);
         EXPECT_NE(run.err.find("not a regular file"), std::string::npos) << run.err;
         EXPECT_EQ(fs::symlink_status(device).type(), fs::file_type::character);
@@ -174,7 +181,7 @@ TEST_F(BadDay, AStoreThatCannotBeWrittenFailsTheCommand) {
         fs::remove_all(config_ / "Corvane");
         fs::create_directories(config_ / "Corvane");
         c.spoil();
-        const Run run = Cli("settings open cape.prd", c.limit);
+        const CliRun run = Cli("settings open cape.prd", c.limit);
         EXPECT_EQ(run.status, 1);
         EXPECT_NE(run.err.find("the stored settings could not be used"), std::string::npos) << run.err;
         EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;

@@ -184,7 +184,8 @@ TEST(CalculateCommand, RefusesBadFilesAndValuesWithOneLineAndStoresNothing) {
     for (const std::string& path : {std::filesystem::temp_directory_path().string(), std::string("/dev/zero"), tooLarge}) {
         MemorySettingsStore store;
         std::ostringstream out, err;
-        EXPECT_EQ(cli::RunCli({"calculate", path}, store, out, err), 2) << path;
+        const std::vector<std::string> args{"calculate", path};
+        EXPECT_EQ(cli::RunCli(args, store, out, err), 2) << path;
         EXPECT_EQ(err.str().rfind("corvane-cli calculate: cannot read " + path + ": ", 0), 0u) << err.str();
     }
 
