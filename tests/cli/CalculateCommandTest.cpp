@@ -197,5 +197,5 @@ TEST(CalculateCommand, RefusesBadFilesAndValuesWithOneLineAndStoresNothing) {
 
     std::ostringstream out, err;
     EXPECT_EQ(cli::RunCli(std::vector<std::string>{"calculate", "/nonexistent/levels.json"}, store, out, err), 2);
-    EXPECT_EQ(err.str(), "corvane-cli calculate: cannot read \"/nonexistent/levels.json\"\n");
+    EXPECT_EQ(err.str(), "corvane-cli calculate: cannot read /nonexistent/levels.json: No such file or directory\n");
 }

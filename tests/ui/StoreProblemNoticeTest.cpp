@@ -1,6 +1,8 @@
 #include "ui/StoreProblemNotice.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -26,7 +28,7 @@ TEST(StoreProblemNotice, AStoreThatCannotBeReadIsSaidAtOnceAndOnce) {
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("settings.ini")));
     QSettingsStore store(folder.filePath(QStringLiteral("settings.ini")));
     SettingsModel settings(store);
-    testing::ScriptedDesktop desktop;
+    ui::testing::ScriptedDesktop desktop;
     QWidget window;
     WatchStoreProblems(store, settings, desktop, window);
     ASSERT_EQ(desktop.messages.size(), 1);
@@ -45,7 +47,7 @@ TEST(StoreProblemNotice, AChangeThatCannotBeKeptIsSaidOnce) {
     const QString ini = folder.filePath(QStringLiteral("settings.ini"));
     QSettingsStore store(ini);
     SettingsModel settings(store);
-    testing::ScriptedDesktop desktop;
+    ui::testing::ScriptedDesktop desktop;
     QWidget window;
     WatchStoreProblems(store, settings, desktop, window);
     ChangeLocation(settings, "Kept");
