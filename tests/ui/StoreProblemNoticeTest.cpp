@@ -6,7 +6,6 @@
 #include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "core/SettingsModel.h"
 #include "core/qt/QSettingsStore.h"
@@ -39,13 +38,14 @@ TEST(StoreProblemNotice, AStoreThatCannotBeReadIsSaidAtOnceAndOnce) {
     EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("settings.ini"))).isDir());
 }
 
-// A folder that became read-only: the first change that cannot be kept is
-// said, with the system's reason, and only the first.
+// A folder that can no longer hold the file (a file now stands in its place,
+// which stops root too): the first change that cannot be kept is said, with
+// the system's reason, and only the first.
 TEST(StoreProblemNotice, AChangeThatCannotBeKeptIsSaidOnce) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into a read-only folder; not tried as root";
     QTemporaryDir folder;
-    const QString ini = folder.filePath(QStringLiteral("settings.ini"));
-    QSettingsStore store(ini);
+    const QString sub = folder.filePath(QStringLiteral("sub"));
+    ASSERT_TRUE(QDir().mkpath(sub));
+    QSettingsStore store(sub + QStringLiteral("/settings.ini"));
     SettingsModel settings(store);
     ui::testing::ScriptedDesktop desktop;
     QWidget window;
@@ -53,12 +53,15 @@ TEST(StoreProblemNotice, AChangeThatCannotBeKeptIsSaidOnce) {
     ChangeLocation(settings, "Kept");
     EXPECT_TRUE(desktop.messages.isEmpty());
 
-    QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    ASSERT_TRUE(QDir(sub).removeRecursively());
+    {
+        QFile blocker(sub);
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
     ChangeLocation(settings, "Lost");
     ChangeLocation(settings, "Lost again");
-    QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     ASSERT_EQ(desktop.messages.size(), 1);
-    EXPECT_TRUE(desktop.messages[0].contains(QStringLiteral("Permission denied"))) << desktop.messages[0].toStdString();
+    EXPECT_TRUE(desktop.messages[0].contains(QStringLiteral("Not a directory"))) << desktop.messages[0].toStdString();
 }
 
 }  // namespace
