@@ -1,7 +1,6 @@
 #include "core/qt/QSettingsStore.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -60,38 +59,28 @@ QSettingsStore::QSettingsStore(const QString& iniFile) : settings_(iniFile, QSet
 // a user's settings would silently give way to the defaults.
 void QSettingsStore::CheckReadable() {
     const std::filesystem::path file = settings_.fileName().toStdString();
-    struct stat status {};
-    if (::stat(file.c_str(), &status) != 0) {
-        if (errno != ENOENT) problem_ = "cannot read " + file.string() + ": " + std::strerror(errno);
+    std::error_code error;
+    if (!std::filesystem::exists(file, error) && !error) return;  // a new user's
+    const Result<std::string> bytes = ReadWholeFile(file, kStoreFileLimit);
+    if (!bytes) {
+        problem_ = bytes.error().message;
         return;
     }
-    if (!S_ISREG(status.st_mode)) {
-        problem_ = "cannot read " + file.string() + ": it is not a regular file";
-        return;
-    }
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        problem_ = "cannot read " + file.string() + ": " + std::strerror(errno);
-        return;
-    }
-    ::close(fd);
     if (settings_.status() != QSettings::NoError) {
         problem_ = "cannot read " + file.string() + ": not a settings file";
         return;
     }
-    KeepSingleByteText(file);
+    KeepSingleByteText(file, *bytes);
 }
 
 // QSettings reads the file as UTF-8: single-byte text written into it by hand
 // would become U+FFFD with the next write of any key. Such a file is turned
 // into UTF-8 once, keeping every value, and read again.
-void QSettingsStore::KeepSingleByteText(const std::filesystem::path& file) {
-    const Result<std::string> bytes = ReadWholeFile(file, kStoreFileLimit);
-    if (!bytes) return;
+void QSettingsStore::KeepSingleByteText(const std::filesystem::path& file, const std::string& bytes) {
     QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8.decode(QByteArrayView(bytes->data(), static_cast<qsizetype>(bytes->size())));
+    const QString text = utf8.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
     if (!utf8.hasError()) return;
-    const QByteArray converted = QString::fromLatin1(bytes->data(), static_cast<qsizetype>(bytes->size())).toUtf8();
+    const QByteArray converted = QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())).toUtf8();
     if (WriteWholeFile(file, std::string_view(converted.constData(), static_cast<std::size_t>(converted.size())))) {
         settings_.sync();
     }

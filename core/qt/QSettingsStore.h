@@ -29,7 +29,7 @@ public:
 
 private:
     void CheckReadable();
-    void KeepSingleByteText(const std::filesystem::path& file);
+    void KeepSingleByteText(const std::filesystem::path& file, const std::string& bytes);
 
     mutable QSettings settings_;
     std::string problem_;

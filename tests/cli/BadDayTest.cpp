@@ -163,7 +163,7 @@ TEST_F(BadDay, AStoreThatCannotBeWrittenFailsTheCommand) {
     };
     const std::vector<Case> cases = {
         {"a full disk", [&] { std::ofstream(Ini()) << stored; }, 0, "", false},
-        {"a folder in the file's place", [&] { fs::create_directory(Ini()); }, -1, "not a regular file", false},
+        {"a folder in the file's place", [&] { fs::create_directory(Ini()); }, -1, "it is a folder", false},
         {"a read-only folder",
          [&] { fs::permissions(config_ / "Corvane", fs::perms::owner_read | fs::perms::owner_exec); }, -1,
          "Permission denied", true},

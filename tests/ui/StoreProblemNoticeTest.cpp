@@ -31,7 +31,7 @@ TEST(StoreProblemNotice, AStoreThatCannotBeReadIsSaidAtOnceAndOnce) {
     QWidget window;
     WatchStoreProblems(store, settings, desktop, window);
     ASSERT_EQ(desktop.messages.size(), 1);
-    EXPECT_TRUE(desktop.messages[0].contains(QStringLiteral("it is not a regular file")));
+    EXPECT_TRUE(desktop.messages[0].contains(QStringLiteral("it is a folder")));
     EXPECT_TRUE(desktop.messages[0].contains(QStringLiteral("Changes to the settings cannot be kept.")));
     ChangeLocation(settings, "Elsewhere");
     EXPECT_EQ(desktop.messages.size(), 1);
