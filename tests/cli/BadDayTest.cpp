@@ -12,6 +12,7 @@
 #include <functional>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -176,7 +177,10 @@ TEST_F(BadDay, AStoreThatCannotBeWrittenFailsTheCommand) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.needsNonRoot && ::geteuid() == 0) continue;
+        if (c.needsNonRoot && ::geteuid() == 0) {
+            std::cout << "not tried as root, who writes there anyway: " << c.name << '\n';
+            continue;
+        }
         fs::permissions(config_ / "Corvane", fs::perms::owner_all);
         fs::remove_all(config_ / "Corvane");
         fs::create_directories(config_ / "Corvane");
