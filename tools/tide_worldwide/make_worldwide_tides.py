@@ -216,7 +216,7 @@ def source_lines(chosen, helpers, names):
         listed = s["id"] not in unlisted
         lat, lon = (s["latitude"], s["longitude"]) if listed else (0.0, 0.0)
         common = [names[s["id"]], f"{lat:.5f}", f"{lon:.5f}", latin1(s["country"]),
-                  licence_of(s), latin1(s["source"]), latin1(s["locality"])]
+                  licence_of(s), latin1(s["source"]), latin1(s["locality"]), s["timezone"]]
         if s["type"] == "reference":
             datums = s.get("datums") or {}
             chart = s.get("chart_datum") or ""

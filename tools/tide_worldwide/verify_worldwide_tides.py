@@ -67,8 +67,7 @@ def ours(program, location, day):
         for line in lines[2:]:
             y, mo, d, hh, mm, height, kind = line.split(",")
             events.append((datetime(int(y), int(mo), int(d), int(hh), int(mm), tzinfo=timezone.utc), float(height), kind))
-        # Minutes from midnight and level; a subordinate station's curve
-        # leaves out the minutes outside its turning points.
+        # Minutes from midnight and level.
         values = {}
         if levels.exists():
             for line in levels.read_text().splitlines()[1:]:
@@ -122,8 +121,9 @@ def compare(result, theirs, mine, day):
 
 
 def unknown_terms(station):
-    """Terms the independent predictor does not know and leaves out."""
-    return [h for h in station["harmonic_constituents"] if h["name"].upper().endswith("_KV") or h["name"] in ("ALP1", "BET1")]
+    """Terms the independent predictor does not know and leaves out (a
+    "_KV" term reaches it under its standard name, see predict_neaps.mjs)."""
+    return [h for h in station["harmonic_constituents"] if h["name"] in ("ALP1", "BET1")]
 
 
 def cause(result):
@@ -144,7 +144,7 @@ def why(result):
     if result.answered_by != result.name:
         notes.append(f"answered by {result.answered_by!r}")
     if s["type"] == "subordinate":
-        notes.append("subordinate station (levels between turning points interpolated)")
+        notes.append("subordinate station")
     if result.smallest_range_m is not None and result.smallest_range_m < 2 * RANGE_FOR_TURNS_M:
         notes.append(f"small range ({result.smallest_range_m * 100:.0f} cm on its smallest day)")
     unknown = unknown_terms(s)
