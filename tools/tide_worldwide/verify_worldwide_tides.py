@@ -7,10 +7,12 @@ harmonic predictor, @neaps/tide-predictor, over the same published constants.
         SCRATCH/node_modules/@neaps/tide-database SCRATCH/node_modules/@neaps/tide-predictor \\
         build/bin/corvane-tide [--days N] [STATION ...]
 
-Asks corvane-tide for each kept station by "<station>, <country>", as the
-source names it, on N days (3 unless told) spread over 2001-2100, and
-compares:
-- that the station itself answers;
+Asks corvane-tide for each kept station by its listed name, which is
+"<station>, <country>" as the source names it wherever no other place of
+the country shares that name, on N days (3 unless told) spread over
+2001-2100, and compares:
+- that the station itself answers (and which station answers a shared
+  "<station>, <country>");
 - the levels every 10 minutes of the day (goal: within 2 cm everywhere);
 - the times and heights of the high and low waters on days whose range
   exceeds 30 cm (goal: 97 % within 10 minutes and 8 cm).
@@ -26,7 +28,7 @@ from concurrent.futures import ThreadPoolExecutor
 from datetime import date, datetime, timedelta, timezone
 from pathlib import Path
 
-from make_worldwide_tides import HERE, select
+from make_worldwide_tides import HERE, latin1, select
 
 FIRST_DAY = date(2001, 1, 1)
 DAYS_IN_SPAN = (date(2100, 12, 31) - FIRST_DAY).days + 1
@@ -176,9 +178,12 @@ def main():
     requests = [(s, day) for index, s in enumerate(chosen) for day in days_for(index, args.days)]
     theirs = independent(args.database, args.predictor, [[s["id"], day.isoformat()] for s, day in requests])
 
+    def short(s):
+        return f"{latin1(s['name'])}, {latin1(s['country'])}"
+
     def mine(request):
         s, day = request
-        return ours(args.program, f"{s['name']}, {s['country']}", day)
+        return ours(args.program, names[s["id"]], day)
 
     with ThreadPoolExecutor(max_workers=2) as pool:
         answers = list(pool.map(mine, requests))
@@ -202,7 +207,12 @@ def main():
         kinds[r.station["type"]][0] += 1
         kinds[r.station["type"]][1] += r.worst_level_m <= LEVEL_GOAL_M
     print(f"{len(everything)} stations, {len(requests)} station-days from 2001 to 2100")
-    print(f"each station's own name answered by it: {answered} of {len(everything)}")
+    print(f"each station's own name answered by it: {answered} of {len(everything)} "
+          f"({sum(names[s['id']] == short(s) for s in chosen)} named \"<station>, <country>\")")
+    shared = sorted({short(s) for s in chosen if names[s["id"]] != short(s)})
+    for name in shared:
+        print(f"  {name!r}, shared by {sum(short(s) == name for s in chosen)} places, answered by "
+              f"{ours(args.program, name, FIRST_DAY)[0]!r}")
     print(f"high and low waters within {TIME_GOAL_MIN:.0f} min and {HEIGHT_GOAL_M * 100:.0f} cm "
           f"(days with a range over {RANGE_FOR_TURNS_M * 100:.0f} cm): {within} of {turns} "
           f"({100 * within / max(turns, 1):.1f} %), {sum(r.missing_turns for r in everything)} without a counterpart")
