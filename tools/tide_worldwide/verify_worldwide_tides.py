@@ -135,7 +135,7 @@ def cause(result):
     if any(h["amplitude"] > LEVEL_GOAL_M / 2 for h in unknown_terms(result.station)):
         return "terms the independent predictor leaves out"
     if result.station["type"] == "subordinate":
-        return "subordinate: levels between turning points interpolated differently"
+        return "subordinate: the reference's turning points differ, or a database searched first holds the name"
     return "other"
 
 
