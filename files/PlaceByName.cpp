@@ -24,6 +24,36 @@ const PlaceEntry* Named(std::string_view name, const PlaceList& list) {
     return found == list.end() ? nullptr : &*found;
 }
 
+// A listed name's own part, before the first comma and without a
+// parenthesis that qualifies it: "Esashiko" of "Esashiko (41.87N 140.13E),
+// Hokkaido, Japan".
+std::string_view OwnPart(std::string_view name) {
+    std::string_view own = TrimBlanks(name.substr(0, name.find(',')));
+    if (own.ends_with(')')) {
+        const std::size_t opening = own.rfind(" (");
+        if (opening != std::string_view::npos) own = TrimBlanks(own.substr(0, opening));
+    }
+    return own;
+}
+
+std::string_view CountryPart(std::string_view name) {
+    const std::size_t comma = name.rfind(',');
+    return comma == std::string_view::npos ? std::string_view{} : TrimBlanks(name.substr(comma + 1));
+}
+
+// "<station>, <country>" for a station listed with qualifiers because
+// another place of the country shares its name: the first in list order
+// whose own part and country agree, as the tide program answers that name.
+const PlaceEntry* StationByOwnName(std::string_view name, const PlaceList& stations) {
+    const std::string_view own = OwnPart(name);
+    const std::string_view country = CountryPart(name);
+    if (own.empty() || country.empty()) return nullptr;
+    const auto found = std::find_if(stations.begin(), stations.end(), [&](const PlaceEntry& e) {
+        return SameName(OwnPart(e.name), own) && SameName(CountryPart(e.name), country);
+    });
+    return found == stations.end() ? nullptr : &*found;
+}
+
 std::string NearestTownZone(const PlaceEntry& station, const PlaceList& places) {
     double nearestKm = std::numeric_limits<double>::infinity();
     std::string zone;
@@ -43,6 +73,7 @@ std::string NearestTownZone(const PlaceEntry& station, const PlaceList& places) 
 std::optional<NamedPlace> FindNamedPlace(std::string_view name, const PlaceList& places, const PlaceList& stations) {
     const PlaceEntry* entry = Named(name, places);
     if (entry == nullptr) entry = Named(name, stations);
+    if (entry == nullptr) entry = StationByOwnName(name, stations);
     if (entry == nullptr) return std::nullopt;
     NamedPlace found{*entry, entry->zoneName, std::nullopt};
     if (found.zoneName.empty() && entry->kind != PlaceKind::Town) found.zoneName = NearestTownZone(*entry, places);

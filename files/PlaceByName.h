@@ -22,7 +22,9 @@ struct NamedPlace {
 };
 
 // The place list's entry of that name, else the station list's (letter case
-// and surrounding blanks aside); nothing when neither lists it.
+// and surrounding blanks aside), else for "<station>, <country>" the first
+// station of that own name in that country, whatever qualifiers its listed
+// name adds; nothing when none of them is found.
 std::optional<NamedPlace> FindNamedPlace(std::string_view name, const PlaceList& places, const PlaceList& stations);
 
 }  // namespace corvane::files

@@ -14,8 +14,9 @@ namespace corvane::tide {
 //   ...
 //   1440,0.87
 // A reference station's levels come from its constants; a subordinate
-// station has only its moved and scaled events, so its curve is a cosine
-// between them. Empty when the database does not cover the day.
+// station's follow its reference station's curve between its moved and
+// scaled events (tide/SubordinateOffsets.h). Empty when the database does
+// not cover the day.
 std::string FormatDayLevels(const PredictionStation& station, const TideRequest& request);
 
 }  // namespace corvane::tide

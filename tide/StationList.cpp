@@ -27,11 +27,14 @@ std::vector<CatalogueEntry> OnePerPlace(const std::vector<CatalogueEntry>& catal
     for (const CatalogueEntry& c : catalogue) names.insert(c.entry.name);
 
     std::vector<CatalogueEntry> chosen;
+    std::set<std::string> tidePlaces;
     std::map<std::string, std::size_t> currentPlaces;  // name without depth -> index in chosen
     for (const CatalogueEntry& c : catalogue) {
         if (!ListsStation(c.entry) || IsSubordinateCopy(c.entry.name, names)) continue;
         if (c.kind == StationKind::Tide) {
-            chosen.push_back(c);
+            // A name a database searched earlier also holds answers with that
+            // database's station: a second entry could not be reached.
+            if (tidePlaces.insert(c.entry.name).second) chosen.push_back(c);
             continue;
         }
         const auto [place, inserted] = currentPlaces.try_emplace(WithoutDepth(c.entry.name), chosen.size());

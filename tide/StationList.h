@@ -25,8 +25,10 @@ std::string WithoutDepth(const std::string& name);
 
 // The list for the Location window, sorted by name, CR LF line ends: every
 // station, with one entry for each place: a subordinate copy "X (sub)" is
-// left out when X has its own constants, and a current measured at several
-// depths is listed once (the shallowest).
+// left out when X has its own constants, a current measured at several
+// depths is listed once (the shallowest), and a tide station's name that
+// two databases hold is listed once, with the first one's position (the
+// tide program searches the databases in catalogue order).
 std::string StationListText(const std::vector<CatalogueEntry>& catalogue);
 
 // What the list's fixed columns cannot hold, for the same stations: one a

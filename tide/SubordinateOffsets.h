@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "tide/TideEvent.h"
@@ -22,8 +24,26 @@ struct SubordinateOffsets {
     double ebbBeginsMinutes = 0;    // slack before ebb
 };
 
+// One reference event moved and scaled.
+TideEvent MovedEvent(TideEvent referenceEvent, const SubordinateOffsets& offsets);
+
 // The reference events moved and scaled, in time order.
 std::vector<TideEvent> ApplyOffsets(const std::vector<TideEvent>& referenceEvents, const SubordinateOffsets& offsets);
+
+// The subordinate station's level at an instant, between the events: the
+// two neighbouring reference events whose moved instants bracket it give
+// the reference instant it stands for (the time offset interpolated
+// between theirs), and the reference level there, as a fraction of the way
+// from the one event's level to the other's, is laid over the moved
+// events' levels. So the curve keeps the reference station's shape (a
+// double low water stays double) and meets the moved events exactly.
+// referenceEvents are the reference's own events in time order;
+// referenceLevel its level at an instant. Nothing when no two moved events
+// bracket the instant.
+std::optional<double> SubordinateLevelAt(const std::vector<TideEvent>& referenceEvents,
+                                         const SubordinateOffsets& offsets,
+                                         const std::function<double(double utcSeconds)>& referenceLevel,
+                                         double utcSeconds);
 
 // The largest time offset in minutes, to widen the reference span by.
 double LargestOffsetMinutes(const SubordinateOffsets& offsets);

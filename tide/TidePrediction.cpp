@@ -16,18 +16,21 @@ double MarginSeconds(const PredictionStation& station) {
 
 }  // namespace
 
-std::vector<TideEvent> PredictEvents(const PredictionStation& station, double fromUtc, double toUtc) {
-    const HarmonicStation& reference = station.reference;
+std::vector<TideEvent> ReferenceEvents(const HarmonicStation& reference, double fromUtc, double toUtc) {
     const SlopeSignHold hold(reference);
     const LevelSeries series{[&](double t) { return LevelAt(reference, t); },
                              [&](double t) { return LevelSlopeAt(reference, t); },
                              [&](double t, double slope) { return hold.HeldUntil(t, slope); }};
+    return FindEvents(series, reference.kind, fromUtc, toUtc);
+}
+
+std::vector<TideEvent> PredictEvents(const PredictionStation& station, double fromUtc, double toUtc) {
     if (!station.offsets) {
-        return FindEvents(series, reference.kind, fromUtc, toUtc);
+        return ReferenceEvents(station.reference, fromUtc, toUtc);
     }
     const double margin = MarginSeconds(station);
     std::vector<TideEvent> moved =
-        ApplyOffsets(FindEvents(series, reference.kind, fromUtc - margin, toUtc + margin), *station.offsets);
+        ApplyOffsets(ReferenceEvents(station.reference, fromUtc - margin, toUtc + margin), *station.offsets);
     std::erase_if(moved, [&](const TideEvent& e) { return e.utcSeconds < fromUtc || e.utcSeconds >= toUtc; });
     return moved;
 }

@@ -12,6 +12,9 @@ namespace corvane::tide {
 // offsets.
 std::vector<TideEvent> PredictEvents(const PredictionStation& station, double fromUtc, double toUtc);
 
+// The reference station's own events in [fromUtc, toUtc), in time order.
+std::vector<TideEvent> ReferenceEvents(const HarmonicStation& reference, double fromUtc, double toUtc);
+
 // Whether the database's yearly tables cover the span (with room for a
 // subordinate station's offsets).
 bool CoversSpan(const PredictionStation& station, double fromUtc, double toUtc);

@@ -71,7 +71,7 @@ TEST(NearestStation, CoastalTownsOnTheGeneratedList) {
     const auto sydney = NearestTideStation(-33.8678, 151.2073, stations);
     ASSERT_TRUE(sydney);
     EXPECT_EQ(sydney->station.name, "Sydney Fort Denison, Australia");
-    EXPECT_EQ(sydney->station.zoneName, "");  // the worldwide database names no zones yet
+    EXPECT_EQ(sydney->station.zoneName, "Australia/Sydney");  // the worldwide database's own
     // Inland: nothing.
     EXPECT_FALSE(NearestTideStation(27.7017, 85.3206, stations));  // Kathmandu
 }

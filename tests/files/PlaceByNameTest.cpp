@@ -19,6 +19,12 @@ const PlaceList kStations = {
     Entry("Sydney Fort Denison, Australia", -33.855, 151.226, "Australia/Sydney", PlaceKind::TideStation),
     Entry("Broome Port, Australia", -18.0, 122.22, "", PlaceKind::TideStation),
     Entry("Sydney Heads current", -33.83, 151.28, "Australia/Sydney", PlaceKind::CurrentStation),
+    // Places of one country that share a name are listed with qualifiers.
+    Entry("Esashiko (41.87N 140.13E), Hokkaido, Japan", 41.87, 140.13, "Asia/Tokyo", PlaceKind::TideStation),
+    Entry("Esashiko (44.94N 142.59E), Hokkaido, Japan", 44.94, 142.59, "Asia/Tokyo", PlaceKind::TideStation),
+    Entry("Kure, Hiroshima, Japan", 34.24, 132.55, "Asia/Tokyo", PlaceKind::TideStation),
+    Entry("Kure, Kochi, Japan", 33.33, 133.24, "Asia/Tokyo", PlaceKind::TideStation),
+    Entry("Naze, Japan", 28.38, 129.5, "Asia/Tokyo", PlaceKind::TideStation),
 };
 
 }  // namespace
@@ -48,4 +54,37 @@ TEST(PlaceByName, FarFromAnyStationThereAreNoTidesAndAnUnlistedNameIsNothing) {
     EXPECT_FALSE(inland->tides);
     EXPECT_FALSE(FindNamedPlace("Gotham", kTowns, kStations));
     EXPECT_FALSE(FindNamedPlace("", kTowns, kStations));
+}
+
+// "<station>, <country>" finds a station whatever qualifiers its listed name
+// adds; a name that two places share finds the first listed, as the tide
+// program answers it.
+TEST(PlaceByName, AStationByItsOwnNameAndCountry) {
+    const struct {
+        const char* asked;
+        const char* found;  // nullptr: nothing
+    } cases[] = {
+        {"Naze, Japan", "Naze, Japan"},
+        {"Kure, Kochi, Japan", "Kure, Kochi, Japan"},
+        {"Kure, Japan", "Kure, Hiroshima, Japan"},
+        {" kure ,  JAPAN ", "Kure, Hiroshima, Japan"},
+        {"Esashiko, Japan", "Esashiko (41.87N 140.13E), Hokkaido, Japan"},
+        {"Esashiko (44.94N 142.59E), Hokkaido, Japan", "Esashiko (44.94N 142.59E), Hokkaido, Japan"},
+        {"Kure, Korea", nullptr},
+        {"Kure", nullptr},
+        {"Kur, Japan", nullptr},
+        {", Japan", nullptr},
+    };
+    for (const auto& c : cases) {
+        const auto found = FindNamedPlace(c.asked, kTowns, kStations);
+        if (c.found == nullptr) {
+            EXPECT_FALSE(found) << c.asked;
+            continue;
+        }
+        ASSERT_TRUE(found) << c.asked;
+        EXPECT_EQ(found->place.name, c.found) << c.asked;
+        EXPECT_EQ(found->zoneName, "Asia/Tokyo") << c.asked;
+        ASSERT_TRUE(found->tides) << c.asked;
+        EXPECT_EQ(found->tides->station.name, c.found) << c.asked;
+    }
 }

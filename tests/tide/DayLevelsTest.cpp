@@ -47,7 +47,7 @@ protected:
 
 // The curve runs from the day's local midnight and passes through the
 // day's own events, for a reference station (its constants) and for a
-// subordinate one (a cosine between its moved events).
+// subordinate one (its reference's curve between its moved events).
 TEST_F(DayLevels, EveryTenMinutesOfTheLocalDayThroughItsEvents) {
     for (const char* name :
          {"Seattle, Puget Sound, Washington", "Potrero Point, San Francisco Bay, California"}) {

@@ -54,6 +54,7 @@ TEST(StationList, OneEntryForEachPlace) {
         Current("Narrows (Depth 12ft), Washington Current"),
         Current("Pass, Alaska Current", true),              // offsets only, still a station
         Current("Gate, New York Current"),
+        Tide("Harbor, Maine", 11, 21),                      // the same name in a later database
     });
     EXPECT_EQ(text,
               " 20.0000 E  10.0000 N       Creek, Maine (sub)\r\n"

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 namespace corvane::tide {
 namespace {
 
@@ -43,6 +46,82 @@ TEST(SubordinateOffsets, EventsStayInTimeOrderWhenOffsetsCrossThem) {
     EXPECT_EQ(moved[0].type, TideEventType::LowWater);
     EXPECT_EQ(moved[1].type, TideEventType::HighWater);
     EXPECT_DOUBLE_EQ(LargestOffsetMinutes(offsets), 120);
+}
+
+// A reference curve with a strong quarter-diurnal term, whose low waters
+// are double: a subordinate curve must keep that shape, which half a cosine
+// between the events would flatten into one low water.
+double DoubleLowReference(double t) {
+    const double w = 2 * std::numbers::pi / 44712.0;  // M2's period in seconds
+    return 2.0 + std::cos(w * t) + 0.4 * std::cos(2 * w * t);
+}
+
+std::vector<TideEvent> DoubleLowEvents() {
+    // Its turning points over two M2 periods, worked out from its slope.
+    const double period = 44712.0;
+    const double w = 2 * std::numbers::pi / period;
+    const double offLow = std::acos(-1 / 1.6) / w;  // sin(wt)(1 + 1.6 cos(wt)) = 0
+    std::vector<TideEvent> events;
+    for (int k = -1; k <= 1; ++k) {
+        const double start = k * period;
+        events.push_back({start, DoubleLowReference(start), TideEventType::HighWater});
+        events.push_back({start + offLow, DoubleLowReference(start + offLow), TideEventType::LowWater});
+        events.push_back({start + period / 2, DoubleLowReference(start + period / 2), TideEventType::HighWater});
+        events.push_back({start + period - offLow, DoubleLowReference(start + period - offLow), TideEventType::LowWater});
+    }
+    events.push_back({2 * period, DoubleLowReference(2 * period), TideEventType::HighWater});
+    return events;
+}
+
+// Offsets alike for high and low water move and scale the whole curve; the
+// subordinate curve is then exactly the reference's, moved and scaled.
+TEST(SubordinateLevels, LikeOffsetsMoveAndScaleTheReferenceCurve) {
+    struct Case {
+        double minutes, multiplier, addition;
+    };
+    for (const Case c : {Case{0, 1, 0}, Case{45, 1, 0}, Case{-80, 0.7, 0}, Case{20, 1, 0.35}}) {
+        SubordinateOffsets offsets;
+        offsets.highMinutes = offsets.lowMinutes = c.minutes;
+        offsets.highMultiplier = offsets.lowMultiplier = c.multiplier;
+        offsets.highAddition = offsets.lowAddition = c.addition;
+        for (double t = 0; t < 44712.0; t += 600) {
+            const auto level = SubordinateLevelAt(DoubleLowEvents(), offsets, DoubleLowReference, t);
+            ASSERT_TRUE(level.has_value()) << t;
+            EXPECT_NEAR(*level, DoubleLowReference(t - c.minutes * 60) * c.multiplier + c.addition, 1e-9)
+                << "offset " << c.minutes << " min at " << t;
+        }
+    }
+}
+
+// Unlike offsets: the curve meets every moved event, stays between the
+// levels of the events around it, and keeps the double low water.
+TEST(SubordinateLevels, UnlikeOffsetsMeetTheMovedEventsAndKeepTheShape) {
+    SubordinateOffsets offsets;
+    offsets.highMinutes = 25;
+    offsets.lowMinutes = 70;
+    offsets.highMultiplier = 1.3;
+    offsets.lowMultiplier = 0.6;
+    const std::vector<TideEvent> reference = DoubleLowEvents();
+    for (const TideEvent& moved : ApplyOffsets(reference, offsets)) {
+        const auto level = SubordinateLevelAt(reference, offsets, DoubleLowReference, moved.utcSeconds);
+        ASSERT_TRUE(level.has_value()) << moved.utcSeconds;
+        EXPECT_NEAR(*level, moved.level, 1e-9) << moved.utcSeconds;
+    }
+    // Between the two low waters of one trough the level rises and falls again.
+    const double lowA = reference[1].utcSeconds + 70 * 60;
+    const double lowB = reference[3].utcSeconds + 70 * 60;
+    const auto middle = SubordinateLevelAt(reference, offsets, DoubleLowReference, (lowA + lowB) / 2);
+    const auto low = SubordinateLevelAt(reference, offsets, DoubleLowReference, lowA);
+    ASSERT_TRUE(middle && low);
+    EXPECT_GT(*middle, *low + 0.05);
+}
+
+TEST(SubordinateLevels, NothingBeyondTheEvents) {
+    const SubordinateOffsets offsets;
+    const std::vector<TideEvent> reference = DoubleLowEvents();
+    EXPECT_FALSE(SubordinateLevelAt(reference, offsets, DoubleLowReference, reference.front().utcSeconds - 60));
+    EXPECT_FALSE(SubordinateLevelAt(reference, offsets, DoubleLowReference, reference.back().utcSeconds + 60));
+    EXPECT_FALSE(SubordinateLevelAt({}, offsets, DoubleLowReference, 0));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "tide/CheckedDatabases.h"
 #include "tide/FoundStations.h"
 #include "tide/TideFile.h"
+#include "tide/StationList.h"
 #include "tide/TideProgram.h"
 #include "tests/support/TestFolder.h"
 
@@ -91,8 +93,13 @@ TEST_F(WorldwideLookup, NamesAndPlacesFindTheirStation) {
         {"Kirribilli, Australia", "Sydney Fort Denison, Australia,"},      // the station's locality
         {"Naze, Japan", "Naze, Japan,"},    // not Amami, a gauge 5 km away whose locality is Naze
         {"Amami, Japan", "Amami, Japan,"},  // whose own gauge at Naze is Amami's locality
-        {"Kure, Japan", "Kure, Japan,"},    // of two gauges so named, the better rated
-        {"Kure, Hiroshima, Japan", "Kure, Hiroshima, Japan,"},
+        // Two places of one country that share a name: each listed with a
+        // qualifier, and the short form answered by the first listed.
+        {"Kure, Japan", "Kure, Hiroshima, Japan,"},
+        {"Kure, Kochi, Japan", "Kure, Kochi, Japan,"},
+        {"Esashiko, Japan", "Esashiko (41.87N 140.13E), Hokkaido, Japan,"},
+        {"Esashiko (44.94N 142.59E), Hokkaido, Japan", "Esashiko (44.94N 142.59E), Hokkaido, Japan,"},
+        {"Eleuthera Island, The Bahamas", "Eleuthera Island, Central Eleuthera, The Bahamas,"},
         {"Christmas Island, Kiribati", "Christmas Island, Kiribati,"},     // reference in the US held apart
         {"Syd, Australia", "ERROR"},                                       // whole words only
         {"Sydney, Canada", "ERROR"},                                       // the country must be the station's
@@ -136,6 +143,27 @@ TEST_F(WorldwideLookup, TheUsDatabaseIsSearchedFirst) {
     if (us.empty()) GTEST_SKIP() << "no US harmonic database installed";
     EXPECT_EQ(Ask("Seattle, Puget Sound, Washington", us).second.rfind("Seattle, Puget Sound, Washington,", 0), 0u);
     EXPECT_EQ(Ask("Sydney, Australia", us).second.rfind("Sydney Fort Denison, Australia,", 0), 0u);
+}
+
+// Every station carries the source's zone name, but for one whose name is
+// longer than the database's field ("America/Argentina/Rio_Gallegos"): it
+// says UTC, which the station list leaves for the nearest town's zone.
+TEST(WorldwideStationZones, EachStationCarriesItsZone) {
+    const auto opened = TideDatabase::Open(kWorld);
+    ASSERT_TRUE(opened) << opened.error().message;
+    std::map<std::string, std::string> zones;
+    int unknown = 0;
+    for (const CatalogueEntry& station : (*opened)->Catalogue()) {
+        if (!ListsStation(station.entry)) continue;
+        zones[station.entry.name] = station.zoneName;
+        unknown += station.zoneName == "UTC";
+    }
+    EXPECT_GT(zones.size(), 1600u);
+    EXPECT_LE(unknown, 3);
+    EXPECT_EQ(zones["Brest, France"], "Europe/Paris");
+    EXPECT_EQ(zones["Naze, Japan"], "Asia/Tokyo");
+    EXPECT_EQ(zones["Sydney Fort Denison, Australia"], "Australia/Sydney");
+    EXPECT_EQ(zones["Eleuthera Island, South Eleuthera, The Bahamas"], "America/Nassau");
 }
 
 TEST(WorldwideStationList, ListsEveryStationOfBothDatabases) {

@@ -23,7 +23,7 @@ ConstituentSet FixtureSet() {
 }
 
 const char* kFortLine =
-    "R\tFort, Testland\t-33.85\t151.23\tTestland\tCC BY 4.0\tTICON-4\tHarbour\tLAT\t1.01\t0.09\t"
+    "R\tFort, Testland\t-33.85\t151.23\tTestland\tCC BY 4.0\tTICON-4\tHarbour\tAustralia/Sydney\tLAT\t1.01\t0.09\t"
     "M2:0.5:307.5 sgm:0.01:68.1 K1_KV:0.15:-30 3L2:0.006:354.1 M2:0.2:10";
 
 TEST(HarmonicSource, MapsKnownSpellingsAndAddsTermsOfOneConstituent) {
@@ -101,36 +101,40 @@ TEST(HarmonicSource, HeightsAboveChartDatumElseMeanSeaLevel) {
     EXPECT_EQ(chart.name, "LAT");
     EXPECT_NEAR(chart.meanSeaLevelAboveDatumM, 0.92, 1e-9);
 
-    const auto bare = ParseSourceLine("R\tBare, Testland\t1\t2\tTestland\tMIT\tX\t\t\t\t\tM2:0.1:0");
+    const auto bare = ParseSourceLine("R\tBare, Testland\t1\t2\tTestland\tMIT\tX\t\t\t\t\t\tM2:0.1:0");
     ASSERT_TRUE(bare) << bare.error().message;
     EXPECT_EQ(DatumOf(*bare).name, "Mean Sea Level");
     EXPECT_EQ(DatumOf(*bare).meanSeaLevelAboveDatumM, 0.0);
 
     // A chart datum named without its level is no use either.
-    const auto unlevelled = ParseSourceLine("R\tHalf, Testland\t1\t2\tTestland\tMIT\tX\t\tLAT\t1.2\t\tM2:0.1:0");
+    const auto unlevelled = ParseSourceLine("R\tHalf, Testland\t1\t2\tTestland\tMIT\tX\t\tEtc/GMT-12\tLAT\t1.2\t\tM2:0.1:0");
     ASSERT_TRUE(unlevelled);
     EXPECT_EQ(DatumOf(*unlevelled).name, "Mean Sea Level");
 }
 
 TEST(HarmonicSource, ReadsSubordinatesAndRejectsDamagedLines) {
-    const auto sub = ParseSourceLine("S\tCove, Testland\t1\t2\tTestland\tPublic domain\tNOAA\t\tFort, Testland\t49\t-39\tratio\t0.9\t1.1");
+    const auto sub = ParseSourceLine("S\tCove, Testland\t1\t2\tTestland\tPublic domain\tNOAA\t\tAmerica/Port-au-Prince\tFort, Testland\t49\t-39\tratio\t0.9\t1.1");
     ASSERT_TRUE(sub) << sub.error().message;
     ASSERT_TRUE(sub->offsets);
     EXPECT_EQ(sub->offsets->referenceName, "Fort, Testland");
     EXPECT_EQ(sub->offsets->lowMinutes, -39);
     EXPECT_TRUE(sub->offsets->ratio);
+    EXPECT_EQ(sub->zoneName, "America/Port-au-Prince");
 
     const char* damaged[] = {
         "X\tname",                                                                  // unknown kind
-        "R\tFort\t-33.85\t151.23\tT\tL\tS\tH\tLAT\t1\t0",                           // field missing
-        "R\tFort\t-95\t151.23\tT\tL\tS\tH\tLAT\t1\t0\tM2:0.5:1",                    // latitude
-        "R\tFort\t-33\t151\tT\tL\tS\tH\tLAT\tone\t0\tM2:0.5:1",                     // datum level
-        "R\tFort\t-33\t151\tT\tL\tS\tH\tLAT\t1\t0\tM2:-0.5:1",                      // negative amplitude
-        "R\tFort\tnan\t151\tT\tL\tS\tH\tLAT\t1\t0\tM2:0.5:1",                      // not a number
-        "R\tFort\t-33\t151\tT\tL\tS\tH\tLAT\t1\t0\tM2:inf:1",                      // infinite
-        "R\tFort\t-33\t151\tT\tL\tS\tH\tLAT\t1\t0\t",                               // no constituents
-        "S\tCove\t1\t2\tT\tL\tS\t\tFort\t49\t39\tscaled\t0.9\t1.1",                 // height kind
-        "S\tCove\t1\t2\tT\tL\tS\t\t\t49\t39\tfixed\t0.9\t1.1",                      // no reference
+        "R\tFort\t-33.85\t151.23\tT\tL\tS\tH\tZ\tLAT\t1\t0",                        // field missing
+        "R\tFort\t-95\t151.23\tT\tL\tS\tH\tZ\tLAT\t1\t0\tM2:0.5:1",                 // latitude
+        "R\tFort\t-33\t151\tT\tL\tS\tH\tZ\tLAT\tone\t0\tM2:0.5:1",                  // datum level
+        "R\tFort\t-33\t151\tT\tL\tS\tH\tZ\tLAT\t1\t0\tM2:-0.5:1",                   // negative amplitude
+        "R\tFort\tnan\t151\tT\tL\tS\tH\tZ\tLAT\t1\t0\tM2:0.5:1",                   // not a number
+        "R\tFort\t-33\t151\tT\tL\tS\tH\tZ\tLAT\t1\t0\tM2:inf:1",                   // infinite
+        "R\tFort\t-33\t151\tT\tL\tS\tH\tZ\tLAT\t1\t0\t",                            // no constituents
+        "R\tFort\t-33\t151\tT\tL\tS\tH\tEurope/Os lo\tLAT\t1\t0\tM2:0.5:1",        // zone with a blank
+        "R\tFort\t-33\t151\tT\tL\tS\tH\t../../etc/passwd\tLAT\t1\t0\tM2:0.5:1",    // zone with dots
+        "S\tCove\t1\t2\tT\tL\tS\t\tZ\tFort\t49\t39\tscaled\t0.9\t1.1",              // height kind
+        "S\tCove\t1\t2\tT\tL\tS\t\tZ\t\t49\t39\tfixed\t0.9\t1.1",                   // no reference
+        "S\tCove\t1\t2\tT\tL\tS\t\tFort\t49\t39\tfixed\t0.9\t1.1",                   // zone missing
     };
     for (const char* line : damaged) {
         const auto parsed = ParseSourceLine(line);

@@ -47,6 +47,17 @@ std::optional<SourceTerm> TermOf(std::string_view text) {
     return SourceTerm{std::string(parts[0]), *amplitude, *phase};
 }
 
+// A zone database name: letters, digits and "/_+-", as "America/Port-au-Prince"
+// or "Etc/GMT+2".
+bool IsZoneName(std::string_view text) {
+    if (text.size() > kLongestZoneName) return false;
+    for (const char c : text) {
+        const bool letterOrDigit = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+        if (!letterOrDigit && c != '/' && c != '_' && c != '+' && c != '-') return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 Result<SourceStation> ParseSourceLine(std::string_view line) {
@@ -54,7 +65,7 @@ Result<SourceStation> ParseSourceLine(std::string_view line) {
     const bool reference = !fields.empty() && fields[0] == "R";
     const bool subordinate = !fields.empty() && fields[0] == "S";
     if (!reference && !subordinate) return Fail(ErrorCode::BadSyntax, "the line is neither a reference nor a subordinate station");
-    if (fields.size() != (reference ? 12u : 14u)) return Fail(ErrorCode::BadSyntax, "the line has the wrong number of fields");
+    if (fields.size() != (reference ? 13u : 15u)) return Fail(ErrorCode::BadSyntax, "the line has the wrong number of fields");
 
     SourceStation station;
     station.name = fields[1];
@@ -70,13 +81,15 @@ Result<SourceStation> ParseSourceLine(std::string_view line) {
     station.licence = fields[5];
     station.source = fields[6];
     station.locality = fields[7];
+    if (!IsZoneName(fields[8])) return Fail(ErrorCode::BadSyntax, "the zone of " + station.name + " is not a zone name");
+    station.zoneName = fields[8];
 
     if (reference) {
-        station.chartDatum = fields[8];
-        if (!OptionalNumber(fields[9], station.meanSeaLevel) || !OptionalNumber(fields[10], station.chartDatumLevel)) {
+        station.chartDatum = fields[9];
+        if (!OptionalNumber(fields[10], station.meanSeaLevel) || !OptionalNumber(fields[11], station.chartDatumLevel)) {
             return Fail(ErrorCode::BadSyntax, "the datum levels of " + station.name + " are not numbers");
         }
-        for (const std::string_view text : Split(fields[11], ' ')) {
+        for (const std::string_view text : Split(fields[12], ' ')) {
             if (text.empty()) continue;
             const auto term = TermOf(text);
             if (!term) return Fail(ErrorCode::BadSyntax, "the constituent \"" + std::string(text) + "\" of " + station.name + " is not valid");
@@ -87,18 +100,18 @@ Result<SourceStation> ParseSourceLine(std::string_view line) {
     }
 
     SourceOffsets offsets;
-    offsets.referenceName = fields[8];
-    const auto high = NumberOf(fields[9]);
-    const auto low = NumberOf(fields[10]);
-    const auto highLevel = NumberOf(fields[12]);
-    const auto lowLevel = NumberOf(fields[13]);
+    offsets.referenceName = fields[9];
+    const auto high = NumberOf(fields[10]);
+    const auto low = NumberOf(fields[11]);
+    const auto highLevel = NumberOf(fields[13]);
+    const auto lowLevel = NumberOf(fields[14]);
     if (offsets.referenceName.empty() || !high || !low || !highLevel || !lowLevel ||
-        (fields[11] != "fixed" && fields[11] != "ratio")) {
+        (fields[12] != "fixed" && fields[12] != "ratio")) {
         return Fail(ErrorCode::BadSyntax, "the offsets of " + station.name + " are not valid");
     }
     offsets.highMinutes = *high;
     offsets.lowMinutes = *low;
-    offsets.ratio = fields[11] == "ratio";
+    offsets.ratio = fields[12] == "ratio";
     offsets.high = *highLevel;
     offsets.low = *lowLevel;
     station.offsets = offsets;

@@ -29,10 +29,12 @@ struct SourceOffsets {
 };
 
 // One station line of the generator's source (tab-separated fields):
-//   R name lat lon country licence source locality chartDatum msl chartLevel terms
-//   S name lat lon country licence source locality reference highMin lowMin fixed|ratio high low
-// where terms are "NAME:amplitude:phase" separated by blanks and the datum
-// levels are heights on the station's own datum (empty when unknown).
+//   R name lat lon country licence source locality zone chartDatum msl chartLevel terms
+//   S name lat lon country licence source locality zone reference highMin lowMin fixed|ratio high low
+// where zone is the station's time zone name ("Europe/Oslo", empty when the
+// source names none), terms are "NAME:amplitude:phase" separated by blanks
+// and the datum levels are heights on the station's own datum (empty when
+// unknown).
 struct SourceStation {
     std::string name;
     double latitudeDeg = 0;
@@ -41,12 +43,16 @@ struct SourceStation {
     std::string licence;
     std::string source;
     std::string locality;
+    std::string zoneName;
     std::string chartDatum;
     std::optional<double> meanSeaLevel;
     std::optional<double> chartDatumLevel;
     std::vector<SourceTerm> terms;
     std::optional<SourceOffsets> offsets;  // set for a subordinate station
 };
+
+// Longer than any name in the zone database.
+inline constexpr std::size_t kLongestZoneName = 64;
 
 // The station of one line, or an error naming what is wrong.
 Result<SourceStation> ParseSourceLine(std::string_view line);

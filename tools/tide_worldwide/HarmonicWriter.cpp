@@ -38,6 +38,9 @@ namespace {
 
 using namespace corvane::tide::worldwide;
 
+// libtcd's zone field holds 30 bytes: the leading ":", the name and its end.
+constexpr std::size_t kLongestStoredZoneName = 28;
+
 // The years the tables cover, as those of the distribution's database, so
 // that both databases answer for the same years.
 constexpr int kFirstYear = 1700;
@@ -70,13 +73,22 @@ char* Text(std::string& text) {
     return text.data();
 }
 
+// The zone name as stored: a station the source names no zone for, or
+// whose zone name the field cannot hold, says UTC, as the distribution's
+// database does where it knows no zone, and the station list then leaves
+// the zone to the place list's nearest town.
+std::string StoredZone(const SourceStation& station) {
+    const bool fits = !station.zoneName.empty() && station.zoneName.size() <= kLongestStoredZoneName;
+    return ":" + (fits ? station.zoneName : std::string("UTC"));
+}
+
 TIDE_RECORD CommonRecord(const SourceStation& station, DB_HEADER_PUBLIC& header) {
     TIDE_RECORD record;
     std::memset(&record, 0, sizeof record);
     record.header.latitude = station.latitudeDeg;
     record.header.longitude = station.longitudeDeg;
     record.header.reference_station = -1;
-    std::string zone = ":UTC";
+    std::string zone = StoredZone(station);
     record.header.tzfile = static_cast<NV_INT16>(find_or_add_tzfile(Text(zone), &header));
     Copy(record.header.name, sizeof record.header.name, station.name);
     std::string country = station.country;
@@ -142,6 +154,10 @@ int main(int argc, char** argv) {
     DB_HEADER_PUBLIC header = get_tide_db_header();
 
     // References first, so that each subordinate can name its reference's record.
+    std::map<std::string, int> zonesLeftOut;  // zone name -> stations
+    for (const SourceStation& station : stations) {
+        if (StoredZone(station) == ":UTC") ++zonesLeftOut[station.zoneName.empty() ? "(none given)" : station.zoneName];
+    }
     std::map<std::string, int> referenceRecords;
     std::map<std::string, int> mappedCounts;
     std::map<std::string, int> leftOutCounts;
@@ -203,6 +219,9 @@ int main(int argc, char** argv) {
 
     std::cout << "stations written: " << references << " reference, " << subordinates << " subordinate\n"
               << "constituents: " << set.names.size() << '\n';
+    for (const auto& [zone, count] : zonesLeftOut) {
+        std::cout << "  zone not stored (UTC written): " << zone << " at " << count << " stations\n";
+    }
     int mappedNames = 0;
     for (const auto& [name, count] : mappedCounts) mappedNames += count > 0;
     std::cout << "source constituent names mapped: " << mappedNames << '\n';

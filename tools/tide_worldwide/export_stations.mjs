@@ -23,6 +23,7 @@ const stations = module.stations
     region: s.region ?? "",
     country: s.country ?? "",
     country_code: s.country_code ?? "",
+    timezone: s.timezone ?? "",
     type: s.type,
     source: s.source?.name ?? "",
     license: s.license ?? {},

@@ -137,56 +137,64 @@ def same_gauges(stations):
     return duplicates
 
 
-def unique_names(stations):
-    """Maps station id to "<station>, <country>". Where gauges share that
-    name, the one the source rates best keeps it, so that the name finds it,
-    and the others add their region and then their locality until their
-    names are their own; places that still share every part are numbered."""
-    def forms(s):
+def position_text(s):
+    lat, lon = s["latitude"], s["longitude"]
+    return f"{abs(lat):.2f}{'N' if lat >= 0 else 'S'} {abs(lon):.2f}{'E' if lon >= 0 else 'W'}"
+
+
+def unique_names(listed, unlisted):
+    """Maps station id to "<station>, <country>" wherever no other listed
+    place shares that name. Places that share it each add what the database
+    tells them apart by: their region, else their locality, else their
+    position; places that still share every part are numbered. Unlisted
+    stations take the first of those forms that is free."""
+    def qualified(s):
         name, region, country = latin1(s["name"]), latin1(s["region"]), latin1(s["country"])
         locality = latin1(s["locality"])
-        yield f"{name}, {country}"
         if region and region != name:
             yield f"{name}, {region}, {country}"
         if locality and locality != name:
             yield f"{name} ({locality}), {region}, {country}" if region else f"{name} ({locality}), {country}"
+        yield f"{name} ({position_text(s)}), {region}, {country}" if region else f"{name} ({position_text(s)}), {country}"
 
-    names = {}
-    taken = set()
-    sharing = defaultdict(list)
-    for s in stations:
-        sharing[next(forms(s)).casefold()].append(s)
-    pending = []
-    for group in sharing.values():
-        group.sort(key=rating)
-        names[group[0]["id"]] = next(forms(group[0]))
-        taken.add(names[group[0]["id"]].casefold())
-        pending += group[1:]
-    pending.sort(key=lambda s: s["id"])
-    options = {}
-    for level in (1, 2):
-        counts = Counter()
-        for s in pending:
-            candidates = list(forms(s))
-            options[s["id"]] = candidates[min(level, len(candidates) - 1)]
-            counts[options[s["id"]].casefold()] += 1
-        still = []
-        for s in pending:
-            option = options[s["id"]]
-            if counts[option.casefold()] == 1 and option.casefold() not in taken:
-                names[s["id"]] = option
-                taken.add(option.casefold())
-            else:
-                still.append(s)
-        pending = still
+    def short(s):
+        return f"{latin1(s['name'])}, {latin1(s['country'])}"
 
-    for s in sorted(pending, key=rating):
-        station, rest = options[s["id"]].split(", ", 1)
+    def numbered(option):
+        station, rest = option.split(", ", 1)
         number = 2
         while f"{station} {number}, {rest}".casefold() in taken:
             number += 1
-        names[s["id"]] = f"{station} {number}, {rest}"
-        taken.add(names[s["id"]].casefold())
+        return f"{station} {number}, {rest}"
+
+    names = {}
+    sharing = defaultdict(list)
+    for s in listed:
+        sharing[short(s).casefold()].append(s)
+    for group in sharing.values():
+        if len(group) == 1:
+            names[group[0]["id"]] = short(group[0])
+    taken = {name.casefold() for name in names.values()}
+    for group in sharing.values():
+        if len(group) == 1:
+            continue
+        options = {s["id"]: list(qualified(s)) for s in group}
+        for s in sorted(group, key=rating):
+            for level in range(3):
+                option = options[s["id"]][min(level, len(options[s["id"]]) - 1)]
+                others = [options[o["id"]][min(level, len(options[o["id"]]) - 1)].casefold()
+                          for o in group if o is not s]
+                if option.casefold() not in others and option.casefold() not in taken:
+                    break
+            else:
+                option = numbered(option)
+            names[s["id"]] = option
+            taken.add(option.casefold())
+    for s in sorted(unlisted, key=lambda s: s["id"]):
+        options = [short(s), *qualified(s)]
+        option = next((o for o in options if o.casefold() not in taken), None) or numbered(options[-1])
+        names[s["id"]] = option
+        taken.add(option.casefold())
     return names
 
 
@@ -202,7 +210,7 @@ def select(stations):
     chosen = [s for s in chosen if s["id"] not in duplicates]
     if duplicates:
         left_out["a second record of a kept gauge, rated lower by the source"] = len(duplicates)
-    return chosen, helpers, unique_names(chosen + helpers), left_out
+    return chosen, helpers, unique_names(chosen, helpers), left_out
 
 
 def number(value):
@@ -216,7 +224,7 @@ def source_lines(chosen, helpers, names):
         listed = s["id"] not in unlisted
         lat, lon = (s["latitude"], s["longitude"]) if listed else (0.0, 0.0)
         common = [names[s["id"]], f"{lat:.5f}", f"{lon:.5f}", latin1(s["country"]),
-                  licence_of(s), latin1(s["source"]), latin1(s["locality"])]
+                  licence_of(s), latin1(s["source"]), latin1(s["locality"]), s["timezone"]]
         if s["type"] == "reference":
             datums = s.get("datums") or {}
             chart = s.get("chart_datum") or ""

@@ -18,6 +18,20 @@ const database = await import(pathToFileURL(path.join(databaseFolder, "dist", "n
 const predictor = await import(pathToFileURL(path.join(predictorFolder, "dist", "index.js")).href);
 const byId = new Map(database.stations.map((s) => [s.id, s]));
 
+// Kartverket's own analyses name standard constituents with "_KV" (its
+// seasonal SA_KV is the largest); the predictor does not know those names
+// and would drop the terms, while corvane-tide predicts with them as the
+// standard constituents. Renamed here, so that both predict from the same
+// terms.
+function withStandardNames(station) {
+  if (!station.harmonic_constituents) return station;
+  const harmonic_constituents = station.harmonic_constituents.map((h) => {
+    const standard = h.name.toUpperCase().endsWith("_KV") ? h.name.slice(0, -3) : h.name;
+    return standard in predictor.constituents ? { ...h, name: standard } : h;
+  });
+  return { ...station, harmonic_constituents };
+}
+
 // Chart datum only where mean sea level is given on it too, as the
 // generator refers heights.
 function datumOf(station) {
@@ -28,7 +42,7 @@ function datumOf(station) {
 
 const hour = 3600 * 1000;
 const answers = JSON.parse(readFileSync(0, "utf8")).map(([id, day]) => {
-  const station = predictor.useStation(byId.get(id));
+  const station = predictor.useStation(withStandardNames(byId.get(id)));
   const start = new Date(`${day}T00:00:00Z`);
   const datum = datumOf(station);
   const levels = station

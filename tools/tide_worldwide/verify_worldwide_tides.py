@@ -7,10 +7,12 @@ harmonic predictor, @neaps/tide-predictor, over the same published constants.
         SCRATCH/node_modules/@neaps/tide-database SCRATCH/node_modules/@neaps/tide-predictor \\
         build/bin/corvane-tide [--days N] [STATION ...]
 
-Asks corvane-tide for each kept station by "<station>, <country>", as the
-source names it, on N days (3 unless told) spread over 2001-2100, and
-compares:
-- that the station itself answers;
+Asks corvane-tide for each kept station by its listed name, which is
+"<station>, <country>" as the source names it wherever no other place of
+the country shares that name, on N days (3 unless told) spread over
+2001-2100, and compares:
+- that the station itself answers (and which station answers a shared
+  "<station>, <country>");
 - the levels every 10 minutes of the day (goal: within 2 cm everywhere);
 - the times and heights of the high and low waters on days whose range
   exceeds 30 cm (goal: 97 % within 10 minutes and 8 cm).
@@ -26,7 +28,7 @@ from concurrent.futures import ThreadPoolExecutor
 from datetime import date, datetime, timedelta, timezone
 from pathlib import Path
 
-from make_worldwide_tides import HERE, select
+from make_worldwide_tides import HERE, latin1, select
 
 FIRST_DAY = date(2001, 1, 1)
 DAYS_IN_SPAN = (date(2100, 12, 31) - FIRST_DAY).days + 1
@@ -67,8 +69,7 @@ def ours(program, location, day):
         for line in lines[2:]:
             y, mo, d, hh, mm, height, kind = line.split(",")
             events.append((datetime(int(y), int(mo), int(d), int(hh), int(mm), tzinfo=timezone.utc), float(height), kind))
-        # Minutes from midnight and level; a subordinate station's curve
-        # leaves out the minutes outside its turning points.
+        # Minutes from midnight and level.
         values = {}
         if levels.exists():
             for line in levels.read_text().splitlines()[1:]:
@@ -122,8 +123,9 @@ def compare(result, theirs, mine, day):
 
 
 def unknown_terms(station):
-    """Terms the independent predictor does not know and leaves out."""
-    return [h for h in station["harmonic_constituents"] if h["name"].upper().endswith("_KV") or h["name"] in ("ALP1", "BET1")]
+    """Terms the independent predictor does not know and leaves out (a
+    "_KV" term reaches it under its standard name, see predict_neaps.mjs)."""
+    return [h for h in station["harmonic_constituents"] if h["name"] in ("ALP1", "BET1")]
 
 
 def cause(result):
@@ -133,7 +135,7 @@ def cause(result):
     if any(h["amplitude"] > LEVEL_GOAL_M / 2 for h in unknown_terms(result.station)):
         return "terms the independent predictor leaves out"
     if result.station["type"] == "subordinate":
-        return "subordinate: levels between turning points interpolated differently"
+        return "subordinate: the reference's turning points differ, or a database searched first holds the name"
     return "other"
 
 
@@ -144,7 +146,7 @@ def why(result):
     if result.answered_by != result.name:
         notes.append(f"answered by {result.answered_by!r}")
     if s["type"] == "subordinate":
-        notes.append("subordinate station (levels between turning points interpolated)")
+        notes.append("subordinate station")
     if result.smallest_range_m is not None and result.smallest_range_m < 2 * RANGE_FOR_TURNS_M:
         notes.append(f"small range ({result.smallest_range_m * 100:.0f} cm on its smallest day)")
     unknown = unknown_terms(s)
@@ -176,9 +178,12 @@ def main():
     requests = [(s, day) for index, s in enumerate(chosen) for day in days_for(index, args.days)]
     theirs = independent(args.database, args.predictor, [[s["id"], day.isoformat()] for s, day in requests])
 
+    def short(s):
+        return f"{latin1(s['name'])}, {latin1(s['country'])}"
+
     def mine(request):
         s, day = request
-        return ours(args.program, f"{s['name']}, {s['country']}", day)
+        return ours(args.program, names[s["id"]], day)
 
     with ThreadPoolExecutor(max_workers=2) as pool:
         answers = list(pool.map(mine, requests))
@@ -202,7 +207,12 @@ def main():
         kinds[r.station["type"]][0] += 1
         kinds[r.station["type"]][1] += r.worst_level_m <= LEVEL_GOAL_M
     print(f"{len(everything)} stations, {len(requests)} station-days from 2001 to 2100")
-    print(f"each station's own name answered by it: {answered} of {len(everything)}")
+    print(f"each station's own name answered by it: {answered} of {len(everything)} "
+          f"({sum(names[s['id']] == short(s) for s in chosen)} named \"<station>, <country>\")")
+    shared = sorted({short(s) for s in chosen if names[s["id"]] != short(s)})
+    for name in shared:
+        print(f"  {name!r}, shared by {sum(short(s) == name for s in chosen)} places, answered by "
+              f"{ours(args.program, name, FIRST_DAY)[0]!r}")
     print(f"high and low waters within {TIME_GOAL_MIN:.0f} min and {HEIGHT_GOAL_M * 100:.0f} cm "
           f"(days with a range over {RANGE_FOR_TURNS_M * 100:.0f} cm): {within} of {turns} "
           f"({100 * within / max(turns, 1):.1f} %), {sum(r.missing_turns for r in everything)} without a counterpart")
