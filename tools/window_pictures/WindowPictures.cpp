@@ -47,6 +47,7 @@ using namespace corvane;
 // A December full moon at Sydney, a new user's place, in summer time.
 const QDate kDay(2026, 12, 24);
 const QTime kClock(10, 30);
+constexpr const char* kMachineZone = "Australia/Sydney";
 // Long enough for layouts and the deferred redraws to settle.
 constexpr int kSettleMs = 300;
 constexpr int kTideWaitMs = 20000;
@@ -214,6 +215,9 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The computer's own zone, which the Time Zone window shows beside the
+    // program's, is the place's, whichever machine makes the pictures.
+    qputenv("TZ", kMachineZone);
     QApplication app(argc, argv);
     // A caret that does not blink is in the same state in every picture.
     QApplication::setCursorFlashTime(0);
