@@ -108,10 +108,14 @@ public:
         Settle();
         ui::PhaseSettingsWindow* phaseSettings = windows_->PhaseSettings().Window();
         Save("phase-settings", phaseSettings);
-        if (phaseSettings != nullptr) {
-            if (auto* calculate = phaseSettings->findChild<QPushButton*>(QStringLiteral("Mode"))) calculate->click();
+        auto* calculate =
+            phaseSettings == nullptr ? nullptr : phaseSettings->findChild<QPushButton*>(QStringLiteral("Mode"));
+        if (calculate != nullptr) {
+            calculate->click();
             Settle();
             Save("phase-settings-calculate", phaseSettings);
+        } else {
+            Fail("phase-settings-calculate: no Calculate button");
         }
         Restart();
 
