@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks the help pages in a data folder: every page the program and the
 setup guide open is there, and every link between the pages (file and
-anchor) and every stylesheet they name resolves.
+anchor), every stylesheet and picture they name resolves, and every picture
+has a text for readers who cannot see it.
 
 Usage: check_help_pages.py DATA-FOLDER
 """
@@ -22,6 +23,7 @@ class Page(HTMLParser):
         super().__init__()
         self.ids = set()
         self.links = []  # (attribute, value)
+        self.unnamed_pictures = []
 
     def handle_starttag(self, tag, attrs):
         attributes = dict(attrs)
@@ -31,6 +33,12 @@ class Page(HTMLParser):
         for name in ("href", "src"):
             if attributes.get(name) is not None:
                 self.links.append((f"<{tag} {name}>", attributes[name]))
+        # "pictures/a@2x.png 2x, ...": each candidate's address before its size.
+        for candidate in (attributes.get("srcset") or "").split(","):
+            if candidate.strip():
+                self.links.append((f"<{tag} srcset>", candidate.split()[0]))
+        if tag == "img" and not (attributes.get("alt") or "").strip():
+            self.unnamed_pictures.append(attributes.get("src"))
 
 
 def parse(path):
@@ -46,6 +54,8 @@ def problems(folder):
             found.append(f"missing page {name}")
     pages = {path.name: parse(path) for path in sorted(folder.glob("*.html"))}
     for name, page in pages.items():
+        for picture in page.unnamed_pictures:
+            found.append(f"{name}: <img> {picture} has no alt text")
         for where, link in page.links:
             parts = urlsplit(link)
             if parts.scheme or parts.netloc:

@@ -53,6 +53,10 @@ for file in CREDITS LICENSE WXTIDE32.DAT station-details.tsv location.csv tides-
   phasetimings.html solunareffect.html reports.html tides.html glossary.html; do
   expected+=("share/corvane/$file")
 done
+for picture in main-window main-window-compact sun-and-moon solunar-effect day-report categories phase-settings \
+  phase-settings-calculate time-zone location report-headings setup-guide; do
+  expected+=("share/corvane/pictures/$picture.png" "share/corvane/pictures/$picture@2x.png")
+done
 [ -x "$build/bin/corvane" ] && expected+=(bin/corvane share/man/man1/corvane.1.gz)
 # The command line's drawing module, in the library folder the build chose.
 drawing=$(cd "$prefix" && find lib* -path '*/corvane/corvane-cli-drawing.so' 2>/dev/null | head -1)
