@@ -128,5 +128,44 @@ TEST(ShowRowsInOwnOffsets, RowsBeforeAChangeMoveToTheirOwnOffset) {
     }
 }
 
+// The curve drawn on the clock's 24 hours: the hour the clocks skip stays
+// empty, and an hour they repeat is drawn once, as first read.
+TEST(ShowLevelsInOwnOffsets, TheCurveFollowsTheClocksAcrossAChange) {
+    struct Case {
+        LocalDate date;
+        UtcOffset noon;
+        int first, last;  // minutes of the first and last level kept
+        int kept;
+        std::pair<int, int> gap;  // the widest step between kept levels
+    };
+    const Case cases[] = {
+        // Back at 03:00 (+11) to 02:00 (+10): the run's 00:00..01:50 are read an hour later,
+        // its 02:00..02:50 again, and 03:00 on stay.
+        {{2026, 4, 5}, {600, false}, 60, 1440, 12 + 127, {60, 10}},
+        // Forward at 02:00 (+10) to 03:00 (+11): the run's first hour was the day before,
+        // and the clocks skip 02:00..03:00.
+        {{2026, 10, 4}, {660, false}, 0, 1440, 12 + 127, {110, 70}},
+    };
+    for (const Case& c : cases) {
+        TideCurve curve;
+        for (int minute = 0; minute <= kMinutesPerDay; minute += 10) curve.levels.push_back({minute, minute / 100.0});
+        ShowLevelsInOwnOffsets(curve, c.date, c.noon, ZoneInForce({"Australia/Sydney", {}}));
+        ASSERT_FALSE(curve.levels.empty());
+        EXPECT_EQ(curve.levels.front().Minutes, c.first) << c.date.Month;
+        EXPECT_EQ(curve.levels.back().Minutes, c.last) << c.date.Month;
+        EXPECT_EQ(static_cast<int>(curve.levels.size()), c.kept) << c.date.Month;
+        std::pair<int, int> widest{0, 0};
+        for (std::size_t i = 1; i < curve.levels.size(); ++i) {
+            const int step = curve.levels[i].Minutes - curve.levels[i - 1].Minutes;
+            if (step > widest.second) widest = {curve.levels[i - 1].Minutes, step};
+        }
+        EXPECT_EQ(widest, c.gap) << c.date.Month;
+    }
+    // A fixed offset leaves the curve as the run gave it.
+    TideCurve fixed{false, {{0, 1}, {10, 2}}};
+    ShowLevelsInOwnOffsets(fixed, {2026, 4, 5}, {600, false}, ZoneInForce(FixedZone({600, false})));
+    EXPECT_EQ(fixed.levels.size(), 2u);
+}
+
 }  // namespace
 }  // namespace corvane::solunar
