@@ -397,7 +397,9 @@ void SolunarInfoWindow::ShowSunMoonInformation() {
     effectButton_->setEnabled(isSignalConnected(QMetaMethod::fromSignal(&SolunarInfoWindow::effectRequested)));
     reportButton_->setEnabled(!report_.isNull());
 
-    day_ = solunar::ComputeDayInZone(r, ZoneInForce(settings_.Values().Zone));
+    dayInDayOffset_ = solunar::ComputeDay(r);
+    day_ = dayInDayOffset_;
+    solunar::ShowInOwnOffsets(day_, r.Place.Zone, ZoneInForce(settings_.Values().Zone));
     transit_ = day_.Transit;
     texts_ = format::TextsOf(day_);
     dateCaption_->setText(Q(texts_.Date));
