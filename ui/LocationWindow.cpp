@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
-#include <QStringDecoder>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <array>
@@ -37,13 +36,6 @@ const QString kProgramTitle = QStringLiteral("Corvane");
 const QString kLocationPrompt = QStringLiteral(" Select or Enter a location, click arrow");
 const QString kStationPrompt = QStringLiteral(" Select a location, click arrow");
 constexpr int kCoordinateLength = 9;
-
-// Place files are UTF-8 or, when written on an older system, Latin-1.
-QString FromFileText(const std::string& bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    return utf8.hasError() ? QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())) : text;
-}
 
 QLabel* NamedLabel(const QString& name, QWidget* parent) {
     auto* label = new QLabel(parent);
