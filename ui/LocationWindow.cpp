@@ -22,7 +22,9 @@
 #include "files/LocationCsv.h"
 #include "files/LocationEntry.h"
 #include "files/WxtideStationList.h"
+#include "format/NearbyStationText.h"
 #include "ui/Desktop.h"
+#include "ui/EnterKey.h"
 #include "ui/ExposeHook.h"
 #include "ui/QtText.h"
 #include "ui/WindowPlacement.h"
@@ -118,6 +120,9 @@ void LocationWindow::BuildWidgets() {
     pickedZone_ = NamedLabel(QStringLiteral("TimeZnTxt"), placeListBox);
     pickedZoneHeading_ = NamedLabel(QStringLiteral("TimeZnLabel"), placeListBox);
     pickedZoneHeading_->setText(QStringLiteral("TmZone"));
+    pickedZoneName_ = NamedLabel(QStringLiteral("ZoneNameTxt"), placeListBox);
+    pickedTides_ = NamedLabel(QStringLiteral("TideStationTxt"), placeListBox);
+    pickedTides_->setWordWrap(true);
     for (QLabel* value : {pickedLatitude_, pickedLongitude_}) {
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         value->setMinimumWidth(value->fontMetrics().horizontalAdvance(QStringLiteral("000.00000")));
@@ -138,6 +143,10 @@ void LocationWindow::BuildWidgets() {
     picked->addWidget(pickedHemisphere_, 1, 0, 1, 3);
     picked->addWidget(pickedZoneHeading_, 1, 4);
     picked->addWidget(pickedZone_, 1, 5, 1, 2);
+    picked->addWidget(new QLabel(QStringLiteral("Zone"), placeListBox), 2, 0);
+    picked->addWidget(pickedZoneName_, 2, 1, 1, 6);
+    picked->addWidget(new QLabel(QStringLiteral("Tides"), placeListBox), 3, 0, Qt::AlignTop);
+    picked->addWidget(pickedTides_, 3, 1, 1, 6);
     picked->setColumnStretch(3, 1);
     auto* listLayout = new QVBoxLayout(placeListBox);
     listLayout->addWidget(placeList_);
@@ -195,6 +204,7 @@ void LocationWindow::BuildWidgets() {
     connect(okButton_, &QPushButton::clicked, this, &LocationWindow::AcceptChanges);
     connect(cancelButton, &QPushButton::clicked, this, &LocationWindow::hide);
     new QShortcut(QKeySequence::Cancel, this, cancelButton, &QPushButton::click);
+    PressDefaultOnEnter(*this, *okButton_);
 }
 
 // The window activates when it is shown and when the user comes back to it
@@ -270,9 +280,10 @@ void LocationWindow::ShowCurrentLocation() {
 
 void LocationWindow::SwitchPlaceList() {
     for (QLabel* label : {pickedLatitude_, pickedLongitude_, pickedLatitudeDirection_, pickedLongitudeDirection_,
-                          pickedHemisphere_, pickedZone_, stationName_}) {
+                          pickedHemisphere_, pickedZone_, pickedZoneName_, pickedTides_, stationName_}) {
         label->clear();
     }
+    pickGaveZone_ = false;
     for (QLineEdit* edit : {latitudeEdit_, longitudeEdit_, shortNameEdit_, nameEdit_}) edit->clear();
     if (tideStations_->isChecked()) {
         LoadStationList();
@@ -293,19 +304,28 @@ void LocationWindow::PickPlace(int index) {
     pickedHemisphere_->setText(Q(place.hemisphereText));
     pickedLongitude_->setText(Q(place.longitudeText));
     pickedLongitudeDirection_->setText(Q(place.longitudeDirection));
-    // The picked zone is in force at once; OK stores it.
-    // A place or station with a zone name brings its clock; a station without one leaves the zone alone.
-    const std::string& zoneName = places_[static_cast<std::size_t>(index)].zoneName;
-    const bool isTown = places_[static_cast<std::size_t>(index)].kind == files::PlaceKind::Town;
+    // The picked zone is in force at once; OK stores it. A place or station
+    // with a zone name (a station without one: its nearest town's) brings
+    // its clock; a town without one its hours, as ever; a station with
+    // neither leaves the zone alone.
+    const files::PlaceEntry& entry = places_[static_cast<std::size_t>(index)];
+    const bool isTown = entry.kind == files::PlaceKind::Town;
+    const std::optional<files::NamedPlace> found = files::FindNamedPlace(entry.name, Lists());
+    const std::string zoneName = found && ZoneNamed(found->zoneName) ? found->zoneName : std::string();
+    pickGaveZone_ = isTown || !zoneName.empty();
     settings_.Apply([&](UserSettings& s) {
-        if (!zoneName.empty() && ZoneNamed(zoneName)) {
-            s.Zone.Name = zoneName;
-        } else if (isTown) {
-            s.Zone = FixedZone({place.zone.MinutesEast, false});
-        }
+        if (isTown) s.Zone = FixedZone({place.zone.MinutesEast, false});
+        if (!zoneName.empty()) s.Zone.Name = zoneName;
     });
     pickedZone_->setText(Q(place.zoneText));
+    pickedZoneName_->setText(zoneName.empty() ? QStringLiteral("none on record") : Q(zoneName));
+    pickedTides_->setText(found ? FromFileText(TideStationText(*found)) : QString());
     TakePickedPlace();
+}
+
+const files::PlaceLists& LocationWindow::Lists() {
+    if (!lists_) lists_ = files::ReadPlaceLists(dataFolder_);
+    return *lists_;
 }
 
 void LocationWindow::TakePickedPlace() {
@@ -355,7 +375,7 @@ void LocationWindow::AcceptChanges() {
 
     emit sunMoonRefreshRequested();
     emit redrawRequested();
-    if (tideStations_->isChecked()) emit timeZoneWindowRequested();
+    if (tideStations_->isChecked() && !pickGaveZone_) emit timeZoneWindowRequested();
     close();
 }
 

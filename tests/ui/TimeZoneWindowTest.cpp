@@ -19,7 +19,7 @@ class TimeZoneWindowTest : public ::testing::Test {
 protected:
     void Open(TimeZoneWindow::SystemZone system = {-570, QStringLiteral("AUS Central Standard Time")}) {
         settings = std::make_unique<SettingsModel>(store);
-        window = new TimeZoneWindow(*settings, state, system);
+        window = new TimeZoneWindow(*settings, state, system, dataFolder);
         QObject::connect(window, &TimeZoneWindow::redrawRequested, [this] { ++redraws; });
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
@@ -43,6 +43,7 @@ protected:
     MemorySettingsStore store;
     std::unique_ptr<SettingsModel> settings;  // made on opening, after what a test stores first
     SharedState state;
+    std::filesystem::path dataFolder;  // none: the place's zone is not known
     QPointer<TimeZoneWindow> window;
     int redraws = 0;
 };
