@@ -28,6 +28,7 @@
 #include "ui/MainWindow.h"
 #include "ui/WindowCoordinator.h"
 #include "tests/support/TestFolder.h"
+#include "tests/ui/ZonedPlaceLists.h"
 
 namespace corvane::ui {
 namespace {
@@ -350,6 +351,29 @@ TEST_F(SolunarEffectWindowTest, OnAChangeDayRowsAndPeriodsFollowTheClocks) {
         delete effect.data();
         delete sunMoon.data();
     }
+}
+
+// A listed town is asked for by the station giving its tides, named in the
+// Tide frame; beyond 30 km there is nothing to ask.
+TEST_F(SolunarEffectWindowTest, AListedTownGetsTheTidesOfItsNearbyStation) {
+    const fs::path lists = folder / "lists";
+    fs::create_directories(lists);
+    WriteZonedPlaceLists(lists);
+    keys::Write(store, keys::kLocationDesc, "Manly, NSW, Australia");
+    Open(Answering("Sydney, NSW, Australia,-33.85,151.23\r\nh\r\n"));
+    effect->SetPlaceListFolder(lists);
+    ActivateAndWait();
+    EXPECT_EQ(effect->TideQueryKey().Location, kSydneyFortDenison);
+    EXPECT_EQ(Text("TideStation"), "Sydney Fort Denison, New South Wales, 8 km");
+    EXPECT_TRUE(Find("TideStation").isVisibleTo(effect));
+
+    settings->Change([](UserSettings& s) { s.LocationDesc = "Canberra, Australia"; });
+    const int runs = Runs();
+    effect->Activate();
+    EXPECT_FALSE(effect->IsTideRunning());
+    EXPECT_EQ(Runs(), runs);
+    EXPECT_EQ(Text("WxtideDesc"), "No tide station within 30 km");
+    EXPECT_FALSE(Find("TideStation").isVisibleTo(effect));
 }
 
 TEST_F(SolunarEffectWindowTest, HintsAndDescriptions) {
