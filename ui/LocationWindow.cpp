@@ -276,6 +276,14 @@ void LocationWindow::ShowCurrentLocation() {
     nameEdit_->setText(Q(place.LocationDesc));
     stationName_->setText(Q(place.LocationDesc) + QLatin1Char(' '));
     shortNameEdit_->setText(Q(place.LocationAbbrev));
+    if (picked_ < 0) ShowZoneAndTidesOf(place.LocationDesc, place.Zone);
+}
+
+// Before a pick, what the place in force has: its zone, and its tides when the lists know it.
+void LocationWindow::ShowZoneAndTidesOf(const std::string& placeName, const ZoneChoice& zone) {
+    const std::optional<files::NamedPlace> found = files::FindNamedPlace(placeName, Lists());
+    pickedZoneName_->setText(zone.IsNamed() ? Q(zone.Name) : QStringLiteral("fixed offset"));
+    pickedTides_->setText(found ? FromFileText(TideStationText(*found)) : QString());
 }
 
 void LocationWindow::SwitchPlaceList() {

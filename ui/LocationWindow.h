@@ -56,6 +56,7 @@ private:
     void SwitchPlaceList();
     void TakePickedPlace();
     const files::PlaceLists& Lists();
+    void ShowZoneAndTidesOf(const std::string& placeName, const ZoneChoice& zone);
     void AcceptChanges();
     void Refuse(const QString& message, QWidget* focus);
 

@@ -303,6 +303,13 @@ protected:
 
 }  // namespace
 
+// Before a pick, the window says what the place in force has.
+TEST_F(ZonedLocationTest, OpensWithTheZoneAndTidesOfThePlaceInForce) {
+    OpenZoned();
+    EXPECT_EQ(Text("ZoneNameTxt"), "Australia/Sydney");
+    EXPECT_EQ(Text("TideStationTxt"), "Sydney Fort Denison, New South Wales, 3 km");
+}
+
 // A town no station is named after gets the nearest station that predicts
 // heights (a current station nearer does not count), within 30 km.
 TEST_F(ZonedLocationTest, ATownGetsTheNearestTideStationWithin30Km) {
