@@ -36,11 +36,20 @@ MonthZoneTexts DescribeMonthZone(const ZoneInForce& zone, int year, int month) {
     }
     const Instant noon = zone.UniversalOf({year, month, 1, 12, 0, 0});
     texts.InForce = zone.Choice().Name + ", " + OffsetWithSaving(zone.OffsetAt(noon), zone.DaylightSavingAt(noon));
+    // A change where the clocks jump over midnight falls on no day's span but
+    // starts the next: the offset differs from the one the day before ended on.
+    const ZoneDay dayBefore = zone.Rules()->Day(first.PlusDays(-1));
+    ZoneOffset before = dayBefore.Changes.empty() ? dayBefore.AtStart : dayBefore.Changes.back().After;
     const int days = DaysInGregorianMonth(year, month);
     for (int day = 0; day < days; ++day) {
-        for (const ZoneChange& change : zone.Rules()->Day(first.PlusDays(day)).Changes) {
-            texts.Changes.push_back(ChangeText(change));
+        const ZoneDay zoneDay = zone.Rules()->Day(first.PlusDays(day));
+        std::vector<ZoneChange> changes{{zoneDay.Start, before, zoneDay.AtStart}};
+        changes.insert(changes.end(), zoneDay.Changes.begin(), zoneDay.Changes.end());
+        for (const ZoneChange& change : changes) {
+            // A new abbreviation alone moves no clock.
+            if (change.After.East != change.Before.East) texts.Changes.push_back(ChangeText(change));
         }
+        before = changes.back().After;
     }
     return texts;
 }

@@ -24,6 +24,11 @@ TEST(DescribeMonthZone, OffsetOnTheFirstDayAndEachChangeOfTheMonth) {
         {"Europe/London", 2026, 3, "Europe/London, +00:00",
          {"On 29 March at 01:00 the clocks go forward to 02:00 (+01:00, daylight saving)"}},
         {"Asia/Kathmandu", 2026, 4, "Asia/Kathmandu, +05:45", {}},
+        // Santiago's clocks go back across midnight and jump over it.
+        {"America/Santiago", 2026, 4, "America/Santiago, -03:00, daylight saving",
+         {"On 5 April at 00:00 the clocks go back to 23:00 (-04:00)"}},
+        {"America/Santiago", 2026, 9, "America/Santiago, -04:00",
+         {"On 6 September at 00:00 the clocks go forward to 01:00 (-03:00, daylight saving)"}},
         {"Pacific/Apia", 2026, 1, "Pacific/Apia, +13:00", {}},
     };
     for (const Case& c : cases) {
