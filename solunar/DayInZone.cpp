@@ -112,7 +112,15 @@ Day ComputeDayInZone(DayRequest request, const ZoneInForce& zone) {
     request.Place.Zone = zone.OffsetOn(request.Date);
     Day day = ComputeDay(request);
     ShowInOwnOffsets(day, request.Place.Zone, zone);
+    day.Positions = PositionsInZone(request, zone);
     return day;
+}
+
+SkyPositions PositionsInZone(DayRequest request, const ZoneInForce& zone) {
+    const LocalDate& d = request.Date;
+    const ClockTime& t = request.Time;
+    request.Place.Zone = zone.OffsetAt(zone.UniversalOf({d.Year, d.Month, d.Day, t.Hour, t.Minute, t.Second}));
+    return PositionsAt(request);
 }
 
 }  // namespace corvane::solunar

@@ -11,8 +11,14 @@
 
 namespace corvane::solunar {
 
-// The request's place takes the zone's offset on the request's date.
+// The request's place takes the zone's offset on the request's date; the
+// positions, that of the request's time of day.
 Day ComputeDayInZone(DayRequest request, const ZoneInForce& zone);
+
+// Where the sun and the moon stand at the request's time of day, read on the
+// clocks of the zone: on a day the clocks change, with the offset in force
+// at that time rather than at noon.
+SkyPositions PositionsInZone(DayRequest request, const ZoneInForce& zone);
 
 // The events of a day computed with `computedWith`, each moved to the offset
 // `zone` keeps at its instant.

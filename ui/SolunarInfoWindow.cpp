@@ -397,9 +397,11 @@ void SolunarInfoWindow::ShowSunMoonInformation() {
     effectButton_->setEnabled(isSignalConnected(QMetaMethod::fromSignal(&SolunarInfoWindow::effectRequested)));
     reportButton_->setEnabled(!report_.isNull());
 
+    const ZoneInForce zone(settings_.Values().Zone);
     dayInDayOffset_ = solunar::ComputeDay(r);
     day_ = dayInDayOffset_;
-    solunar::ShowInOwnOffsets(day_, r.Place.Zone, ZoneInForce(settings_.Values().Zone));
+    solunar::ShowInOwnOffsets(day_, r.Place.Zone, zone);
+    day_.Positions = solunar::PositionsInZone(r, zone);
     transit_ = day_.Transit;
     texts_ = format::TextsOf(day_);
     dateCaption_->setText(Q(texts_.Date));
@@ -411,7 +413,7 @@ void SolunarInfoWindow::ShowSunMoonInformation() {
 }
 
 void SolunarInfoWindow::UpdateLiveFields() {
-    day_.Positions = solunar::PositionsAt(RequestNow());
+    day_.Positions = solunar::PositionsInZone(RequestNow(), ZoneInForce(settings_.Values().Zone));
     ShowPositions(day_.Positions);
 }
 

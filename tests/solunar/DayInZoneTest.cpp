@@ -128,6 +128,23 @@ TEST(ShowRowsInOwnOffsets, RowsBeforeAChangeMoveToTheirOwnOffset) {
     }
 }
 
+// At 01:30 on 5 April 2026 Sydney still keeps summer time: the sky then is
+// that of 14:30 UT, not an hour later as the day's noon offset would read it.
+TEST(PositionsInZone, TheClockTimeIsReadOnTheOffsetInForceThen) {
+    DayRequest request = RequestAt(-33.8667, 151.2167, {2026, 4, 5});
+    const ZoneInForce sydney({"Australia/Sydney", {}});
+    for (const auto& [time, offset] : {std::pair{ClockTime{1, 30, 0}, 660}, std::pair{ClockTime{20, 0, 0}, 600}}) {
+        request.Time = time;
+        DayRequest fixed = request;
+        fixed.Place.Zone = {offset, false};
+        const SkyPositions expected = PositionsAt(fixed);
+        const SkyPositions zoned = PositionsInZone(request, sydney);
+        EXPECT_DOUBLE_EQ(zoned.MoonAltitudeDeg, expected.MoonAltitudeDeg) << time.Hour;
+        EXPECT_DOUBLE_EQ(zoned.SunAzimuthDeg, expected.SunAzimuthDeg) << time.Hour;
+        EXPECT_DOUBLE_EQ(ComputeDayInZone(request, sydney).Positions.MoonAltitudeDeg, expected.MoonAltitudeDeg);
+    }
+}
+
 // The curve drawn on the clock's 24 hours: the hour the clocks skip stays
 // empty, and an hour they repeat is drawn once, as first read.
 TEST(ShowLevelsInOwnOffsets, TheCurveFollowsTheClocksAcrossAChange) {
