@@ -1,12 +1,11 @@
 #include <algorithm>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "cli/Arguments.h"
 #include "cli/CalculateFile.h"
 #include "cli/Commands.h"
 #include "base/Numbers.h"
+#include "core/FileReader.h"
 #include "core/SettingsModel.h"
 #include "core/TideCalculator.h"
 #include "format/PhaseSettingsFormat.h"
@@ -70,11 +69,9 @@ Result<Sensitivities> ChooseSensitivities(const ParsedArguments& parsed, const S
 }
 
 Result<PhaseTideEntries> ReadLevels(const std::string& path) {
-    std::ifstream input(path, std::ios::binary);
-    if (!input) return Fail(ErrorCode::Unreadable, "cannot read " + Quoted(path));
-    std::ostringstream text;
-    text << input.rdbuf();
-    Result<PhaseTideEntries> entries = ParseCalculateFile(text.str());
+    const Result<std::string> text = ReadWholeFile(path, kDocumentFileLimit);
+    if (!text) return text.error();
+    Result<PhaseTideEntries> entries = ParseCalculateFile(*text);
     if (!entries) return Fail(entries.error().code, Quoted(path) + ": " + entries.error().message);
     return entries;
 }

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "base/ShortText.h"
 
@@ -44,13 +48,27 @@ Result<TideEntry> ReadEntry(const json& value, std::string_view phase, std::size
 
 Result<PhaseTideEntries> ParseCalculateFile(std::string_view text) {
     json document;
+    // The library keeps the last of two equal keys; a file that names a phase
+    // twice is a mistake the user should hear of.
+    std::vector<std::set<std::string>> openObjects;
+    std::optional<std::string> repeated;
+    const json::parser_callback_t noteRepeats = [&](int, json::parse_event_t event, json& parsed) {
+        if (event == json::parse_event_t::object_start) openObjects.emplace_back();
+        if (event == json::parse_event_t::object_end && !openObjects.empty()) openObjects.pop_back();
+        if (event == json::parse_event_t::key && !openObjects.empty() &&
+            !openObjects.back().insert(parsed.get<std::string>()).second && !repeated) {
+            repeated = parsed.get<std::string>();
+        }
+        return true;
+    };
     try {
-        document = json::parse(text.begin(), text.end());
+        document = json::parse(text.begin(), text.end(), noteRepeats);
     } catch (const json::parse_error& error) {
         return Fail(ErrorCode::BadSyntax, "not valid JSON (at byte " + std::to_string(error.byte) + ")");
     } catch (const json::out_of_range&) {
         return Fail(ErrorCode::BadSyntax, "not valid JSON (a number beyond the range of numbers)");
     }
+    if (repeated) return Fail(ErrorCode::BadSyntax, "the key " + Quoted(*repeated) + " is given twice");
     if (!document.is_object()) {
         return Fail(ErrorCode::BadSyntax, "must be a JSON object with the keys \"Full Moon\", \"Last Quarter\", "
                                           "\"New Moon\" and \"First Quarter\"");

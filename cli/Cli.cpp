@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <sstream>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/DayOptions.h"
+#include "core/CompanionPrograms.h"
 #include "core/ProgramInformation.h"
 #include "base/ShortText.h"
 #include "core/UserSettings.h"
@@ -98,7 +100,14 @@ int Dispatch(std::span<const std::string> args, SettingsStore& store, std::ostre
         if (args[0] != command.name) continue;
         // Each command works with its own settings model.
         SettingsModel settings(store);
-        if (command.readsSettings) ReportUnusableSettings(settings, err);
+        if (command.readsSettings) {
+            ReportUnusableSettings(settings, err);
+            const char* tideProgram = std::getenv(kTideProgramVariable);
+            if (const std::string passedOver = PassedOverCompanion(kTideProgramVariable, tideProgram ? tideProgram : "");
+                !passedOver.empty()) {
+                err << "corvane-cli: " << passedOver << '\n';
+            }
+        }
         return command.run(args.subspan(1), settings, out, err);
     }
     const auto nearest = std::min_element(kCommands.begin(), kCommands.end(), [&](const Command& a, const Command& b) {

@@ -36,5 +36,8 @@ Result<format::DaySettings> ReadDaySettings(const ParsedArguments& parsed, const
 // The day's tides from the tide program at the settings' station (--tides),
 // each row in the offset in force at its time.
 void AddTides(format::DayResult& day, const format::DaySettings& settings);
+// The tides of every day of a span (days --tides); after a run that does
+// not answer in time, the rest are not asked, and `err` is told once.
+void AddSpanTides(std::vector<format::TableDay>& days, const format::DaySettings& settings, std::ostream& err);
 
 }  // namespace corvane::cli

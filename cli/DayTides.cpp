@@ -28,10 +28,11 @@ namespace {
 
 constexpr auto kPollInterval = std::chrono::milliseconds(5);
 
+enum class RunEnd { Finished, Failed, TimedOut };
+
 // Starts the program with its arguments as a list, its standard streams on
-// /dev/null, and waits up to the timeout; false when it could not start or
-// was ended for taking too long.
-bool RunToEnd(const std::string& program, const std::vector<std::string>& arguments) {
+// /dev/null, in a process group of its own, and waits up to the timeout.
+RunEnd RunToEnd(const std::string& program, const std::vector<std::string>& arguments) {
     std::vector<char*> argv;
     std::string name = program;
     argv.push_back(name.data());
@@ -45,23 +46,29 @@ bool RunToEnd(const std::string& program, const std::vector<std::string>& argume
         posix_spawn_file_actions_addopen(&actions, stream, "/dev/null", stream == STDIN_FILENO ? O_RDONLY : O_WRONLY,
                                          0);
     }
+    // Its own group, so that a time-out also ends whatever it started.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
     pid_t pid = 0;
-    const int started = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    const int started = posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
-    if (started != 0) return false;
+    if (started != 0) return RunEnd::Failed;
 
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(solunar::kTideTimeoutMs);
     int status = 0;
     while (true) {
         const pid_t done = waitpid(pid, &status, WNOHANG);
-        if (done == pid) return true;
-        if (done < 0) return false;
+        if (done == pid) return RunEnd::Finished;
+        if (done < 0) return RunEnd::Failed;
         if (std::chrono::steady_clock::now() >= deadline) break;
         std::this_thread::sleep_for(kPollInterval);
     }
-    kill(pid, SIGKILL);
+    kill(-pid, SIGKILL);
     waitpid(pid, &status, 0);
-    return false;
+    return RunEnd::TimedOut;
 }
 
 }  // namespace
@@ -73,59 +80,72 @@ std::string FindTideProgram() {
 
 namespace {
 
-// The answer's text of one run over `days` days from the query's date, in a
-// private folder removed afterwards so that runs side by side do not read
-// each other's answers; nothing when the program could not run or wrote
-// nothing.
-std::optional<std::string> RunForAnswer(const solunar::TideQuery& query, int days,
-                                        const std::string& wxtideExecutable) {
+// One run's answer over `days` days from the query's date, read in a private
+// folder removed afterwards so that runs side by side do not read each
+// other's answers; no text when the program could not run or wrote nothing.
+struct RunAnswer {
+    std::optional<std::string> text;
+    bool timedOut = false;
+};
+
+RunAnswer RunForAnswer(const solunar::TideQuery& query, int days, const std::string& wxtideExecutable) {
     std::error_code error;
     const fs::path temporary = fs::temp_directory_path(error);
     std::string folder = ((error ? fs::path("/tmp") : temporary) / "corvane-tides-XXXXXX").string();
-    if (mkdtemp(folder.data()) == nullptr) return std::nullopt;
+    if (mkdtemp(folder.data()) == nullptr) return {};
     const solunar::TideRunFiles files = solunar::TideRunFilesIn(folder);
-    const bool ran =
+    const RunEnd end =
         RunToEnd(TideProgramPath(wxtideExecutable), solunar::TideProgramArguments(query, files.textFile, days));
-    std::optional<std::string> text = ran ? solunar::ReadTideAnswerText(files) : std::nullopt;
+    RunAnswer answer{end == RunEnd::Finished ? solunar::ReadTideAnswerText(files) : std::nullopt,
+                     end == RunEnd::TimedOut};
     std::error_code ignored;
     fs::remove_all(folder, ignored);
-    return text;
+    return answer;
 }
 
 }  // namespace
 
-solunar::TideTable RunDayTides(const solunar::TideQuery& query, const std::string& wxtideExecutable) {
+DayTidesRun RunDayTides(const solunar::TideQuery& query, const std::string& wxtideExecutable) {
     if (std::string status = solunar::TideStatusWithoutRun(wxtideExecutable, query.Date.Year); !status.empty()) {
-        return solunar::TideTable{std::move(status), {}, {}, false};
+        return {solunar::TideTable{std::move(status), {}, {}, false}, false};
     }
-    const std::optional<std::string> text = RunForAnswer(query, 1, wxtideExecutable);
-    return text ? solunar::ReadTideTable(*text) : solunar::NoTideInformation();
+    const RunAnswer answer = RunForAnswer(query, 1, wxtideExecutable);
+    return {answer.text ? solunar::ReadTideTable(*answer.text) : solunar::NoTideInformation(), answer.timedOut};
 }
 
-std::vector<solunar::TideTable> RunSpanTides(const solunar::TideQuery& first, int days,
-                                             const std::string& wxtideExecutable) {
-    std::vector<solunar::TideTable> tables;
+SpanTides RunSpanTides(const solunar::TideQuery& first, int days, const std::string& wxtideExecutable) {
+    SpanTides span;
+    std::vector<solunar::TideTable>& tables = span.tables;
     const auto lastTideDay = LocalDate{solunar::kLastTideYear, 12, 31}.Days();
+    // Ask a stalled program once only: every further run would wait as long.
+    const auto ask = [&](const solunar::TideQuery& query) {
+        if (span.stalledFrom) return solunar::NoTideInformation();
+        DayTidesRun run = RunDayTides(query, wxtideExecutable);
+        if (run.timedOut) span.stalledFrom = query.Date;
+        return std::move(run.table);
+    };
     while (static_cast<int>(tables.size()) < days) {
         solunar::TideQuery query = first;
         query.Date = first.Date.PlusDays(static_cast<int>(tables.size()));
         const long tideDaysLeft = (lastTideDay - query.Date.Days()).count() + 1;
         const int stretch = static_cast<int>(std::min<long>(
             {days - static_cast<long>(tables.size()), solunar::kMostTideRunDays, std::max(tideDaysLeft, 1L)}));
-        if (stretch == 1 || !solunar::TideStatusWithoutRun(wxtideExecutable, query.Date.Year).empty()) {
-            tables.push_back(RunDayTides(query, wxtideExecutable));
+        if (span.stalledFrom || stretch == 1 ||
+            !solunar::TideStatusWithoutRun(wxtideExecutable, query.Date.Year).empty()) {
+            tables.push_back(ask(query));
             continue;
         }
-        const std::optional<std::string> text = RunForAnswer(query, stretch, wxtideExecutable);
-        const auto answers = text ? solunar::SplitTideAnswer(*text, query.Date, stretch) : std::nullopt;
+        const RunAnswer answer = RunForAnswer(query, stretch, wxtideExecutable);
+        if (answer.timedOut) span.stalledFrom = query.Date;
+        const auto answers = answer.text ? solunar::SplitTideAnswer(*answer.text, query.Date, stretch) : std::nullopt;
         for (int day = 0; day < stretch; ++day) {
-            const auto& answer = answers ? (*answers)[static_cast<std::size_t>(day)] : std::nullopt;
+            const auto& dayAnswer = answers ? (*answers)[static_cast<std::size_t>(day)] : std::nullopt;
             solunar::TideQuery alone = query;
             alone.Date = query.Date.PlusDays(day);
-            tables.push_back(answer ? solunar::ReadTideTable(*answer) : RunDayTides(alone, wxtideExecutable));
+            tables.push_back(dayAnswer ? solunar::ReadTideTable(*dayAnswer) : ask(alone));
         }
     }
-    return tables;
+    return span;
 }
 
 }  // namespace corvane::cli

@@ -3,6 +3,7 @@
 // The tides of `corvane-cli day --tides`: the tide program run as the Solunar
 // Effect window runs it, but waited for.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,14 +20,23 @@ std::string FindTideProgram();
 // status text in WxtideDesc when the program is missing, the year is too
 // late, or the program cannot run, fails or does not finish in time. The
 // program answers in a private folder that is removed afterwards, so that
-// runs side by side do not read each other's answers.
-solunar::TideTable RunDayTides(const solunar::TideQuery& query, const std::string& wxtideExecutable);
+// runs side by side do not read each other's answers. It runs in a process
+// group of its own, which a time-out ends as a whole, children too.
+struct DayTidesRun {
+    solunar::TideTable table;
+    bool timedOut = false;  // the program was ended for not finishing in time
+};
+DayTidesRun RunDayTides(const solunar::TideQuery& query, const std::string& wxtideExecutable);
 
 // The tables of `days` days from the query's date, each as RunDayTides gives
 // it, from one run for each stretch of up to solunar::kMostTideRunDays days;
 // a day the stretch's answer cannot give (see solunar::SplitTideAnswer) is
-// asked for alone.
-std::vector<solunar::TideTable> RunSpanTides(const solunar::TideQuery& first, int days,
-                                             const std::string& wxtideExecutable);
+// asked for alone. After a run that does not finish in time nothing more is
+// asked: the days from the stalled one on have no tides.
+struct SpanTides {
+    std::vector<solunar::TideTable> tables;
+    std::optional<LocalDate> stalledFrom;
+};
+SpanTides RunSpanTides(const solunar::TideQuery& first, int days, const std::string& wxtideExecutable);
 
 }  // namespace corvane::cli

@@ -3,7 +3,6 @@
 #include "cli/Commands.h"
 #include "cli/DayOptions.h"
 #include "base/ShortText.h"
-#include "cli/DayTides.h"
 
 namespace corvane::cli {
 
@@ -18,7 +17,7 @@ const std::string kUsage =
     "for each date plus its category; csv has a header row; ics is a calendar with an\n"
     "all-day event per day and a timed event (UT) per period. The options are the day\n"
     "command's; the time of day sets the positions in json and csv, and --tides adds\n"
-    "each day's tides from the tide program.\n";
+    "each day's tides from the tide program to them.\n";
 
 }  // namespace
 
@@ -46,23 +45,17 @@ int RunDaysCommand(std::span<const std::string> args, SettingsModel& settings, s
     if (!tableFormat) {
         return fail(Fail(ErrorCode::BadSyntax, "--format must be text, csv, json or ics, not " + Quoted(formatName)));
     }
+    // The text and calendar layouts have no place for tides.
+    if (parsed->Has("--tides") && (*tableFormat == format::TableFormat::Text || *tableFormat == format::TableFormat::Ics)) {
+        return fail(Fail(ErrorCode::BadSyntax, "--tides needs --format csv or json"));
+    }
     const Result<format::DaySettings> options = ReadDaySettings(*parsed, settings, err);
     if (!options) return fail(options.error());
 
     std::vector<format::TableDay> days = *format::ComputeTable(*options, *from, *to);
     const bool withPlaceAndZone = !GivesFixedOffset(*parsed);
     for (format::TableDay& day : days) day.Result.WithPlaceAndZone = withPlaceAndZone;
-    if (parsed->Has("--tides") && options->Settings.Zone.IsNamed()) {
-        // Each day asks in its own offset, so that a change of clocks shows.
-        for (format::TableDay& day : days) AddTides(day.Result, *options);
-    } else if (parsed->Has("--tides")) {
-        // One offset all along: one run of the tide program for the span.
-        const std::string& station =
-            options->TideStation.empty() ? options->Settings.LocationDesc : options->TideStation;
-        std::vector<solunar::TideTable> tides = RunSpanTides({station, *from, options->Settings.Zone.Fixed},
-                                                             static_cast<int>(days.size()), FindTideProgram());
-        for (std::size_t i = 0; i < days.size(); ++i) days[i].Result.Tide = std::move(tides[i]);
-    }
+    if (parsed->Has("--tides")) AddSpanTides(days, *options, err);
     const Instant now = NowInstant();
     format::WriteTable(*tableFormat, days, *options, now, out);
     return kExitOk;

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <memory>
-#include <fstream>
 #include <sstream>
 
 #include "cli/Arguments.h"
@@ -12,7 +11,8 @@
 #include "core/InstallFolders.h"
 #include "base/Numbers.h"
 #include "base/ShortText.h"
-#include "files/qt/SaveFile.h"
+#include "core/FileReader.h"
+#include "core/FileWriter.h"
 #include "format/JournalFormat.h"
 #include "format/PhaseSettingsFormat.h"
 #include "journal/JournalStore.h"
@@ -181,17 +181,10 @@ constexpr std::size_t kProblemsShown = 10;
 Result<int> Import(const JournalRun& run) {
     if (auto counted = ExpectPositionals(run.parsed, 2, "missing FILE.csv"); !counted) return counted.error();
     const std::string& path = run.parsed.positionals[1];
-    std::error_code error;
-    if (!fs::is_regular_file(path, error)) return Fail(ErrorCode::Unreadable, Quoted(path) + " is not a readable file");
-    if (fs::file_size(path, error) > journal::kMaxCsvBytes) {
-        return Fail(ErrorCode::OutOfRange, Quoted(path) + " is larger than an import may be");
-    }
-    std::ifstream input(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << input.rdbuf();
-    if (!input) return Fail(ErrorCode::Unreadable, "cannot read " + Quoted(path));
+    const Result<std::string> bytes = ReadWholeFile(path, journal::kMaxCsvBytes);
+    if (!bytes) return bytes.error();
 
-    const journal::OutingCsv read = journal::ParseOutingCsv(bytes.str());
+    const journal::OutingCsv read = journal::ParseOutingCsv(*bytes);
     if (!read.Problems.empty()) {
         // One line, as every refusal is: the first few problems and how many more.
         std::string problems;
@@ -224,7 +217,7 @@ Result<int> Export(const JournalRun& run) {
     if (!outings) return outings.error();
     std::ostringstream text;
     journal::WriteOutingCsv(*outings, text);
-    if (auto saved = files::SaveFileAtomically(run.parsed.positionals[1], text.str()); !saved) {
+    if (auto saved = WriteWholeFile(run.parsed.positionals[1], text.str()); !saved) {
         run.err << "corvane-cli journal: " << saved.error().message << '\n';
         return kExitFailure;
     }

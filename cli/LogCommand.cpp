@@ -1,7 +1,7 @@
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "files/PredictionReport.h"
-#include "files/qt/SaveFile.h"
+#include "core/FileWriter.h"
 
 namespace corvane::cli {
 
@@ -23,7 +23,7 @@ int RunLogCommand(std::span<const std::string> args, SettingsModel& settings, st
 
     const std::string text = files::FormatPredictionLog(files::StoredMonthReport(settings, month.Year, month.Month));
     if (const auto file = start.parsed.Value("--out")) {
-        if (const Result<void> saved = files::SaveFileAtomically(*file, text); !saved) {
+        if (const Result<void> saved = WriteWholeFile(*file, text); !saved) {
             err << "corvane-cli log: " << Quoted(*file) << " could not be written: " << Quoted(saved.error().message)
                 << '\n';
             return kExitFailure;

@@ -22,7 +22,8 @@ constexpr const char* kUsageEnd =
     "\nThe Sun and Moon (info) or Solunar Effect (effect) report of the day as an HTML page,\n"
     "from the same captions as `day`; effect reports include the tides at --location.\n"
     "The template defaults to the user's own in ~/.local/share/Corvane, else the\n"
-    "installed one. The page goes to FILE (the moon picture beside it) or to standard output.\n";
+    "installed one. The page goes to FILE (the moon picture beside it, replacing one of that\n"
+    "name; both are written or neither) or to standard output.\n";
 
 // The user's own templates live where the desktop program writes its files.
 fs::path DefaultTemplate(solunar::ReportKind kind) {

@@ -9,7 +9,8 @@
 #include "core/SwatchColors.h"
 #include "files/PredictionSettingsFile.h"
 #include "files/TextLines.h"
-#include "files/qt/SaveFile.h"
+#include "core/FileReader.h"
+#include "core/FileWriter.h"
 
 namespace corvane::cli {
 
@@ -27,7 +28,7 @@ constexpr const char* kUsage =
 int Save(const std::string& file, const SettingsModel& settings, std::ostream& err) {
     const SwatchColorValues colors = LoadSwatchColorValues(settings, settings::kFirstRunColor);
     const std::string text = files::FormatPredictionSettings(files::CollectPredictionSettings(settings, colors, NowInstant()));
-    if (const Result<void> saved = files::SaveFileAtomically(file, text); !saved) {
+    if (const Result<void> saved = WriteWholeFile(file, text); !saved) {
         err << "corvane-cli settings save: " << Quoted(file) << " could not be written: "
             << Quoted(saved.error().message) << '\n';
         return kExitFailure;
@@ -43,8 +44,11 @@ int Open(const std::string& file, SettingsModel& settings, std::ostream& err) {
     if (!files::HasPredictionSettingsExtension(file)) {
         return refuse(Quoted(file), std::string(files::kNotPredictionSettingsFile) + ": its name must end in .prd");
     }
-    const std::optional<std::string> bytes = files::ReadTextFile(file);
-    if (!bytes || std::filesystem::is_directory(file)) return refuse(Quoted(file), "the file cannot be read");
+    const Result<std::string> bytes = ReadWholeFile(file, kSettingsFileLimit);
+    if (!bytes) {
+        err << "corvane-cli settings open: " << bytes.error().message << '\n';
+        return kExitUsage;
+    }
     const Result<files::PredictionSettings> parsed = files::ParsePredictionSettings(*bytes);
     if (!parsed) {
         const Error& error = parsed.error();

@@ -39,6 +39,12 @@ std::string ResolveWxtideExecutable(CompanionPlatform platform, const fs::path& 
     return program.empty() ? "" : Quoted(program);
 }
 
+std::string PassedOverCompanion(const char* variable, const std::string& environmentValue) {
+    if (environmentValue.empty() || IsExecutableFile(environmentValue)) return {};
+    return std::string(variable) + " names " + Quoted(environmentValue) +
+           ", which is not an executable file; it is not used";
+}
+
 std::string ResolveWeatherExecutable(const fs::path& executableFolder, const std::string& environmentValue) {
     return FindCompanion(executableFolder, environmentValue, kWeatherProgram);
 }

@@ -38,6 +38,11 @@ inline constexpr const char* kWeatherProgram = "corvane-weather";
 std::string ResolveWxtideExecutable(CompanionPlatform platform, const std::filesystem::path& executableFolder,
                                     const std::string& environmentValue, char installDrive);
 
+// What to tell the user when an environment variable names a companion
+// program that is not an executable file and is therefore passed over;
+// empty when the variable is unset or usable.
+std::string PassedOverCompanion(const char* variable, const std::string& environmentValue);
+
 // The companion weather program's full path, or "" when there is none: the
 // program the environment variable names, when it is an executable file,
 // else kWeatherProgram in the executable folder.

@@ -1,5 +1,10 @@
 #include "core/InstallFolders.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
 namespace corvane {
 
 namespace fs = std::filesystem;
@@ -19,6 +24,16 @@ InstallFolders ResolveInstallFolders(const fs::path& executableFolder, const fs:
                              : (executableFolder / ".." / "share" / "corvane").lexically_normal();
     folders.writableFolder = userDataFolder;
     return folders;
+}
+
+Result<void> SettleHomeVariable() {
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return {};
+    const passwd* user = ::getpwuid(::getuid());
+    if (user == nullptr || user->pw_dir == nullptr || *user->pw_dir == '\0') {
+        return Fail(ErrorCode::Missing, "HOME is not set and the user has no home folder in the password database");
+    }
+    ::setenv("HOME", user->pw_dir, 1);
+    return {};
 }
 
 }  // namespace corvane

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "base/Result.h"
+
 namespace corvane {
 
 // Where the program finds its read-only data (location.csv, WXTIDE32.DAT,
@@ -23,5 +25,10 @@ std::filesystem::path ExecutableFolder();
 
 InstallFolders ResolveInstallFolders(const std::filesystem::path& executableFolder,
                                      const std::filesystem::path& userDataFolder);
+
+// Sets HOME from the password database when it is unset or empty, before
+// anything finds the per-user folders under it (else they would land under
+// "/"); fails when the user has no home there either.
+Result<void> SettleHomeVariable();
 
 }  // namespace corvane

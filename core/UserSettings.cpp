@@ -60,6 +60,10 @@ bool IsStored(const SettingsStore& store, const Key& key) {
     return settings::Read(store, key, kNothing) != kNothing;
 }
 
+// The longest name, heading or place a text setting holds: far beyond any
+// real one, short enough that every window and page stays usable.
+constexpr long kTextSettingLimit = 255;
+
 std::string_view FlagText(bool on) { return on ? "1" : "0"; }
 std::string_view YesNoText(bool yes) { return yes ? "Y" : "N"; }
 
@@ -73,10 +77,17 @@ void ReadAll(Reader& reader, const std::array<Key, N>& keys, std::array<std::str
 Result<void> CheckSetting(const Key& key, std::string_view text) {
     const Rule& rule = key.rule;
     switch (rule.kind) {
-        case Rule::Kind::Text:
+        case Rule::Kind::Text: {
             // Names and headings are shown on one line, and printed by the CLI.
-            if (IsPrintable(text)) return {};
-            return Fail(ErrorCode::BadSyntax, "has a control character");
+            if (!IsPrintable(text)) return Fail(ErrorCode::BadSyntax, "has a control character");
+            // Characters, not the bytes that continue one in UTF-8.
+            const auto characters = std::count_if(text.begin(), text.end(),
+                                                  [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+            if (characters > kTextSettingLimit) {
+                return Fail(ErrorCode::OutOfRange, "is longer than " + std::to_string(kTextSettingLimit) + " characters");
+            }
+            return {};
+        }
         case Rule::Kind::Choice:
             if (text.size() == 1 && rule.choices.find(text.front()) != std::string_view::npos) return {};
             {

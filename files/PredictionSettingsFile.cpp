@@ -121,7 +121,7 @@ Result<void> CheckField(const FieldRule& rule, std::string_view text) {
         return Fail(code, std::string(rule.name) + " " + Shown(text) + " " + std::string(why));
     };
     for (const char c : text) {
-        if (static_cast<unsigned char>(c) < 0x20 && c != '\t') return problem(ErrorCode::BadSyntax, "holds a control character");
+        if (static_cast<unsigned char>(c) < 0x20) return problem(ErrorCode::BadSyntax, "holds a control character");
     }
     if (text.empty()) {
         if (rule.mayBeEmpty) return {};
@@ -139,23 +139,26 @@ Result<void> CheckField(const FieldRule& rule, std::string_view text) {
 
 const std::array<std::vector<FieldRule>, 7>& FieldRules() {
     using namespace settings;
-    const auto text = [](std::string_view name) { return FieldRule{name}; };
+    const auto text = [](std::string_view name, const Key& key) { return FieldRule{name, &key}; };
     const auto whole = [](std::string_view name, const Key& key) { return FieldRule{name, &key, false, true}; };
     const auto optional = [](std::string_view name, const Key& key) { return FieldRule{name, &key, true}; };
     static const std::array<std::vector<FieldRule>, 7> rules{{
-        {text("the category type"), text("the best category name"), whole("the best colour", kCategoryColor[0]),
-         text("the good category name"), whole("the good colour", kCategoryColor[1]),
-         text("the fair category name"), whole("the fair colour", kCategoryColor[2]),
-         text("the poor category name"), whole("the poor colour", kCategoryColor[3])},
+        {text("the category type", kCategoryType), text("the best category name", kCategoryName[0]),
+         whole("the best colour", kCategoryColor[0]), text("the good category name", kCategoryName[1]),
+         whole("the good colour", kCategoryColor[1]), text("the fair category name", kCategoryName[2]),
+         whole("the fair colour", kCategoryColor[2]), text("the poor category name", kCategoryName[3]),
+         whole("the poor colour", kCategoryColor[3])},
         {optional("the Full Moon setting", kFullSetting), optional("the Last Quarter setting", kLastSetting),
          optional("the New Moon setting", kNewSetting), optional("the First Quarter setting", kFirstSetting),
          optional("the hemisphere", kHemisphere), FieldRule{"the phase timing", nullptr, true, false, true}},
         {whole("the time zone hours", kTimeZoneHrs), whole("the time zone minutes", kTimeZoneMin),
          FieldRule{"the time zone sign", &kTimeZoneSgn, false}},
-        {text("the report title"), text("heading 1"), text("heading 2"), text("heading 3"), text("heading 4"),
-         text("heading 5")},
+        {text("the report title", kReportHeading[0]), text("heading 1", kReportHeading[1]),
+         text("heading 2", kReportHeading[2]), text("heading 3", kReportHeading[3]),
+         text("heading 4", kReportHeading[4]), text("heading 5", kReportHeading[5])},
         {whole("the daylight saving", kDayLightSaving), FieldRule{"the longitude", &kLongitude, false},
-         FieldRule{"the latitude", &kLatitude, false}, text("the location name"), text("the location short name")},
+         FieldRule{"the latitude", &kLatitude, false}, text("the location name", kLocationDesc),
+         text("the location short name", kLocationAbbrev)},
         {whole("the major period", kActivityMajorPeriod), whole("the minor period", kActivityMinorPeriod),
          whole("the activity time adjustment", kActivityTimeAdjustment),
          whole("the lunitidal adjustment", kLunitidalAdjustment)},
@@ -211,44 +214,34 @@ UtcOffset SixLineOffset(const ZoneInForce& zone, Instant at) {
 
 PredictionSettings CollectPredictionSettings(const SettingsModel& settings, const std::array<int, 4>& swatchColors,
                                              Instant writtenAt) {
-    using namespace settings;
-    // The texts as stored, with the writer's own fallbacks, which differ from the main window's.
-    constexpr std::array<std::string_view, 4> kNameFallbacks{"Highest", "Good", "Poor", "Lowest"};
-    const std::array<Key, 4> phaseKeys{kFullSetting, kLastSetting, kNewSetting, kFirstSetting};
-    const std::array<Key, 4> solunarKeys{kActivityMajorPeriod, kActivityMinorPeriod, kActivityTimeAdjustment,
-                                         kLunitidalAdjustment};
-    const auto stored = [&settings](const Key& key, std::string_view fallback) {
-        return settings.StoredText(key, fallback);
-    };
-    PredictionSettings s;
-    s.CategoryType = stored(kCategoryType, "Astronomy");
-    for (std::size_t k = 0; k < 4; ++k) {
-        s.CategoryNames[k] = stored(kCategoryName[k], kNameFallbacks[k]);
-        s.ColorTexts[k] = ColorField(swatchColors[k]);
-        s.PhaseSettings[k] = stored(phaseKeys[k], "");
-        s.Solunar[k] = stored(solunarKeys[k], solunarKeys[k].fallback);
-    }
-    s.Hemisphere = stored(kHemisphere, "N");
-    s.PhaseTiming = stored(kPhaseTiming, "N");
-    s.TimeZoneHrs = stored(kTimeZoneHrs, "0");
-    s.TimeZoneMin = stored(kTimeZoneMin, "0");
-    s.TimeZoneSgn = stored(kTimeZoneSgn, "+");
-    for (std::size_t i = 0; i < 6; ++i) s.Headings[i] = stored(kReportHeading[i], "");
-    // The zone's flag and the place as they are in force.
+    // The values in force, not the stored texts: a key never stored, or one
+    // the reader would refuse, is written as the value the program uses, so
+    // that the file opens elsewhere to the same predictions.
     const UserSettings& values = settings.Values();
-    s.DayLightSaving = values.Zone.Fixed.DaylightSaving ? 1 : 0;
-    if (values.Zone.IsNamed()) {
-        const UtcOffset offset = SixLineOffset(ZoneInForce(values.Zone), writtenAt);
-        s.TimeZoneHrs = IntToSetting(offset.Hours());
-        s.TimeZoneMin = IntToSetting(offset.Minutes());
-        s.TimeZoneSgn = offset.West() ? "-" : "+";
-        s.DayLightSaving = offset.DaylightSaving ? 1 : 0;
-        s.ZoneName = values.Zone.Name;
-    }
+    const PhaseSettings& phases = values.Phases;
+    PredictionSettings s;
+    s.CategoryType = values.CategoryType;
+    s.CategoryNames = values.CategoryNames;
+    for (std::size_t k = 0; k < 4; ++k) s.ColorTexts[k] = ColorField(swatchColors[k]);
+    s.PhaseSettings = {phases.Full, phases.Last, phases.New, phases.First};
+    s.Hemisphere = HemisphereLetter(values.Hemisphere);
+    s.PhaseTiming = PhaseTimingLetter(values.PhaseTiming);
+    s.Headings = values.ReportHeadings;
+    // A named zone travels in the seventh line; the six lines carry the
+    // offset in force when the file is written.
+    const UtcOffset offset =
+        values.Zone.IsNamed() ? SixLineOffset(ZoneInForce(values.Zone), writtenAt) : values.Zone.Fixed;
+    s.TimeZoneHrs = IntToSetting(offset.Hours());
+    s.TimeZoneMin = IntToSetting(offset.Minutes());
+    s.TimeZoneSgn = offset.West() ? "-" : "+";
+    s.DayLightSaving = offset.DaylightSaving ? 1 : 0;
+    s.ZoneName = values.Zone.Name;
     s.Longitude = values.Longitude;
     s.Latitude = values.Latitude;
     s.LocationDesc = values.LocationDesc;
     s.LocationAbbrev = values.LocationAbbrev;
+    s.Solunar = {IntToSetting(values.ActivityMajorPeriod), IntToSetting(values.ActivityMinorPeriod),
+                 IntToSetting(values.ActivityTimeAdjustment), IntToSetting(values.LunitidalAdjustment)};
     return s;
 }
 

@@ -1,24 +1,18 @@
 #include "report/ReportFiles.h"
 
-#include "files/qt/SaveFile.h"
+#include "core/FileWriter.h"
 #include "report/ReportPicture.h"
 #include "solunar/SolunarReport.h"
 
 namespace corvane::report {
 
-namespace {
-
-Result<void> NamingTheFile(Result<void> saved, const std::filesystem::path& file) {
-    if (saved) return saved;
-    return Fail(saved.error().code, file.string() + ": " + saved.error().message, file.string());
-}
-
-}  // namespace
-
 Result<void> SaveReportFiles(const std::filesystem::path& page, std::string_view html, int ageIndex) {
     const std::filesystem::path picture = page.parent_path() / solunar::kReportPictureFileName;
-    if (auto saved = NamingTheFile(SaveReportPicture(picture, ageIndex), picture); !saved) return saved;
-    return NamingTheFile(files::SaveFileAtomically(page, std::string(html) + '\n'), page);
+    const std::string pageBytes = std::string(html) + '\n';
+    const std::string pictureBytes = ReportPictureBytes(ageIndex);
+    // Both are written before either is renamed into place, so a page that
+    // cannot be written leaves no new picture behind.
+    return WriteWholeFiles({{picture, pictureBytes}, {page, pageBytes}});
 }
 
 }  // namespace corvane::report

@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QPainter>
 
-#include "files/qt/SaveFile.h"
 #include "report/MoonPainter.h"
 
 namespace corvane::report {
@@ -13,7 +12,7 @@ namespace {
 constexpr int kPictureSide = 192;  // twice the page's size, crisp when printed
 }
 
-Result<void> SaveReportPicture(const std::filesystem::path& file, int ageIndex) {
+std::string ReportPictureBytes(int ageIndex) {
     QImage image(kPictureSide, kPictureSide, QImage::Format_RGB32);
     image.fill(Qt::white);  // BMP has no transparency; the page is white
     {
@@ -24,11 +23,9 @@ Result<void> SaveReportPicture(const std::filesystem::path& file, int ageIndex) 
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "BMP")) {
-        return Fail(ErrorCode::WriteFailed, "the picture could not be encoded", file.string());
-    }
-    return files::SaveFileAtomically(file,
-                                     std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    // Encoding into memory cannot fail for a valid RGB32 image.
+    image.save(&buffer, "BMP");
+    return bytes.toStdString();
 }
 
 }  // namespace corvane::report

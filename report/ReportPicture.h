@@ -1,13 +1,11 @@
 #pragma once
 
-#include <filesystem>
-
-#include "base/Result.h"
+#include <string>
 
 namespace corvane::report {
 
 // The report's moon picture, as the Sun and Moon window's current phase
-// shows it, saved as a BMP file in one step.
-Result<void> SaveReportPicture(const std::filesystem::path& file, int ageIndex);
+// shows it, as the bytes of a BMP file.
+std::string ReportPictureBytes(int ageIndex);
 
 }  // namespace corvane::report

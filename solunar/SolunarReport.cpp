@@ -1,12 +1,11 @@
 #include "solunar/SolunarReport.h"
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "base/CalendarDate.h"
 #include "base/ShortText.h"
+#include "core/FileReader.h"
 
 namespace corvane::solunar {
 
@@ -171,12 +170,9 @@ Result<std::string> FillReport(std::string_view joinedTemplate, ReportKind kind,
 
 Result<std::string> FillReportTemplate(const std::filesystem::path& templateFile, ReportKind kind,
                                        const ReportCaptions& captions) {
-    std::ifstream input(templateFile, std::ios::binary);
-    const std::string text = input ? std::string(std::istreambuf_iterator<char>(input), {}) : std::string();
-    if (!input || input.bad()) {
-        return Fail(ErrorCode::Unreadable, "cannot read the template \"" + templateFile.string() + '"');
-    }
-    return FillReport(JoinTemplateLines(text), kind, captions);
+    const Result<std::string> text = ReadWholeFile(templateFile, kDocumentFileLimit);
+    if (!text) return text.error();
+    return FillReport(JoinTemplateLines(*text), kind, captions);
 }
 
 std::filesystem::path FindReportTemplate(ReportKind kind, const std::filesystem::path& dataFolder,

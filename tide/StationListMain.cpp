@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
              {std::pair{output, corvane::tide::StationListText(catalogue)},
               std::pair{output.parent_path() / corvane::files::kStationDetailsFile,
                         corvane::tide::StationDetailsText(catalogue)}}) {
-            const corvane::Result<void> written = corvane::tide::WriteWholeFile(file, text);
+            const corvane::Result<void> written = corvane::WriteWholeFile(file, text);
             if (!written) {
                 std::cerr << "corvane-station-list: " << written.error().message << '\n';
                 return 1;

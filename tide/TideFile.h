@@ -6,6 +6,7 @@
 
 #include "base/CivilTime.h"
 #include "base/Result.h"
+#include "core/FileWriter.h"
 #include "tide/HarmonicStation.h"
 #include "tide/TideDatabase.h"
 #include "tide/TideEvent.h"
@@ -23,11 +24,5 @@ std::string FormatTideFile(const StationEntry& station, StationKind kind, const 
 
 // A file whose only line is "ERROR: " and the message.
 std::string FormatErrorFile(const std::string& message);
-
-// Writes the content into a new file beside the target, flushes it to disk
-// and renames it into place, so a reader sees the old file or the whole new
-// one. Refuses a target that is not a regular file (a device, a link, a
-// folder). The error's message names the file and the reason.
-Result<void> WriteWholeFile(const std::filesystem::path& file, const std::string& content);
 
 }  // namespace corvane::tide

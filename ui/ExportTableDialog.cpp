@@ -11,9 +11,9 @@
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QSaveFile>
 #include <sstream>
 
+#include "core/FileWriter.h"
 #include "format/SolunarTable.h"
 #include "ui/Desktop.h"
 #include "ui/QtText.h"
@@ -123,12 +123,8 @@ bool ExportTableDialog::Export() {
     const auto tableFormat = format::TableFormatNamed(format_->currentData().toString().toStdString());
     const auto created = std::chrono::sys_seconds{std::chrono::seconds{now.toSecsSinceEpoch()}};
     format::WriteTable(*tableFormat, *days, settings, created, text);
-    QSaveFile file(file_->text());
-    const std::string bytes = text.str();
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
-        !file.commit()) {
-        return refuse(tr("Could not write %1: %2").arg(file_->text(), file.errorString()));
+    if (const Result<void> written = WriteWholeFile(file_->text().toStdString(), text.str()); !written) {
+        return refuse(QString::fromStdString(written.error().message));
     }
     return true;
 }

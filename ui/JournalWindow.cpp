@@ -10,14 +10,14 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
-#include <fstream>
 #include <set>
 #include <sstream>
 
 #include "journal/JournalDays.h"
 #include "journal/JournalPlaces.h"
 #include "core/UserSettings.h"
-#include "files/qt/SaveFile.h"
+#include "core/FileReader.h"
+#include "core/FileWriter.h"
 #include "journal/JournalCalibration.h"
 #include "journal/OutingCsv.h"
 #include "ui/BusyPointer.h"
@@ -230,17 +230,12 @@ bool JournalWindow::Import() {
     if (!journal_) return false;
     const QString name = desktop_.ChooseOpenFile(this, tr("Import trips"), tr("CSV files (*.csv);;All files (*)"));
     if (name.isEmpty()) return false;
-    const std::filesystem::path path = name.toStdString();
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error) ||
-        std::filesystem::file_size(path, error) > journal::kMaxCsvBytes) {
-        Tell(tr("%1 is not a file that can be imported.").arg(name));
+    const Result<std::string> bytes = ReadWholeFile(name.toStdString(), journal::kMaxCsvBytes);
+    if (!bytes) {
+        Tell(QString::fromStdString(bytes.error().message));
         return false;
     }
-    std::ifstream input(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << input.rdbuf();
-    const journal::OutingCsv read = journal::ParseOutingCsv(bytes.str());
+    const journal::OutingCsv read = journal::ParseOutingCsv(*bytes);
     const UserSettings settings = settings_.Values();
     const journal::PlacedOutings placed = journal::PlaceOutings(
         read.Outings, journal::KnownPlaces(*journal_, settings, locationCsv_), journal::CurrentPlace(settings));
@@ -263,7 +258,7 @@ bool JournalWindow::Export() {
     if (name.isEmpty()) return false;
     std::ostringstream text;
     journal::WriteOutingCsv(model_->Outings(), text);
-    if (const Result<void> saved = files::SaveFileAtomically(name.toStdString(), text.str()); !saved) {
+    if (const Result<void> saved = WriteWholeFile(name.toStdString(), text.str()); !saved) {
         Tell(Q(saved.error().message));
         return false;
     }

@@ -7,12 +7,12 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include "core/FileReader.h"
+#include "core/FileWriter.h"
 #include "core/SwatchColors.h"
 #include "files/PredictionReport.h"
 #include "files/PredictionSettingsFile.h"
-#include "files/TextLines.h"
 #include "files/qt/PrintedSheet.h"
-#include "files/qt/SaveFile.h"
 #include "ui/BusyPointer.h"
 #include "ui/Desktop.h"
 #include "ui/QtText.h"
@@ -82,7 +82,7 @@ void PredictionFiles::SavePredictionSettings() {
     for (std::size_t i = 0; i < colors.size(); ++i) colors[i] = StoredFromColor(main_.SwatchColors()[i]);
     const std::string text =
         files::FormatPredictionSettings(files::CollectPredictionSettings(settings_, colors, NowInstant()));
-    Written(file, files::SaveFileAtomically(PathOf(file), text), kSaveSettingsTitle);
+    Written(file, WriteWholeFile(PathOf(file), text), kSaveSettingsTitle);
 }
 
 void PredictionFiles::OpenSettings() {
@@ -94,9 +94,10 @@ void PredictionFiles::OpenSettings() {
                              Desktop::Icon::Error);
         return;
     }
-    const std::optional<std::string> bytes = files::ReadTextFile(PathOf(file));
-    if (!bytes || QFileInfo(file).isDir()) {
-        desktop_.ShowMessage(&main_, kOpenSettingsTitle, QStringLiteral("%1 could not be read.").arg(file),
+    const Result<std::string> bytes = ReadWholeFile(PathOf(file), kSettingsFileLimit);
+    if (!bytes) {
+        desktop_.ShowMessage(&main_, kOpenSettingsTitle,
+                             QStringLiteral("%1 could not be read: %2.").arg(file, Q(bytes.error().message)),
                              Desktop::Icon::Error);
         return;
     }
@@ -128,7 +129,7 @@ void PredictionFiles::SaveLogFile() {
     Remember(file);
     const BusyPointer busy;
     const std::string text = files::FormatPredictionLog(files::CollectPredictionReport(settings_, month));
-    Written(file, files::SaveFileAtomically(PathOf(file), text), kSaveLogTitle);
+    Written(file, WriteWholeFile(PathOf(file), text), kSaveLogTitle);
 }
 
 void PredictionFiles::OpenLogFile() {

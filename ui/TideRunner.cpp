@@ -1,6 +1,8 @@
 #include "ui/TideRunner.h"
 
 #include <QProcess>
+#include <signal.h>
+#include <unistd.h>
 
 #include "core/CompanionPrograms.h"
 #include "ui/QtText.h"
@@ -35,6 +37,8 @@ void TideRunner::Stop() {
     process_ = nullptr;
     process->disconnect(this);
     if (process->state() != QProcess::NotRunning) {
+        // The program's whole group, so that nothing it started runs on.
+        if (const auto pid = static_cast<pid_t>(process->processId()); pid > 0) ::kill(-pid, SIGKILL);
         process->kill();
         process->waitForFinished(kReapMs);
     }
@@ -64,6 +68,7 @@ void TideRunner::Start(const std::string& wxtideExecutable, const solunar::TideQ
     process->setStandardInputFile(QProcess::nullDevice());
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setStandardErrorFile(QProcess::nullDevice());
+    process->setChildProcessModifier([] { ::setpgid(0, 0); });
     connect(process, &QProcess::finished, this, [this] {
         Stop();
         Finish(true);

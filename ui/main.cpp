@@ -13,6 +13,7 @@
 #include "ui/Desktop.h"
 #include "ui/DisplayCheck.h"
 #include "ui/MainWindow.h"
+#include "ui/StoreProblemNotice.h"
 #include "ui/WindowCoordinator.h"
 
 namespace {
@@ -54,6 +55,10 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "%s\n", corvane::ui::kNoDisplayMessage);
         return 1;
     }
+    if (const corvane::Result<void> home = corvane::SettleHomeVariable(); !home) {
+        std::fprintf(stderr, "corvane: %s\n", home.error().message.c_str());
+        return 1;
+    }
     corvane::ui::StartupMessageGuard startupMessages;
     QApplication app(argc, argv);
     startupMessages.Release();
@@ -73,6 +78,11 @@ int main(int argc, char* argv[]) {
     environment.wxtideExecutable = corvane::ResolveWxtideExecutable(
         corvane::kThisPlatform, executableFolder, qEnvironmentVariable(corvane::kTideProgramVariable).toStdString(),
         installDrive);
+    if (const std::string passedOver = corvane::PassedOverCompanion(
+            corvane::kTideProgramVariable, qEnvironmentVariable(corvane::kTideProgramVariable).toStdString());
+        !passedOver.empty()) {
+        std::fprintf(stderr, "corvane: %s\n", passedOver.c_str());
+    }
     environment.weatherExecutable = corvane::ResolveWeatherExecutable(
         executableFolder, qEnvironmentVariable(corvane::kWeatherProgramVariable).toStdString());
 
@@ -83,5 +93,6 @@ int main(int argc, char* argv[]) {
     corvane::ui::MainWindow window(settings, desktop, environment);
     new corvane::ui::WindowCoordinator(window, settings, desktop, folders);  // owned by the window
     window.show();
+    corvane::ui::WatchStoreProblems(store, settings, desktop, window);
     return app.exec();
 }

@@ -2,6 +2,7 @@
 
 #include <QSettings>
 #include <QString>
+#include <filesystem>
 
 #include "core/SettingsStore.h"
 
@@ -20,10 +21,18 @@ public:
     void WriteSetting(std::string_view section, std::string_view key,
                       std::string_view text) override;
 
+    // Why stored values could not be read or kept (the first such failure,
+    // naming the file and the system's reason); empty while the store works.
+    const std::string& Problem() const { return problem_; }
+
     QString fileName() const { return settings_.fileName(); }
 
 private:
+    void CheckReadable();
+    void KeepSingleByteText(const std::filesystem::path& file, const std::string& bytes);
+
     mutable QSettings settings_;
+    std::string problem_;
 };
 
 }  // namespace corvane

@@ -6,7 +6,9 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <QBuffer>
+
+#include "core/FileWriter.h"
 
 namespace corvane::files {
 
@@ -45,9 +47,10 @@ void DrawPrintedSheet(QPainter& painter, QPagedPaintDevice& device, const std::v
 
 Result<void> WriteSheetPdf(const std::filesystem::path& file, const std::vector<std::string>& lines,
                           const QPageLayout& layout, int copies) {
-    QSaveFile out(QString::fromStdString(file.string()));
-    const auto failed = [&] { return Fail(ErrorCode::WriteFailed, out.errorString().toStdString()); };
-    if (!out.open(QIODevice::WriteOnly)) return failed();
+    // Drawn into memory, then written by the one writer that checks every byte.
+    QByteArray bytes;
+    QBuffer out(&bytes);
+    out.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&out);
         writer.setPageLayout(layout);
@@ -60,8 +63,8 @@ Result<void> WriteSheetPdf(const std::filesystem::path& file, const std::vector<
         }
         painter.end();
     }
-    if (!out.commit()) return failed();
-    return {};
+    out.close();
+    return WriteWholeFile(file, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 QPageLayout DefaultSheetLayout() {

@@ -158,6 +158,7 @@ TEST(CalculateCommand, RefusesBadFilesAndValuesWithOneLineAndStoresNothing) {
         {low.dump(), {}, "the level -10000 is outside"},
         {unknown.dump(), {}, "unknown key \"Full moon\""},
         {missing.dump(), {}, "missing \"First Quarter\""},
+        {"{\"New Moon\": []," + SpreadFile().dump().substr(1), {}, "the key \"New Moon\" is given twice"},
         {notAList.dump(), {}, "\"First Quarter\" must be a list of entries"},
         {SpreadFile().dump(), {"--sensitivity", "9,29,38"}, "--sensitivity must be three whole numbers"},
         {SpreadFile().dump(), {"--sensitivity", "15,29"}, "--sensitivity must be"},
@@ -185,6 +186,16 @@ TEST(CalculateCommand, RefusesBadFilesAndValuesWithOneLineAndStoresNothing) {
         EXPECT_EQ(store.ReadSetting("Moon Phase", "Full"), "") << c.inMessage;
     }
 
+    // What is not a file of observations is refused without being read.
+    const std::string tooLarge = WriteFile("large.json", std::string(1024 * 1024 + 1, ' '));
+    for (const std::string& path : {std::filesystem::temp_directory_path().string(), std::string("/dev/zero"), tooLarge}) {
+        MemorySettingsStore store;
+        std::ostringstream out, err;
+        const std::vector<std::string> args{"calculate", path};
+        EXPECT_EQ(cli::RunCli(args, store, out, err), 2) << path;
+        EXPECT_EQ(err.str().rfind("corvane-cli calculate: cannot read " + path + ": ", 0), 0u) << err.str();
+    }
+
     MemorySettingsStore store;
     settings::Write(store, settings::kSensitivity[2], "40");
     const CliRun run = Calculate(store, SpreadFile());
@@ -193,5 +204,5 @@ TEST(CalculateCommand, RefusesBadFilesAndValuesWithOneLineAndStoresNothing) {
 
     std::ostringstream out, err;
     EXPECT_EQ(cli::RunCli(std::vector<std::string>{"calculate", "/nonexistent/levels.json"}, store, out, err), 2);
-    EXPECT_EQ(err.str(), "corvane-cli calculate: cannot read \"/nonexistent/levels.json\"\n");
+    EXPECT_EQ(err.str(), "corvane-cli calculate: cannot read /nonexistent/levels.json: No such file or directory\n");
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -166,11 +167,11 @@ TEST(DayTides, ASpanGivesEachDaysOwnTable) {
     for (const Case& c : {Case{"Seattle, Puget Sound, Washington", {-480, false}, {2026, 2, 20}, 33},
                           Case{"Race Point, 0.7 mile ENE of, Revillagigedo Channel, Alaska Current", {-540, true}, {2026, 7, 1}, 12},
                           Case{"Sydney, Australia", {600, false}, {2037, 12, 29}, 5}}) {
-        const std::vector<solunar::TideTable> span = cli::RunSpanTides({c.location, c.first, c.zone}, c.days, program);
+        const std::vector<solunar::TideTable> span = cli::RunSpanTides({c.location, c.first, c.zone}, c.days, program).tables;
         ASSERT_EQ(span.size(), static_cast<std::size_t>(c.days));
         for (int day = 0; day < c.days; ++day) {
             const LocalDate date = c.first.PlusDays(day);
-            ExpectSameTable(span[static_cast<std::size_t>(day)], cli::RunDayTides({c.location, date, c.zone}, program),
+            ExpectSameTable(span[static_cast<std::size_t>(day)], cli::RunDayTides({c.location, date, c.zone}, program).table,
                             date);
         }
         EXPECT_FALSE(span.front().rows.empty()) << c.location;
@@ -184,11 +185,56 @@ file=$(echo "$@" | sed 's/.*-textfile //')
 if [ "$days" != 1 ]; then printf 'ERROR: one day at a time\r\n' > "$file"; exit 0; fi
 printf 'Somewhere,1,2\r\nYear,Month,Day,Hour,Minute,Height (m),Type\r\n2026,03,15,06,12,1.50,H\r\n' > "$file")");
     const std::vector<solunar::TideTable> span =
-        cli::RunSpanTides({"Somewhere", {2026, 3, 15}, {600, false}}, 3, cli::FindTideProgram());
+        cli::RunSpanTides({"Somewhere", {2026, 3, 15}, {600, false}}, 3, cli::FindTideProgram()).tables;
     ASSERT_EQ(span.size(), 3u);
     for (const solunar::TideTable& table : span) {
         EXPECT_EQ(table.WxtideDesc, "Somewhere");
         ASSERT_EQ(table.rows.size(), 1u);
         EXPECT_EQ(table.rows[0].TimeLabel, "06:12");
+    }
+}
+
+// A tide program that never answers, and leaves a child of its own behind:
+// the span waits for it once, says so once, and ends the child too.
+TEST(DayTides, AHangingTideProgramStallsASpanOnlyOnce) {
+    const fs::path pidFile = fs::temp_directory_path() / ("corvane-cli-tide-child-" + std::to_string(::getpid()));
+    const OtherTideProgram hanging("sleep 600 &\necho $! > '" + pidFile.string() + "'\nwait");
+    std::vector<std::string> args{"days", "2006-03-01", "2006-03-04", "--format", "json"};
+    args.insert(args.end(), kSeattle.begin(), kSeattle.end() - 2);
+    args.push_back("--tides");
+    MemorySettingsStore store;
+    std::ostringstream out, err;
+    ASSERT_EQ(cli::RunCli(args, store, out, err), 0) << err.str();
+    const std::string said = err.str();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("the tide program did not answer"), std::string::npos) << said;
+    const nlohmann::json days = nlohmann::json::parse(out.str());
+    ASSERT_EQ(days.size(), 4u);
+    for (const auto& day : days) EXPECT_EQ(day["tide"]["desc"], "No information available");
+
+    // The child was in the program's process group, which the time-out ended.
+    std::ifstream pidText(pidFile);
+    pid_t child = 0;
+    ASSERT_TRUE(pidText >> child);
+    fs::remove(pidFile);
+    const fs::path state = "/proc/" + std::to_string(child) + "/stat";
+    for (int wait = 0; wait < 200 && fs::exists(state); ++wait) {
+        std::ifstream stat(state);
+        std::string pid, name, status;
+        if (stat >> pid >> name >> status && status == "Z") break;  // ended; its new parent has yet to reap it
+        ::usleep(50000);
+    }
+    std::ifstream stat(state);
+    std::string pid, name, status;
+    EXPECT_TRUE(!(stat >> pid >> name >> status) || status == "Z") << "the tide program's child still runs";
+}
+
+TEST(DayTides, LayoutsWithoutTidesRefuseThem) {
+    for (const char* layout : {"text", "ics"}) {
+        MemorySettingsStore store;
+        std::ostringstream out, err;
+        const std::vector<std::string> args{"days", "2006-03-01", "2006-03-02", "--format", layout, "--tides"};
+        EXPECT_EQ(cli::RunCli(args, store, out, err), 2) << layout;
+        EXPECT_EQ(err.str(), "corvane-cli days: --tides needs --format csv or json\n");
     }
 }

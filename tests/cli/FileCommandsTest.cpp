@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -53,6 +54,12 @@ const std::string kFile =
     "1,-70.25,42.5,\"Cape Cod, MA\",\"Cape Cod\"\r\n"
     "\"12\",\"6\",\"-3\",\"15\"\r\n";
 
+std::string WithHeading(const std::string& heading) {
+    std::string file = kFile;
+    file.replace(file.find("Deer Log"), 8, heading);
+    return file;
+}
+
 }  // namespace
 
 TEST_F(FileCommands, SettingsOpenFillsTheStoreThatMonthAndSaveRead) {
@@ -69,7 +76,30 @@ TEST_F(FileCommands, SettingsOpenFillsTheStoreThatMonthAndSaveRead) {
 
     const CliRun save = RunCli(store, {"settings", "save", PathOf("again.prd")});
     ASSERT_EQ(save.status, 0) << save.err;
-    EXPECT_EQ(Contents("again.prd"), kFile);
+    // The empty Last Quarter setting left the one in force, which is saved.
+    std::string saved = kFile;
+    saved.replace(saved.find("\"\",\"2222222\""), 2, "\"4433221\"");
+    EXPECT_EQ(Contents("again.prd"), saved);
+}
+
+// A new user's settings, saved and opened by another user, give the same
+// predictions.
+TEST_F(FileCommands, ANewUsersSettingsOpenElsewhereToTheSamePredictions) {
+    MemorySettingsStore newUser;
+    ASSERT_EQ(RunCli(newUser, {"settings", "save", PathOf("new.prd")}).status, 0);
+    MemorySettingsStore elsewhere;
+    settings::Write(elsewhere, settings::kHemisphere, "N");
+    settings::Write(elsewhere, settings::kTimeZoneHrs, "5");
+    settings::Write(elsewhere, settings::kCategoryType, "Astronomy");
+    const CliRun open = RunCli(elsewhere, {"settings", "open", PathOf("new.prd")});
+    ASSERT_EQ(open.status, 0) << open.err;
+    for (const std::vector<std::string>& command :
+         {std::vector<std::string>{"month", "2006-03"}, std::vector<std::string>{"day", "2006-03-15"}}) {
+        const CliRun mine = RunCli(newUser, command);
+        const CliRun theirs = RunCli(elsewhere, command);
+        ASSERT_EQ(mine.status, 0) << mine.err;
+        EXPECT_EQ(theirs.out, mine.out) << command[0];
+    }
 }
 
 TEST_F(FileCommands, RefusedFilesChangeNothing) {
@@ -85,6 +115,8 @@ TEST_F(FileCommands, RefusedFilesChangeNothing) {
         {"zone.prd", badZone, "line 3: the time zone minutes \"75\" is outside 0..59"},
         {"short.prd", kFile.substr(0, kFile.find("1,-70")), "the file has 4 lines"},
         {"one.prd", kFile.substr(0, kFile.find('\n') + 1), "the file has 1 line;"},
+        {"long.prd", WithHeading(std::string(256, 'h')), "is longer than 255 characters"},
+        {"huge.prd", WithHeading(std::string(70000, 'h')), "it is larger than 64 KB"},
     };
     for (const Case& c : cases) {
         Write(c.name, c.bytes);
@@ -97,6 +129,16 @@ TEST_F(FileCommands, RefusedFilesChangeNothing) {
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
         EXPECT_EQ(settings::Read(store, settings::kLocationDesc), "Home") << c.name;
         EXPECT_EQ(settings::Read(store, settings::kCategoryType, "unset"), "unset") << c.name;
+    }
+    // Neither waits for a writer nor reads without end.
+    ASSERT_EQ(::mkfifo(PathOf("pipe.prd").c_str(), 0600), 0);
+    std::filesystem::create_directory(folder_ / "folder.prd");
+    for (const std::string& file : {PathOf("pipe.prd"), PathOf("folder.prd")}) {
+        MemorySettingsStore store;
+        const CliRun run = RunCli(store, {"settings", "open", file});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err.rfind("corvane-cli settings open: cannot read " + file + ": it is ", 0), 0u)
+            << run.err;
     }
     MemorySettingsStore store;
     EXPECT_EQ(RunCli(store, {"settings", "open", PathOf("missing.prd")}).status, 2);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -79,9 +80,14 @@ TEST_F(ReportCommand, InstalledTemplateToStandardOutput) {
 
 TEST_F(ReportCommand, BadRequestsGiveOneLineAndStatusTwo) {
     const fs::path page = folder_ / "page.html";
+    const fs::path pipe = folder_ / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const auto withTemplate = [&](const fs::path& file) {
+        return std::vector<std::string>{"--kind", "info", "--template", file.string(), "--out", page.string()};
+    };
+    // A folder, a pipe that nobody writes to, endless input: refused at once.
     for (const std::vector<std::string>& tail :
-         {std::vector<std::string>{"--kind", "info", "--template", (folder_ / "missing").string(), "--out",
-                                   page.string()},
+         {withTemplate(folder_ / "missing"), withTemplate(folder_), withTemplate(pipe), withTemplate("/dev/zero"),
           std::vector<std::string>{"--kind", "both"}}) {
         const CliRun run = Cli(With({"report"}, tail));
         EXPECT_EQ(run.status, 2);
@@ -95,6 +101,22 @@ TEST_F(ReportCommand, BadRequestsGiveOneLineAndStatusTwo) {
     const CliRun withoutKind = Cli(With({"report"}));
     EXPECT_EQ(withoutKind.status, 2);
     EXPECT_NE(withoutKind.err.find("missing --kind info|effect"), std::string::npos) << withoutKind.err;
+}
+
+// A page that cannot be written leaves no picture behind and keeps the old
+// one; the message names the page.
+TEST_F(ReportCommand, APageThatCannotBeWrittenLeavesThePictureAlone) {
+    const fs::path page = folder_ / "page.html";
+    fs::create_directory(page);
+    const fs::path picture = folder_ / "solunar_report_01.bmp";
+    std::ofstream(picture) << "old picture";
+    const CliRun run = Cli(With({"report"}, {"--kind", "info", "--out", page.string()}));
+    EXPECT_EQ(run.status, 1);
+    std::string errors = run.err;
+    if (errors.starts_with("corvane-cli: warning: ")) errors.erase(0, errors.find('\n') + 1);
+    EXPECT_EQ(errors, "corvane-cli report: cannot write " + page.string() + ": it exists and is not a regular file\n");
+    std::ifstream in(picture);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old picture");
 }
 
 }  // namespace

@@ -47,7 +47,12 @@ TEST_F(CompanionPrograms, EnvironmentNamesAnotherProgram) {
     for (const fs::path& unusable : {notExecutable, folder_ / "missing", folder_}) {
         EXPECT_EQ(ResolveWxtideExecutable(CompanionPlatform::Unix, folder_ / "bin", unusable.string(), '/'),
                   "\"" + builtIn.string() + "\"");
+        // ...and the user is told.
+        EXPECT_EQ(PassedOverCompanion("CORVANE_TIDE_PROGRAM", unusable.string()),
+                  "CORVANE_TIDE_PROGRAM names \"" + unusable.string() + "\", which is not an executable file; it is not used");
     }
+    EXPECT_EQ(PassedOverCompanion("CORVANE_TIDE_PROGRAM", own.string()), "");
+    EXPECT_EQ(PassedOverCompanion("CORVANE_TIDE_PROGRAM", ""), "");
 }
 
 TEST_F(CompanionPrograms, WindowsKeepsOnlyTheFixedInstallPath) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <unistd.h>
+
+#include <cstdlib>
 
 #include <filesystem>
 #include <string>
@@ -40,6 +43,23 @@ TEST_F(InstallFoldersTest, ABuildTreeUsesTheDataStagedBesideTheExecutables) {
     const InstallFolders folders = ResolveInstallFolders(root / "prefix" / "bin", root / "user");
     EXPECT_EQ(folders.dataFolder, root / "prefix" / "bin" / "data");
     EXPECT_EQ(folders.writableFolder, root / "user");
+}
+
+// Without HOME the per-user folders would land under "/".
+TEST(SettleHomeVariable, AnUnsetHomeComesFromThePasswordDatabase) {
+    const std::string privateHome = std::getenv("HOME");
+    ::unsetenv("HOME");
+    const Result<void> settled = SettleHomeVariable();
+    const char* home = std::getenv("HOME");
+    const std::string settledHome = home != nullptr ? home : "";
+    ::setenv("HOME", privateHome.c_str(), 1);
+    const passwd* user = ::getpwuid(::getuid());
+    ASSERT_NE(user, nullptr);
+    ASSERT_TRUE(settled) << settled.error().message;
+    EXPECT_EQ(settledHome, user->pw_dir);
+    // A home already set is left alone.
+    ASSERT_TRUE(SettleHomeVariable());
+    EXPECT_EQ(std::getenv("HOME"), privateHome);
 }
 
 }  // namespace

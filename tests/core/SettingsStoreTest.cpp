@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -70,6 +71,26 @@ TEST(QSettingsStore, KeepsSectionsAndKeysApartAndPersists) {
     EXPECT_EQ(reopened.ReadSetting("Location Setting", "DayLightSaving"), "1");
     EXPECT_EQ(reopened.ReadSetting("Setup", "DayLightSaving"), "0");
     EXPECT_EQ(reopened.ReadSetting("Window Positions", "Vantor Top"), "750");
+}
+
+// Hand-written single-byte text is kept when other keys are written.
+TEST(QSettingsStore, KeepsSingleByteTextOfKeysItDoesNotWrite) {
+    QTemporaryDir folder;
+    const QString ini = folder.filePath(QStringLiteral("store.ini"));
+    {
+        QFile file(ini);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Location%20Setting]\nLocation%20Desc=Caf\xE9 du Port\n");
+    }
+    {
+        QSettingsStore store(ini);
+        EXPECT_EQ(store.ReadSetting("Location Setting", "Location Desc"), "Caf\u00e9 du Port");
+        store.WriteSetting("Moon Phase", "Hemisphere", "N");
+        EXPECT_TRUE(store.Problem().empty()) << store.Problem();
+    }
+    QSettingsStore reopened(ini);
+    EXPECT_EQ(reopened.ReadSetting("Location Setting", "Location Desc"), "Caf\u00e9 du Port");
+    EXPECT_EQ(reopened.ReadSetting("Moon Phase", "Hemisphere"), "N");
 }
 
 TEST(QSettingsStore, DefaultLocationFollowsTheUsersConfigFolder) {

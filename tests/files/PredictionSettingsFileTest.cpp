@@ -42,18 +42,43 @@ std::string WithLine(std::size_t index, const std::string& replacement) {
 
 }  // namespace
 
-TEST(PredictionSettingsFile, WriterOnAnEmptyStoreUsesItsOwnDefaults) {
+// The values in force, never the stored texts: a new user's file and one
+// from a store holding values the reader would refuse open elsewhere to the
+// same settings.
+TEST(PredictionSettingsFile, WriterWritesTheValuesInForce) {
     MemorySettingsStore store;
     EXPECT_EQ(CrLfLines(Save(store)),
               (std::vector<std::string>{
-                  "\"Astronomy\",\"Highest\",\" 0\",\"Good\",\" 6250335\",\"Poor\",\" 13619151\",\"Lowest\",\" 16777215\"",
-                  "\"\",\"\",\"\",\"\",\"N\",\"N\"",
+                  "\"Fishing\",\"Highest\",\" 0\",\"Good\",\" 6250335\",\"Poor\",\" 13619151\",\"Lowest\",\" 16777215\"",
+                  "\"1223344\",\"4433221\",\"1223344\",\"4433221\",\"S\",\"N\"",
                   "\"10\",\"0\",\"+\"",
-                  "\"\",\"\",\"\",\"\",\"\",\"\"",
+                  "\"\",\"Location\",\"Specific Conditions\",\"Start\",\"Finish\",\"Results / Comments\"",
                   "1,151.2167,-33.8667,\"Sydney, Australia\",\"Sydney\"",
                   "\"8\",\"4\",\"0\",\"0\"",
                   "\"Australia/Sydney\"",
               }));
+
+    const auto opensToTheSame = [](SettingsStore& source) {
+        const SettingsModel saved(source);
+        const Result<PredictionSettings> parsed = ParsePredictionSettings(Save(source));
+        ASSERT_TRUE(parsed) << parsed.error().message;
+        MemorySettingsStore elsewhere;
+        SettingsModel opened(elsewhere);
+        ApplyPredictionSettings(*parsed, opened);
+        // The colours come from the main window's swatches, not the model.
+        UserSettings expected = saved.Values();
+        expected.CategoryColors = opened.Values().CategoryColors;
+        // A named zone's file carries the offset then in force in its six
+        // lines; the fixed offset waits unused while the zone is named.
+        if (expected.Zone.IsNamed()) expected.Zone.Fixed = opened.Values().Zone.Fixed;
+        EXPECT_EQ(opened.Values(), expected);
+        EXPECT_TRUE(opened.LoadReport().empty());
+    };
+    opensToTheSame(store);
+    settings::Write(store, settings::kTimeZoneHrs, "99");
+    settings::Write(store, settings::kLocationDesc, "Tab\there");
+    settings::Write(store, settings::kCategoryType, "Hunting");
+    opensToTheSame(store);
 }
 
 TEST(PredictionSettingsFile, WriterQuotesTextAndWritesPlainNumbers) {
@@ -186,6 +211,9 @@ TEST(PredictionSettingsFile, CheckerRefusesTheWholeFileAndNamesTheLine) {
         {"activity adjustment 11", WithLine(5, "\"8\",\"4\",\"11\",\"0\""), 6},
         {"lunitidal adjustment not whole", WithLine(5, "\"8\",\"4\",\"0\",\"1.5\""), 6},
         {"control character in a name", WithLine(3, "\"My\x01Log\",\"Where\",\"What\",\"From\",\"To\",\"Caught\""), 4},
+        {"tab in a heading", WithLine(3, "\"My\tLog\",\"Where\",\"What\",\"From\",\"To\",\"Caught\""), 4},
+        {"tab in the category type", WithLine(0, "\"F\tF\",\"B\",\" 1\",\"G\",\" 1\",\"F\",\" 2\",\"P\",\" 3\""), 1},
+        {"place name of 256 characters", WithLine(4, "0,-70,42.5,\"" + std::string(256, 'a') + "\",\"CC\""), 5},
     };
     for (const Case& c : cases) {
         const auto parsed = ParsePredictionSettings(c.text);

@@ -45,7 +45,7 @@ TEST_F(ReportFiles, APictureThatCannotBeSavedStopsBeforeThePage) {
     const Result<void> saved = SaveReportFiles(page_, "<html></html>", 14);
     ASSERT_FALSE(saved);
     EXPECT_EQ(saved.error().subject, picture_.string());
-    EXPECT_TRUE(saved.error().message.starts_with(picture_.string() + ": ")) << saved.error().message;
+    EXPECT_TRUE(saved.error().message.starts_with("cannot write " + picture_.string() + ": ")) << saved.error().message;
     EXPECT_FALSE(fs::exists(page_));
 }
 
@@ -54,8 +54,8 @@ TEST_F(ReportFiles, APageThatCannotBeSavedIsNamed) {
     const Result<void> saved = SaveReportFiles(page_, "<html></html>", 0);
     ASSERT_FALSE(saved);
     EXPECT_EQ(saved.error().subject, page_.string());
-    EXPECT_TRUE(saved.error().message.starts_with(page_.string() + ": ")) << saved.error().message;
-    EXPECT_TRUE(fs::is_regular_file(picture_));
+    EXPECT_TRUE(saved.error().message.starts_with("cannot write " + page_.string() + ": ")) << saved.error().message;
+    EXPECT_FALSE(fs::exists(picture_));  // both or neither
 }
 
 }  // namespace

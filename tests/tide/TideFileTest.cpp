@@ -2,26 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <fstream>
-#include <sstream>
-
 #include "tide/CivilTime.h"
-#include "tests/support/TestFolder.h"
 
 namespace corvane::tide {
 namespace {
-
-namespace fs = std::filesystem;
-
-std::string Slurp(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 double Utc(int year, int month, int day, int hour, int minute, double seconds = 0) {
     return SecondsFromCivil({year, month, day, hour, minute}) + seconds;
@@ -86,82 +70,6 @@ TEST(TideFile, CurrentLayoutUsesKnotsAndCodes) {
 
 TEST(TideFile, ErrorFileIsOneLine) {
     EXPECT_EQ(FormatErrorFile("no tide station is named \"a\r\nb\""), "ERROR: no tide station is named \"a  b\"\r\n");
-}
-
-class TideFileWriting : public ::testing::Test {
-protected:
-    void SetUp() override {
-        folder_ = FreshTestFolder("corvane-tide-file");
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-    fs::path folder_;
-};
-
-TEST_F(TideFileWriting, ReplacesTheFileWholeAndLeavesNothingBeside) {
-    const fs::path file = folder_ / "WXTIDE32.INF";
-    std::ofstream(file) << "an older and much longer prediction\r\nwith several lines\r\n";
-    EXPECT_TRUE(WriteWholeFile(file, "new\r\n").ok());
-    EXPECT_EQ(Slurp(file), "new\r\n");
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
-}
-
-// The old writer used "<file>.part<pid>" opened with truncation: a link
-// planted there redirected the write into the linked file.
-TEST_F(TideFileWriting, APlantedLinkAtAPredictableNameIsNeverFollowed) {
-    const fs::path file = folder_ / "WXTIDE32.INF";
-    const fs::path victim = folder_ / "victim";
-    std::ofstream(victim) << "precious";
-    fs::create_symlink(victim, file.string() + ".part" + std::to_string(::getpid()));
-    fs::create_symlink(victim, folder_ / ".WXTIDE32.INF.part");
-    EXPECT_TRUE(WriteWholeFile(file, "new\r\n").ok());
-    EXPECT_EQ(Slurp(file), "new\r\n");
-    EXPECT_EQ(Slurp(victim), "precious");
-}
-
-// Whatever is at the target and is not a regular file is left as it was, and
-// the message names the file and why.
-TEST_F(TideFileWriting, RefusesATargetThatIsNotARegularFile) {
-    const fs::path victim = folder_ / "victim";
-    std::ofstream(victim) << "precious";
-    const fs::path link = folder_ / "link";
-    fs::create_symlink(victim, link);
-    const fs::path directory = folder_ / "directory";
-    fs::create_directory(directory);
-    const fs::path pipe = folder_ / "pipe";
-    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    struct Case {
-        fs::path target;
-        fs::file_type type;
-    };
-    const std::vector<Case> cases = {
-        {"/dev/null", fs::file_type::character},  {"/dev/full", fs::file_type::character},
-        {link, fs::file_type::symlink},           {directory, fs::file_type::directory},
-        {pipe, fs::file_type::fifo},
-    };
-    for (const Case& c : cases) {
-        const std::string error = WriteWholeFile(c.target, "x").error().message;
-        EXPECT_EQ(error, "cannot write " + c.target.string() + ": it exists and is not a regular file");
-        EXPECT_EQ(fs::symlink_status(c.target).type(), c.type) << c.target;
-    }
-    EXPECT_EQ(Slurp(victim), "precious");
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 4);
-    EXPECT_TRUE(fs::is_empty(directory));
-}
-
-TEST_F(TideFileWriting, FailuresNameTheFileAndTheReasonAndLeaveNothing) {
-    const fs::path missing = folder_ / "missing" / "WXTIDE32.INF";
-    EXPECT_EQ(WriteWholeFile(missing, "x").error().message, "cannot write " + missing.string() + ": No such file or directory");
-    EXPECT_FALSE(fs::exists(folder_ / "missing"));
-
-    const fs::path readOnly = folder_ / "read-only";
-    fs::create_directory(readOnly);
-    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec);
-    if (::geteuid() != 0) {
-        EXPECT_EQ(WriteWholeFile(readOnly / "out", "x").error().message,
-                  "cannot write " + (readOnly / "out").string() + ": Permission denied");
-    }
-    fs::permissions(readOnly, fs::perms::owner_all);
-    EXPECT_TRUE(fs::is_empty(readOnly));
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST_F(ExportTableDialogTest, RefusesWithAMessageAndWritesNothing) {
     EXPECT_FALSE(dialog.Export());
     ASSERT_EQ(desktop.messages.size(), 2);
     EXPECT_TRUE(desktop.messages[0].contains("ends before it starts")) << desktop.messages[0].toStdString();
-    EXPECT_TRUE(desktop.messages[1].startsWith("Could not write")) << desktop.messages[1].toStdString();
+    EXPECT_TRUE(desktop.messages[1].endsWith("table.txt: No such file or directory")) << desktop.messages[1].toStdString();
 }
 
 TEST_F(ExportTableDialogTest, StoppingALongExportLeavesTheFileAsItWas) {

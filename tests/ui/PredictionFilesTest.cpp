@@ -86,8 +86,8 @@ TEST_F(PredictionFilesTest, SaveSettingsWritesTheStoreAndTheSwatches) {
     EXPECT_TRUE(desktop.fileDialogs[0].endsWith("/Fishing.Sydney, Australia.prd|Prediction Setting (*.prd *.PRD);;All Files (*)"))
         << desktop.fileDialogs[0].toStdString();
     const QByteArray written = Contents("mine.prd");
-    // The writer's own fallback type, though the preset name used the main window's.
-    EXPECT_TRUE(written.startsWith("\"Astronomy\",\"Highest\",\" 255\",\"Good\",\" 6250335\"")) << written.toStdString();
+    // The type in force, as the preset name has it.
+    EXPECT_TRUE(written.startsWith("\"Fishing\",\"Highest\",\" 255\",\"Good\",\" 6250335\"")) << written.toStdString();
     EXPECT_EQ(written.toStdString(), files::FormatPredictionSettings(files::CollectPredictionSettings(
                                          *settings, {255, 6250335, 13619151, 16777215}, NowInstant())));
 

@@ -7,9 +7,9 @@
 #include <cstring>
 #include <random>
 
-#include "tide/TideFile.h"
+#include "core/FileWriter.h"
 
-namespace corvane::tide {
+namespace corvane {
 
 namespace {
 
@@ -25,9 +25,14 @@ Result<void> RefusalOf(const std::filesystem::path& file) {
         if (errno == ENOENT) return {};
         return Failure(file, errno);
     }
-    if (S_ISREG(status.st_mode)) return {};
-    return Fail(ErrorCode::WriteFailed, "cannot write " + file.string() + ": it exists and is not a regular file",
-                file.string());
+    if (!S_ISREG(status.st_mode)) {
+        return Fail(ErrorCode::WriteFailed, "cannot write " + file.string() + ": it exists and is not a regular file",
+                    file.string());
+    }
+    // A rename would replace a file made read-only, even for root.
+    if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return Failure(file, EACCES);
+    if (::access(file.c_str(), W_OK) != 0) return Failure(file, errno);
+    return {};
 }
 
 // A new file with an unpredictable name that nobody else can have prepared:
@@ -49,7 +54,7 @@ int CreateUnique(const std::filesystem::path& folder, const std::string& stem, s
     return -1;
 }
 
-bool WriteAll(int fd, const std::string& content) {
+bool WriteAll(int fd, std::string_view content) {
     std::size_t done = 0;
     while (done < content.size()) {
         const ssize_t written = ::write(fd, content.data() + done, content.size() - done);
@@ -62,11 +67,17 @@ bool WriteAll(int fd, const std::string& content) {
     return true;
 }
 
-}  // namespace
+struct Prepared {
+    std::filesystem::path file;
+    std::filesystem::path temporary;
+};
 
-Result<void> WriteWholeFile(const std::filesystem::path& file, const std::string& content) {
+// Writes the content beside the target; the temporary file is removed on
+// failure.
+Result<Prepared> Prepare(const FileContent& target) {
+    const std::filesystem::path& file = target.file;
     if (Result<void> refusal = RefusalOf(file); !refusal) {
-        return refusal;
+        return refusal.error();
     }
     const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
     std::filesystem::path temporary;
@@ -74,7 +85,7 @@ Result<void> WriteWholeFile(const std::filesystem::path& file, const std::string
     if (fd < 0) {
         return Failure(file, errno);
     }
-    const bool written = WriteAll(fd, content) && ::fsync(fd) == 0;
+    const bool written = WriteAll(fd, target.content) && ::fsync(fd) == 0;
     const int writeError = errno;
     const bool closed = ::close(fd) == 0;
     const int closeError = errno;
@@ -82,18 +93,24 @@ Result<void> WriteWholeFile(const std::filesystem::path& file, const std::string
         ::unlink(temporary.c_str());
         return Failure(file, !written ? writeError : closeError);
     }
+    return Prepared{file, temporary};
+}
+
+Result<void> Commit(const Prepared& prepared) {
+    const std::filesystem::path& file = prepared.file;
     // Checked again just before the rename, narrowing the window in which
     // something else can appear at the target.
     if (Result<void> refusal = RefusalOf(file); !refusal) {
-        ::unlink(temporary.c_str());
+        ::unlink(prepared.temporary.c_str());
         return refusal;
     }
-    if (::rename(temporary.c_str(), file.c_str()) != 0) {
+    if (::rename(prepared.temporary.c_str(), file.c_str()) != 0) {
         const int renameError = errno;
-        ::unlink(temporary.c_str());
+        ::unlink(prepared.temporary.c_str());
         return Failure(file, renameError);
     }
     // Makes the new name itself durable; the file is already complete on disk.
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
     if (const int directory = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); directory >= 0) {
         ::fsync(directory);
         ::close(directory);
@@ -101,4 +118,32 @@ Result<void> WriteWholeFile(const std::filesystem::path& file, const std::string
     return {};
 }
 
-}  // namespace corvane::tide
+}  // namespace
+
+Result<void> WriteWholeFiles(const std::vector<FileContent>& files) {
+    std::vector<Prepared> prepared;
+    const auto discard = [&prepared](std::size_t from) {
+        for (std::size_t i = from; i < prepared.size(); ++i) ::unlink(prepared[i].temporary.c_str());
+    };
+    for (const FileContent& target : files) {
+        Result<Prepared> written = Prepare(target);
+        if (!written) {
+            discard(0);
+            return written.error();
+        }
+        prepared.push_back(std::move(*written));
+    }
+    for (std::size_t i = 0; i < prepared.size(); ++i) {
+        if (Result<void> committed = Commit(prepared[i]); !committed) {
+            discard(i + 1);
+            return committed;
+        }
+    }
+    return {};
+}
+
+Result<void> WriteWholeFile(const std::filesystem::path& file, std::string_view content) {
+    return WriteWholeFiles({FileContent{file, content}});
+}
+
+}  // namespace corvane
