@@ -165,7 +165,7 @@ void TimeZoneWindow::BuildWidgets() {
     buttons->addWidget(cancelButton);
     buttons->addWidget(applyButton_);
 
-    // The fixed bias beside the named zones, the Part's two frames one above the other.
+    // The fixed bias beside the named zones: the system's offset above the one set by hand.
     auto* fixedColumn = new QVBoxLayout;
     fixedColumn->addWidget(systemBox);
     fixedColumn->addWidget(zoneBox);

@@ -334,7 +334,7 @@ TEST_F(ZonedLocationTest, ATownBringsItsZoneAndOkStoresIt) {
     window->PickPlace(kLordHowe);
     EXPECT_EQ(Text("ZoneNameTxt"), "Australia/Lord_Howe");
     EXPECT_EQ(Text("TimeZnTxt"), "gmt +10:30");
-    // In force at once, daylight saving off as the Part has it, kept under the name.
+    // In force at once, with daylight saving off under the name, as a pick has always set it.
     EXPECT_EQ(settings->Values().Zone, (ZoneChoice{"Australia/Lord_Howe", {630, false}}));
     QTest::keyClick(window, Qt::Key_Return);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
