@@ -32,6 +32,7 @@ MonthZoneTexts DescribeMonthZone(const ZoneInForce& zone, int year, int month) {
     const LocalDate first{year, month, 1};
     if (!zone.Rules()) {
         texts.InForce = "Fixed offset, " + OffsetWithSaving(zone.Choice().Fixed, zone.Choice().Fixed.DaylightSaving);
+        texts.Clocks = {"The offset stays as set until you change it"};
         return texts;
     }
     const Instant noon = zone.UniversalOf({year, month, 1, 12, 0, 0});
@@ -47,10 +48,11 @@ MonthZoneTexts DescribeMonthZone(const ZoneInForce& zone, int year, int month) {
         changes.insert(changes.end(), zoneDay.Changes.begin(), zoneDay.Changes.end());
         for (const ZoneChange& change : changes) {
             // A new abbreviation alone moves no clock.
-            if (change.After.East != change.Before.East) texts.Changes.push_back(ChangeText(change));
+            if (change.After.East != change.Before.East) texts.Clocks.push_back(ChangeText(change));
         }
         before = changes.back().After;
     }
+    if (texts.Clocks.empty()) texts.Clocks = {"No clock change this month"};
     return texts;
 }
 

@@ -325,10 +325,9 @@ void TimeZoneWindow::ShowZoneInForce() {
                                .arg(year)
                                .arg(monthOnShow ? QStringLiteral("the month on show") : QStringLiteral("this month")));
     inForce_->setText(Q(texts.InForce));
-    QStringList changes;
-    for (const std::string& change : texts.Changes) changes << Q(change);
-    clockChanges_->setText(changes.join(QLatin1Char('\n')));
-    clockChanges_->setVisible(!changes.isEmpty());
+    QStringList clocks;
+    for (const std::string& line : texts.Clocks) clocks << Q(line);
+    clockChanges_->setText(clocks.join(QLatin1Char('\n')));
 }
 
 ZoneChoice TimeZoneWindow::EnteredChoice() const {

@@ -231,7 +231,7 @@ TEST_F(ZoneChoiceTest, ANewUserSeesThePlacesZoneInForceSummerAndWinter) {
     EXPECT_EQ(CurrentZone(), "Australia/Sydney");
     EXPECT_EQ(Text("ZoneInForceWhen"), "On 1 December 2026, the month on show:");
     EXPECT_EQ(Text("ZoneInForce"), "Australia/Sydney, +11:00, daylight saving");
-    EXPECT_FALSE(window->findChild<QLabel*>("ClockChanges")->isVisible());
+    EXPECT_EQ(Text("ClockChanges"), "No clock change this month");
     delete window.data();
 
     state.DisplayMonth = 7;
@@ -242,7 +242,6 @@ TEST_F(ZoneChoiceTest, ANewUserSeesThePlacesZoneInForceSummerAndWinter) {
     state.DisplayMonth = 4;
     Open();
     EXPECT_EQ(Text("ClockChanges"), "On 5 April at 03:00 the clocks go back to 02:00 (+10:00)");
-    EXPECT_TRUE(window->findChild<QLabel*>("ClockChanges")->isVisible());
 }
 
 TEST_F(ZoneChoiceTest, AnotherZoneIsFoundBySearchingAppliedAndStoredByEnter) {
