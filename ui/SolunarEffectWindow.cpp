@@ -529,7 +529,8 @@ void SolunarEffectWindow::RefreshTides() {
     const bool reachable = !listed || listed->tides;
     tideStation_->setText(listed && reachable ? FromFileText(TideStationText(*listed)) : QString());
     tideStation_->setVisible(listed && reachable);
-    const std::string& station = listed && listed->tides ? listed->tides->station.name : settings_.Values().LocationDesc;
+    const std::string& station =
+        listed && listed->tides ? listed->tides->station.name : settings_.Values().LocationDesc;
     const solunar::TideQuery query{station, sunMoon_->SelectedDate(), sunMoon_->DayOffset()};
     const solunar::TideQueryKey key = solunar::MakeTideQueryKey(query);
     if (key == tideQueryKey_) return;

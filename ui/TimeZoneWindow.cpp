@@ -233,7 +233,9 @@ QWidget* TimeZoneWindow::BuildChoiceFrame() {
     zoneList_ = new QListWidget(frame);
     zoneList_->setObjectName(QStringLiteral("ZoneList"));
     for (const std::string& name : ZoneNames()) zoneList_->addItem(Q(name));
-    zoneList_->setMinimumWidth(zoneList_->fontMetrics().horizontalAdvance(QStringLiteral("America/Argentina/ComodRivadavia")) + 40);
+    // Wide enough for the longest names with the scroll bar beside them.
+    const QString longName = QStringLiteral("America/Argentina/ComodRivadavia");
+    zoneList_->setMinimumWidth(zoneList_->fontMetrics().horizontalAdvance(longName) + 40);
 
     auto* layout = new QVBoxLayout(frame);
     layout->addWidget(placeZoneChoice_);

@@ -230,7 +230,8 @@ TEST_F(MainWindowTest, TheZonePanelFollowsTheMonthOnShow) {
     desktop.now = QDateTime(QDate(2026, 12, 13), QTime(9, 0));
     StartAndDraw();
     EXPECT_EQ(window->StatusText(5), "gmt+11:00");
-    const std::pair<int, const char*> months[] = {{6, "gmt+10:00"}, {3, "gmt+11:00"}, {9, "gmt+10:00"}, {11, "gmt+11:00"}};
+    const std::pair<int, const char*> months[] = {
+        {6, "gmt+10:00"}, {3, "gmt+11:00"}, {9, "gmt+10:00"}, {11, "gmt+11:00"}};
     for (const auto& [monthIndex, panel] : months) {
         Scroll(MonthScroll(), monthIndex);
         EXPECT_EQ(window->StatusText(5), panel) << monthIndex + 1;
