@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "base/ShortText.h"
+#include "files/LocationCsv.h"
+#include "files/WxtideStationList.h"
 
 namespace corvane::files {
 
@@ -69,6 +71,10 @@ std::string NearestTownZone(const PlaceEntry& station, const PlaceList& places) 
 }
 
 }  // namespace
+
+PlaceLists ReadPlaceLists(const std::filesystem::path& dataFolder) {
+    return {ReadLocationCsv(dataFolder / "location.csv"), ReadWxtideStations(dataFolder / "WXTIDE32.DAT")};
+}
 
 std::optional<NamedPlace> FindNamedPlace(std::string_view name, const PlaceList& places, const PlaceList& stations) {
     const PlaceEntry* entry = Named(name, places);

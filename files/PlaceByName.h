@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,10 +22,22 @@ struct NamedPlace {
     std::optional<NearbyStation> tides;
 };
 
+// The two lists the Location window picks from, as a data folder holds them
+// (location.csv and the tide program's station list); a missing file gives
+// an empty list.
+struct PlaceLists {
+    PlaceList places;
+    PlaceList stations;
+};
+PlaceLists ReadPlaceLists(const std::filesystem::path& dataFolder);
+
 // The place list's entry of that name, else the station list's (letter case
 // and surrounding blanks aside), else for "<station>, <country>" the first
 // station of that own name in that country, whatever qualifiers its listed
 // name adds; nothing when none of them is found.
 std::optional<NamedPlace> FindNamedPlace(std::string_view name, const PlaceList& places, const PlaceList& stations);
+inline std::optional<NamedPlace> FindNamedPlace(std::string_view name, const PlaceLists& lists) {
+    return FindNamedPlace(name, lists.places, lists.stations);
+}
 
 }  // namespace corvane::files

@@ -10,4 +10,9 @@ std::string NearbyStationText(const std::optional<files::NearbyStation>& nearby)
     return nearby->station.name + ", " + (km == 0 ? std::string("under 1") : std::to_string(km)) + " km";
 }
 
+std::string TideStationText(const files::NamedPlace& place) {
+    if (place.place.kind != files::PlaceKind::Town) return place.place.name;
+    return NearbyStationText(place.tides);
+}
+
 }  // namespace corvane

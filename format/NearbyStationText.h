@@ -4,6 +4,7 @@
 #include <string>
 
 #include "files/NearestStation.h"
+#include "files/PlaceByName.h"
 
 namespace corvane {
 
@@ -12,5 +13,9 @@ namespace corvane {
 // ("under 1 km" when nearer), or "No tide station within 30 km". The name
 // stays in the station list's encoding.
 std::string NearbyStationText(const std::optional<files::NearbyStation>& nearby);
+
+// The line for a listed place's tides: a station's own name, or for any
+// other place NearbyStationText of the station giving its tides.
+std::string TideStationText(const files::NamedPlace& place);
 
 }  // namespace corvane

@@ -12,8 +12,6 @@ namespace corvane::solunar {
 
 namespace {
 
-constexpr int kMinutesPerDay = 24 * 60;
-
 // Moves minutes of the local day read with one offset to the offset in force
 // at their instant.
 class MinuteMover {
@@ -63,7 +61,13 @@ void ShowInOwnOffsets(Day& day, UtcOffset computedWith, const ZoneInForce& zone)
         const auto minute = static_cast<int>(*day.SolarNoonHours * 60);
         *day.SolarNoonHours += (mover.Moved(minute) - minute) / 60.0;
     }
-    SolunarPeriods& periods = day.Periods;
+    ShowPeriodsInOwnOffsets(day.Periods, day.Date, computedWith, zone);
+}
+
+void ShowPeriodsInOwnOffsets(SolunarPeriods& periods, const LocalDate& date, UtcOffset computedWith,
+                             const ZoneInForce& zone) {
+    if (!zone.Rules() || zone.Rules()->Day(date).Changes.empty()) return;
+    const MinuteMover mover(date, computedWith, zone);
     for (std::optional<PeriodTimes>* period : {&periods.Major1, &periods.Major2, &periods.Minor1, &periods.Minor2}) {
         mover.Move(*period);
     }
@@ -91,11 +95,32 @@ void ShowRowsInOwnOffsets(TideTable& table, const LocalDate& date, UtcOffset com
     table.rows = std::move(kept);
 }
 
+void ShowLevelsInOwnOffsets(TideCurve& curve, const LocalDate& date, UtcOffset computedWith, const ZoneInForce& zone) {
+    if (!zone.Rules() || zone.Rules()->Day(date).Changes.empty()) return;
+    const MinuteMover mover(date, computedWith, zone);
+    std::vector<TideLevel> kept;
+    for (const TideLevel& level : curve.levels) {
+        const int moved = mover.Unclamped(level.Minutes);
+        if (moved < 0 || moved > kMinutesPerDay) continue;
+        if (!kept.empty() && moved <= kept.back().Minutes) continue;
+        kept.push_back({moved, level.Value});
+    }
+    curve.levels = std::move(kept);
+}
+
 Day ComputeDayInZone(DayRequest request, const ZoneInForce& zone) {
     request.Place.Zone = zone.OffsetOn(request.Date);
     Day day = ComputeDay(request);
     ShowInOwnOffsets(day, request.Place.Zone, zone);
+    day.Positions = PositionsInZone(request, zone);
     return day;
+}
+
+SkyPositions PositionsInZone(DayRequest request, const ZoneInForce& zone) {
+    const LocalDate& d = request.Date;
+    const ClockTime& t = request.Time;
+    request.Place.Zone = zone.OffsetAt(zone.UniversalOf({d.Year, d.Month, d.Day, t.Hour, t.Minute, t.Second}));
+    return PositionsAt(request);
 }
 
 }  // namespace corvane::solunar

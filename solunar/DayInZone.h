@@ -6,19 +6,36 @@
 
 #include "core/ZoneInForce.h"
 #include "solunar/Day.h"
+#include "solunar/TideLevels.h"
 #include "solunar/TideTable.h"
 
 namespace corvane::solunar {
 
-// The request's place takes the zone's offset on the request's date.
+// The request's place takes the zone's offset on the request's date; the
+// positions, that of the request's time of day.
 Day ComputeDayInZone(DayRequest request, const ZoneInForce& zone);
+
+// Where the sun and the moon stand at the request's time of day, read on the
+// clocks of the zone: on a day the clocks change, with the offset in force
+// at that time rather than at noon.
+SkyPositions PositionsInZone(DayRequest request, const ZoneInForce& zone);
 
 // The events of a day computed with `computedWith`, each moved to the offset
 // `zone` keeps at its instant.
 void ShowInOwnOffsets(Day& day, UtcOffset computedWith, const ZoneInForce& zone);
 
+// The periods of a day computed with `computedWith` (the Solunar Effect
+// window works them out again for other lengths), moved the same way.
+void ShowPeriodsInOwnOffsets(SolunarPeriods& periods, const LocalDate& date, UtcOffset computedWith,
+                             const ZoneInForce& zone);
+
 // The tide program takes one offset a run: rows of a table made with
 // `computedWith` on `date`, each moved to the offset in force at its time.
 void ShowRowsInOwnOffsets(TideTable& table, const LocalDate& date, UtcOffset computedWith, const ZoneInForce& zone);
+
+// The day's tide curve the same way. A level the clocks read on another day
+// goes; where the clocks went back, the repeated readings keep their first
+// occurrence, so that the curve still moves on in time.
+void ShowLevelsInOwnOffsets(TideCurve& curve, const LocalDate& date, UtcOffset computedWith, const ZoneInForce& zone);
 
 }  // namespace corvane::solunar

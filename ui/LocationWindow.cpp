@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
-#include <QStringDecoder>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <array>
@@ -23,7 +22,9 @@
 #include "files/LocationCsv.h"
 #include "files/LocationEntry.h"
 #include "files/WxtideStationList.h"
+#include "format/NearbyStationText.h"
 #include "ui/Desktop.h"
+#include "ui/EnterKey.h"
 #include "ui/ExposeHook.h"
 #include "ui/QtText.h"
 #include "ui/WindowPlacement.h"
@@ -37,13 +38,6 @@ const QString kProgramTitle = QStringLiteral("Corvane");
 const QString kLocationPrompt = QStringLiteral(" Select or Enter a location, click arrow");
 const QString kStationPrompt = QStringLiteral(" Select a location, click arrow");
 constexpr int kCoordinateLength = 9;
-
-// Place files are UTF-8 or, when written on an older system, Latin-1.
-QString FromFileText(const std::string& bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    return utf8.hasError() ? QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())) : text;
-}
 
 QLabel* NamedLabel(const QString& name, QWidget* parent) {
     auto* label = new QLabel(parent);
@@ -126,6 +120,9 @@ void LocationWindow::BuildWidgets() {
     pickedZone_ = NamedLabel(QStringLiteral("TimeZnTxt"), placeListBox);
     pickedZoneHeading_ = NamedLabel(QStringLiteral("TimeZnLabel"), placeListBox);
     pickedZoneHeading_->setText(QStringLiteral("TmZone"));
+    pickedZoneName_ = NamedLabel(QStringLiteral("ZoneNameTxt"), placeListBox);
+    pickedTides_ = NamedLabel(QStringLiteral("TideStationTxt"), placeListBox);
+    pickedTides_->setWordWrap(true);
     for (QLabel* value : {pickedLatitude_, pickedLongitude_}) {
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         value->setMinimumWidth(value->fontMetrics().horizontalAdvance(QStringLiteral("000.00000")));
@@ -146,6 +143,10 @@ void LocationWindow::BuildWidgets() {
     picked->addWidget(pickedHemisphere_, 1, 0, 1, 3);
     picked->addWidget(pickedZoneHeading_, 1, 4);
     picked->addWidget(pickedZone_, 1, 5, 1, 2);
+    picked->addWidget(new QLabel(QStringLiteral("Zone"), placeListBox), 2, 0);
+    picked->addWidget(pickedZoneName_, 2, 1, 1, 6);
+    picked->addWidget(new QLabel(QStringLiteral("Tides"), placeListBox), 3, 0, Qt::AlignTop);
+    picked->addWidget(pickedTides_, 3, 1, 1, 6);
     picked->setColumnStretch(3, 1);
     auto* listLayout = new QVBoxLayout(placeListBox);
     listLayout->addWidget(placeList_);
@@ -203,6 +204,7 @@ void LocationWindow::BuildWidgets() {
     connect(okButton_, &QPushButton::clicked, this, &LocationWindow::AcceptChanges);
     connect(cancelButton, &QPushButton::clicked, this, &LocationWindow::hide);
     new QShortcut(QKeySequence::Cancel, this, cancelButton, &QPushButton::click);
+    PressDefaultOnEnter(*this, *okButton_);
 }
 
 // The window activates when it is shown and when the user comes back to it
@@ -274,13 +276,22 @@ void LocationWindow::ShowCurrentLocation() {
     nameEdit_->setText(Q(place.LocationDesc));
     stationName_->setText(Q(place.LocationDesc) + QLatin1Char(' '));
     shortNameEdit_->setText(Q(place.LocationAbbrev));
+    if (picked_ < 0) ShowZoneAndTidesOf(place.LocationDesc, place.Zone);
+}
+
+// Before a pick, what the place in force has: its zone, and its tides when the lists know it.
+void LocationWindow::ShowZoneAndTidesOf(const std::string& placeName, const ZoneChoice& zone) {
+    const std::optional<files::NamedPlace> found = files::FindNamedPlace(placeName, Lists());
+    pickedZoneName_->setText(zone.IsNamed() ? Q(zone.Name) : QStringLiteral("fixed offset"));
+    pickedTides_->setText(found ? FromFileText(TideStationText(*found)) : QString());
 }
 
 void LocationWindow::SwitchPlaceList() {
     for (QLabel* label : {pickedLatitude_, pickedLongitude_, pickedLatitudeDirection_, pickedLongitudeDirection_,
-                          pickedHemisphere_, pickedZone_, stationName_}) {
+                          pickedHemisphere_, pickedZone_, pickedZoneName_, pickedTides_, stationName_}) {
         label->clear();
     }
+    pickGaveZone_ = false;
     for (QLineEdit* edit : {latitudeEdit_, longitudeEdit_, shortNameEdit_, nameEdit_}) edit->clear();
     if (tideStations_->isChecked()) {
         LoadStationList();
@@ -301,19 +312,28 @@ void LocationWindow::PickPlace(int index) {
     pickedHemisphere_->setText(Q(place.hemisphereText));
     pickedLongitude_->setText(Q(place.longitudeText));
     pickedLongitudeDirection_->setText(Q(place.longitudeDirection));
-    // The picked zone is in force at once; OK stores it.
-    // A place or station with a zone name brings its clock; a station without one leaves the zone alone.
-    const std::string& zoneName = places_[static_cast<std::size_t>(index)].zoneName;
-    const bool isTown = places_[static_cast<std::size_t>(index)].kind == files::PlaceKind::Town;
+    // The picked zone is in force at once; OK stores it. A place or station
+    // with a zone name (a station without one: its nearest town's) brings
+    // its clock; a town without one its hours, as ever; a station with
+    // neither leaves the zone alone.
+    const files::PlaceEntry& entry = places_[static_cast<std::size_t>(index)];
+    const bool isTown = entry.kind == files::PlaceKind::Town;
+    const std::optional<files::NamedPlace> found = files::FindNamedPlace(entry.name, Lists());
+    const std::string zoneName = found && ZoneNamed(found->zoneName) ? found->zoneName : std::string();
+    pickGaveZone_ = isTown || !zoneName.empty();
     settings_.Apply([&](UserSettings& s) {
-        if (!zoneName.empty() && ZoneNamed(zoneName)) {
-            s.Zone.Name = zoneName;
-        } else if (isTown) {
-            s.Zone = FixedZone({place.zone.MinutesEast, false});
-        }
+        if (isTown) s.Zone = FixedZone({place.zone.MinutesEast, false});
+        if (!zoneName.empty()) s.Zone.Name = zoneName;
     });
     pickedZone_->setText(Q(place.zoneText));
+    pickedZoneName_->setText(zoneName.empty() ? QStringLiteral("none on record") : Q(zoneName));
+    pickedTides_->setText(found ? FromFileText(TideStationText(*found)) : QString());
     TakePickedPlace();
+}
+
+const files::PlaceLists& LocationWindow::Lists() {
+    if (!lists_) lists_ = files::ReadPlaceLists(dataFolder_);
+    return *lists_;
 }
 
 void LocationWindow::TakePickedPlace() {
@@ -363,7 +383,7 @@ void LocationWindow::AcceptChanges() {
 
     emit sunMoonRefreshRequested();
     emit redrawRequested();
-    if (tideStations_->isChecked()) emit timeZoneWindowRequested();
+    if (tideStations_->isChecked() && !pickGaveZone_) emit timeZoneWindowRequested();
     close();
 }
 

@@ -2,9 +2,11 @@
 
 #include <QWidget>
 #include <filesystem>
+#include <optional>
 
 #include "core/SettingsModel.h"
 #include "core/SharedState.h"
+#include "files/PlaceByName.h"
 #include "files/PlaceList.h"
 
 class QCheckBox;
@@ -18,9 +20,10 @@ namespace corvane::ui {
 class Desktop;
 
 // The "Location" window: the observer's place, picked from location.csv or
-// from the tide program's station list, or typed. OK checks and stores it
-// with the hemisphere and the picked place's zone; Cancel only hides the
-// window, keeping its list. Its controls keep their long-standing object
+// from the tide program's station list, or typed. A pick brings the place's
+// zone and names the station giving its tides. OK checks and stores it with
+// the hemisphere and the picked place's zone; Cancel only hides the window,
+// keeping its list. Its controls keep their long-standing object
 // names, by which tests find them.
 class LocationWindow final : public QWidget {
     Q_OBJECT
@@ -38,7 +41,7 @@ public:
 signals:
     void redrawRequested();
     void sunMoonRefreshRequested();
-    // A tide station has no zone: the user sets one after OK.
+    // A tide station with no zone on record: the user sets one after OK.
     void timeZoneWindowRequested();
 
 protected:
@@ -52,6 +55,8 @@ private:
     void FollowStoredListChoice();
     void SwitchPlaceList();
     void TakePickedPlace();
+    const files::PlaceLists& Lists();
+    void ShowZoneAndTidesOf(const std::string& placeName, const ZoneChoice& zone);
     void AcceptChanges();
     void Refuse(const QString& message, QWidget* focus);
 
@@ -60,7 +65,9 @@ private:
     Desktop& desktop_;
     std::filesystem::path dataFolder_;
     files::PlaceList places_;
+    std::optional<files::PlaceLists> lists_;  // both lists, for zones and stations; read at the first pick
     int picked_ = -1;
+    bool pickGaveZone_ = false;
     bool leftForOtherWindow_ = false;
 
     QComboBox* placeList_ = nullptr;
@@ -72,6 +79,8 @@ private:
     QLabel* pickedHemisphere_ = nullptr;
     QLabel* pickedZone_ = nullptr;
     QLabel* pickedZoneHeading_ = nullptr;
+    QLabel* pickedZoneName_ = nullptr;
+    QLabel* pickedTides_ = nullptr;
     QLineEdit* latitudeEdit_ = nullptr;
     QPushButton* latitudeDirection_ = nullptr;
     QLineEdit* longitudeEdit_ = nullptr;

@@ -98,7 +98,8 @@ void MainWindow::BuildWidgets() {
 }
 
 void MainWindow::ConnectParts() {
-    connect(month_, &MonthCalendar::monthChosen, this, &MainWindow::RedrawMonth);
+    // A named zone's offset can differ from month to month.
+    connect(month_, &MonthCalendar::monthChosen, this, &MainWindow::RedrawMonthWhenDue);
     connect(month_, &MonthCalendar::dayClicked, this, &MainWindow::SelectDay);
     connect(month_, &MonthCalendar::barClicked, this, &MainWindow::ChangeCategoryColorOfDay);
     connect(month_, &MonthCalendar::dayHovered, this, &MainWindow::HoverDay);
@@ -260,8 +261,9 @@ void MainWindow::SetTripDays(std::function<std::vector<int>(int year, int month)
 }
 
 void MainWindow::RedrawMonthWhenDue() {
-    status_->ShowSettings(settings_.Values().LocationAbbrev);
     RedrawMonth();
+    // After the drawing, which sets the month on show that the zone panel follows.
+    status_->ShowSettings(settings_.Values().LocationAbbrev);
 }
 
 void MainWindow::OpenSetupGuideAtStart() {

@@ -19,7 +19,8 @@ LocationWindow* PlaceWindows::Location() const { return location_; }
 
 void PlaceWindows::ShowTimeZone() {
     if (!zone_) {
-        zone_ = new TimeZoneWindow(settings_, main_.State(), TimeZoneWindow::SystemZoneAt(desktop_.Now()), &main_);
+        zone_ = new TimeZoneWindow(settings_, main_.State(), TimeZoneWindow::SystemZoneAt(desktop_.Now()), dataFolder_,
+                                   &main_);
         connect(zone_, &TimeZoneWindow::redrawRequested, &main_, &MainWindow::RequestRedraw);
         connect(zone_, &TimeZoneWindow::sunMoonRefreshRequested, &main_, &MainWindow::sunMoonRefreshRequested);
         connect(&main_, &MainWindow::exiting, zone_, &QWidget::close);

@@ -14,7 +14,9 @@
 
 #include "core/UserSettings.h"
 #include "format/DayTexts.h"
+#include "format/NearbyStationText.h"
 #include "solunar/Day.h"
+#include "solunar/DayInZone.h"
 #include "solunar/SolunarReport.h"
 #include "ui/ActivityBar.h"
 #include "ui/Desktop.h"
@@ -314,6 +316,11 @@ QGroupBox* SolunarEffectWindow::BuildTideFrame() {
     tideDescription_->setObjectName(QStringLiteral("WxtideDesc"));
     tideDescription_->setWordWrap(true);
     hover_->Watch(tideDescription_);
+    tideStation_ = new QLabel(frame);
+    tideStation_->setObjectName(QStringLiteral("TideStation"));
+    tideStation_->setWordWrap(true);
+    tideStation_->hide();
+    hover_->Watch(tideStation_);
 
     // Laid out as the Activity frame's bar row, so that the curve's hours
     // stand under the bar's.
@@ -331,6 +338,7 @@ QGroupBox* SolunarEffectWindow::BuildTideFrame() {
     layout->addLayout(curveRow);
     layout->addLayout(lower);
     layout->addWidget(tideDescription_);
+    layout->addWidget(tideStation_);
     return frame;
 }
 
@@ -369,7 +377,7 @@ void SolunarEffectWindow::AddHints() {
         QLatin1Char('\n') +
         tr("Predictions by corvane-tide from harmonic constants compiled by David Flater from NOAA National Ocean "
            "Service data. Not for navigation.");
-    std::vector<QWidget*> tideWidgets{named("Label13"), tideHeading_, tideDescription_, tideCurve_};
+    std::vector<QWidget*> tideWidgets{named("Label13"), tideHeading_, tideDescription_, tideStation_, tideCurve_};
     for (const TideRowLabels& row : tideRows_) tideWidgets.insert(tideWidgets.end(), {row.time, row.height, row.type});
     for (QWidget* widget : tideWidgets) AddHint(widget, tr("Tidal Information"), Description::Shown, tidal);
     AddHint(nextTideRows_, tr("Next Tidal Information"), Description::Untouched);
@@ -462,8 +470,11 @@ void SolunarEffectWindow::CalculateSolunarPeriods() {
         rangeGauge_->SetValue(tidalRange_->Gauge);
     }
 
+    // Worked out with the day's offset, then each moved across a clock change.
+    const LocalDate date = sunMoon_->SelectedDate();
     const astro::Place place{settings_.Values().Latitude, settings_.Values().Longitude, sunMoon_->DayOffset()};
-    periods_ = solunar::PeriodsOf(day, sunMoon_->SelectedDate(), place, Lengths(), sunMoon_->Transit());
+    periods_ = solunar::PeriodsOf(sunMoon_->DayInDayOffset(), date, place, Lengths(), sunMoon_->Transit());
+    solunar::ShowPeriodsInOwnOffsets(periods_, date, place.Zone, ZoneInForce(settings_.Values().Zone));
 
     const format::PeriodTexts captions = format::TextsOf(periods_);
     major1_->setText(Q(captions.Major1));
@@ -496,12 +507,40 @@ void SolunarEffectWindow::ShiftChanged(int halfHours) {
     ShowDescription({});
 }
 
+void SolunarEffectWindow::SetPlaceListFolder(std::filesystem::path dataFolder) {
+    placeListFolder_ = std::move(dataFolder);
+    placeLists_.reset();
+    listedName_.reset();
+}
+
+const std::optional<files::NamedPlace>& SolunarEffectWindow::ListedPlace() {
+    const std::string& name = settings_.Values().LocationDesc;
+    if (listedName_ == name) return listedPlace_;
+    listedName_ = name;
+    listedPlace_.reset();
+    if (placeListFolder_.empty()) return listedPlace_;
+    if (!placeLists_) placeLists_ = files::ReadPlaceLists(placeListFolder_);
+    listedPlace_ = files::FindNamedPlace(name, *placeLists_);
+    return listedPlace_;
+}
+
 void SolunarEffectWindow::RefreshTides() {
-    const solunar::TideQuery query{settings_.Values().LocationDesc, sunMoon_->SelectedDate(), sunMoon_->DayOffset()};
+    const std::optional<files::NamedPlace>& listed = ListedPlace();
+    const bool reachable = !listed || listed->tides;
+    tideStation_->setText(listed && reachable ? FromFileText(TideStationText(*listed)) : QString());
+    tideStation_->setVisible(listed && reachable);
+    const std::string& station =
+        listed && listed->tides ? listed->tides->station.name : settings_.Values().LocationDesc;
+    const solunar::TideQuery query{station, sunMoon_->SelectedDate(), sunMoon_->DayOffset()};
     const solunar::TideQueryKey key = solunar::MakeTideQueryKey(query);
     if (key == tideQueryKey_) return;
     // Kept before the start, so that a failed run is not repeated until an input changes.
     tideQueryKey_ = key;
+    if (!reachable) {
+        runner_->Cancel();
+        ClearTideTable(Q(NearbyStationText(std::nullopt)));
+        return;
+    }
     const std::string status = solunar::TideStatusWithoutRun(state_.WxtideExecutable, query.Date.Year);
     if (!status.empty()) {
         runner_->Cancel();  // a run still going answers an earlier day
@@ -509,6 +548,7 @@ void SolunarEffectWindow::RefreshTides() {
         return;
     }
     ClearTideTable(QString::fromLatin1(solunar::kGettingInformation));
+    askedTides_ = query;
     runner_->Start(state_.WxtideExecutable, query);
 }
 
@@ -522,7 +562,15 @@ void SolunarEffectWindow::ClearTideTable(const QString& desc) {
     tideCurve_->hide();
 }
 
-void SolunarEffectWindow::ShowTideAnswer(const solunar::TideAnswer& answer) {
+void SolunarEffectWindow::ShowTideAnswer(const solunar::TideAnswer& ranAnswer) {
+    // The program gives every row in the run's one offset; across a clock
+    // change the rows and the curve move to the offset of their instant.
+    solunar::TideAnswer answer = ranAnswer;
+    if (askedTides_) {
+        const ZoneInForce zone(settings_.Values().Zone);
+        solunar::ShowRowsInOwnOffsets(answer.table, askedTides_->Date, askedTides_->Zone, zone);
+        solunar::ShowLevelsInOwnOffsets(answer.curve, askedTides_->Date, askedTides_->Zone, zone);
+    }
     const solunar::TideTable& table = answer.table;
     shownTide_ = table;
     tideDescription_->setText(Q(table.WxtideDesc));

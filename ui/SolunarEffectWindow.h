@@ -10,6 +10,7 @@
 
 #include "core/SettingsModel.h"
 #include "core/SharedState.h"
+#include "files/PlaceByName.h"
 #include "solunar/SolunarPeriods.h"
 #include "solunar/TideRange.h"
 #include "solunar/TideQuery.h"
@@ -63,6 +64,10 @@ public:
     void GenerateReport();
     // Makes the report button work.
     void SetReportGenerator(ReportGenerator* report);
+    // The folder of the place and station lists: a listed place gets the
+    // tides of its station, or of the nearest one within reach. Without it
+    // the tide program is asked for the place's name.
+    void SetPlaceListFolder(std::filesystem::path dataFolder);
 
     const solunar::TideQueryKey& TideQueryKey() const { return tideQueryKey_; }
     // Empty until the day has a phase.
@@ -105,6 +110,7 @@ private:
     void RestoreButtons();
     solunar::SolunarLengths Lengths() const;
     void CalculateSolunarPeriods();
+    const std::optional<files::NamedPlace>& ListedPlace();
     void RefreshTides();
     void ClearTideTable(const QString& desc);
     void ShowTideAnswer(const solunar::TideAnswer& answer);
@@ -124,6 +130,12 @@ private:
     bool lengthsShown_ = false;
     std::vector<Hint> hints_;
     std::optional<solunar::TideTable> shownTide_;  // the table on show, once the tide program answered
+    std::optional<solunar::TideQuery> askedTides_;  // the run the next answer belongs to
+    std::filesystem::path placeListFolder_;
+    std::optional<files::PlaceLists> placeLists_;  // read at the first need
+    // The place as the lists know it, looked up again when its name changes.
+    std::optional<std::string> listedName_;
+    std::optional<files::NamedPlace> listedPlace_;
     QPointer<ReportGenerator> report_;
 
     QGroupBox* activityFrame_ = nullptr;
@@ -144,6 +156,7 @@ private:
     std::array<TideRowLabels, solunar::kTideTableRows> tideRows_{};
     QLabel* tideHeading_ = nullptr;  // "Height" or "Current"
     QLabel* tideDescription_ = nullptr;
+    QLabel* tideStation_ = nullptr;  // the station giving a listed place its tides
     QToolButton* nextTideRows_ = nullptr;
     QToolButton* reportButton_ = nullptr;
     QProgressBar* reportProgress_ = nullptr;

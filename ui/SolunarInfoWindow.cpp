@@ -397,7 +397,11 @@ void SolunarInfoWindow::ShowSunMoonInformation() {
     effectButton_->setEnabled(isSignalConnected(QMetaMethod::fromSignal(&SolunarInfoWindow::effectRequested)));
     reportButton_->setEnabled(!report_.isNull());
 
-    day_ = solunar::ComputeDayInZone(r, ZoneInForce(settings_.Values().Zone));
+    const ZoneInForce zone(settings_.Values().Zone);
+    dayInDayOffset_ = solunar::ComputeDay(r);
+    day_ = dayInDayOffset_;
+    solunar::ShowInOwnOffsets(day_, r.Place.Zone, zone);
+    day_.Positions = solunar::PositionsInZone(r, zone);
     transit_ = day_.Transit;
     texts_ = format::TextsOf(day_);
     dateCaption_->setText(Q(texts_.Date));
@@ -409,7 +413,7 @@ void SolunarInfoWindow::ShowSunMoonInformation() {
 }
 
 void SolunarInfoWindow::UpdateLiveFields() {
-    day_.Positions = solunar::PositionsAt(RequestNow());
+    day_.Positions = solunar::PositionsInZone(RequestNow(), ZoneInForce(settings_.Values().Zone));
     ShowPositions(day_.Positions);
 }
 

@@ -14,6 +14,7 @@ SolunarWindows::SolunarWindows(MainWindow& main, SettingsModel& settings, Deskto
       settings_(settings),
       desktop_(desktop),
       writableFolder_(folders.writableFolder),
+      dataFolder_(folders.dataFolder),
       report_(new ReportGenerator(main, desktop, folders, this)) {}
 
 SolunarEffectWindow* SolunarWindows::SolunarEffect() const { return effect_; }
@@ -39,6 +40,7 @@ void SolunarWindows::ShowSolunarEffect() {
     if (!effect_) {
         effect_ = new SolunarEffectWindow(settings_, main_.State(), *sunMoon_, desktop_, writableFolder_, &main_);
         effect_->SetReportGenerator(report_);
+        effect_->SetPlaceListFolder(dataFolder_);
         connect(&main_, &MainWindow::exiting, effect_, &QWidget::close);
         main_.AttachWindow(MainWindow::OtherWindow::SolunarEffect, effect_);
     }

@@ -33,6 +33,7 @@ private:
     SettingsModel& settings_;
     Desktop& desktop_;
     std::filesystem::path writableFolder_;
+    std::filesystem::path dataFolder_;
     ReportGenerator* report_;
     QPointer<SolunarInfoWindow> sunMoon_;
     QPointer<SolunarEffectWindow> effect_;

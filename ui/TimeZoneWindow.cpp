@@ -7,16 +7,23 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTimeZone>
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "base/CalendarDate.h"
 #include "core/SettingKeys.h"
+#include "format/ZoneTexts.h"
 #include "ui/BusyPointer.h"
+#include "ui/EnterKey.h"
 #include "ui/ExposeHook.h"
+#include "ui/QtText.h"
 #include "ui/Readout.h"
 #include "ui/WindowPlacement.h"
 
@@ -69,11 +76,13 @@ TimeZoneWindow::SystemZone TimeZoneWindow::SystemZoneAt(const QDateTime& when) {
             zone.displayName(QTimeZone::StandardTime, QTimeZone::LongName)};
 }
 
-TimeZoneWindow::TimeZoneWindow(SettingsModel& settings, SharedState& state, SystemZone system, QWidget* parent)
+TimeZoneWindow::TimeZoneWindow(SettingsModel& settings, SharedState& state, SystemZone system,
+                               std::filesystem::path dataFolder, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       settings_(settings),
       state_(state),
-      system_(std::move(system)) {
+      system_(std::move(system)),
+      dataFolder_(std::move(dataFolder)) {
     setObjectName(QStringLiteral("Zone"));
     setWindowTitle(QStringLiteral("Time Zone"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -156,9 +165,18 @@ void TimeZoneWindow::BuildWidgets() {
     buttons->addWidget(cancelButton);
     buttons->addWidget(applyButton_);
 
+    // The fixed bias beside the named zones: the system's offset above the one set by hand.
+    auto* fixedColumn = new QVBoxLayout;
+    fixedColumn->addWidget(systemBox);
+    fixedColumn->addWidget(zoneBox);
+    fixedColumn->addStretch(1);
+    auto* choices = new QHBoxLayout;
+    choices->addWidget(BuildChoiceFrame(), 1);
+    choices->addLayout(fixedColumn);
+
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(systemBox);
-    layout->addWidget(zoneBox);
+    layout->addWidget(BuildInForceFrame());
+    layout->addLayout(choices);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -172,6 +190,159 @@ void TimeZoneWindow::BuildWidgets() {
     connect(okButton_, &QPushButton::clicked, this, &TimeZoneWindow::AcceptChanges);
     connect(cancelButton, &QPushButton::clicked, this, &TimeZoneWindow::close);
     new QShortcut(QKeySequence::Cancel, this, cancelButton, &QPushButton::click);
+    PressDefaultOnEnter(*this, *okButton_);
+}
+
+QWidget* TimeZoneWindow::BuildInForceFrame() {
+    auto* frame = new QGroupBox(QStringLiteral("In Force"), this);
+    frame->setObjectName(QStringLiteral("ZoneInForceFrame"));
+    inForceMonth_ = new QLabel(frame);
+    inForceMonth_->setObjectName(QStringLiteral("ZoneInForceWhen"));
+    inForce_ = new QLabel(frame);
+    inForce_->setObjectName(QStringLiteral("ZoneInForce"));
+    QFont bold = inForce_->font();
+    bold.setBold(true);
+    inForce_->setFont(bold);
+    clockChanges_ = new QLabel(frame);
+    clockChanges_->setObjectName(QStringLiteral("ClockChanges"));
+    auto* layout = new QVBoxLayout(frame);
+    layout->addWidget(inForceMonth_);
+    layout->addWidget(inForce_);
+    layout->addWidget(clockChanges_);
+    return frame;
+}
+
+QWidget* TimeZoneWindow::BuildChoiceFrame() {
+    auto* frame = new QGroupBox(QStringLiteral("Clock"), this);
+    frame->setObjectName(QStringLiteral("ZoneChoiceFrame"));
+    placeZoneChoice_ = new QRadioButton(frame);
+    placeZoneChoice_->setObjectName(QStringLiteral("PlaceZone"));
+    otherZoneChoice_ = new QRadioButton(QStringLiteral("Another zone:"), frame);
+    otherZoneChoice_->setObjectName(QStringLiteral("OtherZone"));
+    fixedChoice_ = new QRadioButton(QStringLiteral("A fixed offset, as set beside"), frame);
+    fixedChoice_->setObjectName(QStringLiteral("FixedOffset"));
+    modes_ = new QButtonGroup(this);
+    modes_->addButton(placeZoneChoice_, static_cast<int>(Mode::PlaceZone));
+    modes_->addButton(otherZoneChoice_, static_cast<int>(Mode::OtherZone));
+    modes_->addButton(fixedChoice_, static_cast<int>(Mode::Fixed));
+
+    zoneSearch_ = new QLineEdit(frame);
+    zoneSearch_->setObjectName(QStringLiteral("ZoneSearch"));
+    zoneSearch_->setPlaceholderText(QStringLiteral("Search, e.g. Sydney or New York"));
+    zoneSearch_->setClearButtonEnabled(true);
+    zoneList_ = new QListWidget(frame);
+    zoneList_->setObjectName(QStringLiteral("ZoneList"));
+    for (const std::string& name : ZoneNames()) zoneList_->addItem(Q(name));
+    // Wide enough for the longest names with the scroll bar beside them.
+    const QString longName = QStringLiteral("America/Argentina/ComodRivadavia");
+    zoneList_->setMinimumWidth(zoneList_->fontMetrics().horizontalAdvance(longName) + 40);
+
+    auto* layout = new QVBoxLayout(frame);
+    layout->addWidget(placeZoneChoice_);
+    layout->addWidget(otherZoneChoice_);
+    auto* other = new QVBoxLayout;
+    other->setContentsMargins(20, 0, 0, 0);
+    other->addWidget(zoneSearch_);
+    other->addWidget(zoneList_, 1);
+    layout->addLayout(other, 1);
+    layout->addWidget(fixedChoice_);
+
+    connect(modes_, &QButtonGroup::idClicked, this, [this](int id) { Choose(static_cast<Mode>(id)); });
+    connect(zoneSearch_, &QLineEdit::textEdited, this, &TimeZoneWindow::SearchZones);
+    connect(zoneList_, &QListWidget::currentItemChanged, this, &TimeZoneWindow::ChooseFromList);
+    return frame;
+}
+
+void TimeZoneWindow::Choose(Mode mode) {
+    if (mode == Mode::OtherZone && zoneList_->currentItem() == nullptr) {
+        // A zone is always picked with this choice: the first the search leaves.
+        for (int row = 0; row < zoneList_->count(); ++row) {
+            if (zoneList_->item(row)->isHidden()) continue;
+            const QSignalBlocker blocker(zoneList_);
+            zoneList_->setCurrentRow(row);
+            break;
+        }
+    }
+    // Another clock is a change to apply.
+    if (mode != Chosen() && !refreshing_) applyButton_->setEnabled(true);
+    modes_->button(static_cast<int>(mode))->setChecked(true);
+}
+
+TimeZoneWindow::Mode TimeZoneWindow::Chosen() const { return static_cast<Mode>(modes_->checkedId()); }
+
+void TimeZoneWindow::ChooseFromList() {
+    if (refreshing_ || zoneList_->currentItem() == nullptr) return;
+    Choose(Mode::OtherZone);
+    applyButton_->setEnabled(true);
+}
+
+// Typing in the search picks the first zone it leaves, unless the one picked still shows.
+void TimeZoneWindow::SearchZones(const QString& search) {
+    FilterZoneList(search);
+    QListWidgetItem* current = zoneList_->currentItem();
+    if (current == nullptr || current->isHidden()) return;
+    zoneList_->scrollToItem(current);
+    Choose(Mode::OtherZone);
+    applyButton_->setEnabled(true);
+}
+
+// Names match in any letter case, a space standing for the database's "_".
+void TimeZoneWindow::FilterZoneList(const QString& search) {
+    QString needle = search.trimmed();
+    needle.replace(QLatin1Char(' '), QLatin1Char('_'));
+    QListWidgetItem* firstShown = nullptr;
+    for (int row = 0; row < zoneList_->count(); ++row) {
+        QListWidgetItem* item = zoneList_->item(row);
+        item->setHidden(!item->text().contains(needle, Qt::CaseInsensitive));
+        if (!item->isHidden() && firstShown == nullptr) firstShown = item;
+    }
+    const QListWidgetItem* current = zoneList_->currentItem();
+    if (firstShown != nullptr && (current == nullptr || current->isHidden())) {
+        const QSignalBlocker blocker(zoneList_);
+        zoneList_->setCurrentItem(firstShown);
+    }
+}
+
+// The place's zone as the lists give it: a place the lists do not know has none.
+void TimeZoneWindow::ShowPlaceZone() {
+    if (!placeLists_) placeLists_ = dataFolder_.empty() ? files::PlaceLists{} : files::ReadPlaceLists(dataFolder_);
+    const std::string& place = settings_.Values().LocationDesc;
+    const std::optional<files::NamedPlace> found = files::FindNamedPlace(place, *placeLists_);
+    placeZone_ = found && !found->zoneName.empty() && ZoneNamed(found->zoneName) ? found->zoneName : std::string();
+    placeZoneChoice_->setEnabled(!placeZone_.empty());
+    placeZoneChoice_->setText(placeZone_.empty()
+                                  ? QStringLiteral("The place's zone: none on record for %1").arg(FromFileText(place))
+                                  : QStringLiteral("The place's zone: %1").arg(Q(placeZone_)));
+}
+
+// Over the month on show, or this month before one is shown.
+void TimeZoneWindow::ShowZoneInForce() {
+    const bool monthOnShow = state_.DisplayMonth > 0;
+    const QDate today = QDate::currentDate();
+    const int year = monthOnShow ? state_.DisplayYear : today.year();
+    const int month = monthOnShow ? state_.DisplayMonth : today.month();
+    const MonthZoneTexts texts = DescribeMonthZone(ZoneInForce(settings_.Values().Zone), year, month);
+    inForceMonth_->setText(QStringLiteral("On 1 %1 %2, %3:")
+                               .arg(QString::fromLatin1(kMonthNames[static_cast<std::size_t>(month - 1)].data()))
+                               .arg(year)
+                               .arg(monthOnShow ? QStringLiteral("the month on show") : QStringLiteral("this month")));
+    inForce_->setText(Q(texts.InForce));
+    QStringList clocks;
+    for (const std::string& line : texts.Clocks) clocks << Q(line);
+    clockChanges_->setText(clocks.join(QLatin1Char('\n')));
+}
+
+ZoneChoice TimeZoneWindow::EnteredChoice() const {
+    switch (Chosen()) {
+    case Mode::PlaceZone:
+        return {placeZone_, EnteredZone()};
+    case Mode::OtherZone:
+        if (const QListWidgetItem* item = zoneList_->currentItem()) return {item->text().toStdString(), EnteredZone()};
+        return settings_.Values().Zone;
+    case Mode::Fixed:
+        break;
+    }
+    return FixedZone(EnteredZone());
 }
 
 void TimeZoneWindow::Refresh() {
@@ -194,6 +365,21 @@ void TimeZoneWindow::Refresh() {
         QStringLiteral("[GMT %1 %2:%3] ")
             .arg(systemSign_, systemHours_, systemMinutes_));
     systemZoneName_->setText(system_.standardName);
+
+    ShowPlaceZone();
+    const ZoneChoice& choice = settings_.Values().Zone;
+    zoneSearch_->clear();
+    FilterZoneList({});
+    const QList<QListWidgetItem*> named = zoneList_->findItems(Q(choice.Name), Qt::MatchExactly);
+    {
+        const QSignalBlocker blocker(zoneList_);
+        zoneList_->setCurrentItem(named.isEmpty() ? nullptr : named.front());
+    }
+    if (!named.isEmpty()) zoneList_->scrollToItem(named.front(), QAbstractItemView::PositionAtCenter);
+    Choose(!choice.IsNamed()                                      ? Mode::Fixed
+           : choice.Name == placeZone_ && !named.isEmpty()         ? Mode::PlaceZone
+                                                                   : Mode::OtherZone);
+    ShowZoneInForce();
 
     applyButton_->setEnabled(true);
     ShowBiasCaption();
@@ -232,6 +418,7 @@ void TimeZoneWindow::StepMinutes(int value) {
 }
 
 void TimeZoneWindow::StepDone() {
+    Choose(Mode::Fixed);
     applyButton_->setEnabled(true);
     ShowBiasCaption();
     if (!refreshing_) applyButton_->setFocus();
@@ -239,6 +426,7 @@ void TimeZoneWindow::StepDone() {
 
 // The two sign buttons work as a pair; pressing the pressed one keeps it.
 void TimeZoneWindow::ChooseSign(QPushButton* button) {
+    Choose(Mode::Fixed);
     const QString clicked = button == plusSign_ ? QStringLiteral("+") : QStringLiteral("-");
     if (clicked == pressedSign_) {
         applyButton_->setFocus();
@@ -251,11 +439,13 @@ void TimeZoneWindow::ChooseSign(QPushButton* button) {
 
 void TimeZoneWindow::OfferApply() {
     if (!isVisible()) return;
+    Choose(Mode::Fixed);
     applyButton_->setEnabled(true);
     applyButton_->setFocus();
 }
 
 void TimeZoneWindow::UseSystemZone() {
+    Choose(Mode::Fixed);
     PressSign(systemSign_);
     ShowHours(systemHours_.toInt());
     ShowMinutes(systemMinutes_.toInt());
@@ -269,7 +459,8 @@ UtcOffset TimeZoneWindow::EnteredZone() const {
 
 void TimeZoneWindow::ApplyChanges() {
     const BusyPointer busy;
-    settings_.Apply([zone = EnteredZone()](UserSettings& s) { s.Zone = FixedZone(zone); });
+    settings_.Apply([zone = EnteredChoice()](UserSettings& s) { s.Zone = zone; });
+    ShowZoneInForce();
     emit redrawRequested();
     emit sunMoonRefreshRequested();
     okButton_->setFocus();
@@ -277,7 +468,7 @@ void TimeZoneWindow::ApplyChanges() {
 }
 
 void TimeZoneWindow::AcceptChanges() {
-    settings_.Change([zone = EnteredZone()](UserSettings& s) { s.Zone = FixedZone(zone); });
+    settings_.Change([zone = EnteredChoice()](UserSettings& s) { s.Zone = zone; });
     emit redrawRequested();
     close();
 }

@@ -3,22 +3,32 @@
 #include <QDateTime>
 #include <QString>
 #include <QWidget>
+#include <filesystem>
+#include <optional>
+#include <string>
 
 #include "core/SettingsModel.h"
 #include "core/SharedState.h"
+#include "files/PlaceByName.h"
 
+class QButtonGroup;
 class QCheckBox;
 class QLabel;
+class QLineEdit;
+class QListWidget;
 class QPushButton;
+class QRadioButton;
 class QScrollBar;
 
 namespace corvane::ui {
 
-// The "Time Zone" window: the program's time zone bias (hours, minutes,
-// sign, daylight saving) beside the operating system's own. Apply puts a
-// bias in force without storing it; OK stores it; Cancel and closing go back
-// to the stored bias. Its controls keep their long-standing object names,
-// by which tests find them.
+// The "Time Zone" window: the clock every time is shown on. It says which
+// zone and offset are in force over the month on show, and offers three
+// choices: the place's zone, another zone of the zone database (a searchable
+// list), or a fixed bias (hours, minutes, sign, daylight saving) beside the
+// operating system's own. Apply puts a choice in force without storing it;
+// OK stores it; Cancel and closing go back to the stored choice. Its
+// controls keep their long-standing object names, by which tests find them.
 class TimeZoneWindow final : public QWidget {
     Q_OBJECT
 public:
@@ -30,7 +40,9 @@ public:
     };
     static SystemZone SystemZoneAt(const QDateTime& when);
 
-    TimeZoneWindow(SettingsModel& settings, SharedState& state, SystemZone system, QWidget* parent = nullptr);
+    // dataFolder holds the place and station lists, which give the place's zone.
+    TimeZoneWindow(SettingsModel& settings, SharedState& state, SystemZone system, std::filesystem::path dataFolder,
+                   QWidget* parent = nullptr);
 
     // Fills the fields from the store; runs whenever the window is exposed.
     void Refresh();
@@ -45,6 +57,18 @@ protected:
 
 private:
     void BuildWidgets();
+    QWidget* BuildInForceFrame();
+    QWidget* BuildChoiceFrame();
+    // The three choices: the place's zone, another named zone, the fixed bias.
+    enum class Mode { PlaceZone, OtherZone, Fixed };
+    void Choose(Mode mode);
+    Mode Chosen() const;
+    void ChooseFromList();
+    void SearchZones(const QString& search);
+    void FilterZoneList(const QString& search);
+    void ShowPlaceZone();
+    void ShowZoneInForce();
+    ZoneChoice EnteredChoice() const;
     // The controls. The bars step the hours and minutes; the sign buttons
     // choose east (+) or west (-) of Greenwich; Use takes the system's bias;
     // Apply puts the fields in force; OK stores them and closes.
@@ -69,6 +93,19 @@ private:
     SettingsModel& settings_;
     SharedState& state_;
     SystemZone system_;
+    std::filesystem::path dataFolder_;
+    std::optional<files::PlaceLists> placeLists_;  // read at the first need
+    std::string placeZone_;  // the zone of the place in force; empty when the lists do not give one
+
+    QLabel* inForceMonth_ = nullptr;
+    QLabel* inForce_ = nullptr;
+    QLabel* clockChanges_ = nullptr;
+    QButtonGroup* modes_ = nullptr;
+    QRadioButton* placeZoneChoice_ = nullptr;
+    QRadioButton* otherZoneChoice_ = nullptr;
+    QRadioButton* fixedChoice_ = nullptr;
+    QLineEdit* zoneSearch_ = nullptr;
+    QListWidget* zoneList_ = nullptr;
 
     QLabel* systemBias_ = nullptr;
     QLabel* systemZoneName_ = nullptr;

@@ -128,5 +128,61 @@ TEST(ShowRowsInOwnOffsets, RowsBeforeAChangeMoveToTheirOwnOffset) {
     }
 }
 
+// At 01:30 on 5 April 2026 Sydney still keeps summer time: the sky then is
+// that of 14:30 UT, not an hour later as the day's noon offset would read it.
+TEST(PositionsInZone, TheClockTimeIsReadOnTheOffsetInForceThen) {
+    DayRequest request = RequestAt(-33.8667, 151.2167, {2026, 4, 5});
+    const ZoneInForce sydney({"Australia/Sydney", {}});
+    for (const auto& [time, offset] : {std::pair{ClockTime{1, 30, 0}, 660}, std::pair{ClockTime{20, 0, 0}, 600}}) {
+        request.Time = time;
+        DayRequest fixed = request;
+        fixed.Place.Zone = {offset, false};
+        const SkyPositions expected = PositionsAt(fixed);
+        const SkyPositions zoned = PositionsInZone(request, sydney);
+        EXPECT_DOUBLE_EQ(zoned.MoonAltitudeDeg, expected.MoonAltitudeDeg) << time.Hour;
+        EXPECT_DOUBLE_EQ(zoned.SunAzimuthDeg, expected.SunAzimuthDeg) << time.Hour;
+        EXPECT_DOUBLE_EQ(ComputeDayInZone(request, sydney).Positions.MoonAltitudeDeg, expected.MoonAltitudeDeg);
+    }
+}
+
+// The curve drawn on the clock's 24 hours: the hour the clocks skip stays
+// empty, and an hour they repeat is drawn once, as first read.
+TEST(ShowLevelsInOwnOffsets, TheCurveFollowsTheClocksAcrossAChange) {
+    struct Case {
+        LocalDate date;
+        UtcOffset noon;
+        int first, last;  // minutes of the first and last level kept
+        int kept;
+        std::pair<int, int> gap;  // the widest step between kept levels
+    };
+    const Case cases[] = {
+        // Back at 03:00 (+11) to 02:00 (+10): the run's 00:00..01:50 are read an hour later,
+        // its 02:00..02:50 again, and 03:00 on stay.
+        {{2026, 4, 5}, {600, false}, 60, 1440, 12 + 127, {60, 10}},
+        // Forward at 02:00 (+10) to 03:00 (+11): the run's first hour was the day before,
+        // and the clocks skip 02:00..03:00.
+        {{2026, 10, 4}, {660, false}, 0, 1440, 12 + 127, {110, 70}},
+    };
+    for (const Case& c : cases) {
+        TideCurve curve;
+        for (int minute = 0; minute <= kMinutesPerDay; minute += 10) curve.levels.push_back({minute, minute / 100.0});
+        ShowLevelsInOwnOffsets(curve, c.date, c.noon, ZoneInForce({"Australia/Sydney", {}}));
+        ASSERT_FALSE(curve.levels.empty());
+        EXPECT_EQ(curve.levels.front().Minutes, c.first) << c.date.Month;
+        EXPECT_EQ(curve.levels.back().Minutes, c.last) << c.date.Month;
+        EXPECT_EQ(static_cast<int>(curve.levels.size()), c.kept) << c.date.Month;
+        std::pair<int, int> widest{0, 0};
+        for (std::size_t i = 1; i < curve.levels.size(); ++i) {
+            const int step = curve.levels[i].Minutes - curve.levels[i - 1].Minutes;
+            if (step > widest.second) widest = {curve.levels[i - 1].Minutes, step};
+        }
+        EXPECT_EQ(widest, c.gap) << c.date.Month;
+    }
+    // A fixed offset leaves the curve as the run gave it.
+    TideCurve fixed{false, {{0, 1}, {10, 2}}};
+    ShowLevelsInOwnOffsets(fixed, {2026, 4, 5}, {600, false}, ZoneInForce(FixedZone({600, false})));
+    EXPECT_EQ(fixed.levels.size(), 2u);
+}
+
 }  // namespace
 }  // namespace corvane::solunar

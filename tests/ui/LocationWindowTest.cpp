@@ -11,7 +11,9 @@
 #include <QTest>
 
 #include "core/SettingKeys.h"
+#include "tests/support/TestFolder.h"
 #include "tests/ui/ScriptedDesktop.h"
+#include "tests/ui/ZonedPlaceLists.h"
 #include "ui/LocationWindow.h"
 
 using namespace corvane;
@@ -272,4 +274,110 @@ TEST_F(LocationWindowTest, TypingANameNotInTheListKeepsEveryCharacter) {
     QCoreApplication::processEvents();
     QTest::keyClicks(List()->lineEdit(), QStringLiteral(" Harbour"));
     EXPECT_EQ(List()->currentText(), "Sydney Harbour");
+}
+
+namespace {
+
+// Rows of the zoned lists (tests/ui/ZonedPlaceLists.h).
+constexpr int kManly = 1;
+constexpr int kCanberra = 2;
+constexpr int kLordHowe = 3;
+constexpr int kFortDenison = 0;
+constexpr int kPortKembla = 2;
+
+class ZonedLocationTest : public LocationWindowTest {
+protected:
+    void SetUp() override {
+        folder = FreshTestFolder("corvane-zoned-places");
+        WriteZonedPlaceLists(folder);
+    }
+    void TearDown() override {
+        LocationWindowTest::TearDown();
+        std::filesystem::remove_all(folder);
+    }
+    void OpenZoned(bool tideProgramInstalled = false) { Open(tideProgramInstalled, folder); }
+    void ShowStations() const { window->findChild<QCheckBox*>("WXTIDE_Locations")->setChecked(true); }
+
+    std::filesystem::path folder;
+};
+
+}  // namespace
+
+// Before a pick, the window says what the place in force has.
+TEST_F(ZonedLocationTest, OpensWithTheZoneAndTidesOfThePlaceInForce) {
+    OpenZoned();
+    EXPECT_EQ(Text("ZoneNameTxt"), "Australia/Sydney");
+    EXPECT_EQ(Text("TideStationTxt"), "Sydney Fort Denison, New South Wales, 3 km");
+}
+
+// A town no station is named after gets the nearest station that predicts
+// heights (a current station nearer does not count), within 30 km.
+TEST_F(ZonedLocationTest, ATownGetsTheNearestTideStationWithin30Km) {
+    struct Case {
+        int row;
+        const char* tides;
+    };
+    const Case cases[] = {
+        {kManly, "Sydney Fort Denison, New South Wales, 8 km"},
+        {kCanberra, "No tide station within 30 km"},
+    };
+    OpenZoned();
+    for (const Case& c : cases) {
+        window->PickPlace(c.row);
+        EXPECT_EQ(Text("TideStationTxt"), c.tides) << c.row;
+    }
+}
+
+TEST_F(ZonedLocationTest, ATownBringsItsZoneAndOkStoresIt) {
+    SaveZone({"Asia/Tokyo", {540, true}}, store);
+    OpenZoned();
+    window->PickPlace(kLordHowe);
+    EXPECT_EQ(Text("ZoneNameTxt"), "Australia/Lord_Howe");
+    EXPECT_EQ(Text("TimeZnTxt"), "gmt +10:30");
+    // In force at once, with daylight saving off under the name, as a pick has always set it.
+    EXPECT_EQ(settings->Values().Zone, (ZoneChoice{"Australia/Lord_Howe", {630, false}}));
+    QTest::keyClick(window, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    EXPECT_EQ(Read(store, kTimeZoneName), "Australia/Lord_Howe");
+    EXPECT_EQ(Read(store, kLocationDesc), "Lord Howe Island, Australia");
+    EXPECT_EQ(Read(store, kHemisphere), "S");
+    EXPECT_EQ(zoneWindowRequests, 0);
+}
+
+// A station brings its zone (one without a zone on record, that of its
+// nearest town), never +00:00, and needs no Time Zone window after OK.
+TEST_F(ZonedLocationTest, AStationKeepsAZoneAndNamesItself) {
+    struct Case {
+        int row;
+        const char* name;
+        const char* tides;
+    };
+    const Case cases[] = {
+        {kFortDenison, "Sydney Fort Denison, New South Wales", "Sydney Fort Denison, New South Wales"},
+        {kPortKembla, "Port Kembla, New South Wales", "Port Kembla, New South Wales"},
+    };
+    for (const Case& c : cases) {
+        OpenZoned(true);
+        window->PickPlace(kLordHowe);
+        ShowStations();
+        window->PickPlace(c.row);
+        EXPECT_EQ(Text("NameLabel"), std::string(c.name) + " ");
+        EXPECT_EQ(Text("TideStationTxt"), c.tides);
+        EXPECT_EQ(Text("ZoneNameTxt"), "Australia/Sydney");
+        EXPECT_EQ(settings->Values().Zone, (ZoneChoice{"Australia/Sydney", {630, false}})) << c.name;
+        PressOk();
+        EXPECT_TRUE(window.isNull());
+        EXPECT_EQ(Read(store, kTimeZoneName), "Australia/Sydney");
+        EXPECT_EQ(Read(store, kTimeZoneHrs), "10");
+        EXPECT_EQ(zoneWindowRequests, 0);
+    }
+}
+
+TEST_F(ZonedLocationTest, EscapeHidesAndStoresNothing) {
+    OpenZoned();
+    window->PickPlace(kManly);
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(Read(store, kLocationDesc, "unset"), "unset");
 }

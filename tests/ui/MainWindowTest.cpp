@@ -222,6 +222,22 @@ TEST_F(MainWindowTest, NavigationStopsAtBothEndsAndWrapsBetweenYears) {
     EXPECT_EQ(window->Prediction().Month, 12);
 }
 
+// Sydney's clocks as each month on show begins, summer and winter and on
+// either side of the changes.
+TEST_F(MainWindowTest, TheZonePanelFollowsTheMonthOnShow) {
+    store = MemorySettingsStore();
+    keys::Write(store, keys::kRemindWxtide, "N");
+    desktop.now = QDateTime(QDate(2026, 12, 13), QTime(9, 0));
+    StartAndDraw();
+    EXPECT_EQ(window->StatusText(5), "gmt+11:00");
+    const std::pair<int, const char*> months[] = {
+        {6, "gmt+10:00"}, {3, "gmt+11:00"}, {9, "gmt+10:00"}, {11, "gmt+11:00"}};
+    for (const auto& [monthIndex, panel] : months) {
+        Scroll(MonthScroll(), monthIndex);
+        EXPECT_EQ(window->StatusText(5), panel) << monthIndex + 1;
+    }
+}
+
 TEST_F(MainWindowTest, MonthBarKeysStepLaterAndEarlierAndJumpWithinTheYear) {
     struct Case {
         QDate today;

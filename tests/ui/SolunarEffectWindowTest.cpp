@@ -28,6 +28,7 @@
 #include "ui/MainWindow.h"
 #include "ui/WindowCoordinator.h"
 #include "tests/support/TestFolder.h"
+#include "tests/ui/ZonedPlaceLists.h"
 
 namespace corvane::ui {
 namespace {
@@ -316,6 +317,63 @@ TEST_F(SolunarEffectWindowTest, BuiltInTideProgramGivesTheTableAndTheCurve) {
     EXPECT_EQ(Row(4), "23:19|0.75m / 2.46ft|L");
     EXPECT_TRUE(Find<TideCurveView>("TideCurve").isVisibleTo(effect));
     EXPECT_EQ(Find<TideCurveView>("TideCurve").Curve().levels.size(), 145u);
+}
+
+// Sydney's clocks change in the small hours: the tide program runs with the
+// offset of the day's noon, and what falls before the change is shown in the
+// offset then in force, as the Sun and Moon window shows the day's events.
+TEST_F(SolunarEffectWindowTest, OnAChangeDayRowsAndPeriodsFollowTheClocks) {
+    struct Case {
+        LocalDate date;
+        std::string rows;  // as the program answers them, on the noon's offset
+        std::vector<QString> shown;
+    };
+    const Case cases[] = {
+        // Back from +11 to +10 at 03:00: 01:30 on +10 was 02:30 on the clocks.
+        {{2026, 4, 5}, "2026,04,05,01,30,1.50,H\r\n2026,04,05,07,45,0.40,L\r\n",
+         {"02:30|1.5m / 4.92ft|H", "07:45|0.4m / 1.31ft|L"}},
+        // Forward from +10 to +11 at 02:00: 00:40 on +11 was the day before; 01:40 was 00:40.
+        {{2026, 10, 4}, "2026,10,04,00,40,1.50,H\r\n2026,10,04,01,40,0.40,L\r\n2026,10,04,13,00,1.60,H\r\n",
+         {"00:40|0.4m / 1.31ft|L", "13:00|1.6m / 5.25ft|H", " | | "}},
+    };
+    for (const Case& c : cases) {
+        SaveZone({"Australia/Sydney", {600, false}}, store);
+        state.SelectedDate = c.date;
+        Open(Answering("Sydney, NSW, Australia,-33.85,151.23\r\n" + std::string(kHeading) + c.rows));
+        WaitForAnswer();
+        for (std::size_t n = 0; n < c.shown.size(); ++n) EXPECT_EQ(Row(static_cast<int>(n) + 1), c.shown[n]) << n;
+        // The periods the window works out again are the Sun and Moon window's day's.
+        const solunar::SolunarPeriods& shownDay = sunMoon->ComputedDay().Periods;
+        for (auto period : {&solunar::SolunarPeriods::Major1, &solunar::SolunarPeriods::Major2,
+                            &solunar::SolunarPeriods::Minor1, &solunar::SolunarPeriods::Minor2}) {
+            EXPECT_EQ(effect->Periods().*period, shownDay.*period) << c.date.Month;
+        }
+        delete effect.data();
+        delete sunMoon.data();
+    }
+}
+
+// A listed town is asked for by the station giving its tides, named in the
+// Tide frame; beyond 30 km there is nothing to ask.
+TEST_F(SolunarEffectWindowTest, AListedTownGetsTheTidesOfItsNearbyStation) {
+    const fs::path lists = folder / "lists";
+    fs::create_directories(lists);
+    WriteZonedPlaceLists(lists);
+    keys::Write(store, keys::kLocationDesc, "Manly, NSW, Australia");
+    Open(Answering("Sydney, NSW, Australia,-33.85,151.23\r\nh\r\n"));
+    effect->SetPlaceListFolder(lists);
+    ActivateAndWait();
+    EXPECT_EQ(effect->TideQueryKey().Location, kSydneyFortDenison);
+    EXPECT_EQ(Text("TideStation"), "Sydney Fort Denison, New South Wales, 8 km");
+    EXPECT_TRUE(Find("TideStation").isVisibleTo(effect));
+
+    settings->Change([](UserSettings& s) { s.LocationDesc = "Canberra, Australia"; });
+    const int runs = Runs();
+    effect->Activate();
+    EXPECT_FALSE(effect->IsTideRunning());
+    EXPECT_EQ(Runs(), runs);
+    EXPECT_EQ(Text("WxtideDesc"), "No tide station within 30 km");
+    EXPECT_FALSE(Find("TideStation").isVisibleTo(effect));
 }
 
 TEST_F(SolunarEffectWindowTest, HintsAndDescriptions) {

@@ -7,7 +7,13 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+
 #include "core/SettingKeys.h"
+#include "tests/support/TestFolder.h"
+#include "tests/ui/ZonedPlaceLists.h"
 #include "ui/TimeZoneWindow.h"
 
 using namespace corvane;
@@ -19,7 +25,7 @@ class TimeZoneWindowTest : public ::testing::Test {
 protected:
     void Open(TimeZoneWindow::SystemZone system = {-570, QStringLiteral("AUS Central Standard Time")}) {
         settings = std::make_unique<SettingsModel>(store);
-        window = new TimeZoneWindow(*settings, state, system);
+        window = new TimeZoneWindow(*settings, state, system, dataFolder);
         QObject::connect(window, &TimeZoneWindow::redrawRequested, [this] { ++redraws; });
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
@@ -43,6 +49,7 @@ protected:
     MemorySettingsStore store;
     std::unique_ptr<SettingsModel> settings;  // made on opening, after what a test stores first
     SharedState state;
+    std::filesystem::path dataFolder;  // none: the place's zone is not known
     QPointer<TimeZoneWindow> window;
     int redraws = 0;
 };
@@ -183,4 +190,131 @@ TEST_F(TimeZoneWindowTest, ShowingAgainShowsTheStoredValues) {
     EXPECT_EQ(Text("ZoneHrs"), "10");
     EXPECT_EQ(settings->Values().Zone.Fixed.Hours(), 10);
     EXPECT_TRUE(Button("ApplyCommand")->isEnabled());
+}
+
+namespace {
+
+// The window as a new user in Sydney finds it: the place's zone in force,
+// and the place and station lists that give it.
+class ZoneChoiceTest : public TimeZoneWindowTest {
+protected:
+    void SetUp() override {
+        dataFolder = FreshTestFolder("corvane-zone-choice");
+        WriteZonedPlaceLists(dataFolder);
+        state.DisplayYear = 2026;
+        state.DisplayMonth = 12;
+    }
+    void TearDown() override {
+        TimeZoneWindowTest::TearDown();
+        std::filesystem::remove_all(dataFolder);
+    }
+    QRadioButton* Choice(const char* name) const { return window->findChild<QRadioButton*>(name); }
+    QString CurrentZone() const {
+        const QListWidgetItem* item = window->findChild<QListWidget*>("ZoneList")->currentItem();
+        return item ? item->text() : QString();
+    }
+    void Search(const QString& text) const {
+        auto* search = window->findChild<QLineEdit*>("ZoneSearch");
+        search->setFocus();
+        search->clear();
+        QTest::keyClicks(search, text);
+    }
+};
+
+}  // namespace
+
+TEST_F(ZoneChoiceTest, ANewUserSeesThePlacesZoneInForceSummerAndWinter) {
+    Open();
+    EXPECT_TRUE(Choice("PlaceZone")->isChecked());
+    EXPECT_TRUE(Choice("PlaceZone")->isEnabled());
+    EXPECT_EQ(Choice("PlaceZone")->text(), "The place's zone: Australia/Sydney");
+    EXPECT_EQ(CurrentZone(), "Australia/Sydney");
+    EXPECT_EQ(Text("ZoneInForceWhen"), "On 1 December 2026, the month on show:");
+    EXPECT_EQ(Text("ZoneInForce"), "Australia/Sydney, +11:00, daylight saving");
+    EXPECT_EQ(Text("ClockChanges"), "No clock change this month");
+    delete window.data();
+
+    state.DisplayMonth = 7;
+    Open();
+    EXPECT_EQ(Text("ZoneInForce"), "Australia/Sydney, +10:00");
+    delete window.data();
+
+    state.DisplayMonth = 4;
+    Open();
+    EXPECT_EQ(Text("ClockChanges"), "On 5 April at 03:00 the clocks go back to 02:00 (+10:00)");
+}
+
+TEST_F(ZoneChoiceTest, AnotherZoneIsFoundBySearchingAppliedAndStoredByEnter) {
+    Open();
+    Search("kathm");
+    EXPECT_TRUE(Choice("OtherZone")->isChecked());
+    EXPECT_EQ(CurrentZone(), "Asia/Kathmandu");
+    // A space stands for the database's underscore, in any letter case.
+    Search("new york");
+    EXPECT_EQ(CurrentZone(), "America/New_York");
+    Search("apia");
+    EXPECT_EQ(CurrentZone(), "Pacific/Apia");
+    EXPECT_EQ(window->findChild<QListWidget*>("ZoneList")->item(0)->isHidden(), true);
+
+    Button("ApplyCommand")->click();
+    EXPECT_EQ(settings->Values().Zone.Name, "Pacific/Apia");
+    EXPECT_EQ(Text("ZoneInForce"), "Pacific/Apia, +13:00");
+    EXPECT_EQ(redraws, 1);
+    EXPECT_EQ(settings::Read(store, settings::kTimeZoneName, "unset"), "unset");  // nothing stored
+
+    QTest::keyClick(window->findChild<QLineEdit*>("ZoneSearch"), Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    EXPECT_EQ(settings::Read(store, settings::kTimeZoneName), "Pacific/Apia");
+    // The fixed offset under the name stays as it was.
+    EXPECT_EQ(settings->Values().Zone.Fixed, (UtcOffset{600, false}));
+}
+
+TEST_F(ZoneChoiceTest, EscapeAfterApplyGoesBackToThePlacesZone) {
+    Open();
+    Search("Kathmandu");
+    Button("ApplyCommand")->click();
+    EXPECT_EQ(settings->Values().Zone.Name, "Asia/Kathmandu");
+    QTest::keyClick(window, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    EXPECT_EQ(settings->Values().Zone, ZoneChoice{});
+    EXPECT_EQ(redraws, 2);
+}
+
+TEST_F(ZoneChoiceTest, FixedOffsetKeepsThePartsControlsAndOutputs) {
+    Open();
+    // Any of the bias controls chooses the fixed offset.
+    Step("ZoneHrScroll", true);
+    EXPECT_TRUE(Choice("FixedOffset")->isChecked());
+    EXPECT_EQ(Text("TimeZoneBiasDesc"), "[GMT + 11:00] ");
+    Button("ApplyCommand")->click();
+    EXPECT_EQ(settings->Values().Zone, FixedZone({660, false}));
+    EXPECT_EQ(Text("ZoneInForce"), "Fixed offset, +11:00");
+    Button("CommandOK")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    using namespace settings;
+    EXPECT_EQ(Read(store, kTimeZoneName, "unset"), "");
+    EXPECT_EQ(Read(store, kTimeZoneHrs), "11");
+    EXPECT_EQ(Read(store, kTimeZoneMin), "0");
+    EXPECT_EQ(Read(store, kTimeZoneSgn), "+");
+    EXPECT_EQ(Read(store, kDayLightSaving), "0");
+
+    // Opened again on the fixed offset, the place's zone is one click away.
+    Open();
+    EXPECT_TRUE(Choice("FixedOffset")->isChecked());
+    Choice("PlaceZone")->click();
+    EXPECT_TRUE(Button("ApplyCommand")->isEnabled());
+    Button("CommandOK")->click();
+    EXPECT_EQ(settings->Values().Zone, (ZoneChoice{"Australia/Sydney", {660, false}}));
+}
+
+TEST_F(ZoneChoiceTest, APlaceTheListsDoNotKnowHasNoZoneToOffer) {
+    settings::Write(store, settings::kLocationDesc, "My Creek");
+    SaveZone({"Asia/Tokyo", {540, false}}, store);
+    Open();
+    EXPECT_FALSE(Choice("PlaceZone")->isEnabled());
+    EXPECT_EQ(Choice("PlaceZone")->text(), "The place's zone: none on record for My Creek");
+    EXPECT_TRUE(Choice("OtherZone")->isChecked());
+    EXPECT_EQ(CurrentZone(), "Asia/Tokyo");
 }
