@@ -77,21 +77,38 @@ BENCHMARK(ImportOf100000CsvLines)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 namespace {
 
-// Opening a journal of 100 000 outings (with its integrity check) and
-// reading them all, as the Journal window does when it opens.
+// A journal of 100 000 outings on disk, made once for the benchmarks that
+// read it.
+const std::filesystem::path& FilledJournal() {
+    static const std::filesystem::path file = [] {
+        const std::filesystem::path folder = std::filesystem::temp_directory_path() / "corvane-journal-list-bench";
+        std::filesystem::remove_all(folder);
+        Result<JournalStore> store = JournalStore::Open(JournalFileIn(folder), Instant{});
+        if (!store || !store->Import(SyntheticJournal(), Instant{})) std::abort();
+        return JournalFileIn(folder);
+    }();
+    return file;
+}
+
+// Opening the journal, with its integrity check, and reading every outing,
+// as the Journal window and the statistics do; and each part alone.
 void OpenAndListOf100000Outings(benchmark::State& state) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "corvane-journal-list-bench";
-    std::filesystem::remove_all(folder);
-    {
-        Result<JournalStore> store = JournalStore::Open(JournalFileIn(folder), Instant{});
-        if (!store || !store->Import(SyntheticJournal(), Instant{})) state.SkipWithError("the journal was not made");
-    }
     for (auto _ : state) {
-        Result<JournalStore> store = JournalStore::Open(JournalFileIn(folder), Instant{});
+        Result<JournalStore> store = JournalStore::Open(FilledJournal(), Instant{});
         benchmark::DoNotOptimize(store->List());
     }
-    std::filesystem::remove_all(folder);
 }
 BENCHMARK(OpenAndListOf100000Outings)->Unit(benchmark::kMillisecond);
+
+void OpenOf100000Outings(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(JournalStore::Open(FilledJournal(), Instant{}));
+}
+BENCHMARK(OpenOf100000Outings)->Unit(benchmark::kMillisecond);
+
+void ListOf100000Outings(benchmark::State& state) {
+    Result<JournalStore> store = JournalStore::Open(FilledJournal(), Instant{});
+    for (auto _ : state) benchmark::DoNotOptimize(store->List());
+}
+BENCHMARK(ListOf100000Outings)->Unit(benchmark::kMillisecond);
 
 }  // namespace
