@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 
 #include "core/MonthPrediction.h"
 #include "core/PhaseSettingDays.h"
@@ -64,7 +65,8 @@ void AddPeriod(const std::optional<solunar::PeriodTimes>& period, std::vector<jo
 
 // What every day asked about shares: the settings read once, the zone's
 // rules looked up once, the phase tables loaded once, and each month's
-// categories predicted once.
+// categories predicted once. The long part, the moon's day, is computed
+// outside the lock.
 class PredictedDays {
 public:
     explicit PredictedDays(const UserSettings& user)
@@ -74,16 +76,21 @@ public:
           phases_(LoadPhaseTable()),
           gradient_(InitializePhaseGradientArray()) {}
 
+    // May be called from several threads at once.
     DayContext operator()(const LocalDate& date, const JournalPlace& place) {
-        const MonthDays& month = MonthOf(date);
+        DayContext context;
+        UtcOffset offset;
+        {
+            const std::lock_guard lock(sharing_);
+            const MonthDays& month = MonthOf(date);
+            context.Category = month.Digits[static_cast<std::size_t>(date.Day - 1)] - '0';
+            context.Slot = month.Slots[static_cast<std::size_t>(date.Day)];
+            offset = zone_.OffsetOn(date);
+        }
         // The periods as the day's own computation places them, with the
         // offset in force on the date.
-        const astro::Place at{place.Latitude, place.Longitude, zone_.OffsetOn(date)};
+        const astro::Place at{place.Latitude, place.Longitude, offset};
         const solunar::SolunarPeriods periods = solunar::ComputeMoonDay(date, at, lengths_).Periods;
-
-        DayContext context;
-        context.Category = month.Digits[static_cast<std::size_t>(date.Day - 1)] - '0';
-        context.Slot = month.Slots[static_cast<std::size_t>(date.Day)];
         AddPeriod(periods.Major1, context.Major);
         AddPeriod(periods.Major2, context.Major);
         AddPeriod(periods.Minor1, context.Minor);
@@ -107,6 +114,7 @@ private:
     ZoneInForce zone_;
     PhaseTable phases_;
     IlluminationGradient gradient_;
+    std::mutex sharing_;  // the months and the zone's rules
     std::map<std::pair<int, int>, MonthDays> months_;
 };
 
