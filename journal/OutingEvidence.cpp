@@ -23,8 +23,8 @@ struct DayAsked {
     const JournalPlace* Place;
 };
 
-// Fewer days than this are predicted on the calling thread alone.
-constexpr std::size_t kDaysWorthThreads = 64;
+// A thread of its own is worth it only for this many days.
+constexpr std::size_t kDaysWorthAThread = 64;
 
 // Every day's prediction is a long computation of its own inputs: a long
 // journal's are spread over the processor's cores.
@@ -35,11 +35,11 @@ std::vector<DayContext> PredictDays(std::span<const DayAsked> asked, const DayCo
         for (std::size_t i = next++; i < asked.size(); i = next++) predicted[i] = days(asked[i].Date, *asked[i].Place);
     };
     {
-        const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+        // The calling thread is one of them.
+        const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+        const std::size_t threads = std::clamp<std::size_t>(asked.size() / kDaysWorthAThread, 1, cores);
         std::vector<std::jthread> helpers;
-        if (asked.size() >= kDaysWorthThreads) {
-            for (unsigned helper = 1; helper < cores; ++helper) helpers.emplace_back(predict);
-        }
+        for (std::size_t helper = 1; helper < threads; ++helper) helpers.emplace_back(predict);
         predict();
     }  // the helpers finish here
     return predicted;
