@@ -42,6 +42,7 @@ struct DayContext {
     std::vector<MinuteSpan> Major, Minor;
 };
 
+// Called from several threads at once (see RateOutings).
 using DayContextSource = std::function<DayContext(const LocalDate& date, const JournalPlace& place)>;
 
 }  // namespace corvane::journal

@@ -1,12 +1,15 @@
 #include "journal/JournalDays.h"
 
-#include "solunar/Day.h"
-
 #include <map>
 #include <memory>
+#include <mutex>
 
+#include "core/MonthPrediction.h"
 #include "core/PhaseSettingDays.h"
+#include "core/PhaseTable.h"
+#include "core/ZoneInForce.h"
 #include "format/MonthFormat.h"
+#include "solunar/Day.h"
 
 namespace corvane::journal {
 
@@ -22,7 +25,6 @@ constexpr std::array<std::pair<MoonPhase, std::string PhaseSettings::*>, journal
 }};
 
 struct MonthDays {
-    MonthPrediction Prediction;
     std::string Digits;                                        // the category of each day
     std::array<std::optional<journal::PhaseDay>, 32> Slots{};  // by day of the month
 };
@@ -61,38 +63,68 @@ void AddPeriod(const std::optional<solunar::PeriodTimes>& period, std::vector<jo
     spans.push_back({start, end});
 }
 
+// What every day asked about shares: the settings read once, the zone's
+// rules looked up once, the phase tables loaded once, and each month's
+// categories predicted once. The long part, the moon's day, is computed
+// outside the lock.
+class PredictedDays {
+public:
+    explicit PredictedDays(const UserSettings& user)
+        : settings_(user),
+          lengths_{user.ActivityMajorPeriod, user.ActivityMinorPeriod, user.ActivityTimeAdjustment},
+          zone_(user.Zone),
+          phases_(LoadPhaseTable()),
+          gradient_(InitializePhaseGradientArray()) {}
+
+    // May be called from several threads at once.
+    DayContext operator()(const LocalDate& date, const JournalPlace& place) {
+        DayContext context;
+        UtcOffset offset;
+        {
+            const std::lock_guard lock(sharing_);
+            const MonthDays& month = MonthOf(date);
+            context.Category = month.Digits[static_cast<std::size_t>(date.Day - 1)] - '0';
+            context.Slot = month.Slots[static_cast<std::size_t>(date.Day)];
+            offset = zone_.OffsetOn(date);
+        }
+        // The periods as the day's own computation places them, with the
+        // offset in force on the date.
+        const astro::Place at{place.Latitude, place.Longitude, offset};
+        const solunar::SolunarPeriods periods = solunar::ComputeMoonDay(date, at, lengths_).Periods;
+        AddPeriod(periods.Major1, context.Major);
+        AddPeriod(periods.Major2, context.Major);
+        AddPeriod(periods.Minor1, context.Minor);
+        AddPeriod(periods.Minor2, context.Minor);
+        return context;
+    }
+
+private:
+    const MonthDays& MonthOf(const LocalDate& date) {
+        const std::pair key{date.Year, date.Month};
+        auto found = months_.find(key);
+        if (found != months_.end()) return found->second;
+        const MonthPrediction prediction =
+            PredictMonth(phases_, gradient_, CalendarMonthRequest(settings_, date.Year, date.Month));
+        MonthDays month{format::CategoryDigits(prediction), SettingDaysOf(prediction, settings_.PhaseTiming)};
+        return months_.emplace(key, std::move(month)).first->second;
+    }
+
+    UserSettings settings_;
+    solunar::SolunarLengths lengths_;
+    ZoneInForce zone_;
+    PhaseTable phases_;
+    IlluminationGradient gradient_;
+    std::mutex sharing_;  // the months and the zone's rules
+    std::map<std::pair<int, int>, MonthDays> months_;
+};
+
 }  // namespace
 
 DayContextSource JournalDays(const UserSettings& user) {
-    format::DaySettings settings;
-    settings.Settings = user;
-    settings.Lengths = {user.ActivityMajorPeriod, user.ActivityMinorPeriod, user.ActivityTimeAdjustment};
-    auto months = std::make_shared<std::map<std::pair<int, int>, MonthDays>>();
-    return [settings, months](const LocalDate& date, const JournalPlace& place) {
-        auto found = months->find({date.Year, date.Month});
-        if (found == months->end()) {
-            MonthDays month;
-            month.Prediction = PredictMonth(LoadPhaseTable(), InitializePhaseGradientArray(),
-                                            CalendarMonthRequest(settings.Settings, date.Year, date.Month));
-            month.Digits = format::CategoryDigits(month.Prediction);
-            month.Slots = SettingDaysOf(month.Prediction, settings.Settings.PhaseTiming);
-            found = months->emplace(std::pair{date.Year, date.Month}, std::move(month)).first;
-        }
-        const MonthDays& month = found->second;
-        format::DaySettings here = settings;
-        here.Settings.Latitude = place.Latitude;
-        here.Settings.Longitude = place.Longitude;
-        const solunar::Day day = solunar::ComputeDay(format::DayRequestOf(here, date, month.Prediction));
-
-        DayContext context;
-        context.Category = month.Digits[static_cast<std::size_t>(date.Day - 1)] - '0';
-        context.Slot = month.Slots[static_cast<std::size_t>(date.Day)];
-        AddPeriod(day.Periods.Major1, context.Major);
-        AddPeriod(day.Periods.Major2, context.Major);
-        AddPeriod(day.Periods.Minor1, context.Minor);
-        AddPeriod(day.Periods.Minor2, context.Minor);
-        return context;
-    };
+    // The source is copied about as a std::function; the months it has
+    // predicted stay shared between the copies.
+    auto days = std::make_shared<PredictedDays>(user);
+    return [days](const LocalDate& date, const JournalPlace& place) { return (*days)(date, place); };
 }
 
 SettingDigits DigitsOfSettings(const PhaseSettings& settings) {

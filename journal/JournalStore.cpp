@@ -217,6 +217,10 @@ sqlite3* OpenConnection(const fs::path& file) {
     }
     sqlite3_busy_timeout(db, 5000);
     sqlite3_extended_result_codes(db, 1);
+    // Room for every page of a long journal (up to 64 MiB, taken as read):
+    // listing it by date visits its rows in any order, and with the default
+    // 2 MiB each visit would read its page from the file again.
+    sqlite3_exec(db, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
     return db;
 }
 

@@ -1,7 +1,9 @@
 #include "journal/OutingEvidence.h"
 
 #include <algorithm>
+#include <atomic>
 #include <map>
+#include <thread>
 #include <tuple>
 
 namespace corvane::journal {
@@ -16,6 +18,33 @@ bool HalfInsideOne(double start, double end, const std::vector<MinuteSpan>& span
     });
 }
 
+struct DayAsked {
+    LocalDate Date;
+    const JournalPlace* Place;
+};
+
+// A thread of its own is worth it only for this many days.
+constexpr std::size_t kDaysWorthAThread = 64;
+
+// Every day's prediction is a long computation of its own inputs: a long
+// journal's are spread over the processor's cores.
+std::vector<DayContext> PredictDays(std::span<const DayAsked> asked, const DayContextSource& days) {
+    std::vector<DayContext> predicted(asked.size());
+    std::atomic<std::size_t> next{0};
+    const auto predict = [&] {
+        for (std::size_t i = next++; i < asked.size(); i = next++) predicted[i] = days(asked[i].Date, *asked[i].Place);
+    };
+    {
+        // The calling thread is one of them.
+        const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+        const std::size_t threads = std::clamp<std::size_t>(asked.size() / kDaysWorthAThread, 1, cores);
+        std::vector<std::jthread> helpers;
+        for (std::size_t helper = 1; helper < threads; ++helper) helpers.emplace_back(predict);
+        predict();
+    }  // the helpers finish here
+    return predicted;
+}
+
 }  // namespace
 
 OutingPeriod PeriodOf(int startMinute, double hours, const DayContext& day) {
@@ -27,15 +56,25 @@ OutingPeriod PeriodOf(int startMinute, double hours, const DayContext& day) {
 }
 
 std::vector<RatedOuting> RateOutings(std::span<const Outing> outings, const DayContextSource& days) {
+    // Each date and place once, however many outings share it.
     using Key = std::tuple<LocalDate, double, double>;
-    std::map<Key, DayContext> known;
-    std::vector<RatedOuting> rated;
-    rated.reserve(outings.size());
+    std::map<Key, std::size_t> known;
+    std::vector<DayAsked> asked;
+    std::vector<std::size_t> dayOf;
+    dayOf.reserve(outings.size());
     for (const Outing& outing : outings) {
         const Key key{outing.Date, outing.Place.Latitude, outing.Place.Longitude};
-        auto found = known.find(key);
-        if (found == known.end()) found = known.emplace(key, days(outing.Date, outing.Place)).first;
-        const DayContext& day = found->second;
+        const auto [found, added] = known.try_emplace(key, asked.size());
+        if (added) asked.push_back({outing.Date, &outing.Place});
+        dayOf.push_back(found->second);
+    }
+    const std::vector<DayContext> predicted = PredictDays(asked, days);
+
+    std::vector<RatedOuting> rated;
+    rated.reserve(outings.size());
+    for (std::size_t i = 0; i < outings.size(); ++i) {
+        const Outing& outing = outings[i];
+        const DayContext& day = predicted[dayOf[i]];
         rated.push_back(
             {outing.Hours, outing.Catch, day.Category, PeriodOf(outing.StartMinute, outing.Hours, day), day.Slot});
     }

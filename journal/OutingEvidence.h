@@ -25,7 +25,8 @@ struct RatedOuting {
     std::optional<PhaseDay> Slot;
 };
 
-// Asks `days` once for each date and place the outings share.
+// Asks `days` once for each date and place the outings share; for a long
+// journal from several threads at once.
 std::vector<RatedOuting> RateOutings(std::span<const Outing> outings, const DayContextSource& days);
 
 }  // namespace corvane::journal

@@ -61,9 +61,9 @@ void RefineNearPrincipalPhases(const DayRequest& request, Day& day) {
     }
 }
 
-SolunarPeriodRequest PeriodRequest(const Day& day, const LocalDate& date, const astro::Place& place,
+SolunarPeriodRequest PeriodRequest(const MoonEvents& moon, const LocalDate& date, const astro::Place& place,
                                    const SolunarLengths& lengths) {
-    return {date, place, lengths, day.Moon.Rise, day.Moon.Set, day.Moon.Transit};
+    return {date, place, lengths, moon.Rise, moon.Set, moon.Transit};
 }
 
 }  // namespace
@@ -78,44 +78,52 @@ SkyPositions PositionsAt(const DayRequest& r) {
     return {t, sun.ElevationDeg, sun.AzimuthDeg, moon.MoonAltitudeDeg, moon.MoonAzimuthDeg};
 }
 
-Day ComputeDay(const DayRequest& r) {
-    const LocalDate& d = r.Date;
-    Day day;
-    day.Date = d;
+MoonDay ComputeMoonDay(const LocalDate& d, const astro::Place& place, const SolunarLengths& lengths) {
+    MoonDay day;
     day.Transit.TransitWindowCheck = true;
 
     // Every moon search of the day samples the same minutes.
-    astro::MoonAzimuthSampler azimuth(r.Place, d);
+    astro::MoonAzimuthSampler azimuth(place, d);
 
-    const astro::MoonRiseSetEvents moon = astro::MoonRiseSet(r.Place, d);
+    const astro::MoonRiseSetEvents moon = astro::MoonRiseSet(place, d);
     day.Moon.Rise = day.Transit.MoonRise = moon.MoonRise;
     day.Moon.Set = day.Transit.MoonSet = moon.MoonSet;
-    day.Positions = PositionsAt(r);
-    day.Sun = astro::SunRiseSetTimes(r.Place, d);
-    if (day.Sun.SunRise.IsTime()) day.SolarNoonHours = astro::SolarNoonHours(r.Place, d);
     // The search is a function of the day and the switches alone, so a second
     // try after finding nothing would only repeat the first.
     if (moon.MoonRise.IsTime() || moon.MoonSet.IsTime()) {
         day.Moon.Transit = astro::FindMoonTransit(azimuth, day.Transit);
     }
+    // The periods go on from a copy, so that the day keeps the state its own
+    // search left.
+    astro::TransitState transit = day.Transit;
+    day.Periods = CalculateSolunarPeriods(PeriodRequest(day.Moon, d, place, lengths), transit, azimuth);
+    return day;
+}
+
+Day ComputeDay(const DayRequest& r) {
+    const LocalDate& d = r.Date;
+    const MoonDay moon = ComputeMoonDay(d, r.Place, r.Lengths);
+    Day day;
+    day.Date = d;
+    day.Moon = moon.Moon;
+    day.Transit = moon.Transit;
+    day.Periods = moon.Periods;
+    day.Positions = PositionsAt(r);
+    day.Sun = astro::SunRiseSetTimes(r.Place, d);
+    if (day.Sun.SunRise.IsTime()) day.SolarNoonHours = astro::SolarNoonHours(r.Place, d);
     day.MoonDistanceKm = astro::MoonDistance(d).distanceEarthRadii * kKilometresPerEarthRadius;
 
     day.MoonAgeDays = r.MoonAgeDays;
     day.Phase = MoonPhaseOfAge(r.MoonAgeDays - 1);
     day.MoonPicture = IlluminationPicture(r.MoonAgeDays, r.Hemisphere == Hemisphere::North);
     RefineNearPrincipalPhases(r, day);
-
-    // The periods go on from a copy, so that the day keeps the state its own
-    // search left.
-    astro::TransitState transit = day.Transit;
-    day.Periods = CalculateSolunarPeriods(PeriodRequest(day, d, r.Place, r.Lengths), transit, azimuth);
     if (day.Phase) day.TidalRange = TidalRangeByPhase(*day.Phase, r.MoonAgeDays);
     return day;
 }
 
 SolunarPeriods PeriodsOf(const Day& day, const LocalDate& date, const astro::Place& place,
                          const SolunarLengths& lengths, astro::TransitState& transit) {
-    return CalculateSolunarPeriods(PeriodRequest(day, date, place, lengths), transit);
+    return CalculateSolunarPeriods(PeriodRequest(day.Moon, date, place, lengths), transit);
 }
 
 }  // namespace corvane::solunar

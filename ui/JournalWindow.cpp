@@ -35,6 +35,13 @@ namespace {
 
 Instant InstantOfClock(const QDateTime& clock) { return Instant{std::chrono::seconds{clock.toSecsSinceEpoch()}}; }
 
+// The journal's trips newest first, as the table shows them.
+Result<std::vector<journal::Outing>> NewestFirst(const journal::JournalStore& journal) {
+    Result<std::vector<journal::Outing>> trips = journal.List();
+    if (trips) std::reverse(trips->begin(), trips->end());
+    return trips;
+}
+
 QStringList SpeciesOf(const std::vector<journal::Outing>& outings) {
     std::set<std::string> names;
     for (const journal::Outing& outing : outings) {
@@ -46,6 +53,19 @@ QStringList SpeciesOf(const std::vector<journal::Outing>& outings) {
 }
 
 }  // namespace
+
+struct JournalWindow::ReadJournal {
+    Result<journal::JournalStore> Store;
+    Result<std::vector<journal::Outing>> Trips;
+};
+
+std::shared_ptr<JournalWindow::ReadJournal> JournalWindow::ReadJournalAt(const std::filesystem::path& file,
+                                                                         Instant now) {
+    Result<journal::JournalStore> store = journal::JournalStore::Open(file, now);
+    Result<std::vector<journal::Outing>> trips =
+        store ? NewestFirst(*store) : Result<std::vector<journal::Outing>>(store.error());
+    return std::make_shared<ReadJournal>(ReadJournal{std::move(store), std::move(trips)});
+}
 
 JournalWindow::JournalWindow(std::filesystem::path journalFile, std::filesystem::path locationCsv, SettingsModel& settings,
                              Desktop& desktop, QWidget* parent)
@@ -130,23 +150,38 @@ JournalWindow::JournalWindow(std::filesystem::path journalFile, std::filesystem:
     layout->addWidget(pages_);
     resize(860, 520);
 
-    if (OpenJournal()) Reload();
+    // The buttons wait for the journal; a journal that cannot be opened keeps them off.
+    for (QPushButton* push : journalButtons_) push->setEnabled(false);
+    connect(&reading_, &QFutureWatcher<std::shared_ptr<ReadJournal>>::finished, this, &JournalWindow::JournalRead);
+    reading_.setFuture(QtConcurrent::run(
+        [file = file_, now = InstantOfClock(desktop_.Now())] { return ReadJournalAt(file, now); }));
 }
 
-bool JournalWindow::OpenJournal() {
-    Result<journal::JournalStore> opened = journal::JournalStore::Open(file_, InstantOfClock(desktop_.Now()));
-    if (!opened) {
-        Tell(tr("The journal cannot be opened:\n%1").arg(Q(opened.error().message)));
-        for (QPushButton* push : journalButtons_) push->setEnabled(false);
-        return false;
+void JournalWindow::WaitForJournal() {
+    if (read_) return;
+    reading_.waitForFinished();
+    JournalRead();
+}
+
+void JournalWindow::JournalRead() {
+    // Also called by an action that waited for the reading to finish.
+    if (read_) return;
+    read_ = true;
+    ReadJournal& read = *reading_.result();
+    if (!read.Store) {
+        Tell(tr("The journal cannot be opened:\n%1").arg(Q(read.Store.error().message)));
+    } else {
+        if (const auto& setAside = read.Store->SetAside()) {
+            Tell(tr("The file %1 was not a journal this program can read. It has been kept as %2, and a new "
+                    "journal begun.")
+                     .arg(Q(file_.string()), Q(setAside->string())));
+        }
+        journal_ = std::move(*read.Store);
+        for (QPushButton* push : journalButtons_) push->setEnabled(true);
+        ShowTrips(std::move(read.Trips));
+        emit tripsChanged();
     }
-    if (const auto& setAside = opened->SetAside()) {
-        Tell(tr("The file %1 was not a journal this program can read. It has been kept as %2, and a new "
-                "journal begun.")
-                 .arg(Q(file_.string()), Q(setAside->string())));
-    }
-    journal_ = std::move(*opened);
-    return true;
+    emit journalRead();
 }
 
 void JournalWindow::Tell(const QString& text) {
@@ -154,14 +189,15 @@ void JournalWindow::Tell(const QString& text) {
 }
 
 void JournalWindow::Reload() {
-    if (!journal_) return;
-    Result<std::vector<journal::Outing>> outings = journal_->List();
-    if (!outings) {
-        Tell(Q(outings.error().message));
+    if (journal_) ShowTrips(NewestFirst(*journal_));
+}
+
+void JournalWindow::ShowTrips(Result<std::vector<journal::Outing>> trips) {
+    if (!trips) {
+        Tell(Q(trips.error().message));
         return;
     }
-    std::reverse(outings->begin(), outings->end());
-    model_->SetOutings(std::move(*outings));
+    model_->SetOutings(std::move(*trips));
     ++tripsVersion_;
     if (pages_->currentWidget() == evidence_) ShowEvidence();
 }
@@ -182,6 +218,7 @@ journal::Outing JournalWindow::NewOuting(const QDate& date) const {
 }
 
 bool JournalWindow::LogTripOn(const QDate& date) {
+    WaitForJournal();
     if (!journal_) return false;
     OutingDialog dialog(NewOuting(date), SpeciesOf(model_->Outings()), this);
     if (dialog.exec() != QDialog::Accepted) return false;
@@ -195,6 +232,7 @@ bool JournalWindow::LogTripOn(const QDate& date) {
 }
 
 bool JournalWindow::Edit(int row) {
+    WaitForJournal();
     if (!journal_ || row < 0 || row >= model_->rowCount()) return false;
     OutingDialog dialog(model_->OutingAt(row), SpeciesOf(model_->Outings()), this);
     if (dialog.exec() != QDialog::Accepted) return false;
@@ -208,6 +246,7 @@ bool JournalWindow::Edit(int row) {
 }
 
 bool JournalWindow::RemoveSelected() {
+    WaitForJournal();
     const std::optional<int> row = SelectedRow();
     if (!journal_ || !row) return false;
     const journal::Outing& outing = model_->OutingAt(*row);
@@ -227,6 +266,7 @@ bool JournalWindow::RemoveSelected() {
 }
 
 bool JournalWindow::Import() {
+    WaitForJournal();
     if (!journal_) return false;
     const QString name = desktop_.ChooseOpenFile(this, tr("Import trips"), tr("CSV files (*.csv);;All files (*)"));
     if (name.isEmpty()) return false;
@@ -252,6 +292,7 @@ bool JournalWindow::Import() {
 }
 
 bool JournalWindow::Export() {
+    WaitForJournal();
     if (!journal_) return false;
     const QString name =
         desktop_.ChooseSaveFile(this, tr("Export trips"), QStringLiteral("journal.csv"), tr("CSV files (*.csv)"));
@@ -276,6 +317,7 @@ std::vector<journal::RatedOuting> RateTrips(const std::vector<journal::Outing>& 
 }  // namespace
 
 void JournalWindow::ShowEvidence() {
+    WaitForJournal();
     const UserSettings settings = settings_.Values();
     if (rated_ && rated_->Settings == settings && rated_->TripsVersion == tripsVersion_) {
         evidence_->Show(journal::SummariseOutings(rated_->Trips), settings.CategoryNames);
@@ -299,6 +341,7 @@ void JournalWindow::EvidenceRated() {
 }
 
 bool JournalWindow::Calibrate() {
+    WaitForJournal();
     const UserSettings settings = settings_.Values();
     if (!rated_ || rated_->Settings != settings || rated_->TripsVersion != tripsVersion_) {
         const BusyPointer busy;

@@ -4,6 +4,7 @@
 #include <QFutureWatcher>
 #include <QWidget>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -29,7 +30,9 @@ class OutingTableModel;
 // dialog, imported from and exported to CSV; and the Evidence page, which
 // sets the trips beside the predictions and offers settings fitted to them.
 // What depends on the predictions is worked out from the settings in force
-// each time it is shown.
+// each time it is shown. The journal is opened and read away from the window,
+// which shows at once however long the journal; an action that needs the
+// trips waits for them.
 class JournalWindow final : public QWidget {
     Q_OBJECT
 public:
@@ -40,7 +43,8 @@ public:
     // The dialog for a new trip on `date` at the place in the settings; true
     // when a trip was logged.
     bool LogTripOn(const QDate& date);
-    // The days of a month that have trips, for the calendar's marks.
+    // The days of a month that have trips, for the calendar's marks; none
+    // until the journal has been read (tripsChanged follows).
     std::vector<int> DaysWithTrips(int year, int month) const;
 
     bool Edit(int row);
@@ -53,7 +57,9 @@ public:
     bool Calibrate();
 
 signals:
-    // After every change to the journal.
+    // Once the journal has been opened and read, or found unreadable.
+    void journalRead();
+    // After every change to the journal, and once it has been read.
     void tripsChanged();
     // After the user applied settings proposed from the journal.
     void phaseSettingsApplied();
@@ -68,9 +74,14 @@ private:
         std::vector<journal::RatedOuting> Trips;
     };
 
-    bool OpenJournal();
+    // The journal as the reading away from the window found it.
+    struct ReadJournal;
+    static std::shared_ptr<ReadJournal> ReadJournalAt(const std::filesystem::path& file, Instant now);
+    void JournalRead();
+    void WaitForJournal();
     void EvidenceRated();
     void Reload();
+    void ShowTrips(Result<std::vector<journal::Outing>> trips);
     std::optional<int> SelectedRow() const;
     void Tell(const QString& text);
     journal::Outing NewOuting(const QDate& date) const;
@@ -87,6 +98,8 @@ private:
     QTabWidget* pages_;
     EvidenceView* evidence_;
     std::vector<QPushButton*> journalButtons_;
+    QFutureWatcher<std::shared_ptr<ReadJournal>> reading_;
+    bool read_ = false;
     std::optional<RatedTrips> rated_;
     QFutureWatcher<RatedTrips> rating_;
     int tripsVersion_ = 0;  // counts the reloads of the trips

@@ -1,13 +1,21 @@
 // A journal of 100 000 outings: the statistics over it, and an import of
-// 100 000 CSV lines into an empty journal (read, placed and stored).
+// 100 000 CSV lines into an empty journal (read, placed and stored); the
+// predictions the statistics take for each day against the whole day
+// computation of each.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <map>
 #include <sstream>
 
+#include "core/MonthPrediction.h"
+#include "core/PhaseTable.h"
+#include "format/SolunarTable.h"
+#include "journal/JournalDays.h"
 #include "journal/JournalStatistics.h"
 #include "journal/JournalStore.h"
 #include "journal/OutingCsv.h"
+#include "solunar/Day.h"
 
 namespace {
 
@@ -53,6 +61,60 @@ void JournalStatisticsOf100000Outings(benchmark::State& state) {
 }
 BENCHMARK(JournalStatisticsOf100000Outings)->Unit(benchmark::kMillisecond);
 
+// The same with the predictions under a new user's settings: a day
+// computation for each of the 100 000 dates and places.
+void JournalStatisticsOf100000OutingsPredicted(benchmark::State& state) {
+    const std::vector<Outing> outings = SyntheticJournal();
+    for (auto _ : state) {
+        const std::vector<RatedOuting> rated = RateOutings(outings, JournalDays(UserSettings{}));
+        benchmark::DoNotOptimize(SummariseOutings(rated));
+    }
+}
+BENCHMARK(JournalStatisticsOf100000OutingsPredicted)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+// 2 000 outings of the journal above, each on a day and at a place of its own.
+std::vector<Outing> TwoThousandDays() {
+    std::vector<Outing> outings = SyntheticJournal();
+    outings.resize(2000);
+    return outings;
+}
+
+// Their predictions as the statistics take them, the moon's part of each day
+// on every core...
+void JournalDaysOf2000Outings(benchmark::State& state) {
+    const std::vector<Outing> outings = TwoThousandDays();
+    for (auto _ : state) benchmark::DoNotOptimize(RateOutings(outings, JournalDays(UserSettings{})));
+}
+BENCHMARK(JournalDaysOf2000Outings)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+// ...against the whole day of each (sun, positions, moon, periods and the
+// rest) on one core, each month predicted once.
+void WholeDaysOf2000Outings(benchmark::State& state) {
+    const std::vector<Outing> outings = TwoThousandDays();
+    format::DaySettings settings;
+    for (auto _ : state) {
+        std::map<std::pair<int, int>, MonthPrediction> months;
+        for (const Outing& outing : outings) {
+            const LocalDate& date = outing.Date;
+            auto month = months.find({date.Year, date.Month});
+            if (month == months.end()) {
+                const MonthPrediction predicted = PredictMonth(
+                    LoadPhaseTable(), InitializePhaseGradientArray(),
+                    CalendarMonthRequest(settings.Settings, date.Year, date.Month));
+                month = months.emplace(std::pair{date.Year, date.Month}, predicted).first;
+            }
+            settings.Settings.Latitude = outing.Place.Latitude;
+            settings.Settings.Longitude = outing.Place.Longitude;
+            benchmark::DoNotOptimize(solunar::ComputeDay(format::DayRequestOf(settings, date, month->second)));
+        }
+    }
+}
+BENCHMARK(WholeDaysOf2000Outings)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
 void ImportOf100000CsvLines(benchmark::State& state) {
     std::ostringstream text;
     WriteOutingCsv(SyntheticJournal(), text);
@@ -77,21 +139,38 @@ BENCHMARK(ImportOf100000CsvLines)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 namespace {
 
-// Opening a journal of 100 000 outings (with its integrity check) and
-// reading them all, as the Journal window does when it opens.
+// A journal of 100 000 outings on disk, made once for the benchmarks that
+// read it.
+const std::filesystem::path& FilledJournal() {
+    static const std::filesystem::path file = [] {
+        const std::filesystem::path folder = std::filesystem::temp_directory_path() / "corvane-journal-list-bench";
+        std::filesystem::remove_all(folder);
+        Result<JournalStore> store = JournalStore::Open(JournalFileIn(folder), Instant{});
+        if (!store || !store->Import(SyntheticJournal(), Instant{})) std::abort();
+        return JournalFileIn(folder);
+    }();
+    return file;
+}
+
+// Opening the journal, with its integrity check, and reading every outing,
+// as the Journal window and the statistics do; and each part alone.
 void OpenAndListOf100000Outings(benchmark::State& state) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "corvane-journal-list-bench";
-    std::filesystem::remove_all(folder);
-    {
-        Result<JournalStore> store = JournalStore::Open(JournalFileIn(folder), Instant{});
-        if (!store || !store->Import(SyntheticJournal(), Instant{})) state.SkipWithError("the journal was not made");
-    }
     for (auto _ : state) {
-        Result<JournalStore> store = JournalStore::Open(JournalFileIn(folder), Instant{});
+        Result<JournalStore> store = JournalStore::Open(FilledJournal(), Instant{});
         benchmark::DoNotOptimize(store->List());
     }
-    std::filesystem::remove_all(folder);
 }
 BENCHMARK(OpenAndListOf100000Outings)->Unit(benchmark::kMillisecond);
+
+void OpenOf100000Outings(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(JournalStore::Open(FilledJournal(), Instant{}));
+}
+BENCHMARK(OpenOf100000Outings)->Unit(benchmark::kMillisecond);
+
+void ListOf100000Outings(benchmark::State& state) {
+    Result<JournalStore> store = JournalStore::Open(FilledJournal(), Instant{});
+    for (auto _ : state) benchmark::DoNotOptimize(store->List());
+}
+BENCHMARK(ListOf100000Outings)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -7,8 +7,9 @@
 #include "tests/ui/ScriptedDesktop.h"
 #include "ui/JournalWindow.h"
 
-// The Journal window opened on a journal of 100 000 trips, to its first
-// drawn table, beside an empty window for the cost of a window alone.
+// The Journal window opened on a journal of 100 000 trips, to the window
+// drawn and to its table drawn with the trips, beside an empty window for the
+// cost of a window alone.
 namespace corvane::ui {
 namespace {
 
@@ -39,6 +40,21 @@ void Settle() {
     QCoreApplication::processEvents();
 }
 
+// To the window drawn: the journal is still being read away from it.
+// Follows the window's reading of its journal from before it starts.
+class ReadingWatch {
+public:
+    explicit ReadingWatch(JournalWindow& window) {
+        QObject::connect(&window, &JournalWindow::journalRead, [this] { read_ = true; });
+    }
+    void Wait() const {
+        while (!read_) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+
+private:
+    bool read_ = false;
+};
+
 void BM_JournalWindowOpensOn100000Trips(benchmark::State& state) {
     OffscreenApplication();
     const std::filesystem::path file = FilledJournal();
@@ -47,12 +63,34 @@ void BM_JournalWindowOpensOn100000Trips(benchmark::State& state) {
     testing::ScriptedDesktop desktop;
     for (auto _ : state) {
         JournalWindow window(file, {}, settings, desktop);
+        const ReadingWatch reading(window);
         window.show();
         Settle();
         window.repaint();
+        state.PauseTiming();
+        reading.Wait();
+        state.ResumeTiming();
     }
 }
-BENCHMARK(BM_JournalWindowOpensOn100000Trips)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JournalWindowOpensOn100000Trips)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// To the table drawn with the trips in it.
+void BM_JournalWindowShows100000Trips(benchmark::State& state) {
+    OffscreenApplication();
+    const std::filesystem::path file = FilledJournal();
+    MemorySettingsStore store;
+    SettingsModel settings(store);
+    testing::ScriptedDesktop desktop;
+    for (auto _ : state) {
+        JournalWindow window(file, {}, settings, desktop);
+        const ReadingWatch reading(window);
+        window.show();
+        Settle();
+        reading.Wait();
+        window.repaint();
+    }
+}
+BENCHMARK(BM_JournalWindowShows100000Trips)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 void BM_EmptyWindowOpens(benchmark::State& state) {
     OffscreenApplication();
@@ -64,7 +102,7 @@ void BM_EmptyWindowOpens(benchmark::State& state) {
         window.repaint();
     }
 }
-BENCHMARK(BM_EmptyWindowOpens)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EmptyWindowOpens)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 }  // namespace
 }  // namespace corvane::ui

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "journal/JournalStatistics.h"
 #include "journal/PoissonInterval.h"
 
@@ -135,6 +137,34 @@ TEST(Statistics, EachDateAndPlaceIsPredictedOnce) {
     EXPECT_EQ(rated[0].Category, 1);
     EXPECT_EQ(rated[3].Category, 3);
     EXPECT_EQ(rated[3].Period, OutingPeriod::Major);
+}
+
+// A long journal's days are predicted on several threads: still once each,
+// and every outing rated by its own day.
+TEST(Statistics, ALongJournalsDaysArePredictedOnceEachAndMatchTheirOutings) {
+    std::atomic<int> asked = 0;
+    const auto categoryOf = [](const LocalDate& date, const JournalPlace& place) {
+        return 1 + (date.Day + date.Month + static_cast<int>(place.Latitude)) % 4;
+    };
+    const DayContextSource days = [&](const LocalDate& date, const JournalPlace& place) {
+        ++asked;
+        return DayContext{categoryOf(date, place), std::nullopt, {{0, 1440}}, {}};
+    };
+    const JournalPlace here{"Here", 1, 2}, there{"There", 3, 4};
+    std::vector<Outing> outings(3000);
+    LocalDate date{2026, 1, 1};
+    for (std::size_t i = 0; i < outings.size(); ++i) {
+        // Each date twice at one place, once at the other.
+        outings[i].Date = date;
+        outings[i].Place = i % 3 == 2 ? there : here;
+        if (i % 3 == 2) date = date.PlusDays(1);
+    }
+    const std::vector<RatedOuting> rated = RateOutings(outings, days);
+    EXPECT_EQ(asked, 2000);
+    ASSERT_EQ(rated.size(), outings.size());
+    for (std::size_t i = 0; i < outings.size(); ++i) {
+        ASSERT_EQ(rated[i].Category, categoryOf(outings[i].Date, outings[i].Place)) << i;
+    }
 }
 
 }  // namespace

@@ -62,9 +62,16 @@ protected:
         ASSERT_TRUE(journal);
         ASSERT_TRUE(journal->Import(outings, {}));
     }
-    std::unique_ptr<JournalWindow> OpenWindow() {
+    // The window as soon as it is made, before the journal has been read.
+    std::unique_ptr<JournalWindow> NewWindow() {
         return std::make_unique<JournalWindow>(file, std::filesystem::path("/nonexistent/location.csv"), settings,
                                                desktop);
+    }
+    std::unique_ptr<JournalWindow> OpenWindow() {
+        auto window = NewWindow();
+        QSignalSpy read(window.get(), &JournalWindow::journalRead);
+        EXPECT_TRUE(read.wait(20000));
+        return window;
     }
     static QTableView& Trips(JournalWindow& window) { return *window.findChild<QTableView*>("trips"); }
 };
@@ -196,6 +203,24 @@ TEST_F(JournalWindowTest, EvidenceShowsBarsAndTheVerdictAndCalibrationAsksBefore
     WhenDialogOpens([](QDialog& dialog) { dialog.findChild<QPushButton*>("apply")->click(); });
     EXPECT_TRUE(window->Calibrate());
     EXPECT_NE(LoadUserSettings(store).settings.Phases, before);
+}
+
+// The journal is read away from the window: the buttons wait for it, and an
+// action taken at once waits for the trips rather than acting on none.
+TEST_F(JournalWindowTest, AnActionStraightAfterOpeningWaitsForTheJournal) {
+    Prefill({Trip({2026, 3, 1}, 12, "Bream"), Trip({2026, 3, 2}, 3, "Flathead")});
+    auto window = NewWindow();
+    QSignalSpy read(window.get(), &JournalWindow::journalRead);
+    EXPECT_FALSE(window->findChild<QPushButton*>("add")->isEnabled());
+    WhenDialogOpens([](QDialog& dialog) { dialog.accept(); });
+    EXPECT_TRUE(window->LogTripOn(QDate(2026, 3, 3)));
+    EXPECT_EQ(Trips(*window).model()->rowCount(), 3);
+    EXPECT_EQ(window->DaysWithTrips(2026, 3), (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(window->findChild<QPushButton*>("add")->isEnabled());
+    // The reading's own finish, coming after, changes nothing.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(read.count(), 1);
+    EXPECT_EQ(Trips(*window).model()->rowCount(), 3);
 }
 
 TEST_F(JournalWindowTest, ADamagedJournalIsSetAsideAndTheUserTold) {

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/MonthPrediction.h"
+#include "core/PhaseTable.h"
+#include "format/MonthFormat.h"
+#include "format/SolunarTable.h"
+#include "journal/JournalDays.h"
+#include "solunar/Day.h"
+
+namespace corvane::journal {
+namespace {
+
+// The spans the journal should see: the whole day computed as the day
+// command computes it, its periods laid on the minutes of the day.
+std::vector<MinuteSpan> SpansOf(const std::optional<solunar::PeriodTimes>& first,
+                                const std::optional<solunar::PeriodTimes>& second) {
+    std::vector<MinuteSpan> spans;
+    for (const auto& period : {first, second}) {
+        if (!period) continue;
+        const double before = period->Run == solunar::PeriodRun::FromDayBefore ? 1440 : 0;
+        const double after = period->Run == solunar::PeriodRun::IntoNextDay ? 1440 : 0;
+        spans.push_back({period->StartMinute - before, period->EndMinute + after});
+    }
+    return spans;
+}
+
+void ExpectSameSpans(const std::vector<MinuteSpan>& got, const std::vector<MinuteSpan>& wanted,
+                     const std::string& where) {
+    ASSERT_EQ(got.size(), wanted.size()) << where;
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        EXPECT_EQ(got[i].Start, wanted[i].Start) << where << " period " << i;
+        EXPECT_EQ(got[i].End, wanted[i].End) << where << " period " << i;
+    }
+}
+
+struct Case {
+    const char* name;
+    ZoneChoice zone;
+    Hemisphere hemisphere;
+    solunar::SolunarLengths lengths;
+    std::vector<JournalPlace> places;
+    std::vector<LocalDate> dates;
+};
+
+std::vector<LocalDate> SpreadOfDates() {
+    // Every 97th day of the century steps through the phases, the seasons
+    // and the moon's declinations.
+    std::vector<LocalDate> dates;
+    for (LocalDate date{2001, 1, 3}; date.Year <= 2100; date = date.PlusDays(97)) dates.push_back(date);
+    return dates;
+}
+
+// The journal's quick path through the days gives, for every date and place,
+// the category of the calendar's month and the periods of the full day
+// computation, to the minute.
+TEST(JournalDays, MatchTheCalendarAndTheFullDay) {
+    const std::vector<Case> cases{
+        {"Sydney, named zone", {"Australia/Sydney", {600, false}}, Hemisphere::South, {8, 4, 0},
+         {{"Sydney", -33.8667, 151.2167}, {"Hobart", -42.8794, 147.3294}}, SpreadOfDates()},
+        // The clocks change on 5 April and 4 October 2026, and twice more a year on.
+        {"Sydney, change days", {"Australia/Sydney", {600, false}}, Hemisphere::South, {8, 4, 0},
+         {{"Sydney", -33.8667, 151.2167}},
+         {{2026, 4, 4}, {2026, 4, 5}, {2026, 4, 6}, {2026, 10, 3}, {2026, 10, 4}, {2026, 10, 5}, {2027, 4, 4}}},
+        {"London, north, long periods shifted", {"Europe/London", {0, false}}, Hemisphere::North, {16, 10, -3},
+         {{"Aberdeen", 57.1437, -2.0981}, {"Tromso", 69.6492, 18.9553}},
+         {{2026, 3, 28}, {2026, 3, 29}, {2026, 10, 25}, {2026, 6, 21}, {2026, 12, 21}, {2031, 7, 9}}},
+        {"fixed offset with daylight saving", FixedZone({-300, true}), Hemisphere::North, {24, 24, 10},
+         {{"Boston", 42.3584, -71.0598}, {"Quito", -0.1807, -78.4678}}, SpreadOfDates()},
+    };
+    for (const Case& c : cases) {
+        UserSettings settings;
+        settings.Zone = c.zone;
+        settings.Hemisphere = c.hemisphere;
+        settings.ActivityMajorPeriod = c.lengths.MajorQuarterHours;
+        settings.ActivityMinorPeriod = c.lengths.MinorQuarterHours;
+        settings.ActivityTimeAdjustment = c.lengths.ShiftHalfHours;
+        const DayContextSource days = JournalDays(settings);
+        for (const JournalPlace& place : c.places) {
+            for (const LocalDate& date : c.dates) {
+                const std::string where = std::string(c.name) + " " + place.Name + " " + OutingDateText(date);
+                format::DaySettings full;
+                full.Settings = settings;
+                full.Settings.Latitude = place.Latitude;
+                full.Settings.Longitude = place.Longitude;
+                full.Lengths = c.lengths;
+                const MonthPrediction month = PredictMonth(LoadPhaseTable(), InitializePhaseGradientArray(),
+                                                           CalendarMonthRequest(settings, date.Year, date.Month));
+                const solunar::Day day = solunar::ComputeDay(format::DayRequestOf(full, date, month));
+
+                const DayContext context = days(date, place);
+                EXPECT_EQ(context.Category, format::CategoryDigits(month)[static_cast<std::size_t>(date.Day - 1)] - '0')
+                    << where;
+                ExpectSameSpans(context.Major, SpansOf(day.Periods.Major1, day.Periods.Major2), where + " major");
+                ExpectSameSpans(context.Minor, SpansOf(day.Periods.Minor1, day.Periods.Minor2), where + " minor");
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace corvane::journal
