@@ -1,5 +1,6 @@
 #include "ui/CalendarGrid.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -23,18 +24,70 @@ const QColor kTodayRing(0x2f, 0x6f, 0xde);
 const QColor kDayText(0x1f, 0x24, 0x30);
 const QColor kHeadingText(0x6b, 0x72, 0x80);
 const QColor kBarEdge(0x9a, 0xa3, 0xb1);
+const QColor kFocusRing(0x1f, 0x24, 0x30);
 
 }  // namespace
 
 CalendarGrid::CalendarGrid(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
+    setFocusPolicy(Qt::StrongFocus);
+    setToolTip(tr("Arrow keys choose a day, Enter opens it; Page Up and Page Down change the month, "
+                  "Ctrl+Page Up and Ctrl+Page Down the year"));
 }
 
 void CalendarGrid::SetCells(const Cells& cells) {
     cells_ = cells;
     hasMonth_ = true;
+    KeepFocusOnADay();
     update();
+}
+
+void CalendarGrid::KeepFocusOnADay() {
+    if (HasDay(focusedCell_)) return;
+    focusedCell_ = 0;
+    for (int c = 1; c <= kCells && focusedCell_ == 0; ++c) {
+        if (HasDay(c) && Cell(c).sunken) focusedCell_ = c;
+    }
+    for (int c = 1; c <= kCells && focusedCell_ == 0; ++c) {
+        if (HasDay(c)) focusedCell_ = c;
+    }
+}
+
+void CalendarGrid::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() & ~Qt::KeypadModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    int step = 0;
+    switch (event->key()) {
+        case Qt::Key_Left: step = -1; break;
+        case Qt::Key_Right: step = 1; break;
+        case Qt::Key_Up: step = -kColumns; break;
+        case Qt::Key_Down: step = kColumns; break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (HasDay(focusedCell_)) emit dayClicked(focusedCell_);
+            return;
+        default: QWidget::keyPressEvent(event); return;
+    }
+    // Within the month: the first and last days stop the arrows.
+    if (HasDay(focusedCell_ + step)) {
+        focusedCell_ += step;
+        update();
+    }
+}
+
+void CalendarGrid::focusInEvent(QFocusEvent* event) {
+    KeepFocusOnADay();
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void CalendarGrid::focusOutEvent(QFocusEvent* event) {
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 void CalendarGrid::SinkOnly(int c) {
@@ -117,6 +170,11 @@ void CalendarGrid::paintEvent(QPaintEvent*) {
         painter.drawText(numberArea, Qt::AlignCenter, view.caption);
 
         painter.drawPixmap(bar.topLeft(), Shape(bar.size(), bar.height() / 2, view.bar, QPen(kBarEdge, 1.0)));
+        if (c == focusedCell_ && hasFocus()) {
+            painter.setPen(QPen(kFocusRing, 1.5, Qt::DashLine));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRoundedRect(cell.adjusted(1.5, 1.5, -1.5, -1.5), kRadius, kRadius);
+        }
         if (view.hasTrips) {
             // A small dot in the corner: the day's number stays readable.
             const double dot = std::max(3.0, numberArea.height() / 5);

@@ -133,20 +133,20 @@ void CategoryPanel::ChangeCategoryColor(int category) {
         emit hint(tr("Illumination Color is fixed"));
         return;
     }
-    if (!SelectColor()) return;
+    if (!SelectColor(colors_[static_cast<std::size_t>(category)])) return;
     SetSwatch(category, lastChosenColor_);
     const int chosen = StoredFromColor(lastChosenColor_);
     settings_.Change([&](UserSettings& s) { s.CategoryColors[static_cast<std::size_t>(category)] = chosen; });
     emit colorChanged();
 }
 
-bool CategoryPanel::SelectColor() {
+bool CategoryPanel::SelectColor(const QColor& initial) {
+    QColor shown = initial;
     for (;;) {
-        // Closing the dialog without a choice keeps the last colour, which
-        // is then tested like a choice.
-        if (const std::optional<QColor> chosen = desktop_.ChooseColor(window(), lastChosenColor_)) {
-            lastChosenColor_ = *chosen;
-        }
+        // Cancel is no choice: nothing to test, nothing to say.
+        const std::optional<QColor> chosen = desktop_.ChooseColor(window(), shown);
+        if (!chosen) return false;
+        lastChosenColor_ = shown = *chosen;
         if (!IsColorInUse(lastChosenColor_, colors_)) return true;
         const Desktop::Answer answer =
             desktop_.ShowMessage(window(), kColorTitle, tr("This Color is already in use, please select another"),

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "base/CivilTime.h"
 #include "core/MonthPrediction.h"
 #include "core/PhaseTable.h"
 #include "core/SettingsModel.h"
@@ -63,7 +64,7 @@ public:
     CategoryTexts ShownCategories() const;
     // Shows the category type in the caption and the type label and the four
     // names; a fixed type greys the calendar by moonlight at the next redraw
-    // and takes printing away.
+    // and takes printing and the phase windows away.
     void ShowCategories(const CategoryTexts& texts);
     // The first day cell shown sunken (the selected day, else today), if any.
     std::optional<int> SunkenDayCell() const;
@@ -109,6 +110,8 @@ signals:
     void journalRequested();
     void sunMoonRefreshRequested();
     void categoryColorsChanged();
+    // The type on show is fixed (printing and the phase windows are off) or not.
+    void categoryTypeShown(bool fixed);
     // Every other window closes on this; the program ends after it.
     void exiting();
 
@@ -133,7 +136,7 @@ private:
     void HoverBar(int cell);
     bool IsVisible(OtherWindow which) const;
     void HideSunMoonWindows();
-    int TodayDay() const;
+    LocalDate Today() const;
 
     SettingsModel& settings_;
     Desktop& desktop_;

@@ -11,6 +11,7 @@
 #include "core/SettingKeys.h"
 #include "core/UserSettings.h"
 #include "ui/Desktop.h"
+#include "ui/DialogKeys.h"
 #include "ui/ExposeHook.h"
 #include "ui/QtText.h"
 #include "ui/WindowPlacement.h"
@@ -71,9 +72,9 @@ void PhaseCategoriesWindow::BuildWidgets() {
     applyButton->hide();
     okButton_ = new QPushButton(QStringLiteral("OK"), this);
     okButton_->setObjectName(QStringLiteral("CommandOK"));
-    okButton_->setDefault(true);
     auto* cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
     cancelButton->setObjectName(QStringLiteral("CommandCancel"));
+    GiveDialogKeys(*this, {okButton_}, {cancelButton});
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(defaultButton);
     buttons->addStretch();

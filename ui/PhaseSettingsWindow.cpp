@@ -17,6 +17,7 @@
 #include "core/PhaseSettingDays.h"
 #include "ui/BusyPointer.h"
 #include "ui/Desktop.h"
+#include "ui/DialogKeys.h"
 #include "ui/MonthView.h"
 #include "ui/MoonPictureWidget.h"
 #include "ui/QtText.h"
@@ -76,6 +77,9 @@ PhaseSettingsWindow::PhaseSettingsWindow(SettingsModel& settings, Desktop& deskt
     const Sensitivities sensitivities = settings_.Values().Sensitivity;
     for (std::size_t i = 0; i < sliders_.size(); ++i) sliders_[i]->setValue(sensitivities[i]);
 
+    // The grid's buttons, else the calculator's: only one page is shown.
+    GiveDialogKeys(*this, {findChild<QPushButton*>(QStringLiteral("CommandOK")), nextButton_},
+                   {cancelButton_, findChild<QPushButton*>(QStringLiteral("CalculateCancel"))});
     ShowSelectedPhase();
     connect(phaseTabs_, &QTabBar::currentChanged, this, &PhaseSettingsWindow::ShowSelectedPhase);
     phaseTabs_->installEventFilter(this);

@@ -15,7 +15,7 @@ struct PhaseSlotView {
     QString timingMark;   // "<", ">" or empty
     QString phaseName;
     report::MoonPicture picture = report::MoonPicture::None;
-    bool today = false;       // the day number equals today's day of the month
+    bool today = false;       // the slot falls on today
     bool afterMonth = false;  // the event after the month, in grey
 };
 

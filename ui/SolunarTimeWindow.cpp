@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "ui/Desktop.h"
+#include "ui/DialogKeys.h"
 #include "ui/Readout.h"
 #include "ui/WindowPlacement.h"
 
@@ -45,7 +46,8 @@ SolunarTimeWindow::SolunarTimeWindow(SettingsModel& settings, const Desktop& des
     auto* minuteEarlier = Arrow(Qt::DownArrow, QStringLiteral("MinDown"), tr("One minute earlier"), this);
     okButton_ = new QPushButton(tr("OK"), this);
     okButton_->setObjectName(QStringLiteral("OkCmd"));
-    okButton_->setDefault(true);
+    // OK is the only way out, so Esc takes it too.
+    GiveDialogKeys(*this, {okButton_}, {okButton_});
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(4);

@@ -16,9 +16,6 @@ namespace corvane::ui {
 
 namespace {
 
-// Enough of the title strip to grab the window by.
-constexpr int kGrabHeight = 24;
-constexpr int kGrabWidth = 64;
 constexpr int kGap = 8;
 
 std::optional<QPoint> StoredPosition(const SettingsStore& store, std::string_view name) {
@@ -72,6 +69,9 @@ public:
         if (watched == platformWindow_ && event->type() == QEvent::Expose && platformWindow_->isExposed() &&
             !settled_) {
             settled_ = true;
+            // Only now is the frame's size known: a stored position, or one
+            // from a larger scale, may leave part of the window off screen.
+            frame_ = FitOnScreen(QRect(frame_, window_.frameGeometry().size()), AvailableScreens());
             if (window_.frameGeometry().topLeft() != frame_) window_.move(frame_);
         }
         if (watched == &window_ && event->type() == QEvent::Hide) {
@@ -93,18 +93,22 @@ private:
 
 }  // namespace
 
-QPoint KeepOnScreen(const QRect& frame, const QList<QRect>& screens) {
-    const QRect titleStrip(frame.topLeft(), QSize(frame.width(), kGrabHeight));
+QPoint FitOnScreen(const QRect& frame, const QList<QRect>& screens) {
+    if (screens.isEmpty()) return frame.topLeft();
+    // The screen holding most of the window, else the first.
+    const QRect* best = &screens.front();
+    qint64 bestArea = 0;
     for (const QRect& screen : screens) {
-        const QRect visible = screen.intersected(titleStrip);
-        if (visible.width() >= std::min(kGrabWidth, frame.width()) && visible.height() >= kGrabHeight / 2) {
-            return frame.topLeft();
+        const QRect shared = screen.intersected(frame);
+        const qint64 area = shared.isEmpty() ? 0 : qint64{shared.width()} * shared.height();
+        if (area > bestArea) {
+            best = &screen;
+            bestArea = area;
         }
     }
-    if (screens.isEmpty()) return frame.topLeft();
-    const QRect& first = screens.front();
-    const int x = std::clamp(frame.left(), first.left(), std::max(first.left(), first.right() + 1 - frame.width()));
-    const int y = std::clamp(frame.top(), first.top(), std::max(first.top(), first.bottom() + 1 - frame.height()));
+    // A window larger than the screen keeps its top-left corner, and so its title strip, on it.
+    const int x = std::clamp(frame.left(), best->left(), std::max(best->left(), best->right() + 1 - frame.width()));
+    const int y = std::clamp(frame.top(), best->top(), std::max(best->top(), best->bottom() + 1 - frame.height()));
     return {x, y};
 }
 
@@ -132,9 +136,9 @@ void RestoreWindowPosition(QWidget& window, SettingsStore& store, std::string_vi
     std::optional<QPoint> stored = StoredPosition(store, name);
     if (first == FirstPlacement::ScreenCentre && stored && stored->isNull()) stored.reset();
     if (stored) {
-        frame = KeepOnScreen(QRect(*stored, frameSize), screens);
+        frame = FitOnScreen(QRect(*stored, frameSize), screens);
     } else if (first == FirstPlacement::BesideOwner && owner != nullptr && owner->isVisible()) {
-        frame = KeepOnScreen(QRect(BesideOwner(owner->frameGeometry(), frameSize, screen), frameSize), screens);
+        frame = FitOnScreen(QRect(BesideOwner(owner->frameGeometry(), frameSize, screen), frameSize), screens);
     } else {
         frame = screen.center() - QPoint(frameSize.width() / 2, frameSize.height() / 2);
     }

@@ -286,15 +286,28 @@ TEST_F(MainWindowTest, AThirtyOneDayMonthStartingOnSaturdayUsesCellsSevenToThirt
     EXPECT_EQ(Calendar().Cell(38).caption, "");
 }
 
-TEST_F(MainWindowTest, TodaysDayNumberIsEmphasisedInEveryMonthShown) {
+// Every month sinks the cell with today's day number (the guide's fourth
+// step starts from it); only today's own month marks it as today.
+TEST_F(MainWindowTest, OnlyTheRealTodayIsEmphasisedAndItsDayNumberIsSunkenInEveryMonth) {
     StartAndDraw();  // 15 March 2006
+    const int march15 = CellOfDay(15);
+    EXPECT_TRUE(Calendar().Cell(march15).emphasised);
+    EXPECT_TRUE(Calendar().Cell(march15).sunken);
+    bool fullMoonToday = false;  // 14 March 2006 23:35 UT, the 15th in Sydney
+    for (int j = 1; j <= PhaseStrip::kSlots; ++j) fullMoonToday = fullMoonToday || Strip().Slot(j).today;
+    EXPECT_TRUE(fullMoonToday);
+
     Scroll(MonthScroll(), 3);  // April 2006 begins on a Saturday: the 15th is cell 21
-    EXPECT_EQ(Calendar().Cell(21).caption, "15");
-    EXPECT_TRUE(Calendar().Cell(21).emphasised);
+    ASSERT_EQ(Calendar().Cell(21).caption, "15");
     EXPECT_TRUE(Calendar().Cell(21).sunken);
     for (int c = 1; c <= CalendarGrid::kCells; ++c) {
-        if (c != 21) { EXPECT_FALSE(Calendar().Cell(c).emphasised) << c; }
+        EXPECT_FALSE(Calendar().Cell(c).emphasised) << c;
+        if (c != 21) { EXPECT_FALSE(Calendar().Cell(c).sunken) << c; }
     }
+    for (int j = 1; j <= PhaseStrip::kSlots; ++j) EXPECT_FALSE(Strip().Slot(j).today) << j;
+
+    Scroll(YearScroll(), 7);  // April 2007: another year, same month
+    EXPECT_FALSE(Calendar().Cell(CellOfDay(15)).emphasised);
 }
 
 TEST_F(MainWindowTest, PhaseStripShowsEachSlotsDayPictureAndTimeOnHover) {
@@ -403,11 +416,27 @@ TEST_F(MainWindowTest, AfterARefusalOkReopensTheDialogAndAFreeColourIsStoredAndD
     }
 }
 
-TEST_F(MainWindowTest, ClosingTheDialogKeepsTheLastColourAndTestsIt) {
+// Cancel is no choice: before, the dialog opened at black and a cancel on
+// the white bar was tested as a choice and scolded.
+TEST_F(MainWindowTest, TheColourDialogOpensAtTheSwatchAndCancelChangesNothingSilently) {
     StartAndDraw();
-    desktop.colorChoices = {std::nullopt};  // black, category 1's colour
-    EXPECT_FALSE(window->Categories().SelectColor());
+    const CategoryColors before = window->SwatchColors();
+    for (int category = 0; category < 4; ++category) {
+        desktop.colorChoices = {std::nullopt};
+        window->Categories().ChangeCategoryColor(category);
+        EXPECT_EQ(desktop.colorDialogStarts.back(), before[static_cast<std::size_t>(category)]) << category;
+    }
+    EXPECT_TRUE(desktop.messages.isEmpty());
+    EXPECT_EQ(window->SwatchColors(), before);
+    EXPECT_EQ(store.ReadSetting(keys::kPhaseCategory, "Poor Color", "none"), "none");
+
+    // After a refusal the dialog reopens at the colour refused; Cancel there is silent too.
+    desktop.colorChoices = {before[0], std::nullopt};
+    desktop.answers = {Answer::Ok};
+    window->Categories().ChangeCategoryColor(3);
+    EXPECT_EQ(desktop.colorDialogStarts.back(), before[0]);
     EXPECT_EQ(desktop.messages.size(), 1);
+    EXPECT_EQ(window->SwatchColors(), before);
 }
 
 TEST_F(MainWindowTest, APredictionBarClickChangesThatCategorysColour) {
