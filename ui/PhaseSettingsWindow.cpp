@@ -397,7 +397,12 @@ void PhaseSettingsWindow::ShowCalculator() {
 
 void PhaseSettingsWindow::ShowCurrentEntry() {
     tideGrid_->ShowEntry(CurrentEntry());
-    entryCaption_->setText(QStringLiteral("Entry %1 of %2").arg(EntryNumber()).arg(kMaxTideEntries));
+    // The phase named beside the number: a message about an entry is then
+    // read against the phase it is about.
+    entryCaption_->setText(QStringLiteral("%1: entry %2 of %3")
+                               .arg(Q(std::string(kCalculatorPhaseNames[static_cast<std::size_t>(SelectedPhase())])))
+                               .arg(EntryNumber())
+                               .arg(kMaxTideEntries));
 }
 
 void PhaseSettingsWindow::NextEntry() {

@@ -310,6 +310,34 @@ TEST_F(MainWindowTest, OnlyTheRealTodayIsEmphasisedAndItsDayNumberIsSunkenInEver
     EXPECT_FALSE(Calendar().Cell(CellOfDay(15)).emphasised);
 }
 
+TEST_F(MainWindowTest, TheKeysChooseADayOpenItAndChangeMonthAndYear) {
+    StartAndDraw();  // 15 March 2006
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QSignalSpy opened(window.get(), &MainWindow::daySelected);
+    CalendarGrid& days = Calendar();
+    days.setFocus();
+    EXPECT_EQ(days.FocusedCell(), CellOfDay(15)) << "the sunken day first";
+    QTest::keyClick(&days, Qt::Key_Right);
+    QTest::keyClick(&days, Qt::Key_Down);
+    EXPECT_EQ(days.FocusedCell(), CellOfDay(23));
+    QTest::keyClick(&days, Qt::Key_Return);
+    EXPECT_EQ(opened.count(), 1);
+    EXPECT_EQ(SelectedDateText(window->State()), "March 23 2006");
+    for (int press = 0; press < 3; ++press) QTest::keyClick(&days, Qt::Key_Down);
+    EXPECT_EQ(days.FocusedCell(), CellOfDay(30)) << "the arrows stop at the month's last day";
+
+    QTest::keyClick(&days, Qt::Key_PageDown);
+    QTest::qWait(kRedrawWaitMs);
+    EXPECT_EQ(Text("MonthDesc"), "April");
+    QTest::keyClick(&days, Qt::Key_PageDown, Qt::ControlModifier);
+    QTest::qWait(kRedrawWaitMs);
+    EXPECT_EQ(Text("YearDesc"), "2007");
+    EXPECT_EQ(Text("MonthDesc"), "April");
+    EXPECT_EQ(window->Prediction().Year, 2007);
+    EXPECT_TRUE(days.Cell(days.FocusedCell()).caption.size() > 0) << "the focus stays on a day";
+}
+
 TEST_F(MainWindowTest, PhaseStripShowsEachSlotsDayPictureAndTimeOnHover) {
     StartAndDraw();
     const PhaseSlots& phaseSlots = window->Prediction().Slots;

@@ -84,11 +84,25 @@ TEST(WindowPlacement, TheFramesPositionSurvivesReopeningAndEarlyResizes) {
         // Grows before the window is framed, as a window filling in its fields does.
         window->findChild<QLabel*>()->setText(QStringLiteral("Corvane, a longer text"));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        QTRY_COMPARE(window->frameGeometry().topLeft(), QPoint(300, 200));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->frameGeometry().topLeft() == QPoint(300, 200); }));
         EXPECT_NE(window->geometry().topLeft(), window->frameGeometry().topLeft()) << "no frame to tell apart";
         window->hide();
         EXPECT_EQ(StoredFrame(store, "Probe"), QPoint(300, 200)) << "opening " << opening;
     }
+}
+
+// At a larger scale the screen holds fewer logical pixels: a position
+// stored at a smaller one put the main window's status bar off its bottom.
+TEST(WindowPlacement, AStoredPositionNearTheScreensEdgeOpensWhollyOnIt) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    MemorySettingsStore store;
+    store.WriteSetting(settings::kWindowPositions, "Probe Left", RealToSetting(TwipsOf(screen.right() - 20).value));
+    store.WriteSetting(settings::kWindowPositions, "Probe Top", RealToSetting(TwipsOf(screen.bottom() - 10).value));
+    auto window = Window();
+    RestoreWindowPosition(*window, store, "Probe");
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return screen.contains(window->frameGeometry()); }));
 }
 
 TEST(WindowPlacement, AMovedWindowIsStoredWhereItWasLeft) {
@@ -98,7 +112,7 @@ TEST(WindowPlacement, AMovedWindowIsStoredWhereItWasLeft) {
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     window->move(120, 340);
-    QTRY_COMPARE(window->frameGeometry().topLeft(), QPoint(120, 340));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->frameGeometry().topLeft() == QPoint(120, 340); }));
     window->close();
     EXPECT_EQ(StoredFrame(store, "Probe"), QPoint(120, 340));
 }
