@@ -2,7 +2,9 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <algorithm>
 
 
@@ -32,8 +34,20 @@ CalendarGrid::CalendarGrid(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     setFocusPolicy(Qt::StrongFocus);
-    setToolTip(tr("Arrow keys choose a day, Enter opens it; Page Up and Page Down change the month, "
-                  "Ctrl+Page Up and Ctrl+Page Down the year"));
+}
+
+bool CalendarGrid::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    const Hit hit = HitAt(help->pos());
+    const QString tip = hit.onBar && HasDay(hit.cell) && barTip_ ? barTip_(hit.cell) : QString();
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), tip, this, BarRect(CellRect(hit.cell)).toRect());
+    }
+    return true;
 }
 
 void CalendarGrid::SetCells(const Cells& cells) {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <map>
 
 namespace corvane::ui {
@@ -38,6 +39,9 @@ public:
     // The day cell the keys act on: ringed while the grid has the focus,
     // moved by the arrows, opened by Enter as a click would.
     int FocusedCell() const { return focusedCell_; }
+    // The tooltip of the bar of a cell: the compact window's key.
+    using BarTip = std::function<QString(int cell)>;
+    void SetBarTip(BarTip barTip) { barTip_ = std::move(barTip); }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -57,6 +61,7 @@ protected:
     void leaveEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
@@ -82,6 +87,7 @@ private:
     mutable std::map<ShapeKey, QPixmap> shapes_;
     Hit hovered_;
     int focusedCell_ = 0;
+    BarTip barTip_;
 };
 
 }  // namespace corvane::ui

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "core/UserSettings.h"
 #include "ui/Desktop.h"
@@ -90,10 +92,18 @@ CategoryPanel::CategoryPanel(SettingsModel& settings, Desktop& desktop, QWidget*
     layout->addStretch(1);
     auto* pictures = new QHBoxLayout;
     pictures->setSpacing(4);
-    for (report::MoonPicture picture :
-         {report::MoonPicture::Full, report::MoonPicture::HalfLitRight, report::MoonPicture::New, report::MoonPicture::HalfLitLeft}) {
+    const std::array<std::pair<report::MoonPicture, QString>, 4> kPictures{{
+        {report::MoonPicture::Full, tr("Full Moon")},
+        {report::MoonPicture::HalfLitRight, tr("Half moon lit on the right: first quarter in the northern hemisphere, "
+                                               "last quarter in the southern")},
+        {report::MoonPicture::New, tr("New Moon")},
+        {report::MoonPicture::HalfLitLeft, tr("Half moon lit on the left: last quarter in the northern hemisphere, "
+                                              "first quarter in the southern")},
+    }};
+    for (const auto& [picture, tip] : kPictures) {
         auto* image = new MoonPictureWidget(this, 18);
         image->SetPicture(picture);
+        image->setToolTip(tip);
         pictures->addWidget(image);
     }
     layout->addLayout(pictures);

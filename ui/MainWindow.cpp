@@ -104,6 +104,7 @@ void MainWindow::ConnectParts() {
     connect(month_, &MonthCalendar::dayHovered, this, &MainWindow::HoverDay);
     connect(month_, &MonthCalendar::barHovered, this, &MainWindow::HoverBar);
     connect(month_, &MonthCalendar::hint, status_, &StatusCommands::ShowHint);
+    month_->SetBarTip([this](int cell) { return BarTip(cell); });
 
     connect(categories_, &CategoryPanel::hint, status_, &StatusCommands::ShowHint);
     connect(categories_, &CategoryPanel::colorChanged, this, [this] {
@@ -315,6 +316,8 @@ void MainWindow::SetDisplayMode(bool normal) {
     compactAction_->setChecked(!normal);
     categories_->setVisible(normal);
     settings_.Change([&](UserSettings& s) { s.MainWindowWidthTwips = normal ? kNormalWidthTwips : kCompactWidthTwips; });
+    // The layout resizes the window on the next turn of the event loop.
+    QTimer::singleShot(0, this, &MainWindow::displayWidthChanged);
 }
 
 void MainWindow::RunStatusCommand(const QString& key) { status_->Run(key); }
@@ -345,6 +348,15 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::HoverDay(int) {
     const bool placeWindowOpen = IsVisible(OtherWindow::TimeZone) || IsVisible(OtherWindow::Location);
     status_->ShowHint(placeWindowOpen ? tr("Set Time Zone / Location") : QString());
+}
+
+QString MainWindow::BarTip(int cell) const {
+    if (FixedCategoryType()) return tr("The moon's light: black at new moon, white at full moon");
+    const std::optional<QColor> bar = month_->DayBar(cell);
+    if (!bar) return {};
+    const std::optional<int> category = categories_->CategoryOf(*bar);
+    if (!category) return {};
+    return tr("Category %1 of 4: %2").arg(*category + 1).arg(categories_->Name(*category));
 }
 
 void MainWindow::HoverBar(int cell) {
@@ -381,6 +393,11 @@ const MonthPrediction& MainWindow::Prediction() const { return month_->Predictio
 const CategoryColors& MainWindow::SwatchColors() const { return categories_->Colors(); }
 
 int MainWindow::MonthDays() const { return month_->MonthDays(); }
+
+QRect MainWindow::CommandColumnOnScreen() const {
+    if (!categories_->isVisible()) return {};
+    return QRect(categories_->mapToGlobal(QPoint(0, 0)), categories_->size());
+}
 
 QString MainWindow::StatusText(int panel) const { return status_->Text(panel); }
 

@@ -69,6 +69,9 @@ public:
     // The first day cell shown sunken (the selected day, else today), if any.
     std::optional<int> SunkenDayCell() const;
     int MonthDays() const;
+    // Where the Open, Print and Exit buttons and the key are on screen; empty
+    // in the compact width, which hides them.
+    QRect CommandColumnOnScreen() const;
     QString StatusText(int panel) const;
     bool IsStatusPanelVisible(int panel) const;
     void AttachWindow(OtherWindow which, QWidget* window);
@@ -112,6 +115,8 @@ signals:
     void categoryColorsChanged();
     // The type on show is fixed (printing and the phase windows are off) or not.
     void categoryTypeShown(bool fixed);
+    // Compact or normal width, once the window has its new size.
+    void displayWidthChanged();
     // Every other window closes on this; the program ends after it.
     void exiting();
 
@@ -134,6 +139,8 @@ private:
     void OpenSetupGuideAtStart();
     void HoverDay(int cell);
     void HoverBar(int cell);
+    // Names the category of a day's bar, 1 the best: the key the compact width has no room for.
+    QString BarTip(int cell) const;
     bool IsVisible(OtherWindow which) const;
     void HideSunMoonWindows();
     LocalDate Today() const;

@@ -195,6 +195,8 @@ void MonthCalendar::HoverPhaseSlot(int slot) {
     phaseStrip_->ShowTimeOf(view.picture == report::MoonPicture::None ? 0 : slot);
 }
 
+void MonthCalendar::SetBarTip(std::function<QString(int cell)> barTip) { dayGrid_->SetBarTip(std::move(barTip)); }
+
 void MonthCalendar::ClearHover() {
     emit hint(QString());
     phaseStrip_->ShowTimeOf(0);

@@ -46,6 +46,8 @@ public:
     // The first cell shown sunken, if any.
     std::optional<int> SunkenCell() const;
     void ClearHover();
+    // The tooltip of a day's bar, by cell.
+    void SetBarTip(std::function<QString(int cell)> barTip);
 
     const MonthPrediction& Prediction() const { return prediction_; }
     int MonthDays() const { return monthDays_; }

@@ -51,6 +51,9 @@ void PhaseCategoriesWindow::BuildWidgets() {
     static constexpr std::array<const char*, 4> kLabelNames{"Label1", "Heading1", "Label2", "Label3"};
     for (std::size_t i = 0; i < nameEdits_.size(); ++i) {
         auto* label = new QLabel(QStringLiteral("Category%1 ").arg(i + 1), this);
+        label->setToolTip(i == 0   ? QStringLiteral("Category 1: the name of the best days")
+                          : i == 3 ? QStringLiteral("Category 4: the name of the poorest days")
+                                   : QStringLiteral("Category %1 of 4, 1 the best").arg(i + 1));
         label->setObjectName(QString::fromLatin1(kLabelNames[i]));
         auto* box = new QLineEdit(this);
         box->setObjectName(QStringLiteral("Category%1").arg(i));

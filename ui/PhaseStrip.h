@@ -48,6 +48,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    // A slot's tooltip names its phase and gives its local time.
+    bool event(QEvent* event) override;
 
 private:
     QRectF SlotRect(int j) const;

@@ -64,6 +64,12 @@ SolunarTimeWindow::SolunarTimeWindow(SettingsModel& settings, const Desktop& des
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addLayout(grid);
+    // The time is not kept: said here, where it is set.
+    auto* holds = new QLabel(tr("Sun and Moon shows its positions\nfor this time while this window\nis open; OK returns it to the clock."),
+                             this);
+    holds->setObjectName(QStringLiteral("TimeHolds"));
+    layout->addWidget(holds);
+    okButton_->setToolTip(tr("Close, and show the positions for the clock's time again"));
     layout->addWidget(okButton_, 0, Qt::AlignHCenter);
 
     connect(hourLater, &QToolButton::clicked, this, [this] { StepHour(solunar::Step::Up); });

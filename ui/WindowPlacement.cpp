@@ -61,6 +61,12 @@ public:
         window.installEventFilter(this);
     }
 
+    // A move the program makes: kept as the frame's place, also before framing.
+    void MoveTo(QPoint frame) {
+        frame_ = frame;
+        window_.move(frame);
+    }
+
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == &window_ && event->type() == QEvent::Show && !platformWindow_ && window_.windowHandle()) {
             platformWindow_ = window_.windowHandle();
@@ -154,6 +160,22 @@ void RestoreWindowPosition(QWidget& window, SettingsStore& store, std::string_vi
 
 void SaveWindowPosition(const QWidget& window, SettingsStore& store, std::string_view name) {
     StorePosition(store, name, window.frameGeometry().topLeft());
+}
+
+void KeepClearOf(QWidget& window, const QRect& area) {
+    const QWidget* owner = window.parentWidget() ? window.parentWidget()->window() : nullptr;
+    if (owner == nullptr || area.isEmpty() || !window.frameGeometry().intersects(area)) return;
+    const QList<QRect> screens = AvailableScreens();
+    const QSize size = window.frameGeometry().size();
+    const QRect screen = screens.isEmpty() ? QRect(QPoint(0, 0), size) : screens.front();
+    const QPoint beside = FitOnScreen(QRect(BesideOwner(owner->frameGeometry(), size, screen), size), screens);
+    for (QObject* child : window.children()) {
+        if (auto* keeper = dynamic_cast<PositionKeeper*>(child)) {
+            keeper->MoveTo(beside);
+            return;
+        }
+    }
+    window.move(beside);
 }
 
 void BringUp(QWidget& window) {

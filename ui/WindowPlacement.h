@@ -51,6 +51,10 @@ void RestoreWindowPosition(QWidget& window, SettingsStore& store, std::string_vi
                            FirstPlacement first = FirstPlacement::BesideOwner);
 void SaveWindowPosition(const QWidget& window, SettingsStore& store, std::string_view name);
 
+// Moves `window` beside the window that owns it when its frame covers
+// `area` (screen coordinates, for example the owner's buttons).
+void KeepClearOf(QWidget& window, const QRect& area);
+
 // Shows a window, raised and active.
 void BringUp(QWidget& window);
 

@@ -338,6 +338,39 @@ TEST_F(PhaseSettingsWindowTest, NextAndBackStepThroughFifteenEntriesAPhase) {
     EXPECT_EQ(Box(1, 2)->text(), "2");
 }
 
+// Before, after Back the Average column kept the stored averages while the
+// levels above them were changed.
+TEST_F(PhaseSettingsWindowTest, AfterBackTheAverageColumnAgreesWithTheLevelsShownAndTyped) {
+    Open();
+    Click("Mode");
+    FillEntry({1, 3, 0, 0}, 1);  // day d: 1 and 3 + (d - 1)
+    Click("CalculateNext");
+    FillEntry({2, 2.5, 0, 0}, 0);
+    Click("CalculateBack");  // stores entry 2, shows entry 1
+    ASSERT_EQ(EntryNumber(), "Full Moon: entry 1 of 15");
+    for (int d = 1; d <= 7; ++d) {
+        EXPECT_EQ(Box(d, 5)->text(), QString::number(2 + (d - 1))) << "day " << d;
+    }
+    Box(2, 2)->setFocus();
+    Box(2, 2)->selectAll();
+    QTest::keyClicks(Box(2, 2), "9.5");
+    EXPECT_EQ(Box(2, 5)->text(), "8.5");
+    Box(2, 1)->selectAll();
+    QTest::keyClick(Box(2, 1), Qt::Key_Delete);
+    EXPECT_EQ(Box(2, 5)->text(), "0.0") << "one A level alone";
+    Box(2, 2)->selectAll();
+    QTest::keyClick(Box(2, 2), Qt::Key_Delete);
+    EXPECT_EQ(Box(2, 5)->text(), "") << "an empty day, as a stored one shows";
+
+    // What Next stores is what the boxes showed.
+    Box(2, 1)->setText(QStringLiteral("1"));
+    QTest::keyClicks(Box(2, 2), "5");
+    Click("CalculateNext");
+    Click("CalculateBack");
+    EXPECT_EQ(Box(2, 2)->text(), "5");
+    EXPECT_EQ(Box(2, 5)->text(), "4");
+}
+
 TEST_F(PhaseSettingsWindowTest, ApplyCalculatesAllFourFromTheStoredEntries) {
     keys::Write(store, keys::kLastSetting, "1111111");
     Open();
