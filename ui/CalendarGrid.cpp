@@ -228,6 +228,11 @@ void CalendarGrid::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     const Hit hit = HitAt(event->position());
     if (hit.cell == 0) return;
+    // The keys go on from the day clicked.
+    if (HasDay(hit.cell)) {
+        focusedCell_ = hit.cell;
+        update();
+    }
     if (hit.onBar) {
         emit barClicked(hit.cell);
     } else {

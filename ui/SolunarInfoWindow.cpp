@@ -543,13 +543,13 @@ void SolunarInfoWindow::ShowNote(QLabel& note) {
 
 void SolunarInfoWindow::ShowDescription(const QString& description) {
     if (reportButton_->isDown()) {
-        // A report is being made: its button stays.
+        // A report is being made: the page takes the moment's texts.
         description_->clear();
         return;
     }
+    // In its own band: the Report button no longer gives way to it.
     description_->setText(description);
     ShowNote(*description_);
-    reportButton_->hide();
 }
 
 void SolunarInfoWindow::ShowHintFor(QWidget* widget) {
@@ -560,7 +560,6 @@ void SolunarInfoWindow::ShowHintFor(QWidget* widget) {
         if (StartsWithCode(texts_.*event->text)) {
             statusBar_->SetPanelText(kHintPanel, {});
             ShowNote(*legend_);
-            reportButton_->hide();
             buttonRestore_.start();
         }
         return;
