@@ -75,10 +75,20 @@ public:
         if (watched == platformWindow_ && event->type() == QEvent::Expose && platformWindow_->isExposed() &&
             !settled_) {
             settled_ = true;
-            // Only now is the frame's size known: a stored position, or one
-            // from a larger scale, may leave part of the window off screen.
-            frame_ = FitOnScreen(QRect(frame_, window_.frameGeometry().size()), AvailableScreens());
             if (window_.frameGeometry().topLeft() != frame_) window_.move(frame_);
+        }
+        // The window manager tells the frame's size after the first
+        // exposure; with it, a stored position (or one kept from a larger
+        // scale) may leave the frame's bottom or right off screen. Fitted
+        // once, so that the user may later move the window where they like.
+        if (watched == &window_ && !fitted_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+            window_.isVisible() && window_.frameGeometry() != window_.geometry()) {
+            fitted_ = true;
+            const QPoint fitted = FitOnScreen(window_.frameGeometry(), AvailableScreens());
+            if (fitted != window_.frameGeometry().topLeft()) {
+                frame_ = fitted;
+                window_.move(fitted);
+            }
         }
         if (watched == &window_ && event->type() == QEvent::Hide) {
             // Until it is framed, the window is where it was put.
@@ -95,6 +105,7 @@ private:
     QPoint frame_;
     QWindow* platformWindow_ = nullptr;
     bool settled_ = false;
+    bool fitted_ = false;
 };
 
 }  // namespace
