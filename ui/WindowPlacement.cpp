@@ -179,7 +179,15 @@ void KeepClearOf(QWidget& window, const QRect& area) {
     const QList<QRect> screens = AvailableScreens();
     const QSize size = window.frameGeometry().size();
     const QRect screen = screens.isEmpty() ? QRect(QPoint(0, 0), size) : screens.front();
-    const QPoint beside = FitOnScreen(QRect(BesideOwner(owner->frameGeometry(), size, screen), size), screens);
+    QPoint beside = FitOnScreen(QRect(BesideOwner(owner->frameGeometry(), size, screen), size), screens);
+    // No room beside the owner: over it, but left (else right) of the area.
+    if (QRect(beside, size).intersects(area)) {
+        if (area.left() - kGap - size.width() >= screen.left()) {
+            beside.setX(area.left() - kGap - size.width());
+        } else if (area.right() + 1 + kGap + size.width() <= screen.right() + 1) {
+            beside.setX(area.right() + 1 + kGap);
+        }
+    }
     for (QObject* child : window.children()) {
         if (auto* keeper = dynamic_cast<PositionKeeper*>(child)) {
             keeper->MoveTo(beside);

@@ -52,7 +52,8 @@ void RestoreWindowPosition(QWidget& window, SettingsStore& store, std::string_vi
 void SaveWindowPosition(const QWidget& window, SettingsStore& store, std::string_view name);
 
 // Moves `window` beside the window that owns it when its frame covers
-// `area` (screen coordinates, for example the owner's buttons).
+// `area` (screen coordinates, for example the owner's buttons); with no room
+// beside the owner, over it but beside the area.
 void KeepClearOf(QWidget& window, const QRect& area);
 
 // Shows a window, raised and active.

@@ -165,6 +165,26 @@ TEST_F(MenuCommandsTest, EveryWayIntoOrOutOfAFixedTypeDisablesPrintingAndThePhas
     expectOrdinary(false, "Astronomy chosen in Phase Categories");
 }
 
+// Before, the Sun and Moon window opened beside the compact main window
+// stayed there when the normal width showed the Open, Print and Exit buttons.
+TEST_F(MenuCommandsTest, SunAndMoonKeepsClearOfTheMainWindowsButtons) {
+    Start();
+    main->SelectDay(main->Prediction().FirstWeekday + 9);
+    auto* sunMoon = Shown<SolunarInfoWindow>();
+    ASSERT_NE(sunMoon, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(sunMoon));
+    Item({"&Setup", "&Display", "&Normal"})->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !main->CommandColumnOnScreen().isEmpty(); }));
+    QTest::qWait(kRedrawWaitMs);  // the window's new width, and the move it starts
+    const QRect buttons = main->CommandColumnOnScreen();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !sunMoon->frameGeometry().intersects(buttons); }));
+
+    // Opened again over them, it moves beside the window.
+    sunMoon->move(buttons.topLeft());
+    main->SelectDay(main->Prediction().FirstWeekday + 10);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !sunMoon->frameGeometry().intersects(buttons); }));
+}
+
 TEST_F(MenuCommandsTest, FileAndHelpCommandsHaveTheirShortcuts) {
     Start();
     const std::vector<std::pair<QStringList, QKeySequence>> shortcuts{
