@@ -75,6 +75,8 @@ public:
         if (watched == platformWindow_ && event->type() == QEvent::Expose && platformWindow_->isExposed() &&
             !settled_) {
             settled_ = true;
+            // The window may have grown since it was placed.
+            frame_ = FitOnScreen(QRect(frame_, window_.frameGeometry().size()), AvailableScreens());
             if (window_.frameGeometry().topLeft() != frame_) window_.move(frame_);
         }
         // The window manager tells the frame's size after the first
