@@ -41,7 +41,10 @@ solunar::ReportCaptions ReportCaptionsOf(const DayResult& result, std::string ma
     c.MajorPeriod = solunar::PeriodHoursText(result.Lengths.MajorQuarterHours);
     c.MinorPeriod = solunar::PeriodHoursText(result.Lengths.MinorQuarterHours);
     c.ActivitySliderDisplay = solunar::AdjustmentHoursText(result.Lengths.ShiftHalfHours);
-    if (result.Tide) c.TideRows = result.Tide->rows;
+    if (result.Tide) {
+        c.TideRows = result.Tide->rows;
+        c.TideStation = result.Tide->WxtideDesc;
+    }
     return c;
 }
 

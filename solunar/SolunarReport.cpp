@@ -88,7 +88,9 @@ std::pair<std::string, std::string> TideRowValues(const TideRow* row) {
 Result<std::vector<std::pair<std::string, std::string>>> ReportValues(ReportKind kind,
                                                                       const ReportCaptions& c) {
     std::vector<std::pair<std::string, std::string>> values{
-        {"#page_title#", "Solunar Report for " + c.DateText},
+        // The two pages differ in title, so that two open browser tabs tell
+        // the Sun and Moon page from the Solunar Effect page.
+        {"#page_title#", (kind == ReportKind::Effect ? "Solunar Effect Report for " : "Solunar Report for ") + c.DateText},
         {"#f01#", c.MainCaption + ' '},
         {"#f02#", c.DateText},
         {"#f03#", c.LocationDesc},
@@ -106,6 +108,10 @@ Result<std::vector<std::pair<std::string, std::string>>> ReportValues(ReportKind
             return Fail(ErrorCode::BadSyntax, "tidal range text without a blank: \"" + c.TideRangeText + '"');
         }
         values.emplace_back("#f11#", c.TideRangeText.substr(0, blank));
+        // With tides read, the station that gave them (it may lie some way
+        // from the place); else the tide program's status.
+        values.emplace_back("#station#", c.TideRows.empty() ? (c.TideStation.empty() ? "No tide information" : c.TideStation)
+                                                            : "Tide station: " + c.TideStation);
     }
     const std::string* const times[] = {&c.SunRiseTxt,      &c.SunSetTxt,       &c.SunTransitTxt,  &c.SunRiseCivilTxt,
                                         &c.SunSetCivilTxt,  &c.SunRiseNautTxt,  &c.SunSetNautTxt,  &c.SunRiseAstroTxt,

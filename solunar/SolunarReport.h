@@ -35,6 +35,7 @@ struct ReportCaptions {
     std::string MoonRiseTxt, MoonSetTxt, MoonTransitTxt;
 
     std::string TideRangeText;
+    std::string TideStation;  // the tide program's first line: the station that answered, or why none did
     std::string MajorTime1, MajorTime2, MinorTime1, MinorTime2;
     std::string MajorPeriod, MinorPeriod, ActivitySliderDisplay;
     std::vector<TideRow> TideRows;  // the table's rows; only the first four are reported

@@ -1,7 +1,10 @@
 #include "ui/CalendarGrid.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <algorithm>
 
 
@@ -23,18 +26,82 @@ const QColor kTodayRing(0x2f, 0x6f, 0xde);
 const QColor kDayText(0x1f, 0x24, 0x30);
 const QColor kHeadingText(0x6b, 0x72, 0x80);
 const QColor kBarEdge(0x9a, 0xa3, 0xb1);
+const QColor kFocusRing(0x1f, 0x24, 0x30);
 
 }  // namespace
 
 CalendarGrid::CalendarGrid(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+bool CalendarGrid::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    const Hit hit = HitAt(help->pos());
+    const QString tip = hit.onBar && HasDay(hit.cell) && barTip_ ? barTip_(hit.cell) : QString();
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), tip, this, BarRect(CellRect(hit.cell)).toRect());
+    }
+    return true;
 }
 
 void CalendarGrid::SetCells(const Cells& cells) {
     cells_ = cells;
     hasMonth_ = true;
+    KeepFocusOnADay();
     update();
+}
+
+void CalendarGrid::KeepFocusOnADay() {
+    if (HasDay(focusedCell_)) return;
+    focusedCell_ = 0;
+    for (int c = 1; c <= kCells && focusedCell_ == 0; ++c) {
+        if (HasDay(c) && Cell(c).sunken) focusedCell_ = c;
+    }
+    for (int c = 1; c <= kCells && focusedCell_ == 0; ++c) {
+        if (HasDay(c)) focusedCell_ = c;
+    }
+}
+
+void CalendarGrid::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() & ~Qt::KeypadModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    int step = 0;
+    switch (event->key()) {
+        case Qt::Key_Left: step = -1; break;
+        case Qt::Key_Right: step = 1; break;
+        case Qt::Key_Up: step = -kColumns; break;
+        case Qt::Key_Down: step = kColumns; break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (HasDay(focusedCell_)) emit dayClicked(focusedCell_);
+            return;
+        default: QWidget::keyPressEvent(event); return;
+    }
+    // Within the month: the first and last days stop the arrows.
+    if (HasDay(focusedCell_ + step)) {
+        focusedCell_ += step;
+        update();
+    }
+}
+
+void CalendarGrid::focusInEvent(QFocusEvent* event) {
+    KeepFocusOnADay();
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void CalendarGrid::focusOutEvent(QFocusEvent* event) {
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 void CalendarGrid::SinkOnly(int c) {
@@ -117,6 +184,11 @@ void CalendarGrid::paintEvent(QPaintEvent*) {
         painter.drawText(numberArea, Qt::AlignCenter, view.caption);
 
         painter.drawPixmap(bar.topLeft(), Shape(bar.size(), bar.height() / 2, view.bar, QPen(kBarEdge, 1.0)));
+        if (c == focusedCell_ && hasFocus()) {
+            painter.setPen(QPen(kFocusRing, 1.5, Qt::DashLine));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRoundedRect(cell.adjusted(1.5, 1.5, -1.5, -1.5), kRadius, kRadius);
+        }
         if (view.hasTrips) {
             // A small dot in the corner: the day's number stays readable.
             const double dot = std::max(3.0, numberArea.height() / 5);
@@ -156,6 +228,11 @@ void CalendarGrid::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     const Hit hit = HitAt(event->position());
     if (hit.cell == 0) return;
+    // The keys go on from the day clicked.
+    if (HasDay(hit.cell)) {
+        focusedCell_ = hit.cell;
+        update();
+    }
     if (hit.onBar) {
         emit barClicked(hit.cell);
     } else {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <map>
 
 namespace corvane::ui {
@@ -35,11 +36,18 @@ public:
     const DayCellView& Cell(int c) const { return cells_[static_cast<std::size_t>(c)]; }
     // Flattens every cell and sinks cell c (0: none).
     void SinkOnly(int c);
+    // The day cell the keys act on: ringed while the grid has the focus,
+    // moved by the arrows, opened by Enter as a click would.
+    int FocusedCell() const { return focusedCell_; }
+    // The tooltip of the bar of a cell: the compact window's key.
+    using BarTip = std::function<QString(int cell)>;
+    void SetBarTip(BarTip barTip) { barTip_ = std::move(barTip); }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
 signals:
+    // Also sent by Enter or Space on the focused cell.
     void dayClicked(int cell);
     void barClicked(int cell);
     void dayHovered(int cell);
@@ -52,6 +60,10 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     struct Hit {
@@ -59,6 +71,9 @@ private:
         bool onBar = false;
     };
     Hit HitAt(const QPointF& point) const;
+    bool HasDay(int c) const { return c >= 1 && c <= kCells && !Cell(c).caption.isEmpty(); }
+    // Keeps the focused cell on a day: the sunken one, else the first.
+    void KeepFocusOnADay();
     QRectF CellRect(int c) const;
     QRectF BarRect(const QRectF& cell) const;
     double HeadingHeight() const;
@@ -71,6 +86,8 @@ private:
     using ShapeKey = std::array<qint64, 7>;  // size, radius, fill, pen colour and width, pixel ratio
     mutable std::map<ShapeKey, QPixmap> shapes_;
     Hit hovered_;
+    int focusedCell_ = 0;
+    BarTip barTip_;
 };
 
 }  // namespace corvane::ui

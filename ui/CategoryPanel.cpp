@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "core/UserSettings.h"
 #include "ui/Desktop.h"
@@ -90,10 +92,18 @@ CategoryPanel::CategoryPanel(SettingsModel& settings, Desktop& desktop, QWidget*
     layout->addStretch(1);
     auto* pictures = new QHBoxLayout;
     pictures->setSpacing(4);
-    for (report::MoonPicture picture :
-         {report::MoonPicture::Full, report::MoonPicture::HalfLitRight, report::MoonPicture::New, report::MoonPicture::HalfLitLeft}) {
+    const std::array<std::pair<report::MoonPicture, QString>, 4> kPictures{{
+        {report::MoonPicture::Full, tr("Full Moon")},
+        {report::MoonPicture::HalfLitRight, tr("Half moon lit on the right: first quarter in the northern hemisphere, "
+                                               "last quarter in the southern")},
+        {report::MoonPicture::New, tr("New Moon")},
+        {report::MoonPicture::HalfLitLeft, tr("Half moon lit on the left: last quarter in the northern hemisphere, "
+                                              "first quarter in the southern")},
+    }};
+    for (const auto& [picture, tip] : kPictures) {
         auto* image = new MoonPictureWidget(this, 18);
         image->SetPicture(picture);
+        image->setToolTip(tip);
         pictures->addWidget(image);
     }
     layout->addLayout(pictures);
@@ -133,20 +143,20 @@ void CategoryPanel::ChangeCategoryColor(int category) {
         emit hint(tr("Illumination Color is fixed"));
         return;
     }
-    if (!SelectColor()) return;
+    if (!SelectColor(colors_[static_cast<std::size_t>(category)])) return;
     SetSwatch(category, lastChosenColor_);
     const int chosen = StoredFromColor(lastChosenColor_);
     settings_.Change([&](UserSettings& s) { s.CategoryColors[static_cast<std::size_t>(category)] = chosen; });
     emit colorChanged();
 }
 
-bool CategoryPanel::SelectColor() {
+bool CategoryPanel::SelectColor(const QColor& initial) {
+    QColor shown = initial;
     for (;;) {
-        // Closing the dialog without a choice keeps the last colour, which
-        // is then tested like a choice.
-        if (const std::optional<QColor> chosen = desktop_.ChooseColor(window(), lastChosenColor_)) {
-            lastChosenColor_ = *chosen;
-        }
+        // Cancel is no choice: nothing to test, nothing to say.
+        const std::optional<QColor> chosen = desktop_.ChooseColor(window(), shown);
+        if (!chosen) return false;
+        lastChosenColor_ = shown = *chosen;
         if (!IsColorInUse(lastChosenColor_, colors_)) return true;
         const Desktop::Answer answer =
             desktop_.ShowMessage(window(), kColorTitle, tr("This Color is already in use, please select another"),

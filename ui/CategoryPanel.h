@@ -44,9 +44,10 @@ public:
 
     // A swatch click: a new colour for category 0 (best) .. 3 (poorest), stored.
     void ChangeCategoryColor(int category);
-    // Shows the colour dialog until a colour no swatch has is picked (true)
-    // or the user gives up (false); the pick is LastChosenColor().
-    bool SelectColor();
+    // Shows the colour dialog, opening at `initial`, until a colour no
+    // swatch has is picked (true) or the user cancels (false); the pick is
+    // LastChosenColor().
+    bool SelectColor(const QColor& initial);
     QColor LastChosenColor() const { return lastChosenColor_; }
 
 signals:
@@ -65,7 +66,7 @@ private:
     SettingsModel& settings_;
     Desktop& desktop_;
     CategoryColors colors_;
-    QColor lastChosenColor_{Qt::black};
+    QColor lastChosenColor_;
     bool fixed_ = false;
 
     HoverClickFilter* hints_ = nullptr;

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -63,7 +64,10 @@ ExportTableDialog::ExportTableDialog(const SettingsModel& settings, Desktop& des
     form->addRow(tr("&From:"), from_);
     form->addRow(tr("&To:"), to_);
     form->addRow(tr("F&ormat:"), format_);
-    form->addRow(tr("F&ile:"), fileRow);
+    // A row of two widgets gives its label no buddy, which would show the "&".
+    auto* fileLabel = new QLabel(tr("F&ile:"), this);
+    fileLabel->setBuddy(file_);
+    form->addRow(fileLabel, fileRow);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, this);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);

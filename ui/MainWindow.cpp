@@ -105,6 +105,7 @@ void MainWindow::ConnectParts() {
     connect(month_, &MonthCalendar::dayHovered, this, &MainWindow::HoverDay);
     connect(month_, &MonthCalendar::barHovered, this, &MainWindow::HoverBar);
     connect(month_, &MonthCalendar::hint, status_, &StatusCommands::ShowHint);
+    month_->SetBarTip([this](int cell) { return BarTip(cell); });
 
     connect(categories_, &CategoryPanel::hint, status_, &StatusCommands::ShowHint);
     connect(categories_, &CategoryPanel::colorChanged, this, [this] {
@@ -133,9 +134,14 @@ void MainWindow::ConnectParts() {
 
 void MainWindow::BuildMenus() {
     QMenu* file = menuBar()->addMenu(tr("&File"));
-    connect(file->addAction(tr("&Open")), &QAction::triggered, this, &MainWindow::openPredictionFileRequested);
-    connect(file->addAction(tr("&Save")), &QAction::triggered, this, &MainWindow::savePredictionFileRequested);
+    QAction* open = file->addAction(tr("&Open"));
+    open->setShortcut(QKeySequence::Open);
+    connect(open, &QAction::triggered, this, &MainWindow::openPredictionFileRequested);
+    QAction* save = file->addAction(tr("&Save"));
+    save->setShortcut(QKeySequence::Save);
+    connect(save, &QAction::triggered, this, &MainWindow::savePredictionFileRequested);
     printAction_ = file->addAction(tr("&Print"));
+    printAction_->setShortcut(QKeySequence::Print);
     connect(printAction_, &QAction::triggered, this, &MainWindow::printRequested);
     file->addSeparator();
     connect(file->addAction(tr("Op&en Settings")), &QAction::triggered, this, &MainWindow::openSettingsFileRequested);
@@ -145,7 +151,9 @@ void MainWindow::BuildMenus() {
     journal->setObjectName(QStringLiteral("FileJournal"));
     connect(journal, &QAction::triggered, this, &MainWindow::journalRequested);
     file->addSeparator();
-    connect(file->addAction(tr("E&xit")), &QAction::triggered, this, &MainWindow::ExitProgram);
+    QAction* exit = file->addAction(tr("E&xit"));
+    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(exit, &QAction::triggered, this, &MainWindow::ExitProgram);
 
     QMenu* setup = menuBar()->addMenu(tr("&Setup"));
     QMenu* display = setup->addMenu(tr("&Display"));
@@ -178,7 +186,9 @@ void MainWindow::BuildMenus() {
     connect(phaseSettingsAction_, &QAction::triggered, this, &MainWindow::phaseSettingsRequested);
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
-    connect(help->addAction(tr("&Contents")), &QAction::triggered, this, [this] {
+    QAction* contents = help->addAction(tr("&Contents"));
+    contents->setShortcut(QKeySequence::HelpContents);
+    connect(contents, &QAction::triggered, this, [this] {
         desktop_.OpenUrl(QUrl::fromLocalFile(QString::fromStdString((environment_.dataFolder / "index.html").string())));
     });
     connect(help->addAction(tr("&Setup")), &QAction::triggered, this, &MainWindow::setupGuideRequested);
@@ -221,9 +231,6 @@ void MainWindow::ShowCategorySettings(const UserSettings& stored) {
     CategoryTexts shown{Q(stored.CategoryType), {}};
     for (std::size_t i = 0; i < shown.names.size(); ++i) shown.names[i] = Q(stored.CategoryNames[i]);
     ShowCategories(shown);
-    for (QAction* ordinaryOnly : {phaseSettingsAction_, phaseCategoriesAction_}) {
-        ordinaryOnly->setEnabled(!FixedCategoryType());
-    }
     CategoryColors colors = FirstRunColors();
     LoadStoredColors(settings_, colors);
     categories_->SetColors(colors);
@@ -244,9 +251,14 @@ CategoryTexts MainWindow::ShownCategories() const {
 void MainWindow::ShowCategories(const CategoryTexts& texts) {
     const bool fixed = IsFixedCategoryType(texts.type.toStdString());
     categories_->SetCategoryType(texts.type, fixed);
-    printAction_->setEnabled(!fixed);
+    // One rule however the type came (start, Phase Categories, a settings
+    // file): the type label beside the calendar stays the way back.
+    for (QAction* ordinaryOnly : {printAction_, phaseSettingsAction_, phaseCategoriesAction_}) {
+        ordinaryOnly->setEnabled(!fixed);
+    }
     for (std::size_t i = 0; i < texts.names.size(); ++i) categories_->SetName(static_cast<int>(i), texts.names[i]);
     setWindowTitle(QStringLiteral("Corvane - ") + texts.type);
+    emit categoryTypeShown(fixed);
 }
 
 bool MainWindow::FixedCategoryType() const { return IsFixedCategoryType(settings_.Values().CategoryType); }
@@ -271,7 +283,7 @@ void MainWindow::OpenSetupGuideAtStart() {
 }
 
 void MainWindow::RedrawMonth() {
-    if (!month_->Draw(TodayDay(), categories_->Colors(), FixedCategoryType())) {
+    if (!month_->Draw(Today(), categories_->Colors(), FixedCategoryType())) {
         desktop_.ShowMessage(this, windowTitle(), kEnglishRequired, Desktop::Icon::Error);
         ExitProgram();
     }
@@ -291,9 +303,9 @@ void MainWindow::ChangeCategoryColorOfDay(int cell) {
 }
 
 void MainWindow::ChooseBackgroundColor() {
-    if (!categories_->SelectColor()) return;
-    const QColor chosen = categories_->LastChosenColor();
     QWidget* central = centralWidget();
+    if (!categories_->SelectColor(central->palette().color(QPalette::Window))) return;
+    const QColor chosen = categories_->LastChosenColor();
     QPalette palette = central->palette();
     palette.setColor(QPalette::Window, chosen);
     central->setPalette(palette);
@@ -306,6 +318,8 @@ void MainWindow::SetDisplayMode(bool normal) {
     compactAction_->setChecked(!normal);
     categories_->setVisible(normal);
     settings_.Change([&](UserSettings& s) { s.MainWindowWidthTwips = normal ? kNormalWidthTwips : kCompactWidthTwips; });
+    // The layout resizes the window on the next turn of the event loop.
+    QTimer::singleShot(0, this, &MainWindow::displayWidthChanged);
 }
 
 void MainWindow::RunStatusCommand(const QString& key) { status_->Run(key); }
@@ -338,6 +352,15 @@ void MainWindow::HoverDay(int) {
     status_->ShowHint(placeWindowOpen ? tr("Set Time Zone / Location") : QString());
 }
 
+QString MainWindow::BarTip(int cell) const {
+    if (FixedCategoryType()) return tr("The moon's light: black at new moon, white at full moon");
+    const std::optional<QColor> bar = month_->DayBar(cell);
+    if (!bar) return {};
+    const std::optional<int> category = categories_->CategoryOf(*bar);
+    if (!category) return {};
+    return tr("Category %1 of 4: %2").arg(*category + 1).arg(categories_->Name(*category));
+}
+
 void MainWindow::HoverBar(int cell) {
     if (FixedCategoryType()) return;
     const std::optional<QColor> bar = month_->DayBar(cell);
@@ -362,13 +385,21 @@ void MainWindow::HideSunMoonWindows() {
     }
 }
 
-int MainWindow::TodayDay() const { return desktop_.Now().date().day(); }
+LocalDate MainWindow::Today() const {
+    const QDate today = desktop_.Now().date();
+    return {today.year(), today.month(), today.day()};
+}
 
 const MonthPrediction& MainWindow::Prediction() const { return month_->Prediction(); }
 
 const CategoryColors& MainWindow::SwatchColors() const { return categories_->Colors(); }
 
 int MainWindow::MonthDays() const { return month_->MonthDays(); }
+
+QRect MainWindow::CommandColumnOnScreen() const {
+    if (!categories_->isVisible()) return {};
+    return QRect(categories_->mapToGlobal(QPoint(0, 0)), categories_->size());
+}
 
 QString MainWindow::StatusText(int panel) const { return status_->Text(panel); }
 

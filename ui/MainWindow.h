@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "base/CivilTime.h"
 #include "core/MonthPrediction.h"
 #include "core/PhaseTable.h"
 #include "core/SettingsModel.h"
@@ -63,11 +64,14 @@ public:
     CategoryTexts ShownCategories() const;
     // Shows the category type in the caption and the type label and the four
     // names; a fixed type greys the calendar by moonlight at the next redraw
-    // and takes printing away.
+    // and takes printing and the phase windows away.
     void ShowCategories(const CategoryTexts& texts);
     // The first day cell shown sunken (the selected day, else today), if any.
     std::optional<int> SunkenDayCell() const;
     int MonthDays() const;
+    // Where the Open, Print and Exit buttons and the key are on screen; empty
+    // in the compact width, which hides them.
+    QRect CommandColumnOnScreen() const;
     QString StatusText(int panel) const;
     bool IsStatusPanelVisible(int panel) const;
     void AttachWindow(OtherWindow which, QWidget* window);
@@ -109,6 +113,10 @@ signals:
     void journalRequested();
     void sunMoonRefreshRequested();
     void categoryColorsChanged();
+    // The type on show is fixed (printing and the phase windows are off) or not.
+    void categoryTypeShown(bool fixed);
+    // Compact or normal width, once the window has its new size.
+    void displayWidthChanged();
     // Every other window closes on this; the program ends after it.
     void exiting();
 
@@ -131,9 +139,11 @@ private:
     void OpenSetupGuideAtStart();
     void HoverDay(int cell);
     void HoverBar(int cell);
+    // Names the category of a day's bar, 1 the best: the key the compact width has no room for.
+    QString BarTip(int cell) const;
     bool IsVisible(OtherWindow which) const;
     void HideSunMoonWindows();
-    int TodayDay() const;
+    LocalDate Today() const;
 
     SettingsModel& settings_;
     Desktop& desktop_;

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "base/CalendarDate.h"
@@ -41,6 +42,9 @@ MonthCalendar::MonthCalendar(SharedState& state, const SettingsModel& settings, 
     connect(yearScroll_, &QScrollBar::valueChanged, this, &MonthCalendar::ShowScrolledYear);
     monthScroll_->installEventFilter(this);
     setFocusProxy(monthScroll_);
+    // The year from anywhere in the window, the bars and the days alike.
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), this, [this] { yearScroll_->setValue(yearScroll_->value() - 1); });
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), this, [this] { yearScroll_->setValue(yearScroll_->value() + 1); });
 
     phaseStrip_ = new PhaseStrip(this);
     phaseStrip_->setObjectName(QStringLiteral("MoonPhaseDay"));
@@ -54,6 +58,7 @@ MonthCalendar::MonthCalendar(SharedState& state, const SettingsModel& settings, 
     connect(dayGrid_, &CalendarGrid::dayHovered, this, &MonthCalendar::dayHovered);
     connect(dayGrid_, &CalendarGrid::barHovered, this, &MonthCalendar::barHovered);
     connect(dayGrid_, &CalendarGrid::backgroundHovered, this, &MonthCalendar::ClearHover);
+    dayGrid_->installEventFilter(this);
 
     scrollTimer_.setInterval(kScrollTimerMs);
     scrollTimer_.setSingleShot(true);
@@ -86,19 +91,36 @@ void MonthCalendar::ShowMonth(int monthIndex, int year) {
 }
 
 bool MonthCalendar::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != monthScroll_ || event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
-    // Values -1 and 12 step into the neighbouring year.
-    switch (static_cast<QKeyEvent*>(event)->key()) {
+    if (event->type() != QEvent::KeyPress || (watched != monthScroll_ && watched != dayGrid_)) {
+        return QWidget::eventFilter(watched, event);
+    }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & ~Qt::KeypadModifier) return QWidget::eventFilter(watched, event);
+    // Values -1 and 12 step into the neighbouring year. On the days the
+    // arrows choose a day, so only the page keys change the month.
+    const bool onMonthBar = watched == monthScroll_;
+    switch (key->key()) {
         case Qt::Key_Right:
         case Qt::Key_Down:
+            if (!onMonthBar) break;
+            [[fallthrough]];
         case Qt::Key_PageDown: monthScroll_->setValue(monthIndex_ + 1); return true;
         case Qt::Key_Left:
         case Qt::Key_Up:
+            if (!onMonthBar) break;
+            [[fallthrough]];
         case Qt::Key_PageUp: monthScroll_->setValue(monthIndex_ - 1); return true;
-        case Qt::Key_Home: monthScroll_->setValue(0); return true;
-        case Qt::Key_End: monthScroll_->setValue(11); return true;
-        default: return QWidget::eventFilter(watched, event);
+        case Qt::Key_Home:
+            if (!onMonthBar) break;
+            monthScroll_->setValue(0);
+            return true;
+        case Qt::Key_End:
+            if (!onMonthBar) break;
+            monthScroll_->setValue(11);
+            return true;
+        default: break;
     }
+    return QWidget::eventFilter(watched, event);
 }
 
 void MonthCalendar::ShowYearAndMonth() {
@@ -121,7 +143,7 @@ void MonthCalendar::ShowScrolledYear(int value) {
     scrollTimer_.start();
 }
 
-bool MonthCalendar::Draw(int todayDay, const CategoryColors& colors, bool fixedCategoryType) {
+bool MonthCalendar::Draw(const LocalDate& today, const CategoryColors& colors, bool fixedCategoryType) {
     const std::optional<int> month = MonthProcess(monthName_.toStdString());
     if (!month) return false;
     monthIndex_ = *month;
@@ -131,8 +153,8 @@ bool MonthCalendar::Draw(int todayDay, const CategoryColors& colors, bool fixedC
 
     prediction_ = PredictMonth(table_, gradient_,
                                CalendarMonthRequest(settings_.Values(), state_.DisplayYear, monthIndex_ + 1));
-    phaseStrip_->SetSlots(PhaseSlotsOf(prediction_.Slots, todayDay, settings_.Values().Hemisphere));
-    CalendarGrid::Cells cells = DayCellsOf(prediction_, todayDay, colors, fixedCategoryType);
+    phaseStrip_->SetSlots(PhaseSlotsOf(prediction_, today, settings_.Values().Hemisphere));
+    CalendarGrid::Cells cells = DayCellsOf(prediction_, today, colors, fixedCategoryType);
     if (tripDays_) {
         for (const int day : tripDays_(state_.DisplayYear, monthIndex_ + 1)) {
             if (day >= 1 && day <= prediction_.DaysInMonth) {
@@ -172,6 +194,8 @@ void MonthCalendar::HoverPhaseSlot(int slot) {
     emit hint(view.phaseName);
     phaseStrip_->ShowTimeOf(view.picture == report::MoonPicture::None ? 0 : slot);
 }
+
+void MonthCalendar::SetBarTip(std::function<QString(int cell)> barTip) { dayGrid_->SetBarTip(std::move(barTip)); }
 
 void MonthCalendar::ClearHover() {
     emit hint(QString());

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/CivilTime.h"
 #include "core/MonthPrediction.h"
 #include "core/PhaseTable.h"
 #include "core/SettingsModel.h"
@@ -37,7 +38,7 @@ public:
     void ShowMonth(int monthIndex, int year);
     // Predicts the month on show and draws it; false when its name is not
     // an English month name.
-    bool Draw(int todayDay, const CategoryColors& colors, bool fixedCategoryType);
+    bool Draw(const LocalDate& today, const CategoryColors& colors, bool fixedCategoryType);
     // Sinks day cell `cell` and makes it the shared state's selected day.
     void SelectDay(int cell);
     // The colour of the bar of cell `cell`, or nothing when it holds no day.
@@ -45,6 +46,8 @@ public:
     // The first cell shown sunken, if any.
     std::optional<int> SunkenCell() const;
     void ClearHover();
+    // The tooltip of a day's bar, by cell.
+    void SetBarTip(std::function<QString(int cell)> barTip);
 
     const MonthPrediction& Prediction() const { return prediction_; }
     int MonthDays() const { return monthDays_; }
@@ -55,7 +58,9 @@ public:
 
 protected:
     // The month bar's keys: Right, Down and Page Down show a later month,
-    // Left, Up and Page Up an earlier one, Home and End January and December.
+    // Left, Up and Page Up an earlier one, Home and End January and December;
+    // on the days Page Down and Page Up. Ctrl+Page Down and Ctrl+Page Up
+    // step the year from anywhere in the window.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:

@@ -24,15 +24,17 @@ report::MoonPicture PictureOfPhase(std::string_view letter, Hemisphere hemispher
     return report::MoonPicture::None;
 }
 
-CalendarGrid::Cells DayCellsOf(const MonthPrediction& month, int todayDay, const CategoryColors& colors,
+CalendarGrid::Cells DayCellsOf(const MonthPrediction& month, const LocalDate& today, const CategoryColors& colors,
                                bool fixedCategoryType) {
+    const bool todaysMonth = month.Year == today.Year && month.Month == today.Month;
     CalendarGrid::Cells cells;
     for (DayCellView& cell : cells) cell.bar = kUnratedBar;
     for (int g = 1; g <= month.DaysInMonth; ++g) {
         const auto c = static_cast<std::size_t>(month.FirstWeekday + g - 1);
         DayCellView& cell = cells[c];
         cell.caption = QString::number(g);
-        cell.emphasised = cell.sunken = g == todayDay;
+        cell.sunken = g == today.Day;
+        cell.emphasised = cell.sunken && todaysMonth;
         if (!fixedCategoryType) {
             cell.bar = BarColorOf(month.Marks[static_cast<std::size_t>(g)], colors);
         } else if (const std::optional<int>& grey = month.Cells.GreyByte[c]) {
@@ -42,10 +44,11 @@ CalendarGrid::Cells DayCellsOf(const MonthPrediction& month, int todayDay, const
     return cells;
 }
 
-PhaseStrip::Slots PhaseSlotsOf(const PhaseSlots& phaseSlots, int todayDay, Hemisphere hemisphere) {
+PhaseStrip::Slots PhaseSlotsOf(const MonthPrediction& month, const LocalDate& today, Hemisphere hemisphere) {
+    const bool todaysMonth = month.Year == today.Year && month.Month == today.Month;
     PhaseStrip::Slots views;
     for (std::size_t j = 1; j < views.size(); ++j) {
-        const PhaseSlot& slot = phaseSlots[j - 1];
+        const PhaseSlot& slot = month.Slots[j - 1];
         PhaseSlotView& view = views[j];
         if (slot.PhaseName.empty()) continue;
         view.dayText = QStringLiteral("%1").arg(slot.Day, 2, 10, QLatin1Char('0'));
@@ -54,7 +57,7 @@ PhaseStrip::Slots PhaseSlotsOf(const PhaseSlots& phaseSlots, int todayDay, Hemis
         view.phaseName = QString::fromStdString(slot.PhaseName);
         view.picture = PictureOfPhase(slot.Letter, hemisphere);
         view.afterMonth = slot.PhaseName.ends_with(kAfterMonth);
-        view.today = !view.afterMonth && slot.Day == todayDay;
+        view.today = todaysMonth && !view.afterMonth && slot.Day == today.Day;
     }
     return views;
 }

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "base/CivilTime.h"
 #include "core/MonthPrediction.h"
 #include "ui/CalendarGrid.h"
 #include "ui/CategoryColors.h"
@@ -14,9 +15,10 @@ namespace corvane::ui {
 inline const QColor kUnratedBar(0xc0, 0xff, 0xc0);
 
 // Days on their cells with their bars: category colours for an ordinary
-// type, grey levels for a fixed one. The cell of `todayDay` (the day of the
-// month of today, whatever month is shown) is emphasised and sunken.
-CalendarGrid::Cells DayCellsOf(const MonthPrediction& month, int todayDay, const CategoryColors& colors,
+// type, grey levels for a fixed one. The cell with today's day number is
+// sunken in whatever month is shown (the setup guide's fourth step starts
+// from it); only in today's own month is it emphasised as today.
+CalendarGrid::Cells DayCellsOf(const MonthPrediction& month, const LocalDate& today, const CategoryColors& colors,
                                bool fixedCategoryType);
 
 // The picture of the phase with the letter "M", "L", "N" or "F". The quarters
@@ -24,7 +26,8 @@ CalendarGrid::Cells DayCellsOf(const MonthPrediction& month, int todayDay, const
 // southern on the left.
 report::MoonPicture PictureOfPhase(std::string_view letter, Hemisphere hemisphere);
 
-// The phase slots as the strip shows them, with pictures by PictureOfPhase.
-PhaseStrip::Slots PhaseSlotsOf(const PhaseSlots& phaseSlots, int todayDay, Hemisphere hemisphere);
+// The phase slots of `month` as the strip shows them, with pictures by
+// PictureOfPhase; a slot on today's date is emphasised.
+PhaseStrip::Slots PhaseSlotsOf(const MonthPrediction& month, const LocalDate& today, Hemisphere hemisphere);
 
 }  // namespace corvane::ui

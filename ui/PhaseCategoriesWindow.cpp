@@ -11,6 +11,7 @@
 #include "core/SettingKeys.h"
 #include "core/UserSettings.h"
 #include "ui/Desktop.h"
+#include "ui/DialogKeys.h"
 #include "ui/ExposeHook.h"
 #include "ui/QtText.h"
 #include "ui/WindowPlacement.h"
@@ -50,6 +51,9 @@ void PhaseCategoriesWindow::BuildWidgets() {
     static constexpr std::array<const char*, 4> kLabelNames{"Label1", "Heading1", "Label2", "Label3"};
     for (std::size_t i = 0; i < nameEdits_.size(); ++i) {
         auto* label = new QLabel(QStringLiteral("Category%1 ").arg(i + 1), this);
+        label->setToolTip(i == 0   ? QStringLiteral("Category 1: the name of the best days")
+                          : i == 3 ? QStringLiteral("Category 4: the name of the poorest days")
+                                   : QStringLiteral("Category %1 of 4, 1 the best").arg(i + 1));
         label->setObjectName(QString::fromLatin1(kLabelNames[i]));
         auto* box = new QLineEdit(this);
         box->setObjectName(QStringLiteral("Category%1").arg(i));
@@ -71,9 +75,9 @@ void PhaseCategoriesWindow::BuildWidgets() {
     applyButton->hide();
     okButton_ = new QPushButton(QStringLiteral("OK"), this);
     okButton_->setObjectName(QStringLiteral("CommandOK"));
-    okButton_->setDefault(true);
     auto* cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
     cancelButton->setObjectName(QStringLiteral("CommandCancel"));
+    GiveDialogKeys(*this, {okButton_}, {cancelButton});
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(defaultButton);
     buttons->addStretch();

@@ -17,6 +17,7 @@
 #include "core/PhaseSettingDays.h"
 #include "ui/BusyPointer.h"
 #include "ui/Desktop.h"
+#include "ui/DialogKeys.h"
 #include "ui/MonthView.h"
 #include "ui/MoonPictureWidget.h"
 #include "ui/QtText.h"
@@ -76,6 +77,9 @@ PhaseSettingsWindow::PhaseSettingsWindow(SettingsModel& settings, Desktop& deskt
     const Sensitivities sensitivities = settings_.Values().Sensitivity;
     for (std::size_t i = 0; i < sliders_.size(); ++i) sliders_[i]->setValue(sensitivities[i]);
 
+    // The grid's buttons, else the calculator's: only one page is shown.
+    GiveDialogKeys(*this, {findChild<QPushButton*>(QStringLiteral("CommandOK")), nextButton_},
+                   {cancelButton_, findChild<QPushButton*>(QStringLiteral("CalculateCancel"))});
     ShowSelectedPhase();
     connect(phaseTabs_, &QTabBar::currentChanged, this, &PhaseSettingsWindow::ShowSelectedPhase);
     phaseTabs_->installEventFilter(this);
@@ -393,7 +397,12 @@ void PhaseSettingsWindow::ShowCalculator() {
 
 void PhaseSettingsWindow::ShowCurrentEntry() {
     tideGrid_->ShowEntry(CurrentEntry());
-    entryCaption_->setText(QStringLiteral("Entry %1 of %2").arg(EntryNumber()).arg(kMaxTideEntries));
+    // The phase named beside the number: a message about an entry is then
+    // read against the phase it is about.
+    entryCaption_->setText(QStringLiteral("%1: entry %2 of %3")
+                               .arg(Q(std::string(kCalculatorPhaseNames[static_cast<std::size_t>(SelectedPhase())])))
+                               .arg(EntryNumber())
+                               .arg(kMaxTideEntries));
 }
 
 void PhaseSettingsWindow::NextEntry() {

@@ -1,7 +1,9 @@
 #include "ui/PhaseStrip.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <cmath>
 
 namespace corvane::ui {
@@ -110,5 +112,20 @@ void PhaseStrip::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void PhaseStrip::leaveEvent(QEvent*) { hovered_ = 0; }
+
+bool PhaseStrip::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    const int j = SlotAt(help->pos());
+    const PhaseSlotView& view = slots_[static_cast<std::size_t>(j)];
+    if (j == 0 || view.phaseName.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), tr("%1, %2 at %3").arg(view.phaseName, view.dayText, view.timeText), this,
+                           SlotRect(j).toRect());
+    }
+    return true;
+}
 
 }  // namespace corvane::ui

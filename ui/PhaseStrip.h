@@ -15,7 +15,7 @@ struct PhaseSlotView {
     QString timingMark;   // "<", ">" or empty
     QString phaseName;
     report::MoonPicture picture = report::MoonPicture::None;
-    bool today = false;       // the day number equals today's day of the month
+    bool today = false;       // the slot falls on today
     bool afterMonth = false;  // the event after the month, in grey
 };
 
@@ -48,6 +48,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    // A slot's tooltip names its phase and gives its local time.
+    bool event(QEvent* event) override;
 
 private:
     QRectF SlotRect(int j) const;

@@ -11,6 +11,7 @@
 #include "core/SettingKeys.h"
 #include "core/UserSettings.h"
 #include "ui/Desktop.h"
+#include "ui/DialogKeys.h"
 #include "ui/QtText.h"
 #include "ui/WindowPlacement.h"
 
@@ -52,17 +53,15 @@ void ReportHeadingsWindow::BuildWidgets() {
         // Wide enough to show the longest heading whole.
         edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * (kMaxLength[2] + 2));
         edit->installEventFilter(this);
-        // Enter confirms, as the default button promises.
-        connect(edit, &QLineEdit::returnPressed, this, &ReportHeadingsWindow::AcceptChanges);
         headingEdits_[i] = edit;
         fields->addRow(kLabels[i], edit);
     }
 
     okButton_ = new QPushButton(QStringLiteral("OK"), this);
     okButton_->setObjectName(QStringLiteral("CommandOK"));
-    okButton_->setDefault(true);
     auto* cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
     cancelButton->setObjectName(QStringLiteral("CommandCancel"));
+    GiveDialogKeys(*this, {okButton_}, {cancelButton});
     auto* defaultButton = new QPushButton(QStringLiteral("Default"), this);
     defaultButton->setObjectName(QStringLiteral("Default"));
     auto* buttons = new QHBoxLayout;

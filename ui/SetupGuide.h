@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <filesystem>
@@ -27,6 +28,10 @@ public:
     SetupGuideWindow* Window() const;
     void RunStep(SetupStep step);
 
+protected:
+    // A step's window closing hands the front back to the guide.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     void timeZoneRequested();
     void locationRequested();
@@ -41,11 +46,19 @@ private:
     // The day cell step 4 shows when none is sunken: always a day of the month.
     static constexpr int kFallbackDayCell = 8;
 
+    // The guide stays above the main window, which a click or a closing
+    // window may bring to the front.
+    void KeepAboveMainWindow();
+    void BringUpGuide();
+
+
     MainWindow& main_;
     SettingsModel& settings_;
     Desktop& desktop_;
     std::filesystem::path helpFolder_;
     QPointer<SetupGuideWindow> guideWindow_;
+    // The windows the last step opened, until they close.
+    QList<QPointer<QWidget>> stepWindows_;
 };
 
 }  // namespace corvane::ui

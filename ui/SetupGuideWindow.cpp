@@ -11,6 +11,7 @@
 
 #include "core/UserSettings.h"
 #include "ui/Desktop.h"
+#include "ui/DialogKeys.h"
 #include "ui/HoverClickFilter.h"
 #include "ui/KeyedStatusBar.h"
 #include "ui/WindowPlacement.h"
@@ -81,9 +82,7 @@ SetupGuideWindow::SetupGuideWindow(SettingsModel& settings, Desktop& desktop, st
     setWindowTitle(QStringLiteral("Setup"));
     setAttribute(Qt::WA_DeleteOnClose);
     BuildWidgets();
-    for (SetupStep step : {SetupStep::Categories, SetupStep::Settings, SetupStep::Timing}) {
-        steps_[Index(step)].heading->setEnabled(!fixedCategoryType);
-    }
+    ShowFixedCategoryType(fixedCategoryType);
     statusBar_->SetPanelText(1, QStringLiteral("Click on a Step Heading to Setup"));
     PlaceWindow();
 }
@@ -152,7 +151,8 @@ void SetupGuideWindow::BuildWidgets() {
     showAtStart_->setChecked(true);
     okButton_ = new QPushButton(QStringLiteral("OK"), this);
     okButton_->setObjectName(QStringLiteral("Command1"));
-    okButton_->setDefault(true);
+    // OK is the only way out, so Esc takes it too.
+    GiveDialogKeys(*this, {okButton_}, {okButton_});
     hints->Watch(okButton_);
     connect(okButton_, &QPushButton::clicked, this, &SetupGuideWindow::AcceptChanges);
     auto* finish = new QHBoxLayout;
@@ -189,6 +189,12 @@ void SetupGuideWindow::TakeStep(SetupStep step) {
         other.number->setFont(numberFont);
     }
     emit stepRequested(step);
+}
+
+void SetupGuideWindow::ShowFixedCategoryType(bool fixed) {
+    for (SetupStep step : {SetupStep::Categories, SetupStep::Settings, SetupStep::Timing}) {
+        steps_[Index(step)].heading->setEnabled(!fixed);
+    }
 }
 
 std::optional<SetupStep> SetupGuideWindow::MarkedStep() const { return marked_; }

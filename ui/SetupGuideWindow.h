@@ -40,6 +40,8 @@ public:
     void AcceptChanges();
     std::optional<SetupStep> MarkedStep() const;
     QString Hint() const;
+    // With a fixed category type the three phase steps do nothing, so they are disabled.
+    void ShowFixedCategoryType(bool fixed);
 
 signals:
     void stepRequested(SetupStep step);

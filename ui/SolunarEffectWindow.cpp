@@ -20,6 +20,7 @@
 #include "solunar/SolunarReport.h"
 #include "ui/ActivityBar.h"
 #include "ui/Desktop.h"
+#include "ui/DialogKeys.h"
 #include "ui/HoverClickFilter.h"
 #include "ui/KeyedStatusBar.h"
 #include "ui/PictureButtons.h"
@@ -111,6 +112,7 @@ void SolunarEffectWindow::BuildWidgets() {
     reportButton_ = PictureButton(QStringLiteral("GenerateReport"), tr("Report"), ReportIcon(), this);
     okButton_ = new QPushButton(tr("OK"), this);
     okButton_->setObjectName(QStringLiteral("OkCmd"));
+    GiveDialogKeys(*this, {okButton_}, {okButton_});
     reportButton_->setEnabled(false);
     reportProgress_ = new QProgressBar(this);
     reportProgress_->setObjectName(QStringLiteral("ReportProgressBar"));

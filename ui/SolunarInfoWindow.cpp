@@ -248,8 +248,11 @@ void SolunarInfoWindow::BuildWidgets() {
     legend_->setObjectName(QStringLiteral("LabelLegend"));
     legend_->setAlignment(Qt::AlignCenter);
     legend_->setWordWrap(true);
-    // Both lie over the picture buttons while they show, so that the window
-    // keeps no empty band for them.
+    // Both show in a band of their own under the buttons, which they must
+    // not cover: the pointer goes from a field to the Time, Effect and
+    // Report buttons.
+    noteBand_ = new QWidget(this);
+    noteBand_->setObjectName(QStringLiteral("NoteBand"));
     for (QLabel* label : {description_, legend_}) {
         label->setAutoFillBackground(true);
         label->setMargin(4);
@@ -284,7 +287,7 @@ void SolunarInfoWindow::BuildWidgets() {
     statusBar_ = new KeyedStatusBar(this);
     statusBar_->setObjectName(QStringLiteral("StatusBar"));
     statusBar_->AddPanel({}, {});
-    statusBar_->AddPanel(QStringLiteral("L"), tr("Click to show or hide the legend"));
+    statusBar_->AddPanel(QStringLiteral("L"), tr("LG: the legend of the codes, ON when shown, OFF when hidden; click to show or hide it"));
     statusBar_->SetPanelText(kLegendPanel, QStringLiteral("LG OFF"));
     connect(statusBar_, &KeyedStatusBar::panelClicked, this, &SolunarInfoWindow::ToggleLegend);
 
@@ -294,11 +297,29 @@ void SolunarInfoWindow::BuildWidgets() {
     layout->addWidget(sunFrame_);
     layout->addWidget(moonFrame_);
     layout->addLayout(buttons);
+    layout->addWidget(noteBand_);
     layout->addWidget(statusBar_);
     layout->setContentsMargins(8, 8, 8, 0);
     hover_->Watch(this);
 
     AddHints();
+    FitNoteBand();
+}
+
+// As tall as the longest note at the window's width, so that no note
+// overflows it and the window keeps its size.
+void SolunarInfoWindow::FitNoteBand() {
+    const QMargins margins = layout()->contentsMargins();
+    const int width = layout()->sizeHint().width() - margins.left() - margins.right();
+    QStringList notes{legend_->text()};
+    for (const Hint& hint : hints_) notes << hint.description;
+    int height = 0;
+    for (const QString& note : notes) {
+        description_->setText(note);
+        height = std::max(height, description_->heightForWidth(width));
+    }
+    description_->clear();
+    noteBand_->setFixedHeight(height);
 }
 
 // The hints of status panel 1 and the longer descriptions, gathered so that a
@@ -519,25 +540,20 @@ void SolunarInfoWindow::ClearDescription() {
 }
 
 void SolunarInfoWindow::ShowNote(QLabel& note) {
-    // From the left of the picture buttons to the Close button, rising over
-    // the moon's box when the text needs more lines than the buttons' height.
-    const QRect buttons = timeButton_->geometry();
-    const int width = closeButton_->x() - buttons.left() - layout()->spacing();
-    const int height = std::max(buttons.height(), note.heightForWidth(width));
-    note.setGeometry(buttons.left(), buttons.bottom() + 1 - height, width, height);
+    note.setGeometry(noteBand_->geometry());
     note.show();
     note.raise();
 }
 
 void SolunarInfoWindow::ShowDescription(const QString& description) {
     if (reportButton_->isDown()) {
-        // A report is being made: its button stays.
+        // A report is being made: the page takes the moment's texts.
         description_->clear();
         return;
     }
+    // In its own band: the Report button no longer gives way to it.
     description_->setText(description);
     ShowNote(*description_);
-    reportButton_->hide();
 }
 
 void SolunarInfoWindow::ShowHintFor(QWidget* widget) {
@@ -548,7 +564,6 @@ void SolunarInfoWindow::ShowHintFor(QWidget* widget) {
         if (StartsWithCode(texts_.*event->text)) {
             statusBar_->SetPanelText(kHintPanel, {});
             ShowNote(*legend_);
-            reportButton_->hide();
             buttonRestore_.start();
         }
         return;

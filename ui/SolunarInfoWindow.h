@@ -114,6 +114,7 @@ private:
     void ShowHintFor(QWidget* widget);
     void ShowDescription(const QString& description);
     void ShowNote(QLabel& note);
+    void FitNoteBand();
     void RestoreButtons();
     solunar::DayRequest RequestNow() const;
     void ShowPositions(const solunar::SkyPositions& positions);
@@ -145,6 +146,7 @@ private:
     QLabel* dateCaption_ = nullptr;
     QLabel* timeCaption_ = nullptr;
     QLabel* description_ = nullptr;
+    QWidget* noteBand_ = nullptr;
     QLabel* legend_ = nullptr;
     QToolButton* timeButton_ = nullptr;
     QToolButton* effectButton_ = nullptr;

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "ui/Desktop.h"
+#include "ui/DialogKeys.h"
 #include "ui/Readout.h"
 #include "ui/WindowPlacement.h"
 
@@ -45,7 +46,8 @@ SolunarTimeWindow::SolunarTimeWindow(SettingsModel& settings, const Desktop& des
     auto* minuteEarlier = Arrow(Qt::DownArrow, QStringLiteral("MinDown"), tr("One minute earlier"), this);
     okButton_ = new QPushButton(tr("OK"), this);
     okButton_->setObjectName(QStringLiteral("OkCmd"));
-    okButton_->setDefault(true);
+    // OK is the only way out, so Esc takes it too.
+    GiveDialogKeys(*this, {okButton_}, {okButton_});
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(4);
@@ -62,6 +64,12 @@ SolunarTimeWindow::SolunarTimeWindow(SettingsModel& settings, const Desktop& des
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addLayout(grid);
+    // The time is not kept: said here, where it is set.
+    auto* holds = new QLabel(tr("Sun and Moon shows its positions\nfor this time while this window\nis open; OK returns it to the clock."),
+                             this);
+    holds->setObjectName(QStringLiteral("TimeHolds"));
+    layout->addWidget(holds);
+    okButton_->setToolTip(tr("Close, and show the positions for the clock's time again"));
     layout->addWidget(okButton_, 0, Qt::AlignHCenter);
 
     connect(hourLater, &QToolButton::clicked, this, [this] { StepHour(solunar::Step::Up); });

@@ -66,12 +66,18 @@ TideEntryGrid::TideEntryGrid(Desktop& desktop, QWidget* parent) : QWidget(parent
                 box->installEventFilter(this);
                 SelectAllOnFocus(*box);
                 // Typed, pasted or dropped: a box keeps only what a level is made of.
-                connect(box, &QLineEdit::textEdited, box, [box](const QString& text) {
+                connect(box, &QLineEdit::textEdited, this, [this, box, d, c](const QString& text) {
                     const QString kept = Q(KeepLevelCharacters(text.toStdString()));
-                    if (kept == text) return;
-                    const QString beforeCursor = Q(KeepLevelCharacters(text.left(box->cursorPosition()).toStdString()));
-                    box->setText(kept);
-                    box->setCursorPosition(static_cast<int>(beforeCursor.size()));
+                    if (kept != text) {
+                        const QString beforeCursor =
+                            Q(KeepLevelCharacters(text.left(box->cursorPosition()).toStdString()));
+                        box->setText(kept);
+                        box->setCursorPosition(static_cast<int>(beforeCursor.size()));
+                    }
+                    // The average follows the levels as they are typed, not
+                    // only at Enter: a stored entry shown by Back or Next
+                    // and then changed never shows its old average.
+                    ShowRowAverage(d, c);
                 });
             }
             boxes_[static_cast<std::size_t>(d - 1)][static_cast<std::size_t>(c - 1)] = box;
@@ -130,11 +136,19 @@ bool TideEntryGrid::CheckRow(int day, int column) {
     }
     const DayTides levels = LevelsOfRow(day);
     lastCheckedRowHasLevels_ = levels.a1 != 0 || levels.a2 != 0 || levels.b1 != 0 || levels.b2 != 0;
-    const auto filled = [&](int c) { return !Box(day, c)->text().trimmed().isEmpty(); };
-    const bool pair = (filled(1) && filled(2)) || (filled(3) && filled(4));
-    Box(day, kAverageColumn)
-        ->setText(pair ? Q(AverageText(RowCheckAverage(levels, column))) : QStringLiteral("0.0"));
+    ShowRowAverage(day, column);
     return true;
+}
+
+void TideEntryGrid::ShowRowAverage(int day, int column) {
+    const auto filled = [&](int c) { return !Box(day, c)->text().trimmed().isEmpty(); };
+    QLineEdit* average = Box(day, kAverageColumn);
+    if (!filled(1) && !filled(2) && !filled(3) && !filled(4)) {
+        average->clear();  // as an empty stored day shows
+        return;
+    }
+    const bool pair = (filled(1) && filled(2)) || (filled(3) && filled(4));
+    average->setText(pair ? Q(AverageText(RowCheckAverage(LevelsOfRow(day), column))) : QStringLiteral("0.0"));
 }
 
 void TideEntryGrid::MoveAfterKey(int day, int column, int key) {

@@ -41,6 +41,8 @@ private:
     // Checks the levels of a row and shows its average; false, after a
     // message, when a level is out of range.
     bool CheckRow(int day, int column);
+    // The day's average as the row check shows it, for the key in `column`.
+    void ShowRowAverage(int day, int column);
     void MoveAfterKey(int day, int column, int key);
     DayTides LevelsOfRow(int day) const;
     void ShowMessage(const QString& text);

@@ -37,6 +37,9 @@ WindowCoordinator::WindowCoordinator(MainWindow& main, SettingsModel& settings, 
         if (sunMoon_ && sunMoon_->isVisible()) sunMoon_->ShowSunMoonInformation();
     });
     connect(&main_, &MainWindow::phaseCategoriesRequested, this, &WindowCoordinator::ShowPhaseCategories);
+    connect(&main_, &MainWindow::displayWidthChanged, this, [this] {
+        if (sunMoon_ && sunMoon_->isVisible()) KeepClearOf(*sunMoon_, main_.CommandColumnOnScreen());
+    });
     connect(&main_, &MainWindow::exportTableRequested, this, &WindowCoordinator::ShowExportTable);
     connect(&main_, &MainWindow::journalRequested, this, [this] { BringUp(Journal()); });
     // A journal kept from earlier runs marks its days at once; a new user
@@ -91,6 +94,8 @@ void WindowCoordinator::ShowSolunarInformation() {
     } else {
         sunMoon_->ShowSunMoonInformation();
     }
+    // Beside the main window, clear of its Open, Print and Exit buttons.
+    KeepClearOf(*sunMoon_, main_.CommandColumnOnScreen());
     BringUp(*sunMoon_);
     solunar_->SunMoonShown(*sunMoon_);
 }

@@ -16,9 +16,6 @@ namespace corvane::ui {
 
 namespace {
 
-// Enough of the title strip to grab the window by.
-constexpr int kGrabHeight = 24;
-constexpr int kGrabWidth = 64;
 constexpr int kGap = 8;
 
 std::optional<QPoint> StoredPosition(const SettingsStore& store, std::string_view name) {
@@ -64,6 +61,12 @@ public:
         window.installEventFilter(this);
     }
 
+    // A move the program makes: kept as the frame's place, also before framing.
+    void MoveTo(QPoint frame) {
+        frame_ = frame;
+        window_.move(frame);
+    }
+
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == &window_ && event->type() == QEvent::Show && !platformWindow_ && window_.windowHandle()) {
             platformWindow_ = window_.windowHandle();
@@ -72,7 +75,22 @@ public:
         if (watched == platformWindow_ && event->type() == QEvent::Expose && platformWindow_->isExposed() &&
             !settled_) {
             settled_ = true;
+            // The window may have grown since it was placed.
+            frame_ = FitOnScreen(QRect(frame_, window_.frameGeometry().size()), AvailableScreens());
             if (window_.frameGeometry().topLeft() != frame_) window_.move(frame_);
+        }
+        // The window manager tells the frame's size after the first
+        // exposure; with it, a stored position (or one kept from a larger
+        // scale) may leave the frame's bottom or right off screen. Fitted
+        // once, so that the user may later move the window where they like.
+        if (watched == &window_ && !fitted_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+            window_.isVisible() && window_.frameGeometry() != window_.geometry()) {
+            fitted_ = true;
+            const QPoint fitted = FitOnScreen(window_.frameGeometry(), AvailableScreens());
+            if (fitted != window_.frameGeometry().topLeft()) {
+                frame_ = fitted;
+                window_.move(fitted);
+            }
         }
         if (watched == &window_ && event->type() == QEvent::Hide) {
             // Until it is framed, the window is where it was put.
@@ -89,22 +107,27 @@ private:
     QPoint frame_;
     QWindow* platformWindow_ = nullptr;
     bool settled_ = false;
+    bool fitted_ = false;
 };
 
 }  // namespace
 
-QPoint KeepOnScreen(const QRect& frame, const QList<QRect>& screens) {
-    const QRect titleStrip(frame.topLeft(), QSize(frame.width(), kGrabHeight));
+QPoint FitOnScreen(const QRect& frame, const QList<QRect>& screens) {
+    if (screens.isEmpty()) return frame.topLeft();
+    // The screen holding most of the window, else the first.
+    const QRect* best = &screens.front();
+    qint64 bestArea = 0;
     for (const QRect& screen : screens) {
-        const QRect visible = screen.intersected(titleStrip);
-        if (visible.width() >= std::min(kGrabWidth, frame.width()) && visible.height() >= kGrabHeight / 2) {
-            return frame.topLeft();
+        const QRect shared = screen.intersected(frame);
+        const qint64 area = shared.isEmpty() ? 0 : qint64{shared.width()} * shared.height();
+        if (area > bestArea) {
+            best = &screen;
+            bestArea = area;
         }
     }
-    if (screens.isEmpty()) return frame.topLeft();
-    const QRect& first = screens.front();
-    const int x = std::clamp(frame.left(), first.left(), std::max(first.left(), first.right() + 1 - frame.width()));
-    const int y = std::clamp(frame.top(), first.top(), std::max(first.top(), first.bottom() + 1 - frame.height()));
+    // A window larger than the screen keeps its top-left corner, and so its title strip, on it.
+    const int x = std::clamp(frame.left(), best->left(), std::max(best->left(), best->right() + 1 - frame.width()));
+    const int y = std::clamp(frame.top(), best->top(), std::max(best->top(), best->bottom() + 1 - frame.height()));
     return {x, y};
 }
 
@@ -132,9 +155,9 @@ void RestoreWindowPosition(QWidget& window, SettingsStore& store, std::string_vi
     std::optional<QPoint> stored = StoredPosition(store, name);
     if (first == FirstPlacement::ScreenCentre && stored && stored->isNull()) stored.reset();
     if (stored) {
-        frame = KeepOnScreen(QRect(*stored, frameSize), screens);
+        frame = FitOnScreen(QRect(*stored, frameSize), screens);
     } else if (first == FirstPlacement::BesideOwner && owner != nullptr && owner->isVisible()) {
-        frame = KeepOnScreen(QRect(BesideOwner(owner->frameGeometry(), frameSize, screen), frameSize), screens);
+        frame = FitOnScreen(QRect(BesideOwner(owner->frameGeometry(), frameSize, screen), frameSize), screens);
     } else {
         frame = screen.center() - QPoint(frameSize.width() / 2, frameSize.height() / 2);
     }
@@ -150,6 +173,30 @@ void RestoreWindowPosition(QWidget& window, SettingsStore& store, std::string_vi
 
 void SaveWindowPosition(const QWidget& window, SettingsStore& store, std::string_view name) {
     StorePosition(store, name, window.frameGeometry().topLeft());
+}
+
+void KeepClearOf(QWidget& window, const QRect& area) {
+    const QWidget* owner = window.parentWidget() ? window.parentWidget()->window() : nullptr;
+    if (owner == nullptr || area.isEmpty() || !window.frameGeometry().intersects(area)) return;
+    const QList<QRect> screens = AvailableScreens();
+    const QSize size = window.frameGeometry().size();
+    const QRect screen = screens.isEmpty() ? QRect(QPoint(0, 0), size) : screens.front();
+    QPoint beside = FitOnScreen(QRect(BesideOwner(owner->frameGeometry(), size, screen), size), screens);
+    // No room beside the owner: over it, but left (else right) of the area.
+    if (QRect(beside, size).intersects(area)) {
+        if (area.left() - kGap - size.width() >= screen.left()) {
+            beside.setX(area.left() - kGap - size.width());
+        } else if (area.right() + 1 + kGap + size.width() <= screen.right() + 1) {
+            beside.setX(area.right() + 1 + kGap);
+        }
+    }
+    for (QObject* child : window.children()) {
+        if (auto* keeper = dynamic_cast<PositionKeeper*>(child)) {
+            keeper->MoveTo(beside);
+            return;
+        }
+    }
+    window.move(beside);
 }
 
 void BringUp(QWidget& window) {

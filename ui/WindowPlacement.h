@@ -28,10 +28,10 @@ struct WindowPosition {
 };
 WindowPosition WindowPositionKeys(std::string_view windowName);
 
-// Where a window whose frame is `frame` should go so that the user can reach
-// it: unchanged when its title strip shows on one of `screens` (available
-// areas), else moved inside the first screen.
-QPoint KeepOnScreen(const QRect& frame, const QList<QRect>& screens);
+// Where a window whose frame is `frame` should go to lie wholly on one of
+// `screens` (available areas): the one that holds most of it, else the
+// first; moved no further than needed.
+QPoint FitOnScreen(const QRect& frame, const QList<QRect>& screens);
 
 // Where a window of frame size `size` opens the first time: beside its
 // owner's frame `owner` (right, else left) when it fits on `screen`, else
@@ -43,13 +43,18 @@ QPoint BesideOwner(const QRect& owner, const QSize& size, const QRect& screen);
 enum class FirstPlacement { BesideOwner, ScreenCentre };
 
 // Places `window` before it is first shown: its frame goes to the position
-// stored as "<name> Top" and "<name> Left" under "Window Positions", brought
-// back on screen if needed; with none stored, beside the window that owns
+// stored as "<name> Top" and "<name> Left" under "Window Positions", fitted
+// on the screen (again once the window manager has framed it); with none stored, beside the window that owns
 // it, or centred on the screen. From then on every hide stores the frame's
 // position, so the window reopens where it was left.
 void RestoreWindowPosition(QWidget& window, SettingsStore& store, std::string_view name,
                            FirstPlacement first = FirstPlacement::BesideOwner);
 void SaveWindowPosition(const QWidget& window, SettingsStore& store, std::string_view name);
+
+// Moves `window` beside the window that owns it when its frame covers
+// `area` (screen coordinates, for example the owner's buttons); with no room
+// beside the owner, over it but beside the area.
+void KeepClearOf(QWidget& window, const QRect& area);
 
 // Shows a window, raised and active.
 void BringUp(QWidget& window);

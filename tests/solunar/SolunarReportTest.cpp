@@ -37,8 +37,22 @@ TEST(SolunarReport, FillsEveryOccurrenceAndLeavesTheRestAsWritten) {
     EXPECT_EQ(Filled("<p>a\r\nb</p>\n"), "<p>ab</p>");
     EXPECT_EQ(Filled("#t28# #F03# #f3# ##f03##"), "#t28# #F03# #f3# #Sydney#");
     EXPECT_EQ(Filled("#page_title#|#f01#|#f02#"),
-              "Solunar Report for 05 March 2006|Corvane - Fishing |05 March 2006");
+              "Solunar Effect Report for 05 March 2006|Corvane - Fishing |05 March 2006");
+    EXPECT_EQ(Filled("#page_title#", ReportKind::Info), "Solunar Report for 05 March 2006") << "a title of its own";
     EXPECT_EQ(Filled("#f11#|#t01#|#t12#"), "Increasing|06:57|15:02");
+}
+
+TEST(SolunarReport, TheEffectPageNamesTheTideStationThatAnswered) {
+    ReportCaptions c = EffectCaptions();
+    c.TideStation = "Fort Denison, Sydney Harbour";
+    const auto fill = [&c] { return FillReport("#station#", ReportKind::Effect, c).value(); };
+    EXPECT_EQ(fill(), "Tide station: Fort Denison, Sydney Harbour");
+    c.TideRows.clear();
+    c.TideStation = "WXTIDE32 Not Installed";
+    EXPECT_EQ(fill(), "WXTIDE32 Not Installed") << "no rows: the program's status";
+    c.TideStation.clear();
+    EXPECT_EQ(fill(), "No tide information");
+    EXPECT_EQ(FillReport("#station#", ReportKind::Info, c).value(), "#station#") << "the Sun and Moon page has no tides";
 }
 
 TEST(SolunarReport, PeriodsSplitIntoStartAndEnd) {

@@ -302,15 +302,56 @@ TEST_F(MainWindowTest, AThirtyOneDayMonthStartingOnSaturdayUsesCellsSevenToThirt
     EXPECT_EQ(Calendar().Cell(38).caption, "");
 }
 
-TEST_F(MainWindowTest, TodaysDayNumberIsEmphasisedInEveryMonthShown) {
+// Every month sinks the cell with today's day number (the guide's fourth
+// step starts from it); only today's own month marks it as today.
+TEST_F(MainWindowTest, OnlyTheRealTodayIsEmphasisedAndItsDayNumberIsSunkenInEveryMonth) {
     StartAndDraw();  // 15 March 2006
+    const int march15 = CellOfDay(15);
+    EXPECT_TRUE(Calendar().Cell(march15).emphasised);
+    EXPECT_TRUE(Calendar().Cell(march15).sunken);
+    bool fullMoonToday = false;  // 14 March 2006 23:35 UT, the 15th in Sydney
+    for (int j = 1; j <= PhaseStrip::kSlots; ++j) fullMoonToday = fullMoonToday || Strip().Slot(j).today;
+    EXPECT_TRUE(fullMoonToday);
+
     Scroll(MonthScroll(), 3);  // April 2006 begins on a Saturday: the 15th is cell 21
-    EXPECT_EQ(Calendar().Cell(21).caption, "15");
-    EXPECT_TRUE(Calendar().Cell(21).emphasised);
+    ASSERT_EQ(Calendar().Cell(21).caption, "15");
     EXPECT_TRUE(Calendar().Cell(21).sunken);
     for (int c = 1; c <= CalendarGrid::kCells; ++c) {
-        if (c != 21) { EXPECT_FALSE(Calendar().Cell(c).emphasised) << c; }
+        EXPECT_FALSE(Calendar().Cell(c).emphasised) << c;
+        if (c != 21) { EXPECT_FALSE(Calendar().Cell(c).sunken) << c; }
     }
+    for (int j = 1; j <= PhaseStrip::kSlots; ++j) EXPECT_FALSE(Strip().Slot(j).today) << j;
+
+    Scroll(YearScroll(), 7);  // April 2007: another year, same month
+    EXPECT_FALSE(Calendar().Cell(CellOfDay(15)).emphasised);
+}
+
+TEST_F(MainWindowTest, TheKeysChooseADayOpenItAndChangeMonthAndYear) {
+    StartAndDraw();  // 15 March 2006
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QSignalSpy opened(window.get(), &MainWindow::daySelected);
+    CalendarGrid& days = Calendar();
+    days.setFocus();
+    EXPECT_EQ(days.FocusedCell(), CellOfDay(15)) << "the sunken day first";
+    QTest::keyClick(&days, Qt::Key_Right);
+    QTest::keyClick(&days, Qt::Key_Down);
+    EXPECT_EQ(days.FocusedCell(), CellOfDay(23));
+    QTest::keyClick(&days, Qt::Key_Return);
+    EXPECT_EQ(opened.count(), 1);
+    EXPECT_EQ(SelectedDateText(window->State()), "March 23 2006");
+    for (int press = 0; press < 3; ++press) QTest::keyClick(&days, Qt::Key_Down);
+    EXPECT_EQ(days.FocusedCell(), CellOfDay(30)) << "the arrows stop at the month's last day";
+
+    QTest::keyClick(&days, Qt::Key_PageDown);
+    QTest::qWait(kRedrawWaitMs);
+    EXPECT_EQ(Text("MonthDesc"), "April");
+    QTest::keyClick(&days, Qt::Key_PageDown, Qt::ControlModifier);
+    QTest::qWait(kRedrawWaitMs);
+    EXPECT_EQ(Text("YearDesc"), "2007");
+    EXPECT_EQ(Text("MonthDesc"), "April");
+    EXPECT_EQ(window->Prediction().Year, 2007);
+    EXPECT_TRUE(days.Cell(days.FocusedCell()).caption.size() > 0) << "the focus stays on a day";
 }
 
 TEST_F(MainWindowTest, PhaseStripShowsEachSlotsDayPictureAndTimeOnHover) {
@@ -419,11 +460,27 @@ TEST_F(MainWindowTest, AfterARefusalOkReopensTheDialogAndAFreeColourIsStoredAndD
     }
 }
 
-TEST_F(MainWindowTest, ClosingTheDialogKeepsTheLastColourAndTestsIt) {
+// Cancel is no choice: before, the dialog opened at black and a cancel on
+// the white bar was tested as a choice and scolded.
+TEST_F(MainWindowTest, TheColourDialogOpensAtTheSwatchAndCancelChangesNothingSilently) {
     StartAndDraw();
-    desktop.colorChoices = {std::nullopt};  // black, category 1's colour
-    EXPECT_FALSE(window->Categories().SelectColor());
+    const CategoryColors before = window->SwatchColors();
+    for (int category = 0; category < 4; ++category) {
+        desktop.colorChoices = {std::nullopt};
+        window->Categories().ChangeCategoryColor(category);
+        EXPECT_EQ(desktop.colorDialogStarts.back(), before[static_cast<std::size_t>(category)]) << category;
+    }
+    EXPECT_TRUE(desktop.messages.isEmpty());
+    EXPECT_EQ(window->SwatchColors(), before);
+    EXPECT_EQ(store.ReadSetting(keys::kPhaseCategory, "Poor Color", "none"), "none");
+
+    // After a refusal the dialog reopens at the colour refused; Cancel there is silent too.
+    desktop.colorChoices = {before[0], std::nullopt};
+    desktop.answers = {Answer::Ok};
+    window->Categories().ChangeCategoryColor(3);
+    EXPECT_EQ(desktop.colorDialogStarts.back(), before[0]);
     EXPECT_EQ(desktop.messages.size(), 1);
+    EXPECT_EQ(window->SwatchColors(), before);
 }
 
 TEST_F(MainWindowTest, APredictionBarClickChangesThatCategorysColour) {

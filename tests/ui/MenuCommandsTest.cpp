@@ -5,6 +5,7 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <functional>
@@ -134,14 +135,72 @@ TEST_F(MenuCommandsTest, ExitEndsTheRunAndClosesEveryWindow) {
     EXPECT_EQ(Shown<PhaseCategoriesWindow>(), nullptr);
 }
 
-TEST_F(MenuCommandsTest, AFixedCategoryTypeDisablesPrintingAndThePhaseWindows) {
+// Before, a fixed type chosen in Phase Categories left Phase Settings
+// enabled until the next start.
+TEST_F(MenuCommandsTest, EveryWayIntoOrOutOfAFixedTypeDisablesPrintingAndThePhaseWindowsAlike) {
     keys::Write(store, keys::kCategoryType, "Illumination");
     Start();
-    for (const QStringList& path : {QStringList{"&File", "&Print"}, QStringList{"&Setup", "Phase &Categories"},
-                                    QStringList{"&Setup", "Phase S&ettings"}}) {
-        EXPECT_FALSE(Item(path)->isEnabled()) << path.join('/').toStdString();
-    }
+    const auto expectOrdinary = [this](bool ordinary, const std::string& how) {
+        for (const QStringList& path : {QStringList{"&File", "&Print"}, QStringList{"&Setup", "Phase &Categories"},
+                                        QStringList{"&Setup", "Phase S&ettings"}}) {
+            EXPECT_EQ(Item(path)->isEnabled(), ordinary) << how << ": " << path.join('/').toStdString();
+        }
+        EXPECT_EQ(main->findChild<QPushButton*>("PrintCmd")->isEnabled(), ordinary) << how;
+    };
+    expectOrdinary(false, "a fixed type at start");
     EXPECT_TRUE(Item({"&Setup", "&Display"})->isVisible()) << "the normal width shows what the greys mean";
+
+    // The type label beside the calendar is the way back.
+    const auto chooseType = [this](const char* type) {
+        windows->ShowPhaseCategories();
+        auto* categories = Shown<PhaseCategoriesWindow>();
+        ASSERT_NE(categories, nullptr);
+        categories->findChild<QLineEdit*>("CatType")->setText(QString::fromLatin1(type));
+        categories->findChild<QPushButton*>("CommandOK")->click();
+        DeleteClosedWindows();
+    };
+    chooseType("Fishing");
+    expectOrdinary(true, "Fishing chosen in Phase Categories");
+    chooseType("Astronomy");
+    expectOrdinary(false, "Astronomy chosen in Phase Categories");
+}
+
+// Before, the Sun and Moon window opened beside the compact main window
+// stayed there when the normal width showed the Open, Print and Exit buttons.
+TEST_F(MenuCommandsTest, SunAndMoonKeepsClearOfTheMainWindowsButtons) {
+    Start();
+    main->SelectDay(main->Prediction().FirstWeekday + 9);
+    auto* sunMoon = Shown<SolunarInfoWindow>();
+    ASSERT_NE(sunMoon, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(sunMoon));
+    Item({"&Setup", "&Display", "&Normal"})->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !main->CommandColumnOnScreen().isEmpty(); }));
+    QTest::qWait(kRedrawWaitMs);  // the window's new width, and the move it starts
+    const QRect buttons = main->CommandColumnOnScreen();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !sunMoon->frameGeometry().intersects(buttons); }));
+
+    // Opened again over them, it moves beside the window.
+    sunMoon->move(buttons.topLeft());
+    main->SelectDay(main->Prediction().FirstWeekday + 10);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !sunMoon->frameGeometry().intersects(buttons); }));
+}
+
+TEST_F(MenuCommandsTest, FileAndHelpCommandsHaveTheirShortcuts) {
+    Start();
+    const std::vector<std::pair<QStringList, QKeySequence>> shortcuts{
+        {{"&File", "&Open"}, QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {{"&File", "&Save"}, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {{"&File", "&Print"}, QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {{"&File", "E&xit"}, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {{"&Help", "&Contents"}, QKeySequence(Qt::Key_F1)},
+    };
+    for (const auto& [path, keys] : shortcuts) {
+        EXPECT_EQ(Item(path)->shortcut(), keys) << path.join('/').toStdString();
+    }
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    QTest::keyClick(main.get(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(LastFileDialogTitle(), "Open Prediction/Log File");
 }
 
 TEST_F(MenuCommandsTest, EachStatusPanelRunsItsCommand) {

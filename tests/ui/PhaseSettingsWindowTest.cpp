@@ -292,26 +292,26 @@ TEST_F(PhaseSettingsWindowTest, RowKeysCheckTheRowShowItsAverageAndMove) {
 TEST_F(PhaseSettingsWindowTest, NextAndBackStepThroughFifteenEntriesAPhase) {
     Open();
     Click("Mode");
-    EXPECT_EQ(EntryNumber(), "Entry 1 of 15");
+    EXPECT_EQ(EntryNumber(), "Full Moon: entry 1 of 15");
     Click("CalculateNext");  // an empty entry holds Next back
     EXPECT_EQ(desktop.messages, QStringList{"Enter a Minimum of 2 Tidal Levels for each Day."});
-    EXPECT_EQ(EntryNumber(), "Entry 1 of 15");
+    EXPECT_EQ(EntryNumber(), "Full Moon: entry 1 of 15");
 
     for (int entry = 1; entry <= 13; ++entry) {
         FillEntry({1, 1.0 + entry, 0, 0}, 0.5);
         Click("CalculateNext");
         EXPECT_TRUE(Enabled("CalculateBack"));
     }
-    EXPECT_EQ(EntryNumber(), "Entry 14 of 15");
+    EXPECT_EQ(EntryNumber(), "Full Moon: entry 14 of 15");
     EXPECT_EQ(Box(1, 1)->text(), "");
     FillEntry({1, 20, 0, 0}, 1);
     Click("CalculateNext");
-    EXPECT_EQ(EntryNumber(), "Entry 15 of 15");
+    EXPECT_EQ(EntryNumber(), "Full Moon: entry 15 of 15");
     EXPECT_FALSE(Enabled("CalculateNext"));
 
     FillEntry({-0.5, 2, 0.25, 3}, 0);
     Click("CalculateBack");  // stores entry 15
-    EXPECT_EQ(EntryNumber(), "Entry 14 of 15");
+    EXPECT_EQ(EntryNumber(), "Full Moon: entry 14 of 15");
     EXPECT_TRUE(Enabled("CalculateNext"));
     EXPECT_EQ(Box(7, 2)->text(), "26");
     EXPECT_EQ(Box(7, 5)->text(), "25");
@@ -322,20 +322,53 @@ TEST_F(PhaseSettingsWindowTest, NextAndBackStepThroughFifteenEntriesAPhase) {
 
     // Another phase has its own entry, and Next for it.
     SelectTab(2);
-    EXPECT_EQ(EntryNumber(), "Entry 1 of 15");
+    EXPECT_EQ(EntryNumber(), "New Moon: entry 1 of 15");
     EXPECT_EQ(Box(3, 1)->text(), "");
     EXPECT_TRUE(Enabled("CalculateNext"));
     EXPECT_FALSE(Enabled("CalculateBack"));
     EXPECT_TRUE(Visible("PhaseInd3"));
     EXPECT_FALSE(Visible("PhaseInd1"));
     SelectTab(0);
-    EXPECT_EQ(EntryNumber(), "Entry 15 of 15");
+    EXPECT_EQ(EntryNumber(), "Full Moon: entry 15 of 15");
     EXPECT_FALSE(Enabled("CalculateNext"));
 
     for (int entry = 15; entry > 1; --entry) Click("CalculateBack");
-    EXPECT_EQ(EntryNumber(), "Entry 1 of 15");
+    EXPECT_EQ(EntryNumber(), "Full Moon: entry 1 of 15");
     EXPECT_FALSE(Enabled("CalculateBack"));
     EXPECT_EQ(Box(1, 2)->text(), "2");
+}
+
+// Before, after Back the Average column kept the stored averages while the
+// levels above them were changed.
+TEST_F(PhaseSettingsWindowTest, AfterBackTheAverageColumnAgreesWithTheLevelsShownAndTyped) {
+    Open();
+    Click("Mode");
+    FillEntry({1, 3, 0, 0}, 1);  // day d: 1 and 3 + (d - 1)
+    Click("CalculateNext");
+    FillEntry({2, 2.5, 0, 0}, 0);
+    Click("CalculateBack");  // stores entry 2, shows entry 1
+    ASSERT_EQ(EntryNumber(), "Full Moon: entry 1 of 15");
+    for (int d = 1; d <= 7; ++d) {
+        EXPECT_EQ(Box(d, 5)->text(), QString::number(2 + (d - 1))) << "day " << d;
+    }
+    Box(2, 2)->setFocus();
+    Box(2, 2)->selectAll();
+    QTest::keyClicks(Box(2, 2), "9.5");
+    EXPECT_EQ(Box(2, 5)->text(), "8.5");
+    Box(2, 1)->selectAll();
+    QTest::keyClick(Box(2, 1), Qt::Key_Delete);
+    EXPECT_EQ(Box(2, 5)->text(), "0.0") << "one A level alone";
+    Box(2, 2)->selectAll();
+    QTest::keyClick(Box(2, 2), Qt::Key_Delete);
+    EXPECT_EQ(Box(2, 5)->text(), "") << "an empty day, as a stored one shows";
+
+    // What Next stores is what the boxes showed.
+    Box(2, 1)->setText(QStringLiteral("1"));
+    QTest::keyClicks(Box(2, 2), "5");
+    Click("CalculateNext");
+    Click("CalculateBack");
+    EXPECT_EQ(Box(2, 2)->text(), "5");
+    EXPECT_EQ(Box(2, 5)->text(), "4");
 }
 
 TEST_F(PhaseSettingsWindowTest, ApplyCalculatesAllFourFromTheStoredEntries) {
@@ -398,7 +431,7 @@ TEST_F(PhaseSettingsWindowTest, AltNIsNextInTheCalculatorAndTheNewMoonTabOnTheGr
     FillEntry({1, 3, 0, 0}, 1);
     for (int press = 0; press < 2; ++press) QTest::keyClick(Box(1, 1), Qt::Key_N, Qt::AltModifier);
     EXPECT_EQ(window->SelectedPhase(), 0);
-    EXPECT_EQ(EntryNumber(), "Entry 2 of 15");  // the second press found the new entry empty
+    EXPECT_EQ(EntryNumber(), "Full Moon: entry 2 of 15");  // the second press found the new entry empty
     EXPECT_EQ(desktop.messages, QStringList{"Enter a Minimum of 2 Tidal Levels for each Day."});
 
     Click("CalculateCancel");
@@ -414,7 +447,7 @@ TEST_F(PhaseSettingsWindowTest, CancelInTheCalculatorKeepsItsEntriesForALaterVis
     Box(1, 1)->setText(QStringLiteral("8"));  // typed, not stored
     Click("CalculateCancel");
     Click("Mode");
-    EXPECT_EQ(EntryNumber(), "Entry 2 of 15");
+    EXPECT_EQ(EntryNumber(), "Full Moon: entry 2 of 15");
     EXPECT_EQ(Box(1, 1)->text(), "8");
     EXPECT_TRUE(Enabled("CalculateBack"));
     Click("CalculateBack");

@@ -25,6 +25,7 @@ public:
     QList<QUrl> openedUrls;
     QStringList startedPrograms;
     int colorDialogs = 0;
+    QList<QColor> colorDialogStarts;  // the colour each colour dialog opened at
     QStringList fileDialogs;  // "title|preset|filter" of each file dialog shown
     int printerDialogs = 0;
 
@@ -36,8 +37,9 @@ public:
         answers.pop_front();
         return answer;
     }
-    std::optional<QColor> ChooseColor(QWidget*, const QColor&) override {
+    std::optional<QColor> ChooseColor(QWidget*, const QColor& initial) override {
         ++colorDialogs;
+        colorDialogStarts << initial;
         if (colorChoices.empty()) return std::nullopt;
         auto choice = colorChoices.front();
         colorChoices.pop_front();

@@ -35,6 +35,10 @@ protected:
         Guide().TakeStep(step);
         QTest::qWait(kRedrawWaitMs);
     }
+    // QtTest's QTRY macros would not tell gtest of a failure.
+    static bool ActiveSoon(const QWidget* window) {
+        return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+    }
     bool NumberIsBold(const char* name) { return Guide().findChild<QLabel*>(name)->font().bold(); }
     report::MoonPicture FirstQuarterPicture() {
         auto* strip = main->findChild<PhaseStrip*>("MoonPhaseDay");
@@ -113,6 +117,42 @@ TEST_F(SetupGuideTest, WindowStepsCloseTheOtherWindowsOpenTheirOwnAndMarkTheStep
     }
 }
 
+// Before, a step's window closing left the main window in front and the
+// next click landed on the calendar.
+TEST_F(SetupGuideTest, TheGuideComesBackToTheFrontWhenAStepsWindowCloses) {
+    Start();
+    SetupGuideWindow& guide = Guide();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&guide));
+    struct Case {
+        SetupStep step;
+        std::function<QWidget*()> inFront;  // the step's window, which the guide leaves in front
+        std::function<QWidget*()> closing;
+        const char* closeButton;
+    };
+    const auto categories = [this] { return Shown<PhaseCategoriesWindow>(); };
+    const auto headings = [this] { return Shown<ReportHeadingsWindow>(); };
+    const std::vector<Case> cases{
+        {SetupStep::Categories, categories, categories, "CommandOK"},
+        {SetupStep::Reports, headings, headings, "CommandOK"},
+        {SetupStep::SolunarEffect, [this] { return Shown<SolunarEffectWindow>(); },
+         [this] { return Shown<SolunarInfoWindow>(); }, "CommandClose"},
+    };
+    for (const Case& c : cases) {
+        Step(c.step);
+        ASSERT_NE(c.inFront(), nullptr);
+        ASSERT_TRUE(ActiveSoon(c.inFront())) << static_cast<int>(c.step);
+        main->activateWindow();  // the window manager's choice once a window goes
+        ASSERT_TRUE(ActiveSoon(main.get()));
+        c.closing()->findChild<QPushButton*>(c.closeButton)->click();
+        ASSERT_TRUE(ActiveSoon(&guide)) << static_cast<int>(c.step);
+    }
+    // The save dialog has closed when the step returns.
+    main->activateWindow();
+    ASSERT_TRUE(ActiveSoon(main.get()));
+    Step(SetupStep::SaveSettings);
+    ASSERT_TRUE(ActiveSoon(&guide));
+}
+
 TEST_F(SetupGuideTest, HemisphereStepTwiceReturnsToTheFirstValueAndRedrawsBothTimes) {
     keys::Write(store, keys::kHemisphere, "N");
     Start();
@@ -172,6 +212,18 @@ TEST_F(SetupGuideTest, SaveSettingsStepMarksItselfAndAsksWhereToSave) {
     ASSERT_EQ(desktop.fileDialogs.size(), 1);
     EXPECT_TRUE(desktop.fileDialogs[0].startsWith("Save Prediction Setting|"));
     EXPECT_TRUE(NumberIsBold("SaveSettingsNo"));
+}
+
+TEST_F(SetupGuideTest, AnOpenGuideFollowsTheCategoryTypeBothWays) {
+    Start();
+    SetupGuideWindow& guide = Guide();
+    for (const char* type : {"Astronomy", "Fishing"}) {
+        main->ShowCategories({QString::fromLatin1(type), {"A", "B", "C", "D"}});
+        const bool fixed = type == std::string("Astronomy");
+        for (const char* heading : {"CategoriesStatus", "Settings", "Timing"}) {
+            EXPECT_EQ(guide.findChild<QLabel*>(heading)->isEnabled(), !fixed) << type << " " << heading;
+        }
+    }
 }
 
 TEST_F(SetupGuideTest, AFixedCategoryTypeDisablesThePhaseSteps) {

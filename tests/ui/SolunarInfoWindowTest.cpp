@@ -171,7 +171,11 @@ TEST_F(SolunarInfoWindowTest, HintsAndDescriptions) {
     EXPECT_EQ(Hint(), QStringLiteral("Civil Twilight  (Sun is 6° below horizon)"));
     EXPECT_TRUE(Label("TwlightInfo").isVisible());
     EXPECT_TRUE(Text("TwlightInfo").startsWith("The time after which city streetlights are lit"));
-    EXPECT_FALSE(Button("GenerateReport").isVisible());
+    // Before, the description lay over the picture buttons and the Report button gave way.
+    for (const char* button : {"TimeButton", "EffectButton", "GenerateReport"}) {
+        EXPECT_TRUE(Button(button).isVisible()) << button;
+        EXPECT_FALSE(Label("TwlightInfo").geometry().intersects(Button(button).geometry())) << button;
+    }
 
     Hover(*window);
     EXPECT_EQ(Hint(), "");
@@ -206,7 +210,8 @@ TEST_F(SolunarInfoWindowTest, CodesExplainedByTheLegend) {
     Hover(Label("MoonTransitTxt"));  // "- - - -"
     EXPECT_TRUE(Label("LabelLegend").isVisible());
     EXPECT_EQ(Hint(), "");
-    EXPECT_FALSE(Button("GenerateReport").isVisible());
+    EXPECT_TRUE(Button("GenerateReport").isVisible());
+    EXPECT_FALSE(Label("LabelLegend").geometry().intersects(Button("GenerateReport").geometry()));
     QTRY_VERIFY_WITH_TIMEOUT(!Label("LabelLegend").isVisible(), 2000);
     EXPECT_TRUE(Button("GenerateReport").isVisible());
 

@@ -21,18 +21,25 @@ TEST(WindowPlacement, TwipsAreFifteenToThePixel) {
     EXPECT_DOUBLE_EQ(TwipsOf(100).value, 1500);
 }
 
-TEST(WindowPlacement, AWindowOnAnyScreenStaysWhereItIs) {
-    EXPECT_EQ(KeepOnScreen(QRect(100, 200, 400, 500), kTwoScreens), QPoint(100, 200));
-    EXPECT_EQ(KeepOnScreen(QRect(2500, 100, 400, 500), kTwoScreens), QPoint(2500, 100));
-    // Partly off the right edge, title strip still reachable.
-    EXPECT_EQ(KeepOnScreen(QRect(3000, 100, 400, 500), kTwoScreens), QPoint(3000, 100));
-}
-
-TEST(WindowPlacement, AWindowOffEveryScreenComesBackOnTheFirst) {
-    EXPECT_EQ(KeepOnScreen(QRect(9000, 9000, 400, 500), kTwoScreens), QPoint(1520, 580));
-    EXPECT_EQ(KeepOnScreen(QRect(-5000, 300, 400, 500), kTwoScreens), QPoint(0, 300));
-    // A title strip above the screen cannot be grabbed.
-    EXPECT_EQ(KeepOnScreen(QRect(100, -400, 400, 500), kTwoScreens), QPoint(100, 0));
+TEST(WindowPlacement, AWindowIsFittedWhollyOnTheScreenThatHoldsMostOfIt) {
+    struct Case {
+        QRect frame;
+        QPoint expected;
+        const char* what;
+    };
+    const std::vector<Case> cases{
+        {QRect(100, 200, 400, 500), QPoint(100, 200), "inside the first screen: stays"},
+        {QRect(2500, 100, 400, 500), QPoint(2500, 100), "inside the second screen: stays"},
+        {QRect(3000, 100, 400, 500), QPoint(2800, 100), "partly off the right edge: all of it back"},
+        {QRect(100, 700, 400, 500), QPoint(100, 580), "the status bar below the bottom edge"},
+        {QRect(1700, 100, 400, 500), QPoint(1520, 100), "across both, mostly on the first"},
+        {QRect(1820, 100, 400, 500), QPoint(1920, 100), "across both, mostly on the second"},
+        {QRect(9000, 9000, 400, 500), QPoint(1520, 580), "off every screen: the first"},
+        {QRect(-5000, 300, 400, 500), QPoint(0, 300), "off to the left"},
+        {QRect(100, -400, 400, 500), QPoint(100, 0), "title strip above the screen"},
+        {QRect(100, 100, 400, 1500), QPoint(100, 0), "taller than the screen: its top on it"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FitOnScreen(c.frame, kTwoScreens), c.expected) << c.what;
 }
 
 TEST(WindowPlacement, ANewWindowOpensBesideItsOwnerOrOverIt) {
@@ -77,11 +84,25 @@ TEST(WindowPlacement, TheFramesPositionSurvivesReopeningAndEarlyResizes) {
         // Grows before the window is framed, as a window filling in its fields does.
         window->findChild<QLabel*>()->setText(QStringLiteral("Corvane, a longer text"));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        QTRY_COMPARE(window->frameGeometry().topLeft(), QPoint(300, 200));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->frameGeometry().topLeft() == QPoint(300, 200); }));
         EXPECT_NE(window->geometry().topLeft(), window->frameGeometry().topLeft()) << "no frame to tell apart";
         window->hide();
         EXPECT_EQ(StoredFrame(store, "Probe"), QPoint(300, 200)) << "opening " << opening;
     }
+}
+
+// At a larger scale the screen holds fewer logical pixels: a position
+// stored at a smaller one put the main window's status bar off its bottom.
+TEST(WindowPlacement, AStoredPositionNearTheScreensEdgeOpensWhollyOnIt) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    MemorySettingsStore store;
+    store.WriteSetting(settings::kWindowPositions, "Probe Left", RealToSetting(TwipsOf(screen.right() - 20).value));
+    store.WriteSetting(settings::kWindowPositions, "Probe Top", RealToSetting(TwipsOf(screen.bottom() - 10).value));
+    auto window = Window();
+    RestoreWindowPosition(*window, store, "Probe");
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return screen.contains(window->frameGeometry()); }));
 }
 
 TEST(WindowPlacement, AMovedWindowIsStoredWhereItWasLeft) {
@@ -91,7 +112,7 @@ TEST(WindowPlacement, AMovedWindowIsStoredWhereItWasLeft) {
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     window->move(120, 340);
-    QTRY_COMPARE(window->frameGeometry().topLeft(), QPoint(120, 340));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->frameGeometry().topLeft() == QPoint(120, 340); }));
     window->close();
     EXPECT_EQ(StoredFrame(store, "Probe"), QPoint(120, 340));
 }
