@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <array>
@@ -24,7 +23,7 @@
 #include "files/WxtideStationList.h"
 #include "format/NearbyStationText.h"
 #include "ui/Desktop.h"
-#include "ui/EnterKey.h"
+#include "ui/DialogKeys.h"
 #include "ui/ExposeHook.h"
 #include "ui/QtText.h"
 #include "ui/WindowPlacement.h"
@@ -203,8 +202,7 @@ void LocationWindow::BuildWidgets() {
             [this, flip] { flip(longitudeDirection_, QStringLiteral("E"), QStringLiteral("W")); });
     connect(okButton_, &QPushButton::clicked, this, &LocationWindow::AcceptChanges);
     connect(cancelButton, &QPushButton::clicked, this, &LocationWindow::hide);
-    new QShortcut(QKeySequence::Cancel, this, cancelButton, &QPushButton::click);
-    PressDefaultOnEnter(*this, *okButton_);
+    GiveDialogKeys(*this, {okButton_}, {cancelButton});
 }
 
 // The window activates when it is shown and when the user comes back to it

@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QTimeZone>
 #include <QVBoxLayout>
 #include <cmath>
@@ -21,7 +20,7 @@
 #include "core/SettingKeys.h"
 #include "format/ZoneTexts.h"
 #include "ui/BusyPointer.h"
-#include "ui/EnterKey.h"
+#include "ui/DialogKeys.h"
 #include "ui/ExposeHook.h"
 #include "ui/QtText.h"
 #include "ui/Readout.h"
@@ -189,8 +188,7 @@ void TimeZoneWindow::BuildWidgets() {
     connect(applyButton_, &QPushButton::clicked, this, &TimeZoneWindow::ApplyChanges);
     connect(okButton_, &QPushButton::clicked, this, &TimeZoneWindow::AcceptChanges);
     connect(cancelButton, &QPushButton::clicked, this, &TimeZoneWindow::close);
-    new QShortcut(QKeySequence::Cancel, this, cancelButton, &QPushButton::click);
-    PressDefaultOnEnter(*this, *okButton_);
+    GiveDialogKeys(*this, {okButton_}, {cancelButton});
 }
 
 QWidget* TimeZoneWindow::BuildInForceFrame() {
