@@ -1,5 +1,7 @@
 #include "ui/FirstPaintExit.h"
 
+#include <cstdlib>
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
@@ -17,7 +19,8 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint && !quitting_ && shown_()) {
             quitting_ = true;
-            QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+            // Ended at once: closing is not part of the start.
+            QTimer::singleShot(0, QCoreApplication::instance(), [] { std::_Exit(0); });
         }
         return false;
     }

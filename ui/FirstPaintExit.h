@@ -10,8 +10,8 @@ namespace corvane::ui {
 // paint, so that bench/ui/startup.sh can time the start as a whole process.
 inline constexpr const char* kExitAfterFirstPaintVariable = "CORVANE_EXIT_AFTER_FIRST_PAINT";
 
-// Quits the application once `watched` has painted while `shown` holds,
-// after the events already queued then have been handled.
+// Ends the process once `watched` has painted while `shown` holds, after the
+// events already queued then have been handled.
 void QuitAfterFirstPaint(QWidget& watched, std::function<bool()> shown);
 
 }  // namespace corvane::ui
