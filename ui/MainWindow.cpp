@@ -204,16 +204,16 @@ void MainWindow::ShowAtStart(const UserSettings& stored) {
     status_->ShowSettings(settings_.Values().LocationDesc);
     status_->ShowHint(tr("Welcome!"));
 
-    // Worked out before the window is first shown, so that its first paint
-    // is the month rather than an empty grid painted over at once.
-    RedrawMonthWhenDue();
-
     adjustSize();
     RestoreWindowPosition(*this, settings_.Store(), kWindowName);
 
+    deferredRedraw_.start();
     setupGuideTimer_.start();
     // The offers wait for the window to be on screen behind them.
-    QTimer::singleShot(0, this, [this] { offers_->Offer(); });
+    QTimer::singleShot(0, this, [this] {
+        offers_->Offer();
+        RequestRedraw();
+    });
 }
 
 void MainWindow::ShowCategorySettings(const UserSettings& stored) {

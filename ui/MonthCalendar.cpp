@@ -1,7 +1,5 @@
 #include "ui/MonthCalendar.h"
 
-#include <optional>
-
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -127,10 +125,7 @@ bool MonthCalendar::Draw(int todayDay, const CategoryColors& colors, bool fixedC
     const std::optional<int> month = MonthProcess(monthName_.toStdString());
     if (!month) return false;
     monthIndex_ = *month;
-    // Before the window is first shown no pointer is over it, and setting
-    // one would load the pointer theme in the middle of the start.
-    std::optional<BusyPointer> busy;
-    if (isVisible()) busy.emplace();
+    const BusyPointer busy;
     if (!state_.StartingUp) state_.DisplayYear = year_;
     state_.DisplayMonth = monthIndex_ + 1;
 
