@@ -26,7 +26,8 @@ constexpr Durability kAnswerDurability = Durability::HandedOver;
 int Report(const std::string& textFile, const std::string& message, int status, std::ostream& diagnostics) {
     diagnostics << "corvane-tide: " << message << '\n';
     if (!textFile.empty()) {
-        if (const Result<void> written = WriteWholeFile(textFile, FormatErrorFile(message), kAnswerDurability); !written) {
+        const Result<void> written = WriteWholeFile(textFile, FormatErrorFile(message), kAnswerDurability);
+        if (!written) {
             diagnostics << "corvane-tide: " << written.error().message << '\n';
             return kTideCannotWrite;
         }
@@ -170,7 +171,8 @@ int RunTideProgram(const std::vector<std::string>& arguments, const std::string&
         return kTideCannotWrite;
     }
     if (!extras.levelsFile.empty()) {
-        const Result<void> levels = WriteWholeFile(extras.levelsFile, FormatDayLevels(station, request), kAnswerDurability);
+        const Result<void> levels =
+            WriteWholeFile(extras.levelsFile, FormatDayLevels(station, request), kAnswerDurability);
         if (!levels) diagnostics << "corvane-tide: " << levels.error().message << '\n';
     }
     return kTideSuccess;

@@ -32,7 +32,7 @@ private:
 
 }  // namespace
 
-void QuitAfterFirstPaint(QWidget& watched, std::function<bool()> shown) {
+void ExitAfterFirstPaint(QWidget& watched, std::function<bool()> shown) {
     watched.installEventFilter(new FirstPaintWatch(watched, std::move(shown)));
 }
 

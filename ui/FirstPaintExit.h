@@ -12,6 +12,6 @@ inline constexpr const char* kExitAfterFirstPaintVariable = "CORVANE_EXIT_AFTER_
 
 // Ends the process once `watched` has painted while `shown` holds, after the
 // events already queued then have been handled.
-void QuitAfterFirstPaint(QWidget& watched, std::function<bool()> shown);
+void ExitAfterFirstPaint(QWidget& watched, std::function<bool()> shown);
 
 }  // namespace corvane::ui

@@ -97,7 +97,7 @@ int main(int argc, char* argv[]) {
     corvane::ui::MainWindow window(settings, desktop, environment);
     new corvane::ui::WindowCoordinator(window, settings, desktop, folders);  // owned by the window
     if (qEnvironmentVariableIsSet(corvane::ui::kExitAfterFirstPaintVariable)) {
-        corvane::ui::QuitAfterFirstPaint(*window.findChild<corvane::ui::CalendarGrid*>(),
+        corvane::ui::ExitAfterFirstPaint(*window.findChild<corvane::ui::CalendarGrid*>(),
                                          [&window] { return window.Prediction().DaysInMonth > 0; });
     }
     window.show();

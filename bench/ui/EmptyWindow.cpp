@@ -13,7 +13,7 @@ int main(int argc, char* argv[]) {
     window.setWindowTitle(QStringLiteral("Corvane - Fishing"));
     auto* label = new QLabel(QStringLiteral("Corvane"));
     window.setCentralWidget(label);
-    corvane::ui::QuitAfterFirstPaint(*label, [] { return true; });
+    corvane::ui::ExitAfterFirstPaint(*label, [] { return true; });
     window.show();
     return app.exec();
 }
