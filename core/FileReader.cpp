@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -34,10 +35,15 @@ Result<std::string> ReadWholeFile(const std::filesystem::path& file, std::size_t
     }
     std::string bytes;
     if (why.empty()) {
-        // One byte more than the limit tells a file that grew since fstat.
-        bytes.resize(limit + 1);
+        // Room for the size fstat gave and one byte more, grown while the file
+        // grows, up to one byte more than the limit, which tells a file that
+        // grew past it since fstat. Not the limit at once: clearing that much
+        // would cost more than reading a small file.
+        const std::size_t most = limit + 1;
+        bytes.resize(static_cast<std::size_t>(status.st_size) + 1);
         std::size_t done = 0;
-        while (done < bytes.size()) {
+        while (done < most) {
+            if (done == bytes.size()) bytes.resize(std::min(most, 2 * bytes.size()));
             const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
             if (got < 0 && errno == EINTR) continue;
             if (got < 0) {

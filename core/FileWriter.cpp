@@ -74,7 +74,7 @@ struct Prepared {
 
 // Writes the content beside the target; the temporary file is removed on
 // failure.
-Result<Prepared> Prepare(const FileContent& target) {
+Result<Prepared> Prepare(const FileContent& target, Durability durability) {
     const std::filesystem::path& file = target.file;
     if (Result<void> refusal = RefusalOf(file); !refusal) {
         return refusal.error();
@@ -85,7 +85,8 @@ Result<Prepared> Prepare(const FileContent& target) {
     if (fd < 0) {
         return Failure(file, errno);
     }
-    const bool written = WriteAll(fd, target.content) && ::fsync(fd) == 0;
+    const bool written =
+        WriteAll(fd, target.content) && (durability == Durability::HandedOver || ::fsync(fd) == 0);
     const int writeError = errno;
     const bool closed = ::close(fd) == 0;
     const int closeError = errno;
@@ -96,7 +97,7 @@ Result<Prepared> Prepare(const FileContent& target) {
     return Prepared{file, temporary};
 }
 
-Result<void> Commit(const Prepared& prepared) {
+Result<void> Commit(const Prepared& prepared, Durability durability) {
     const std::filesystem::path& file = prepared.file;
     // Checked again just before the rename, narrowing the window in which
     // something else can appear at the target.
@@ -109,6 +110,7 @@ Result<void> Commit(const Prepared& prepared) {
         ::unlink(prepared.temporary.c_str());
         return Failure(file, renameError);
     }
+    if (durability == Durability::HandedOver) return {};
     // Makes the new name itself durable; the file is already complete on disk.
     const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
     if (const int directory = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); directory >= 0) {
@@ -118,15 +120,13 @@ Result<void> Commit(const Prepared& prepared) {
     return {};
 }
 
-}  // namespace
-
-Result<void> WriteWholeFiles(const std::vector<FileContent>& files) {
+Result<void> WriteAllFiles(const std::vector<FileContent>& files, Durability durability) {
     std::vector<Prepared> prepared;
     const auto discard = [&prepared](std::size_t from) {
         for (std::size_t i = from; i < prepared.size(); ++i) ::unlink(prepared[i].temporary.c_str());
     };
     for (const FileContent& target : files) {
-        Result<Prepared> written = Prepare(target);
+        Result<Prepared> written = Prepare(target, durability);
         if (!written) {
             discard(0);
             return written.error();
@@ -134,7 +134,7 @@ Result<void> WriteWholeFiles(const std::vector<FileContent>& files) {
         prepared.push_back(std::move(*written));
     }
     for (std::size_t i = 0; i < prepared.size(); ++i) {
-        if (Result<void> committed = Commit(prepared[i]); !committed) {
+        if (Result<void> committed = Commit(prepared[i], durability); !committed) {
             discard(i + 1);
             return committed;
         }
@@ -142,8 +142,14 @@ Result<void> WriteWholeFiles(const std::vector<FileContent>& files) {
     return {};
 }
 
-Result<void> WriteWholeFile(const std::filesystem::path& file, std::string_view content) {
-    return WriteWholeFiles({FileContent{file, content}});
+}  // namespace
+
+Result<void> WriteWholeFiles(const std::vector<FileContent>& files) {
+    return WriteAllFiles(files, Durability::OnDisk);
+}
+
+Result<void> WriteWholeFile(const std::filesystem::path& file, std::string_view content, Durability durability) {
+    return WriteAllFiles({FileContent{file, content}}, durability);
 }
 
 }  // namespace corvane

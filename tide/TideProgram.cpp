@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "core/FileWriter.h"
 #include "tide/CivilTime.h"
 #include "tide/DayLevels.h"
 #include "tide/DatabaseLocation.h"
@@ -18,10 +19,15 @@ namespace corvane::tide {
 
 namespace {
 
+// The answer files are read by the program that started this one as soon as
+// it ends, like a shell's redirected output: whole, but not waited for on disk.
+constexpr Durability kAnswerDurability = Durability::HandedOver;
+
 int Report(const std::string& textFile, const std::string& message, int status, std::ostream& diagnostics) {
     diagnostics << "corvane-tide: " << message << '\n';
     if (!textFile.empty()) {
-        if (const Result<void> written = WriteWholeFile(textFile, FormatErrorFile(message)); !written) {
+        const Result<void> written = WriteWholeFile(textFile, FormatErrorFile(message), kAnswerDurability);
+        if (!written) {
             diagnostics << "corvane-tide: " << written.error().message << '\n';
             return kTideCannotWrite;
         }
@@ -160,12 +166,13 @@ int RunTideProgram(const std::vector<std::string>& arguments, const std::string&
     const auto events = PredictEvents(station, fromUtc, toUtc);
     const std::string text = FormatTideFile(station.entry, station.reference.kind, events,
                                             request.zone, request.heightsInFeet);
-    if (const Result<void> written = WriteWholeFile(request.textFile, text); !written) {
+    if (const Result<void> written = WriteWholeFile(request.textFile, text, kAnswerDurability); !written) {
         diagnostics << "corvane-tide: " << written.error().message << '\n';
         return kTideCannotWrite;
     }
     if (!extras.levelsFile.empty()) {
-        const Result<void> levels = WriteWholeFile(extras.levelsFile, FormatDayLevels(station, request));
+        const Result<void> levels =
+            WriteWholeFile(extras.levelsFile, FormatDayLevels(station, request), kAnswerDurability);
         if (!levels) diagnostics << "corvane-tide: " << levels.error().message << '\n';
     }
     return kTideSuccess;

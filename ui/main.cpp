@@ -11,7 +11,9 @@
 #include "core/SettingsModel.h"
 #include "core/qt/QSettingsStore.h"
 #include "ui/Desktop.h"
+#include "ui/CalendarGrid.h"
 #include "ui/DisplayCheck.h"
+#include "ui/FirstPaintExit.h"
 #include "ui/MainWindow.h"
 #include "ui/StoreProblemNotice.h"
 #include "ui/WindowCoordinator.h"
@@ -40,7 +42,9 @@ constexpr const char* kUsage =
     "                           instead of the installed one\n"
     "  XDG_CONFIG_HOME          where the settings are kept (default ~/.config)\n"
     "  XDG_DATA_HOME            where the program writes its own files (default\n"
-    "                           ~/.local/share)\n";
+    "                           ~/.local/share)\n"
+    "  CORVANE_EXIT_AFTER_FIRST_PAINT  when set, quit once the month is first drawn\n"
+    "                           (for timing the start)\n";
 
 }  // namespace
 
@@ -92,6 +96,10 @@ int main(int argc, char* argv[]) {
     corvane::ui::QtDesktop desktop;
     corvane::ui::MainWindow window(settings, desktop, environment);
     new corvane::ui::WindowCoordinator(window, settings, desktop, folders);  // owned by the window
+    if (qEnvironmentVariableIsSet(corvane::ui::kExitAfterFirstPaintVariable)) {
+        corvane::ui::ExitAfterFirstPaint(*window.findChild<corvane::ui::CalendarGrid*>(),
+                                         [&window] { return window.Prediction().DaysInMonth > 0; });
+    }
     window.show();
     corvane::ui::WatchStoreProblems(store, settings, desktop, window);
     return app.exec();

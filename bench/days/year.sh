@@ -17,7 +17,11 @@ fi
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share  # never the user's files
-place="--lat -33.8667 --lon 151.2167 --zone +10:00 --dst 0 --hemisphere S --time 12:00"
-alternate "year of days: corvane-cli, astronomy-engine" "$rounds" \
-    "$cli days 2026-01-01 2026-12-31 --format csv $place" \
-    "env NODE_PATH=$modules node $here/js_year.js 2026 -33.8667 151.2167 10"
+# Both zone modes: the named zone a new user starts with, and a fixed offset
+# (the other side keeps UTC+10 throughout).
+for zone in "--tz Australia/Sydney" "--zone +10:00 --dst 0"; do
+    place="--lat -33.8667 --lon 151.2167 $zone --hemisphere S --time 12:00"
+    alternate "year of days, $zone: corvane-cli, astronomy-engine" "$rounds" \
+        "$cli days 2026-01-01 2026-12-31 --format csv $place" \
+        "env NODE_PATH=$modules node $here/js_year.js 2026 -33.8667 151.2167 10"
+done

@@ -1,28 +1,29 @@
 #!/usr/bin/env bash
-# Wall time of whole processes: an empty Qt main window against the main
-# window up to its first drawn month, on the offscreen platform. The two are
-# run alternately so that a busy machine slows both alike; medians reported.
-# Usage: startup.sh BUILD-DIR [RUNS]
+# CPU time (user + system) of the program's start up to its first settled
+# paint of the month, against an empty Qt main window built the same way,
+# as whole processes under Xvfb with a window manager (openbox). Both quit
+# at their first paint (CORVANE_EXIT_AFTER_FIRST_PAINT); runs alternate, so a
+# busy machine slows both sides of each ratio alike. The home is private and
+# starts empty: the first runs make the settings a returning user has.
+# Needs hyperfine, Xvfb and openbox. Usage: startup.sh BUILD-DIR [ROUNDS] [DISPLAY]
 set -euo pipefail
-probe=$1/bench/ui_startup_probe
-runs=${2:-30}
-export QT_QPA_PLATFORM=offscreen
-time_us() {
-    local start end
-    start=$(date +%s%N)
-    "$probe" "$1" 2>/dev/null
-    end=$(date +%s%N)
-    echo $(( (end - start) / 1000 ))
-}
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-"$probe" empty 2>/dev/null; "$probe" mainWindow 2>/dev/null  # warm the file cache
-empty_times=() main_window_times=()
-for _ in $(seq "$runs"); do
-    empty_times+=("$(time_us empty)")
-    main_window_times+=("$(time_us mainWindow)")
+build=$(cd "$1" && pwd)
+rounds=${2:-10}
+display=${3:-:47}
+source "$(cd "$(dirname "$0")" && pwd)/../days/alternate.sh"
+home=$(mktemp -d)
+Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp > /dev/null 2>&1 &
+server=$!
+manager=
+trap 'kill $manager $server 2> /dev/null; rm -rf "$home"' EXIT
+for _ in $(seq 100); do
+    [ -S "/tmp/.X11-unix/X${display#:}" ] && break
+    sleep 0.05
 done
-empty=$(printf '%s\n' "${empty_times[@]}" | median)
-mainWindow=$(printf '%s\n' "${main_window_times[@]}" | median)
-printf 'empty window: %d.%03d ms\n' $((empty / 1000)) $((empty % 1000))
-printf 'main window to first drawn month: %d.%03d ms\n' $((mainWindow / 1000)) $((mainWindow % 1000))
-echo "ratio: $(( mainWindow * 100 / empty ))%"
+export DISPLAY=$display HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share
+export CORVANE_EXIT_AFTER_FIRST_PAINT=1
+openbox > /dev/null 2>&1 &
+manager=$!
+sleep 0.5  # the window manager takes the screen before the first window maps
+alternate "start to first paint: empty Qt main window, the program" "$rounds" \
+    "$build/bench/ui_empty_window" "$build/bin/corvane"

@@ -28,6 +28,16 @@ TEST_F(FileReader, ReadsARegularFileUpToItsLimit) {
     EXPECT_FALSE(ReadWholeFile(file, 103).ok());
 }
 
+// The room read into starts at the size the system gives: a file larger than
+// that (a /proc file says 0) is still read whole, up to the limit.
+TEST_F(FileReader, ReadsPastTheSizeGivenUpToTheLimit) {
+    const Result<std::string> status = ReadWholeFile("/proc/self/status", 64 * 1024);
+    ASSERT_TRUE(status) << status.error().message;
+    EXPECT_NE(status->find("\nPid:"), std::string::npos);
+    EXPECT_GT(status->size(), 256u);
+    EXPECT_FALSE(ReadWholeFile("/proc/self/status", 64).ok());
+}
+
 // Endless or blocking input, a folder and a file too large are refused at
 // once, the file and the reason named.
 TEST_F(FileReader, RefusesWhatIsNotAnOrdinaryFileOfItsKind) {

@@ -34,12 +34,17 @@ protected:
     fs::path folder_;
 };
 
+// A file handed over is not waited for on disk, but replaced just as whole.
+constexpr Durability kDurabilities[] = {Durability::OnDisk, Durability::HandedOver};
+
 TEST_F(FileWriter, ReplacesTheFileWholeAndLeavesNothingBeside) {
     const fs::path file = folder_ / "WXTIDE32.INF";
-    std::ofstream(file) << "an older and much longer prediction\r\nwith several lines\r\n";
-    EXPECT_TRUE(WriteWholeFile(file, "new\r\n").ok());
-    EXPECT_EQ(Slurp(file), "new\r\n");
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
+    for (const Durability durability : kDurabilities) {
+        std::ofstream(file) << "an older and much longer prediction\r\nwith several lines\r\n";
+        EXPECT_TRUE(WriteWholeFile(file, "new\r\n", durability).ok());
+        EXPECT_EQ(Slurp(file), "new\r\n");
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
+    }
 }
 
 // The old writer used "<file>.part<pid>" opened with truncation: a link
@@ -75,10 +80,12 @@ TEST_F(FileWriter, RefusesATargetThatIsNotARegularFile) {
         {link, fs::file_type::symlink},           {directory, fs::file_type::directory},
         {pipe, fs::file_type::fifo},
     };
-    for (const Case& c : cases) {
-        const std::string error = WriteWholeFile(c.target, "x").error().message;
-        EXPECT_EQ(error, "cannot write " + c.target.string() + ": it exists and is not a regular file");
-        EXPECT_EQ(fs::symlink_status(c.target).type(), c.type) << c.target;
+    for (const Durability durability : kDurabilities) {
+        for (const Case& c : cases) {
+            const std::string error = WriteWholeFile(c.target, "x", durability).error().message;
+            EXPECT_EQ(error, "cannot write " + c.target.string() + ": it exists and is not a regular file");
+            EXPECT_EQ(fs::symlink_status(c.target).type(), c.type) << c.target;
+        }
     }
     EXPECT_EQ(Slurp(victim), "precious");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 4);
