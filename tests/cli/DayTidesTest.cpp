@@ -71,8 +71,10 @@ TEST(DayTides, TheWindowsTableAndTheTidalRangeAsJson) {
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.json["tidal_range"], nlohmann::json::parse(R"({"text":"Decreasing Tidal Range","gauge":11})"));
     EXPECT_EQ(run.json["tide"], nlohmann::json::parse(R"({"desc":"Seattle","heading":"Height","rows":[
-        {"time":"05:19","height":"3.43m / 11.25ft","type":"H"},{"time":"11:30","height":"0.93m / 3.05ft","type":"L"},
-        {"time":"17:20","height":"3.03m / 9.94ft","type":"H"},{"time":"23:19","height":"0.75m / 2.46ft","type":"L"}]})"));
+        {"time":"05:19","height":"3.43m / 11.25ft","type":"H","kind":"high","height_m":3.43},
+        {"time":"11:30","height":"0.93m / 3.05ft","type":"L","kind":"low","height_m":0.93},
+        {"time":"17:20","height":"3.03m / 9.94ft","type":"H","kind":"high","height_m":3.03},
+        {"time":"23:19","height":"0.75m / 2.46ft","type":"L","kind":"low","height_m":0.75}]})"));
 
     const DayRun withoutTides = Day(Seattle("2006-03-14"));
     ASSERT_EQ(withoutTides.status, 0) << withoutTides.err;
@@ -229,12 +231,29 @@ TEST(DayTides, AHangingTideProgramStallsASpanOnlyOnce) {
     EXPECT_TRUE(!(stat >> pid >> name >> status) || status == "Z") << "the tide program's child still runs";
 }
 
-TEST(DayTides, LayoutsWithoutTidesRefuseThem) {
-    for (const char* layout : {"text", "ics"}) {
+// The day of the JSON test above in every table format: its four tides, and
+// in the calendar file at their instants in UT (local -08:00).
+TEST(DayTides, EveryTableFormatGivesTheTides) {
+    const struct {
+        const char* format;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"text", {"Tides", "05:19 high 3.43 m  11:30 low 0.93 m  17:20 high 3.03 m  23:19 low 0.75 m"}},
+        {"csv",
+         {",tide_station,tide1_time,tide1_type,tide1_height_m,tide1_speed_knots,",
+          ",Seattle,05:19,high,3.43,,11:30,low,0.93,,17:20,high,3.03,,23:19,low,0.75,\r\n"}},
+        {"json", {R"("rows":[{"time":"05:19","height":"3.43m / 11.25ft","type":"H","kind":"high","height_m":3.43})"}},
+        {"ics",
+         {"UID:20060315-tide1-+47.6026-122.3393@corvane\r\n", "DTSTART:20060315T131900Z\r\nSUMMARY:High tide 3.43 m\r\n",
+          "DTSTART:20060316T071900Z\r\nSUMMARY:Low tide 0.75 m\r\n"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format);
+        std::vector<std::string> args{"days", "2006-03-15", "2006-03-15", "--format", c.format, "--tides"};
+        args.insert(args.end(), kSeattle.begin(), kSeattle.end());
         MemorySettingsStore store;
         std::ostringstream out, err;
-        const std::vector<std::string> args{"days", "2006-03-01", "2006-03-02", "--format", layout, "--tides"};
-        EXPECT_EQ(cli::RunCli(args, store, out, err), 2) << layout;
-        EXPECT_EQ(err.str(), "corvane-cli days: --tides needs --format csv or json\n");
+        ASSERT_EQ(cli::RunCli(args, store, out, err), 0) << err.str();
+        for (const std::string& text : c.shown) EXPECT_NE(out.str().find(text), std::string::npos) << out.str();
     }
 }
