@@ -5,6 +5,7 @@
 #include "core/SettingKeys.h"
 #include "core/SwatchColors.h"
 #include "files/PredictionReport.h"
+#include "files/PrintLayout.h"
 #include "format/CalendarPage.h"
 
 namespace corvane::cli {
@@ -53,9 +54,10 @@ int RunPrintCommand(std::span<const std::string> args, SettingsModel& settings, 
         err << "corvane-cli print: missing --pdf FILE\n";
         return kExitUsage;
     }
-    const std::string layout = start.parsed.Value("--layout").value_or("sheet");
-    if (layout != "sheet" && layout != "calendar") {
-        err << "corvane-cli print: --layout must be sheet or calendar, not " << Quoted(layout) << '\n';
+    const std::string layoutName = start.parsed.Value("--layout").value_or("sheet");
+    const std::optional<files::PrintLayout> layout = files::PrintLayoutNamed(layoutName);
+    if (!layout) {
+        err << "corvane-cli print: --layout must be sheet or calendar, not " << Quoted(layoutName) << '\n';
         return kExitUsage;
     }
     const std::string paperName = start.parsed.Value("--paper").value_or("a4");
@@ -71,7 +73,7 @@ int RunPrintCommand(std::span<const std::string> args, SettingsModel& settings, 
         return kExitFailure;
     }
     Result<void> written;
-    if (layout == "calendar") {
+    if (*layout == files::PrintLayout::Calendar) {
         const Result<files::CalendarPage> page = StoredCalendarPage(settings, month, err);
         if (!page) {
             err << "corvane-cli print: " << page.error().message << '\n';
