@@ -15,6 +15,7 @@
 #include "files/qt/CalendarSheet.h"
 #include "files/qt/PrintedSheet.h"
 #include "format/CalendarPage.h"
+#include "format/TableTides.h"
 #include "ui/BusyPointer.h"
 #include "ui/Desktop.h"
 #include "ui/QtText.h"
@@ -157,7 +158,9 @@ files::CalendarPage PredictionFiles::CalendarPageOfMonth() const {
     const UserSettings& user = day.Settings;
     day.Lengths = {user.ActivityMajorPeriod, user.ActivityMinorPeriod, user.ActivityTimeAdjustment};
     const MonthPrediction& month = main_.Prediction();
-    const auto days = format::ComputeTable(day, {month.Year, month.Month, 1}, {month.Year, month.Month, month.DaysInMonth});
+    auto days = format::ComputeTable(day, {month.Year, month.Month, 1}, {month.Year, month.Month, month.DaysInMonth});
+    // Tides where the place is a station; a stalled program leaves the rest of the month without.
+    format::AddTableTides(*days, day);
     std::array<int, 4> colors{};
     for (std::size_t i = 0; i < colors.size(); ++i) colors[i] = StoredFromColor(main_.SwatchColors()[i]);
     return format::CalendarPageOf(month, *days, user, colors);

@@ -40,7 +40,8 @@ private:
     void Remember(const QString& chosenFile);
     // Shows why a file could not be written; false when it could not.
     bool Written(const QString& file, const Result<void>& written, const QString& title);
-    // The month on show as the calendar page, in the main window's colours.
+    // The month on show as the calendar page, in the main window's colours,
+    // with the place's tides.
     files::CalendarPage CalendarPageOfMonth() const;
     void PrintOnPrinter(QPrinter& printer);
 

@@ -59,9 +59,13 @@ void DrawDay(QPainter& painter, const QRectF& box, const CalendarPageDay& day, H
     painter.setFont(FontOfHeight(line * 1.05, true));
     painter.drawText(bar.adjusted(pad, 0, -pad, 0), Qt::AlignLeft | Qt::AlignVCenter, QString::number(day.Day));
     painter.setPen(Qt::black);
-    painter.setFont(FontOfHeight(line * 0.72));
-    double y = bar.bottom() + pad * 0.5;
     const double textWidth = box.width() - 2 * pad;
+    // One size for every box's lines: the widest a period line can be fits across.
+    QFont font = FontOfHeight(line * 0.72);
+    const double widest = QFontMetricsF(font).horizontalAdvance(QStringLiteral("Maj 00:00-00:00 00:00-00:00"));
+    if (widest > textWidth) font.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * textWidth / widest)));
+    painter.setFont(font);
+    double y = bar.bottom() + pad * 0.5;
     const auto next = [&](const std::string& text, double width) {
         FittedText(painter, QRectF(box.left() + pad, y, width, line), QString::fromStdString(text));
         y += line;

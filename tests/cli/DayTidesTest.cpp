@@ -11,7 +11,7 @@
 #include <tuple>
 
 #include "cli/Cli.h"
-#include "cli/DayTides.h"
+#include "solunar/TideRunner.h"
 #include "core/CompanionPrograms.h"
 #include "core/SettingsStore.h"
 
@@ -158,7 +158,7 @@ void ExpectSameTable(const solunar::TideTable& span, const solunar::TideTable& a
 // the tables of each day's own run: a tide station and a current station,
 // over more days than one run gives and across the last year with tides.
 TEST(DayTides, ASpanGivesEachDaysOwnTable) {
-    const std::string program = cli::FindTideProgram();
+    const std::string program = solunar::FindTideProgram();
     ASSERT_FALSE(program.empty());
     struct Case {
         const char* location;
@@ -169,11 +169,11 @@ TEST(DayTides, ASpanGivesEachDaysOwnTable) {
     for (const Case& c : {Case{"Seattle, Puget Sound, Washington", {-480, false}, {2026, 2, 20}, 33},
                           Case{"Race Point, 0.7 mile ENE of, Revillagigedo Channel, Alaska Current", {-540, true}, {2026, 7, 1}, 12},
                           Case{"Sydney, Australia", {600, false}, {2037, 12, 29}, 5}}) {
-        const std::vector<solunar::TideTable> span = cli::RunSpanTides({c.location, c.first, c.zone}, c.days, program).tables;
+        const std::vector<solunar::TideTable> span = solunar::RunSpanTides({c.location, c.first, c.zone}, c.days, program).tables;
         ASSERT_EQ(span.size(), static_cast<std::size_t>(c.days));
         for (int day = 0; day < c.days; ++day) {
             const LocalDate date = c.first.PlusDays(day);
-            ExpectSameTable(span[static_cast<std::size_t>(day)], cli::RunDayTides({c.location, date, c.zone}, program).table,
+            ExpectSameTable(span[static_cast<std::size_t>(day)], solunar::RunDayTides({c.location, date, c.zone}, program).table,
                             date);
         }
         EXPECT_FALSE(span.front().rows.empty()) << c.location;
@@ -187,7 +187,7 @@ file=$(echo "$@" | sed 's/.*-textfile //')
 if [ "$days" != 1 ]; then printf 'ERROR: one day at a time\r\n' > "$file"; exit 0; fi
 printf 'Somewhere,1,2\r\nYear,Month,Day,Hour,Minute,Height (m),Type\r\n2026,03,15,06,12,1.50,H\r\n' > "$file")");
     const std::vector<solunar::TideTable> span =
-        cli::RunSpanTides({"Somewhere", {2026, 3, 15}, {600, false}}, 3, cli::FindTideProgram()).tables;
+        solunar::RunSpanTides({"Somewhere", {2026, 3, 15}, {600, false}}, 3, solunar::FindTideProgram()).tables;
     ASSERT_EQ(span.size(), 3u);
     for (const solunar::TideTable& table : span) {
         EXPECT_EQ(table.WxtideDesc, "Somewhere");
