@@ -55,7 +55,9 @@ std::string ZoneName(const ZoneChoice& zone) {
     if (zone.IsNamed()) return zone.Name;
     std::string desc = DescribeTimeZone(zone.Fixed).TimeZoneDesc;  // "[GMT +10:00] "
     desc.erase(std::remove_if(desc.begin(), desc.end(), [](char c) { return c == '[' || c == ']'; }), desc.end());
-    return desc.substr(0, desc.find_last_not_of(' ') + 1);
+    desc = desc.substr(0, desc.find_last_not_of(' ') + 1);
+    // The times are the clock's, an hour on while daylight saving is on.
+    return zone.Fixed.DaylightSaving ? desc + " with daylight saving" : desc;
 }
 
 // A phase slot's day in the month on show: its letter and the line saying when.
