@@ -63,7 +63,10 @@ constexpr std::array kCommands{
             "                            the catch journal and what it says of the predictions",
             RunJournalCommand, true},
     Command{"log", "log YYYY-MM [--out FILE]   the month's prediction/log file", RunLogCommand, true},
-    Command{"print", "print YYYY-MM --pdf FILE   the month's printed sheet as a PDF", RunPrintCommand, true},
+    Command{"print",
+            "print YYYY-MM --pdf FILE [--layout sheet|calendar] [--paper a4|letter]\n"
+            "                            the month's printed sheet or calendar page as a PDF",
+            RunPrintCommand, true},
 };
 
 void PrintUsage(std::ostream& stream) {

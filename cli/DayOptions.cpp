@@ -4,7 +4,8 @@
 #include <filesystem>
 #include <optional>
 
-#include "cli/DayTides.h"
+#include "format/TableTides.h"
+#include "solunar/TideRunner.h"
 #include "base/CalendarDate.h"
 #include "base/Numbers.h"
 #include "base/ShortText.h"
@@ -176,42 +177,17 @@ Result<format::DaySettings> ReadDaySettings(const ParsedArguments& parsed, const
     return options;
 }
 
-namespace {
-
-const std::string& TideStationOf(const format::DaySettings& settings) {
-    return settings.TideStation.empty() ? settings.Settings.LocationDesc : settings.TideStation;
-}
-
-}  // namespace
-
 void AddTides(format::DayResult& day, const format::DaySettings& settings) {
-    day.Tide = RunDayTides({TideStationOf(settings), day.Day.Date, day.Zone}, FindTideProgram()).table;
+    day.Tide = solunar::RunDayTides({format::TideStationOf(settings), day.Day.Date, day.Zone},
+                                    solunar::FindTideProgram())
+                   .table;
     if (day.Tide) solunar::ShowRowsInOwnOffsets(*day.Tide, day.Day.Date, day.Zone, ZoneInForce(settings.Settings.Zone));
 }
 
 void AddSpanTides(std::vector<format::TableDay>& days, const format::DaySettings& settings, std::ostream& err) {
-    const std::string program = FindTideProgram();
-    const ZoneInForce zone(settings.Settings.Zone);
-    // The tide program takes one offset a run: one span for each stretch of
-    // days that begin in the same offset, rows then moved to their own.
-    for (std::size_t first = 0; first < days.size();) {
-        const UtcOffset offset = days[first].Result.Zone;
-        std::size_t end = first + 1;
-        while (end < days.size() && days[end].Result.Zone == offset) ++end;
-        SpanTides span = RunSpanTides({TideStationOf(settings), days[first].Result.Day.Date, offset},
-                                               static_cast<int>(end - first), program);
-        for (std::size_t i = first; i < end; ++i) {
-            format::DayResult& day = days[i].Result;
-            day.Tide = std::move(span.tables[i - first]);
-            if (day.Tide) solunar::ShowRowsInOwnOffsets(*day.Tide, day.Day.Date, offset, zone);
-        }
-        if (span.stalledFrom) {
-            err << "corvane-cli: the tide program did not answer within " << solunar::kTideTimeoutMs / 1000
-                << " s; the days from " << format::IsoDate(*span.stalledFrom) << " on have no tides\n";
-            for (std::size_t i = end; i < days.size(); ++i) days[i].Result.Tide = solunar::NoTideInformation();
-            return;
-        }
-        first = end;
+    if (const std::optional<LocalDate> stalled = format::AddTableTides(days, settings)) {
+        err << "corvane-cli: the tide program did not answer within " << solunar::kTideTimeoutMs / 1000
+            << " s; the days from " << format::IsoDate(*stalled) << " on have no tides\n";
     }
 }
 

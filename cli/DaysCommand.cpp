@@ -13,11 +13,21 @@ const std::string kUsage =
     "\n"
     "One row per day from FROM to TO (YYYY-MM-DD, inclusive, at most five years within\n"
     "2001..2100): the day's category from the month's rating, sun and moon times, twilights,\n"
-    "moon phase and age, and the four solunar periods. json gives the day command's object\n"
-    "for each date plus its category; csv has a header row; ics is a calendar with an\n"
-    "all-day event per day and a timed event (UT) per period. The options are the day\n"
-    "command's; the time of day sets the positions in json and csv, and --tides adds\n"
-    "each day's tides from the tide program to them.\n";
+    "moon phase and age, and the four solunar periods. The options are the day command's.\n"
+    "json gives the day command's object for each date plus its category; the time of day\n"
+    "sets its positions.\n"
+    "csv is for spreadsheets: a header row, then numbers and times in cells of their own.\n"
+    "Times are HH:MM on the local clock (utc_offset: the offset at noon); an event that does\n"
+    "not happen has an empty time and its _status cell says why (rises, no rise, always up,\n"
+    "always down; sets, no set; transits, no transit). moon_age_days and moon_distance_km\n"
+    "are numbers; each period has _start, _end and _status (empty, none, starts the day\n"
+    "before, ends the next day). csv gives no sun or moon positions: they change by the\n"
+    "minute, and the day command gives them at any time.\n"
+    "ics is a calendar with an all-day event per day and a timed event (UT) per period.\n"
+    "--tides adds each day's tides from the tide program to every format: in csv as\n"
+    "tide_station and tideN_time, tideN_type (high, low, slack, max flood, max ebb),\n"
+    "tideN_height_m and tideN_speed_knots; in json as the day command's tide object; in\n"
+    "text as a last column; in ics as an event (UT) at each high and low water.\n";
 
 }  // namespace
 
@@ -44,10 +54,6 @@ int RunDaysCommand(std::span<const std::string> args, SettingsModel& settings, s
     const std::optional<format::TableFormat> tableFormat = format::TableFormatNamed(formatName);
     if (!tableFormat) {
         return fail(Fail(ErrorCode::BadSyntax, "--format must be text, csv, json or ics, not " + Quoted(formatName)));
-    }
-    // The text and calendar layouts have no place for tides.
-    if (parsed->Has("--tides") && (*tableFormat == format::TableFormat::Text || *tableFormat == format::TableFormat::Ics)) {
-        return fail(Fail(ErrorCode::BadSyntax, "--tides needs --format csv or json"));
     }
     const Result<format::DaySettings> options = ReadDaySettings(*parsed, settings, err);
     if (!options) return fail(options.error());

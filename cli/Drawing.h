@@ -1,6 +1,7 @@
 #pragma once
 
-// The command line's drawing: the printed sheet as a PDF file (print) and a
+// The command line's drawing: the printed sheet or the calendar page as a
+// PDF file (print) and a
 // report's moon picture (report). Drawing needs QtGui, whose loading would
 // cost every other command about half its start, so it lives in a module of
 // its own that only the commands that draw load.
@@ -11,13 +12,19 @@
 #include <vector>
 
 #include "base/Result.h"
+#include "files/CalendarPage.h"
 
 namespace corvane::cli {
 
+enum class Paper { A4, Letter };
+
 struct Drawing {
-    // The sheet's lines as a PDF file on the default page layout, replaced
-    // in one step.
-    Result<void> (*writeSheetPdf)(const std::filesystem::path& file, const std::vector<std::string>& lines);
+    // The sheet's lines as a PDF file on the paper with the sheet's margins,
+    // replaced in one step.
+    Result<void> (*writeSheetPdf)(const std::filesystem::path& file, const std::vector<std::string>& lines,
+                                  Paper paper);
+    // The calendar page as a one-page PDF file, landscape on the paper.
+    Result<void> (*writeCalendarPdf)(const std::filesystem::path& file, const files::CalendarPage& page, Paper paper);
     // A report page and its moon picture beside it (report/ReportFiles.h).
     Result<void> (*saveReportFiles)(const std::filesystem::path& page, std::string_view html, int ageIndex);
 };

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "cli/Drawing.h"
+#include "files/qt/CalendarSheet.h"
 #include "files/qt/PrintedSheet.h"
 #include "report/ReportFiles.h"
 
@@ -22,16 +23,23 @@ std::unique_ptr<QGuiApplication> StartOffscreenApplication() {
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-Result<void> WriteSheetPdf(const std::filesystem::path& file, const std::vector<std::string>& lines) {
+QPageSize::PageSizeId SizeOf(Paper paper) { return paper == Paper::Letter ? QPageSize::Letter : QPageSize::A4; }
+
+Result<void> WriteSheetPdf(const std::filesystem::path& file, const std::vector<std::string>& lines, Paper paper) {
     const auto application = StartOffscreenApplication();
-    return files::WriteSheetPdf(file, lines, files::DefaultSheetLayout());
+    return files::WriteSheetPdf(file, lines, files::DefaultSheetLayout(SizeOf(paper)));
+}
+
+Result<void> WriteCalendarPdf(const std::filesystem::path& file, const files::CalendarPage& page, Paper paper) {
+    const auto application = StartOffscreenApplication();
+    return files::WriteCalendarPdf(file, page, files::DefaultSheetLayout(SizeOf(paper), QPageLayout::Landscape));
 }
 
 Result<void> SaveReportFiles(const std::filesystem::path& page, std::string_view html, int ageIndex) {
     return report::SaveReportFiles(page, html, ageIndex);
 }
 
-constexpr Drawing kDrawing{WriteSheetPdf, SaveReportFiles};
+constexpr Drawing kDrawing{WriteSheetPdf, WriteCalendarPdf, SaveReportFiles};
 
 }  // namespace
 

@@ -1,18 +1,47 @@
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
+#include "cli/DayOptions.h"
 #include "cli/Drawing.h"
+#include "core/SettingKeys.h"
+#include "core/SwatchColors.h"
 #include "files/PredictionReport.h"
+#include "files/PrintLayout.h"
+#include "format/CalendarPage.h"
 
 namespace corvane::cli {
 
 namespace {
 
-constexpr KnownOption kOptions[] = {{"--pdf", true}, {"--help", false}};
+constexpr KnownOption kOptions[] = {{"--pdf", true}, {"--layout", true}, {"--paper", true}, {"--help", false}};
 
 constexpr const char* kUsage =
-    "usage: corvane-cli print YYYY-MM --pdf FILE\n"
-    "The month's printed prediction sheet, from the user's settings, as a PDF file.\n"
-    "No display is needed.\n";
+    "usage: corvane-cli print YYYY-MM --pdf FILE [--layout sheet|calendar] [--paper a4|letter]\n"
+    "The month's printed predictions, from the user's settings, as a PDF file with 15 mm\n"
+    "margins. No display is needed.\n"
+    "  --layout sheet     the printed sheet: the month's days as a list with their\n"
+    "                     categories and room for comments (the default)\n"
+    "  --layout calendar  the month as a calendar on one landscape page: each day in its\n"
+    "                     category colour with the moon phase pictures, sunrise and\n"
+    "                     sunset, the major and minor periods and, where the place is a\n"
+    "                     tide station, the high and low waters (time, metres)\n"
+    "  --paper            A4 (the default) or US Letter\n";
+
+// The calendar page of the month with the stored settings, tides where the
+// place has them, and the category colours the main window draws.
+Result<files::CalendarPage> StoredCalendarPage(const SettingsModel& settings, const LocalDate& month,
+                                               std::ostream& err) {
+    const Result<format::DaySettings> read = ReadDaySettings(ParsedArguments{}, settings, err);
+    if (!read) return read.error();
+    const format::DaySettings& options = *read;
+    const MonthPrediction prediction = PredictMonth(LoadPhaseTable(), InitializePhaseGradientArray(),
+                                                    CalendarMonthRequest(options.Settings, month.Year, month.Month));
+    const LocalDate first{month.Year, month.Month, 1};
+    const LocalDate last{month.Year, month.Month, prediction.DaysInMonth};
+    std::vector<format::TableDay> days = *format::ComputeTable(options, first, last);
+    AddSpanTides(days, options, err);
+    const SwatchColorValues colors = LoadSwatchColorValues(settings, settings::kFirstRunColor);
+    return format::CalendarPageOf(prediction, days, options.Settings, colors);
+}
 
 }  // namespace
 
@@ -25,15 +54,38 @@ int RunPrintCommand(std::span<const std::string> args, SettingsModel& settings, 
         err << "corvane-cli print: missing --pdf FILE\n";
         return kExitUsage;
     }
+    const std::string layoutName = start.parsed.Value("--layout").value_or("sheet");
+    const std::optional<files::PrintLayout> layout = files::PrintLayoutNamed(layoutName);
+    if (!layout) {
+        err << "corvane-cli print: --layout must be sheet or calendar, not " << Quoted(layoutName) << '\n';
+        return kExitUsage;
+    }
+    const std::string paperName = start.parsed.Value("--paper").value_or("a4");
+    if (paperName != "a4" && paperName != "letter") {
+        err << "corvane-cli print: --paper must be a4 or letter, not " << Quoted(paperName) << '\n';
+        return kExitUsage;
+    }
+    const Paper paper = paperName == "letter" ? Paper::Letter : Paper::A4;
 
     const Result<const Drawing*> drawing = LoadDrawing();
     if (!drawing) {
         err << "corvane-cli print: " << drawing.error().message << '\n';
         return kExitFailure;
     }
-    const std::vector<std::string> lines =
-        files::PrintedSheetLines(files::StoredMonthReport(settings, month.Year, month.Month));
-    if (const Result<void> written = (*drawing)->writeSheetPdf(*file, lines); !written) {
+    Result<void> written;
+    if (*layout == files::PrintLayout::Calendar) {
+        const Result<files::CalendarPage> page = StoredCalendarPage(settings, month, err);
+        if (!page) {
+            err << "corvane-cli print: " << page.error().message << '\n';
+            return kExitFailure;
+        }
+        written = (*drawing)->writeCalendarPdf(*file, *page, paper);
+    } else {
+        const std::vector<std::string> lines =
+            files::PrintedSheetLines(files::StoredMonthReport(settings, month.Year, month.Month));
+        written = (*drawing)->writeSheetPdf(*file, lines, paper);
+    }
+    if (!written) {
         err << "corvane-cli print: " << Quoted(*file) << " could not be written: " << Quoted(written.error().message)
             << '\n';
         return kExitFailure;

@@ -1,8 +1,10 @@
+#include <cctype>
 #include <cstdio>
 #include <string_view>
 
 #include "format/DayTexts.h"
 #include "format/SolunarTable.h"
+#include "format/TideEvents.h"
 
 namespace corvane::format {
 
@@ -80,6 +82,20 @@ std::string Description(const TableDay& day) {
            t.Periods.Major1 + ", " + t.Periods.Major2 + "\nMinor " + t.Periods.Minor1 + ", " + t.Periods.Minor2;
 }
 
+// "High tide 1.52 m", "Slack water", "Max flood 2.1 knots".
+std::string TideSummary(const TideEvent& tide) {
+    if (tide.Kind == "slack") return "Slack water";
+    std::string kind = tide.Kind;
+    if (!kind.empty()) kind[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(kind[0])));
+    char text[64];
+    if (tide.HeightMetres) {
+        std::snprintf(text, sizeof text, "%s tide %.2f m", kind.c_str(), *tide.HeightMetres);
+    } else {
+        std::snprintf(text, sizeof text, "%s %.1f knots", kind.c_str(), tide.SpeedKnots.value_or(0));
+    }
+    return text;
+}
+
 bool RunsIntoNextDay(const TableDay& day, bool major) {
     const solunar::SolunarPeriods& p = day.Result.Day.Periods;
     constexpr auto kNext = solunar::PeriodRun::IntoNextDay;
@@ -102,7 +118,7 @@ void WriteTableIcs(std::span<const TableDay> days, const DaySettings& settings, 
         Line(out, "UID:" + uid);
         Line(out, stamp);
         Line(out, start);
-        Line(out, end);
+        if (!end.empty()) Line(out, end);
         Line(out, "SUMMARY:" + IcsText(summary));
         if (!description.empty()) Line(out, "DESCRIPTION:" + IcsText(description));
         Line(out, "LOCATION:" + IcsText(user.LocationDesc));
@@ -129,6 +145,16 @@ void WriteTableIcs(std::span<const TableDay> days, const DaySettings& settings, 
             const Span span = PeriodSpan(**period, date, zone);
             event(Uid(date, name, user), "DTSTART:" + UtcValue(span.Start), "DTEND:" + UtcValue(span.End),
                   std::string(major ? "Major" : "Minor") + " solunar period", "");
+        }
+        // A tide is a moment: a start without an end (RFC 5545, 3.6.1).
+        if (!t.Result.Tide) continue;
+        const std::vector<TideEvent> tides = TideEventsOf(*t.Result.Tide);
+        for (std::size_t k = 0; k < tides.size(); ++k) {
+            const TideEvent& tide = tides[k];
+            const Instant at =
+                zone.UniversalOf(DateTime{date.Year, date.Month, date.Day, tide.Minute / 60, tide.Minute % 60, 0});
+            event(Uid(date, "tide" + std::to_string(k + 1), user), "DTSTART:" + UtcValue(at), "", TideSummary(tide),
+                  t.Result.Tide->WxtideDesc);
         }
     }
     Line(out, "END:VCALENDAR");

@@ -5,6 +5,7 @@
 
 #include "core/SharedState.h"
 #include "format/DayTexts.h"
+#include "format/TideEvents.h"
 
 namespace corvane::format {
 
@@ -19,7 +20,12 @@ namespace {
 nlohmann::ordered_json TideJson(const solunar::TideTable& table) {
     nlohmann::ordered_json rows = nlohmann::ordered_json::array();
     for (const solunar::TideRow& row : table.rows) {
-        rows.push_back({{"time", row.TimeLabel}, {"height", row.HeightLabel}, {"type", row.TypeLabel}});
+        nlohmann::ordered_json object{{"time", row.TimeLabel}, {"height", row.HeightLabel}, {"type", row.TypeLabel}};
+        // The numbers beside the captions, for programs.
+        const std::string kind = TideKindOf(row.TypeLabel);
+        object["kind"] = kind;
+        object[kind == "high" || kind == "low" ? "height_m" : "speed_knots"] = row.Value;
+        rows.push_back(std::move(object));
     }
     return {{"desc", table.WxtideDesc}, {"heading", table.HeightORCurrent}, {"rows", rows}};
 }

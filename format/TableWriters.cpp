@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -5,6 +6,8 @@
 #include "core/SharedState.h"
 #include "format/DayTexts.h"
 #include "format/SolunarTable.h"
+#include "format/SpreadsheetRow.h"
+#include "format/TideEvents.h"
 
 namespace corvane::format {
 
@@ -23,22 +26,28 @@ nlohmann::ordered_json TableDayJson(const TableDay& day) {
     return object;
 }
 
-// One column per field: nested objects flatten to "group_field".
-void Flatten(const nlohmann::ordered_json& object, const std::string& prefix,
-             std::vector<std::pair<std::string, std::string>>& columns) {
-    for (const auto& [key, value] : object.items()) {
-        const std::string name = prefix.empty() ? key : prefix + "_" + key;
-        if (value.is_object()) {
-            Flatten(value, name, columns);
-        } else {
-            columns.emplace_back(name, value.is_string() ? value.get<std::string>() : value.dump());
-        }
-    }
-}
-
 // A named zone by its name (each row keeps its own offset), a fixed offset as the Time Zone window shows it.
 std::string ZoneStatus(const ZoneChoice& zone) {
     return zone.IsNamed() ? zone.Name : DescribeTimeZone(zone.Fixed).TimeZoneStatus;
+}
+
+// "06:12 high 1.52 m  12:30 low 0.31 m", or the table's status when it has no events.
+std::string TideLine(const solunar::TideTable& table) {
+    const std::vector<TideEvent> events = TideEventsOf(table);
+    if (events.empty()) return table.WxtideDesc;
+    std::string text;
+    char item[64];
+    for (const TideEvent& event : events) {
+        if (event.HeightMetres) {
+            std::snprintf(item, sizeof item, "%02d:%02d %s %.2f m", event.Minute / 60, event.Minute % 60,
+                          event.Kind.c_str(), *event.HeightMetres);
+        } else {
+            std::snprintf(item, sizeof item, "%02d:%02d %s %.1f kn", event.Minute / 60, event.Minute % 60,
+                          event.Kind.c_str(), event.SpeedKnots.value_or(0));
+        }
+        text += (text.empty() ? "" : "  ") + std::string(item);
+    }
+    return text;
 }
 
 void CsvRow(const std::vector<std::string>& fields, std::ostream& out) {
@@ -55,18 +64,18 @@ void WriteTableJson(std::span<const TableDay> days, std::ostream& out) {
 }
 
 void WriteTableCsv(std::span<const TableDay> days, const DaySettings& settings, std::ostream& out) {
+    const std::optional<std::size_t> tideGroups = TideGroupsOf(days);
     bool header = true;
     for (const TableDay& day : days) {
-        std::vector<std::pair<std::string, std::string>> columns{{"place", settings.Settings.LocationDesc}};
-        Flatten(TableDayJson(day), "", columns);
+        const std::vector<NamedCell> cells = SpreadsheetRow(day, settings.Settings.LocationDesc, tideGroups);
         std::vector<std::string> row;
         if (header) {
-            for (const auto& column : columns) row.push_back(column.first);
+            for (const NamedCell& cell : cells) row.push_back(cell.Name);
             CsvRow(row, out);
             row.clear();
             header = false;
         }
-        for (const auto& column : columns) row.push_back(column.second);
+        for (const NamedCell& cell : cells) row.push_back(cell.Value);
         CsvRow(row, out);
     }
 }
@@ -75,29 +84,34 @@ void WriteTableText(std::span<const TableDay> days, const DaySettings& settings,
     const UserSettings& user = settings.Settings;
     out << user.LocationDesc << "  (" << LatitudeTextOf(user.Latitude) << ' ' << LongitudeTextOf(user.Longitude)
         << ", " << ZoneStatus(user.Zone) << ", " << user.CategoryType << ")\n\n";
+    const bool withTides = std::any_of(days.begin(), days.end(), [](const TableDay& day) { return day.Result.Tide; });
     char line[320];
-    const auto row = [&](const std::array<std::string, 20>& f) {
+    const auto row = [&](const std::array<std::string, 20>& f, const std::string& tides) {
         std::snprintf(line, sizeof line,
                       "%-10s %-9s  %-6s%-6s%-6s  %-6s%-6s%-6s%-6s%-6s%-6s  %-8s%-8s%-8s  %-16s%-12s  "
-                      "%-15s %-15s %-15s %s",
+                      "%-15s %-15s %-15s %-15s",
                       f[0].c_str(), f[1].c_str(), f[2].c_str(), f[3].c_str(), f[4].c_str(), f[5].c_str(),
                       f[6].c_str(), f[7].c_str(), f[8].c_str(), f[9].c_str(), f[10].c_str(), f[11].c_str(),
                       f[12].c_str(), f[13].c_str(), f[14].c_str(), f[15].c_str(), f[16].c_str(), f[17].c_str(),
                       f[18].c_str(), f[19].c_str());
         std::string text = line;
+        if (withTides) text += ' ' + tides;
         text.erase(text.find_last_not_of(' ') + 1);
         out << text << '\n';
     };
     row({"", "", "Sun", "", "", "Civil", "", "Naut", "", "Astro", "", "Moon", "", "", "", "", "Major", "", "Minor",
-         ""});
+         ""},
+        "");
     row({"Date", "Category", "Rise", "Set", "Trans", "Rise", "Set", "Rise", "Set", "Rise", "Set", "Rise", "Set",
-         "Transit", "Phase", "Age", "1", "2", "1", "2"});
+         "Transit", "Phase", "Age", "1", "2", "1", "2"},
+        "Tides");
     for (const TableDay& day : days) {
         const DayTexts t = TextsOf(day.Result.Day);
         row({IsoDate(day.Result.Day.Date), std::to_string(day.Category) + " " + day.CategoryName, t.SunRise,
              t.SunSet, t.SunTransit, t.CivilRise, t.CivilSet, t.NauticalRise, t.NauticalSet, t.AstroRise, t.AstroSet,
              t.MoonRise, t.MoonSet, t.MoonTransit, t.MoonPhase, t.MoonAge, t.Periods.Major1, t.Periods.Major2,
-             t.Periods.Minor1, t.Periods.Minor2});
+             t.Periods.Minor1, t.Periods.Minor2},
+            day.Result.Tide ? TideLine(*day.Result.Tide) : "");
     }
     out << "\n**** Always above  - - - -  No Rise or Set  ____  Always below\n";
 }

@@ -91,6 +91,15 @@ void PaintPhase(QPainter& painter, const QRectF& bounds, double elongationDegree
 
 }  // namespace
 
+MoonPicture PictureOfPhase(std::string_view letter, Hemisphere hemisphere) {
+    const bool north = hemisphere == Hemisphere::North;
+    if (letter == "N") return MoonPicture::New;
+    if (letter == "M") return MoonPicture::Full;
+    if (letter == "L") return north ? MoonPicture::HalfLitLeft : MoonPicture::HalfLitRight;
+    if (letter == "F") return north ? MoonPicture::HalfLitRight : MoonPicture::HalfLitLeft;
+    return MoonPicture::None;
+}
+
 void PaintMoonPicture(QPainter& painter, const QRectF& bounds, MoonPicture picture) {
     switch (picture) {
         case MoonPicture::Full: PaintPhase(painter, bounds, 180, false); break;

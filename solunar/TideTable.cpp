@@ -136,6 +136,7 @@ TideTable ReadTideTable(std::string_view fileText) {
         TideRow row;
         row.TimeLabel = FormatDecimal(*hour, 2, 0) + ":" + FormatDecimal(*minute, 2, 0);
         row.TypeLabel = std::string(fields[6]);
+        row.Value = *value;
         const std::string_view type = TrimBlanks(fields[6]);
         if (type == "H" || type == "L") {
             table.HeightORCurrent = "Height";

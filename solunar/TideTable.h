@@ -24,6 +24,7 @@ struct TideRow {
     std::string TypeLabel;    // "H", "L", "S", or another current event
     // High water and slack show white, the other events light blue.
     bool White = true;
+    double Value = 0;  // metres for high and low water, knots for a current event
 };
 
 struct TideTable {

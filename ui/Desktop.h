@@ -6,6 +6,8 @@
 #include <QUrl>
 #include <optional>
 
+#include "files/PrintLayout.h"
+
 class QPrinter;
 class QWidget;
 
@@ -46,9 +48,10 @@ public:
         (void)parent, (void)title, (void)filter;
         return {};
     }
-    // The printer dialog, which sets up `printer`; false when the user cancels.
-    virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer) {
-        (void)parent, (void)printer;
+    // The printer dialog, which sets up `printer` and the layout (offered
+    // at `layout`); false when the user cancels.
+    virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer, files::PrintLayout& layout) {
+        (void)parent, (void)printer, (void)layout;
         return false;
     }
 };
@@ -66,7 +69,7 @@ public:
     QString ChooseSaveFile(QWidget* parent, const QString& title, const QString& preset,
                            const QString& filter) override;
     QString ChooseOpenFile(QWidget* parent, const QString& title, const QString& filter) override;
-    bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
+    bool ChoosePrinter(QWidget* parent, QPrinter& printer, files::PrintLayout& layout) override;
 };
 
 }  // namespace corvane::ui

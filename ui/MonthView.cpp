@@ -15,15 +15,6 @@ QColor BarColorOf(const std::string& mark, const CategoryColors& colors) {
 
 }  // namespace
 
-report::MoonPicture PictureOfPhase(std::string_view letter, Hemisphere hemisphere) {
-    const bool north = hemisphere == Hemisphere::North;
-    if (letter == "N") return report::MoonPicture::New;
-    if (letter == "M") return report::MoonPicture::Full;
-    if (letter == "L") return north ? report::MoonPicture::HalfLitLeft : report::MoonPicture::HalfLitRight;
-    if (letter == "F") return north ? report::MoonPicture::HalfLitRight : report::MoonPicture::HalfLitLeft;
-    return report::MoonPicture::None;
-}
-
 CalendarGrid::Cells DayCellsOf(const MonthPrediction& month, const LocalDate& today, const CategoryColors& colors,
                                bool fixedCategoryType) {
     const bool todaysMonth = month.Year == today.Year && month.Month == today.Month;

@@ -21,10 +21,7 @@ inline const QColor kUnratedBar(0xc0, 0xff, 0xc0);
 CalendarGrid::Cells DayCellsOf(const MonthPrediction& month, const LocalDate& today, const CategoryColors& colors,
                                bool fixedCategoryType);
 
-// The picture of the phase with the letter "M", "L", "N" or "F". The quarters
-// follow the hemisphere: the northern first quarter is lit on the right, the
-// southern on the left.
-report::MoonPicture PictureOfPhase(std::string_view letter, Hemisphere hemisphere);
+using report::PictureOfPhase;
 
 // The phase slots of `month` as the strip shows them, with pictures by
 // PictureOfPhase; a slot on today's date is emphasised.

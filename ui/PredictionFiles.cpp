@@ -12,7 +12,10 @@
 #include "core/SwatchColors.h"
 #include "files/PredictionReport.h"
 #include "files/PredictionSettingsFile.h"
+#include "files/qt/CalendarSheet.h"
 #include "files/qt/PrintedSheet.h"
+#include "format/CalendarPage.h"
+#include "format/TableTides.h"
 #include "ui/BusyPointer.h"
 #include "ui/Desktop.h"
 #include "ui/QtText.h"
@@ -145,20 +148,53 @@ void PredictionFiles::OpenLogFile() {
 void PredictionFiles::Print() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Corvane"));
-    if (!desktop_.ChoosePrinter(&main_, printer)) return;
+    if (!desktop_.ChoosePrinter(&main_, printer, layout_)) return;
     PrintOnPrinter(printer);
+}
+
+files::CalendarPage PredictionFiles::CalendarPageOfMonth() const {
+    format::DaySettings day;
+    day.Settings = settings_.Values();
+    const UserSettings& user = day.Settings;
+    day.Lengths = {user.ActivityMajorPeriod, user.ActivityMinorPeriod, user.ActivityTimeAdjustment};
+    const MonthPrediction& month = main_.Prediction();
+    auto days = format::ComputeTable(day, {month.Year, month.Month, 1}, {month.Year, month.Month, month.DaysInMonth});
+    // Tides where the place is a station; a stalled program leaves the rest of the month without.
+    format::AddTableTides(*days, day);
+    std::array<int, 4> colors{};
+    for (std::size_t i = 0; i < colors.size(); ++i) colors[i] = StoredFromColor(main_.SwatchColors()[i]);
+    return format::CalendarPageOf(month, *days, user, colors);
 }
 
 void PredictionFiles::PrintOnPrinter(QPrinter& printer) {
     const BusyPointer busy;
     main_.RedrawMonth();
-    const std::vector<std::string> lines =
-        files::PrintedSheetLines(files::CollectPredictionReport(settings_, main_.Prediction()));
+    using Draw = std::function<void(QPainter&, QPagedPaintDevice&)>;
+    Draw draw;
+    if (layout_ == files::PrintLayout::Calendar) {
+        printer.setPageOrientation(QPageLayout::Landscape);
+        draw = [page = CalendarPageOfMonth()](QPainter& painter, QPagedPaintDevice& device) {
+            files::DrawCalendarPage(painter, QRectF(0, 0, device.width(), device.height()), page);
+        };
+    } else {
+        draw = [lines = files::PrintedSheetLines(files::CollectPredictionReport(settings_, main_.Prediction()))](
+                   QPainter& painter, QPagedPaintDevice& device) { files::DrawPrintedSheet(painter, device, lines); };
+    }
+    // Within what the printer can print, by the rule the command line's PDF follows.
+    printer.setPageLayout(files::WithSheetMargins(printer.pageLayout()));
     const int copies = std::max(1, printer.copyCount());
-    // The dialog's print to file writes the sheet as a PDF file, replaced in one step.
+    // The dialog's print to file writes a PDF file, replaced in one step.
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
         const QString file = printer.outputFileName();
-        Written(file, files::WriteSheetPdf(PathOf(file), lines, printer.pageLayout(), copies), kPrintTitle);
+        Written(file,
+                files::WritePdf(PathOf(file), printer.pageLayout(),
+                                [&](QPainter& painter, QPagedPaintDevice& device) {
+                                    for (int copy = 0; copy < copies; ++copy) {
+                                        if (copy > 0) device.newPage();
+                                        draw(painter, device);
+                                    }
+                                }),
+                kPrintTitle);
         return;
     }
     // Each copy is a print document of its own, so the printer must not repeat it.
@@ -170,7 +206,7 @@ void PredictionFiles::PrintOnPrinter(QPrinter& printer) {
                                  Desktop::Icon::Error);
             return;
         }
-        files::DrawPrintedSheet(painter, printer, lines);
+        draw(painter, printer);
         painter.end();
     }
 }

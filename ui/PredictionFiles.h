@@ -6,6 +6,8 @@
 
 #include "base/Result.h"
 #include "core/SettingsModel.h"
+#include "files/CalendarPage.h"
+#include "files/PrintLayout.h"
 
 class QPrinter;
 
@@ -38,6 +40,9 @@ private:
     void Remember(const QString& chosenFile);
     // Shows why a file could not be written; false when it could not.
     bool Written(const QString& file, const Result<void>& written, const QString& title);
+    // The month on show as the calendar page, in the main window's colours,
+    // with the place's tides.
+    files::CalendarPage CalendarPageOfMonth() const;
     void PrintOnPrinter(QPrinter& printer);
 
     MainWindow& main_;
@@ -45,6 +50,7 @@ private:
     Desktop& desktop_;
     QString folder_;
     QPointer<ReportHeadingsWindow> report_;
+    files::PrintLayout layout_ = files::PrintLayout::Sheet;  // as last chosen in the printer dialog
 };
 
 }  // namespace corvane::ui

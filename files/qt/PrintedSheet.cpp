@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QBuffer>
+#include <algorithm>
 
 #include "core/FileWriter.h"
 
@@ -45,8 +46,8 @@ void DrawPrintedSheet(QPainter& painter, QPagedPaintDevice& device, const std::v
     }
 }
 
-Result<void> WriteSheetPdf(const std::filesystem::path& file, const std::vector<std::string>& lines,
-                          const QPageLayout& layout, int copies) {
+Result<void> WritePdf(const std::filesystem::path& file, const QPageLayout& layout,
+                      const std::function<void(QPainter&, QPagedPaintDevice&)>& draw) {
     // Drawn into memory, then written by the one writer that checks every byte.
     QByteArray bytes;
     QBuffer out(&bytes);
@@ -57,19 +58,35 @@ Result<void> WriteSheetPdf(const std::filesystem::path& file, const std::vector<
         writer.setCreator(QStringLiteral("Corvane"));
         QPainter painter;
         if (!painter.begin(&writer)) return Fail(ErrorCode::WriteFailed, "the PDF could not be started");
-        for (int copy = 0; copy < copies; ++copy) {
-            if (copy > 0) writer.newPage();
-            DrawPrintedSheet(painter, writer, lines);
-        }
+        draw(painter, writer);
         painter.end();
     }
     out.close();
     return WriteWholeFile(file, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
-QPageLayout DefaultSheetLayout() {
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
-                       QPageLayout::Millimeter);
+Result<void> WriteSheetPdf(const std::filesystem::path& file, const std::vector<std::string>& lines,
+                          const QPageLayout& layout, int copies) {
+    return WritePdf(file, layout, [&](QPainter& painter, QPagedPaintDevice& device) {
+        for (int copy = 0; copy < copies; ++copy) {
+            if (copy > 0) device.newPage();
+            DrawPrintedSheet(painter, device, lines);
+        }
+    });
+}
+
+QPageLayout WithSheetMargins(QPageLayout layout) {
+    constexpr double kSheetMarginMm = 15;
+    layout.setUnits(QPageLayout::Millimeter);
+    const QMarginsF least = layout.minimumMargins();
+    layout.setMode(QPageLayout::StandardMode);
+    layout.setMargins(QMarginsF(std::max(kSheetMarginMm, least.left()), std::max(kSheetMarginMm, least.top()),
+                                std::max(kSheetMarginMm, least.right()), std::max(kSheetMarginMm, least.bottom())));
+    return layout;
+}
+
+QPageLayout DefaultSheetLayout(QPageSize::PageSizeId paper, QPageLayout::Orientation orientation) {
+    return WithSheetMargins(QPageLayout(QPageSize(paper), orientation, QMarginsF(), QPageLayout::Millimeter));
 }
 
 }  // namespace corvane::files

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QPageLayout>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,18 @@ void DrawPrintedSheet(QPainter& painter, QPagedPaintDevice& device, const std::v
 Result<void> WriteSheetPdf(const std::filesystem::path& file, const std::vector<std::string>& lines,
                           const QPageLayout& layout, int copies = 1);
 
-// The page layout a sheet without a printer gets: A4 with 15 mm margins.
-QPageLayout DefaultSheetLayout();
+// A PDF file of what `draw` paints on the writer, drawn in memory and then
+// replaced in one step.
+Result<void> WritePdf(const std::filesystem::path& file, const QPageLayout& layout,
+                      const std::function<void(QPainter&, QPagedPaintDevice&)>& draw);
+
+// Every printed page's margins: 15 mm, or the printer's own least margin
+// where that is wider, so that nothing lands where the printer cannot print.
+QPageLayout WithSheetMargins(QPageLayout layout);
+
+// The page layout a sheet without a printer gets: the paper (A4 unless
+// said) with the margins above.
+QPageLayout DefaultSheetLayout(QPageSize::PageSizeId paper = QPageSize::A4,
+                               QPageLayout::Orientation orientation = QPageLayout::Portrait);
 
 }  // namespace corvane::files

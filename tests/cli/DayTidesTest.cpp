@@ -11,7 +11,7 @@
 #include <tuple>
 
 #include "cli/Cli.h"
-#include "cli/DayTides.h"
+#include "solunar/TideRunner.h"
 #include "core/CompanionPrograms.h"
 #include "core/SettingsStore.h"
 
@@ -71,8 +71,10 @@ TEST(DayTides, TheWindowsTableAndTheTidalRangeAsJson) {
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.json["tidal_range"], nlohmann::json::parse(R"({"text":"Decreasing Tidal Range","gauge":11})"));
     EXPECT_EQ(run.json["tide"], nlohmann::json::parse(R"({"desc":"Seattle","heading":"Height","rows":[
-        {"time":"05:19","height":"3.43m / 11.25ft","type":"H"},{"time":"11:30","height":"0.93m / 3.05ft","type":"L"},
-        {"time":"17:20","height":"3.03m / 9.94ft","type":"H"},{"time":"23:19","height":"0.75m / 2.46ft","type":"L"}]})"));
+        {"time":"05:19","height":"3.43m / 11.25ft","type":"H","kind":"high","height_m":3.43},
+        {"time":"11:30","height":"0.93m / 3.05ft","type":"L","kind":"low","height_m":0.93},
+        {"time":"17:20","height":"3.03m / 9.94ft","type":"H","kind":"high","height_m":3.03},
+        {"time":"23:19","height":"0.75m / 2.46ft","type":"L","kind":"low","height_m":0.75}]})"));
 
     const DayRun withoutTides = Day(Seattle("2006-03-14"));
     ASSERT_EQ(withoutTides.status, 0) << withoutTides.err;
@@ -156,7 +158,7 @@ void ExpectSameTable(const solunar::TideTable& span, const solunar::TideTable& a
 // the tables of each day's own run: a tide station and a current station,
 // over more days than one run gives and across the last year with tides.
 TEST(DayTides, ASpanGivesEachDaysOwnTable) {
-    const std::string program = cli::FindTideProgram();
+    const std::string program = solunar::FindTideProgram();
     ASSERT_FALSE(program.empty());
     struct Case {
         const char* location;
@@ -167,11 +169,11 @@ TEST(DayTides, ASpanGivesEachDaysOwnTable) {
     for (const Case& c : {Case{"Seattle, Puget Sound, Washington", {-480, false}, {2026, 2, 20}, 33},
                           Case{"Race Point, 0.7 mile ENE of, Revillagigedo Channel, Alaska Current", {-540, true}, {2026, 7, 1}, 12},
                           Case{"Sydney, Australia", {600, false}, {2037, 12, 29}, 5}}) {
-        const std::vector<solunar::TideTable> span = cli::RunSpanTides({c.location, c.first, c.zone}, c.days, program).tables;
+        const std::vector<solunar::TideTable> span = solunar::RunSpanTides({c.location, c.first, c.zone}, c.days, program).tables;
         ASSERT_EQ(span.size(), static_cast<std::size_t>(c.days));
         for (int day = 0; day < c.days; ++day) {
             const LocalDate date = c.first.PlusDays(day);
-            ExpectSameTable(span[static_cast<std::size_t>(day)], cli::RunDayTides({c.location, date, c.zone}, program).table,
+            ExpectSameTable(span[static_cast<std::size_t>(day)], solunar::RunDayTides({c.location, date, c.zone}, program).table,
                             date);
         }
         EXPECT_FALSE(span.front().rows.empty()) << c.location;
@@ -185,7 +187,7 @@ file=$(echo "$@" | sed 's/.*-textfile //')
 if [ "$days" != 1 ]; then printf 'ERROR: one day at a time\r\n' > "$file"; exit 0; fi
 printf 'Somewhere,1,2\r\nYear,Month,Day,Hour,Minute,Height (m),Type\r\n2026,03,15,06,12,1.50,H\r\n' > "$file")");
     const std::vector<solunar::TideTable> span =
-        cli::RunSpanTides({"Somewhere", {2026, 3, 15}, {600, false}}, 3, cli::FindTideProgram()).tables;
+        solunar::RunSpanTides({"Somewhere", {2026, 3, 15}, {600, false}}, 3, solunar::FindTideProgram()).tables;
     ASSERT_EQ(span.size(), 3u);
     for (const solunar::TideTable& table : span) {
         EXPECT_EQ(table.WxtideDesc, "Somewhere");
@@ -229,12 +231,29 @@ TEST(DayTides, AHangingTideProgramStallsASpanOnlyOnce) {
     EXPECT_TRUE(!(stat >> pid >> name >> status) || status == "Z") << "the tide program's child still runs";
 }
 
-TEST(DayTides, LayoutsWithoutTidesRefuseThem) {
-    for (const char* layout : {"text", "ics"}) {
+// The day of the JSON test above in every table format: its four tides, and
+// in the calendar file at their instants in UT (local -08:00).
+TEST(DayTides, EveryTableFormatGivesTheTides) {
+    const struct {
+        const char* format;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"text", {"Tides", "05:19 high 3.43 m  11:30 low 0.93 m  17:20 high 3.03 m  23:19 low 0.75 m"}},
+        {"csv",
+         {",tide_station,tide1_time,tide1_type,tide1_height_m,tide1_speed_knots,",
+          ",Seattle,05:19,high,3.43,,11:30,low,0.93,,17:20,high,3.03,,23:19,low,0.75,\r\n"}},
+        {"json", {R"("rows":[{"time":"05:19","height":"3.43m / 11.25ft","type":"H","kind":"high","height_m":3.43})"}},
+        {"ics",
+         {"UID:20060315-tide1-+47.6026-122.3393@corvane\r\n", "DTSTART:20060315T131900Z\r\nSUMMARY:High tide 3.43 m\r\n",
+          "DTSTART:20060316T071900Z\r\nSUMMARY:Low tide 0.75 m\r\n"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format);
+        std::vector<std::string> args{"days", "2006-03-15", "2006-03-15", "--format", c.format, "--tides"};
+        args.insert(args.end(), kSeattle.begin(), kSeattle.end());
         MemorySettingsStore store;
         std::ostringstream out, err;
-        const std::vector<std::string> args{"days", "2006-03-01", "2006-03-02", "--format", layout, "--tides"};
-        EXPECT_EQ(cli::RunCli(args, store, out, err), 2) << layout;
-        EXPECT_EQ(err.str(), "corvane-cli days: --tides needs --format csv or json\n");
+        ASSERT_EQ(cli::RunCli(args, store, out, err), 0) << err.str();
+        for (const std::string& text : c.shown) EXPECT_NE(out.str().find(text), std::string::npos) << out.str();
     }
 }

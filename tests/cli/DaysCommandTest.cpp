@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <regex>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -40,6 +42,47 @@ nlohmann::json DaysJson(const std::string& from, const std::string& to) {
     const CliRun run = Cli(With({"days", from, to, "--format", "json"}, kNewYork));
     EXPECT_EQ(run.status, 0) << run.err;
     return nlohmann::json::parse(run.out);
+}
+
+// RFC 4180 rows as maps from the header's names, for the columns a
+// spreadsheet reads.
+std::vector<std::map<std::string, std::string>> CsvRows(const std::string& text) {
+    std::vector<std::vector<std::string>> rows(1, std::vector<std::string>(1));
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+                rows.back().back() += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                rows.back().back() += c;
+            }
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            rows.back().emplace_back();
+        } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            ++i;
+            if (i + 1 < text.size()) rows.emplace_back(1);
+        } else {
+            rows.back().back() += c;
+        }
+    }
+    std::vector<std::map<std::string, std::string>> named;
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        EXPECT_EQ(rows[r].size(), rows[0].size()) << "row " << r;
+        std::map<std::string, std::string> row;
+        for (std::size_t c = 0; c < rows[0].size() && c < rows[r].size(); ++c) row[rows[0][c]] = rows[r][c];
+        named.push_back(std::move(row));
+    }
+    return named;
+}
+
+bool EndsWith(const std::string& name, std::initializer_list<const char*> ends) {
+    return std::any_of(ends.begin(), ends.end(), [&](const char* end) { return name.ends_with(end); });
 }
 
 }  // namespace
@@ -122,11 +165,9 @@ TEST(DaysCommand, CsvQuotesAPlaceNameWithACommaAndAQuote) {
     std::getline(lines, first);
     std::getline(lines, second);
     EXPECT_FALSE(std::getline(lines, extra));
-    EXPECT_TRUE(header.starts_with("place,date,category_digit,category_name,sun_rise,")) << header;
-    EXPECT_NE(header.find(",solunar_major1,solunar_major2,solunar_minor1,solunar_minor2,"), std::string::npos);
-    EXPECT_TRUE(first.starts_with(R"("Smith's ""Point"", Vic",2006-03-15,)")) << first;
-    // The worked example's day: a period caption holds no comma and stays bare.
-    EXPECT_NE(first.find(",11:15 - 13:15,No Moon,05:18 - 06:18,17:53 - 18:53,"), std::string::npos) << first;
+    EXPECT_TRUE(header.starts_with("place,date,utc_offset,category_digit,category_name,sun_rise,sun_rise_status,"))
+        << header;
+    EXPECT_TRUE(first.starts_with(R"("Smith's ""Point"", Vic",2006-03-15,+10:00,)")) << first;
     EXPECT_TRUE(first.ends_with("\r"));
 }
 
@@ -144,4 +185,66 @@ TEST(DaysCommand, TextIsOneRowPerDayWithItsCategoryAndPeriods) {
     EXPECT_NE(rows[1].find("05:54 18:14 12:04"), std::string::npos) << rows[1];
     EXPECT_NE(rows[1].find("11:15 - 13:15   No Moon         05:18 - 06:18   17:53 - 18:53"), std::string::npos)
         << rows[1];
+}
+
+// A spreadsheet's reading: times as HH:MM or empty with a status saying why,
+// numbers that parse as numbers, no captions made for the windows.
+TEST(DaysCommand, CsvCellsAreTimesAndNumbersWithAStatusWhereThereIsNone) {
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        std::map<std::string, std::string> cells;
+    } cases[] = {
+        {"a day without a moonrise",
+         {"2006-03-24", "--lat", "-33.8667", "--lon", "151.2167", "--zone", "+10:00", "--dst", "0"},
+         {{"moon_rise", ""}, {"moon_rise_status", "no rise"}, {"moon_set_status", "sets"}, {"utc_offset", "+10:00"}}},
+        {"a day the moon does not transit, the worked example's",
+         {"2006-03-15", "--lat", "-33.8667", "--lon", "151.2167", "--zone", "+10:00", "--dst", "0"},
+         {{"moon_transit", ""}, {"moon_transit_status", "no transit"}, {"moon_age_days", "15"},
+          {"major1_start", "11:15"}, {"major1_end", "13:15"}, {"major1_status", ""}, {"major2_start", ""},
+          {"major2_status", "none"}, {"minor1_start", "05:18"}, {"minor2_end", "18:53"}}},
+        {"a polar day",
+         {"2026-06-21", "--lat", "78.2232", "--lon", "15.6267", "--zone", "+01:00", "--dst", "0"},
+         {{"sun_rise", ""}, {"sun_rise_status", "always up"}, {"sun_set", ""}, {"sun_set_status", "always up"},
+          {"civil_rise_status", "always up"}, {"minor1_status", "starts the day before"}}},
+        {"a polar night", {"2026-12-21", "--lat", "78.2232", "--lon", "15.6267", "--zone", "+01:00", "--dst", "0"},
+         {{"sun_rise_status", "always down"}, {"sun_set", ""}, {"sun_transit", ""}}},
+        {"the day the clocks go forward in London",
+         {"2026-03-29", "--lat", "51.5", "--lon", "-0.12", "--tz", "Europe/London"},
+         {{"utc_offset", "+01:00"}, {"sun_rise", "06:43"}, {"sun_rise_status", "rises"}, {"sun_set", "19:29"}}},
+    };
+    const std::regex clock("([01][0-9]|2[0-4]):[0-5][0-9]");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args{"days", c.args[0], c.args[0], "--format", "csv"};
+        args.insert(args.end(), c.args.begin() + 1, c.args.end());
+        const CliRun run = Cli(args);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const auto rows = CsvRows(run.out);
+        ASSERT_EQ(rows.size(), 1u);
+        const std::map<std::string, std::string>& row = rows[0];
+        for (const auto& [name, value] : c.cells) {
+            ASSERT_TRUE(row.contains(name)) << name;
+            EXPECT_EQ(row.at(name), value) << name;
+        }
+        for (const auto& [name, value] : row) {
+            SCOPED_TRACE(name + " = " + value);
+            EXPECT_EQ(name.find("altitude"), std::string::npos);
+            EXPECT_EQ(name.find("picture"), std::string::npos);
+            if (EndsWith(name, {"_rise", "_set", "_transit", "_start", "_end"})) {
+                EXPECT_TRUE(value.empty() || std::regex_match(value, clock));
+                // An empty time has a status, an event that happens says so.
+                if (row.contains(name + "_status")) {
+                    const std::string& status = row.at(name + "_status");
+                    const bool happens = status == "rises" || status == "sets" || status == "transits";
+                    EXPECT_EQ(happens, !value.empty()) << status;
+                }
+            }
+            if (EndsWith(name, {"_days", "_km", "_digit", "_gauge"})) {
+                std::size_t used = 0;
+                EXPECT_NO_THROW((void)std::stod(value, &used));
+                EXPECT_EQ(used, value.size());
+            }
+        }
+    }
 }

@@ -10,6 +10,7 @@
 #include "cli/Cli.h"
 #include "core/SettingKeys.h"
 #include "files/PredictionReport.h"
+#include "tests/support/PdfWords.h"
 #include "tests/support/TestFolder.h"
 
 using namespace corvane;
@@ -189,5 +190,69 @@ TEST_F(FileCommands, PrintWritesTheSheetAsPdf) {
             if (!(c == ' ' && !squeezed.empty() && squeezed.back() == ' ')) squeezed += c;
         }
         EXPECT_NE(squeezed.find(line), std::string::npos) << line << "\n" << text;
+    }
+}
+
+// Both layouts on both papers: one page for the calendar, every day on it,
+// and no word within 15 mm of the paper's edge.
+TEST_F(FileCommands, PrintLayoutsStayInsideTheMarginsOfEitherPaper) {
+    MemorySettingsStore store;
+    settings::Write(store, settings::kLocationDesc, "Lake Taupo");
+    settings::Write(store, settings::kTimeZoneName, "");  // the fixed +10:00
+    const struct {
+        std::vector<std::string> options;
+        double width, height;  // points
+        bool onePage;
+    } cases[] = {
+        {{}, 595, 842, false},
+        {{"--layout", "sheet", "--paper", "letter"}, 612, 792, false},
+        {{"--layout", "calendar"}, 842, 595, true},
+        {{"--layout", "calendar", "--paper", "letter"}, 792, 612, true},
+    };
+    constexpr double kMarginPoints = 15 / 25.4 * 72;
+    for (const auto& c : cases) {
+        std::vector<std::string> args{"print", "2006-03", "--pdf", PathOf("march.pdf")};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        SCOPED_TRACE(args.size() > 4 ? args[5] + " " + args.back() : "default");
+        const CliRun run = RunCli(store, args);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const testing_support::PdfWords pdf = testing_support::ReadPdfWords(PathOf("march.pdf"));
+        if (pdf.pages.empty()) GTEST_SKIP() << "pdftotext is not installed";
+        EXPECT_NEAR(pdf.pages[0].width, c.width, 1);
+        EXPECT_NEAR(pdf.pages[0].height, c.height, 1);
+        if (c.onePage) {
+            EXPECT_EQ(pdf.pages.size(), 1u);
+        }
+        for (const testing_support::PdfWord& word : testing_support::WordsInMargin(pdf, kMarginPoints - 0.5)) {
+            ADD_FAILURE() << "\"" << word.text << "\" at " << word.xMin << "," << word.yMin << " on page " << word.page;
+        }
+        if (!c.onePage) continue;
+        std::vector<std::string> texts;
+        for (const testing_support::PdfWord& word : pdf.words) texts.push_back(word.text);
+        for (int day = 1; day <= 31; ++day) {
+            EXPECT_NE(std::find(texts.begin(), texts.end(), std::to_string(day)), texts.end()) << "day " << day;
+        }
+        for (const char* shown : {"March", "2006", "Lake", "Taupo", "Highest", "Lowest", "Maj", "Min", "Sun"}) {
+            EXPECT_NE(std::find(texts.begin(), texts.end(), shown), texts.end()) << shown;
+        }
+    }
+}
+
+TEST_F(FileCommands, PrintRefusesAnUnknownLayoutOrPaper) {
+    MemorySettingsStore store;
+    const struct {
+        const char* option;
+        const char* value;
+        const char* said;
+    } cases[] = {
+        {"--layout", "poster", "corvane-cli print: --layout must be sheet or calendar, not \"poster\"\n"},
+        {"--layout", "", "corvane-cli print: --layout must be sheet or calendar, not \"\"\n"},
+        {"--paper", "a3", "corvane-cli print: --paper must be a4 or letter, not \"a3\"\n"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = RunCli(store, {"print", "2006-03", "--pdf", PathOf("x.pdf"), c.option, c.value});
+        EXPECT_EQ(run.status, 2) << c.value;
+        EXPECT_EQ(run.err, c.said);
+        EXPECT_FALSE(std::filesystem::exists(PathOf("x.pdf")));
     }
 }

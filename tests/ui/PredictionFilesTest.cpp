@@ -12,11 +12,13 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <set>
 
 #include "core/SettingKeys.h"
 #include "files/PredictionReport.h"
 #include "files/PredictionSettingsFile.h"
 #include "files/qt/PrintedSheet.h"
+#include "tests/support/PdfWords.h"
 #include "tests/ui/ScriptedDesktop.h"
 #include "ui/ReportHeadingsWindow.h"
 #include "ui/MainWindow.h"
@@ -223,6 +225,43 @@ TEST_F(PredictionFilesTest, PrintToFileWritesTheSheetAsPdfWithItsCopies) {
 
     commands->Print();  // cancelled
     EXPECT_EQ(desktop.printerDialogs, 2);
+}
+
+// A printer whose dialog leaves 3.5 mm margins: both layouts keep the
+// sheet's 15 mm; the calendar is one landscape page with every day.
+TEST_F(PredictionFilesTest, BothLayoutsPrintInsideTheMarginsAndTheCalendarOnOnePage) {
+    constexpr double kMarginPoints = 15 / 25.4 * 72;
+    for (const files::PrintLayout layout : {files::PrintLayout::Sheet, files::PrintLayout::Calendar}) {
+        const bool calendar = layout == files::PrintLayout::Calendar;
+        SCOPED_TRACE(calendar ? "calendar" : "sheet");
+        const QString pdf = PathOf(calendar ? "calendar.pdf" : "sheet.pdf");
+        desktop.printLayout = layout;
+        desktop.printerChoices.push_back([&](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            printer.setPageSize(QPageSize(QPageSize::Letter));
+            printer.setFullPage(false);
+            printer.setPageMargins(QMarginsF(3.5, 3.5, 3.5, 3.5), QPageLayout::Millimeter);
+            return true;
+        });
+        emit main->printRequested();
+        ASSERT_TRUE(desktop.messages.isEmpty()) << desktop.messages.join('\n').toStdString();
+        const testing_support::PdfWords words = testing_support::ReadPdfWords(pdf.toStdString());
+        if (words.pages.empty()) GTEST_SKIP() << "pdftotext is not installed";
+        for (const testing_support::PdfWord& word : testing_support::WordsInMargin(words, kMarginPoints - 0.5)) {
+            ADD_FAILURE() << '"' << word.text << "\" at " << word.xMin << "," << word.yMin;
+        }
+        if (!calendar) continue;
+        ASSERT_EQ(words.pages.size(), 1u);
+        EXPECT_GT(words.pages[0].width, words.pages[0].height) << "landscape";
+        std::set<std::string> texts;
+        for (const testing_support::PdfWord& word : words.words) texts.insert(word.text);
+        const MonthPrediction& month = main->Prediction();
+        for (int day = 1; day <= month.DaysInMonth; ++day) EXPECT_TRUE(texts.contains(std::to_string(day))) << day;
+        for (const char* shown : {"Highest", "Good", "Poor", "Lowest", "Sun", "Maj"}) {
+            EXPECT_TRUE(texts.contains(shown)) << shown;
+        }
+    }
 }
 
 TEST_F(PredictionFilesTest, ALongSheetGoesOnNewPagesLineByLine) {

@@ -18,6 +18,7 @@ public:
     QDateTime now{QDate(2006, 3, 15), QTime(12, 0)};
     std::deque<QString> fileChoices;                    // next file dialog results; empty cancels
     std::deque<std::function<bool(QPrinter&)>> printerChoices;  // set up the printer; false cancels
+    files::PrintLayout printLayout = files::PrintLayout::Sheet;  // the layout the printer dialog chooses
     bool urlsOpen = true;                                       // false: no program shows pages
 
     QStringList messages;
@@ -63,8 +64,9 @@ public:
         fileDialogs << title + QStringLiteral("||") + filter;
         return NextFile();
     }
-    bool ChoosePrinter(QWidget*, QPrinter& printer) override {
+    bool ChoosePrinter(QWidget*, QPrinter& printer, files::PrintLayout& layout) override {
         ++printerDialogs;
+        layout = printLayout;
         if (printerChoices.empty()) return false;
         auto choice = printerChoices.front();
         printerChoices.pop_front();

@@ -1,7 +1,7 @@
 #pragma once
 
-// The tides of `corvane-cli day --tides`: the tide program run as the Solunar
-// Effect window runs it, but waited for.
+// The tide program run as the Solunar Effect window runs it, but waited for:
+// the tides of the command line and of the printed calendar page.
 
 #include <optional>
 #include <string>
@@ -10,7 +10,7 @@
 #include "solunar/TideQuery.h"
 #include "solunar/TideTable.h"
 
-namespace corvane::cli {
+namespace corvane::solunar {
 
 // The tide program as the window finds it: CORVANE_TIDE_PROGRAM, else the
 // built-in one beside this executable; "" when there is none.
@@ -39,4 +39,4 @@ struct SpanTides {
 };
 SpanTides RunSpanTides(const solunar::TideQuery& first, int days, const std::string& wxtideExecutable);
 
-}  // namespace corvane::cli
+}  // namespace corvane::solunar

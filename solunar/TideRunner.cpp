@@ -1,4 +1,4 @@
-#include "cli/DayTides.h"
+#include "solunar/TideRunner.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -20,7 +20,7 @@
 
 extern char** environ;
 
-namespace corvane::cli {
+namespace corvane::solunar {
 
 namespace fs = std::filesystem;
 
@@ -148,4 +148,4 @@ SpanTides RunSpanTides(const solunar::TideQuery& first, int days, const std::str
     return span;
 }
 
-}  // namespace corvane::cli
+}  // namespace corvane::solunar

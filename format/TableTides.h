@@ -1,0 +1,23 @@
+#pragma once
+
+// The tides of a table's days from the tide program, waited for: the
+// command line's tables and the printed calendar page share them.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "format/SolunarTable.h"
+
+namespace corvane::format {
+
+// The station whose tides the days show: the one named, else the place.
+const std::string& TideStationOf(const DaySettings& settings);
+
+// Each day's tide table, from one run for each stretch of days that begin in
+// the same offset, rows then moved to their own offsets. When the program
+// stops answering, the days from the one it stalled on have no tides, and
+// that day is given back.
+std::optional<LocalDate> AddTableTides(std::vector<TableDay>& days, const DaySettings& settings);
+
+}  // namespace corvane::format

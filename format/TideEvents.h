@@ -1,0 +1,28 @@
+#pragma once
+
+// A tide table's rows as events with numbers: the minute of the local day,
+// the kind in words and the height or the current's speed. The table keeps
+// the window's captions; exports and calendars need these.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "solunar/TideTable.h"
+
+namespace corvane::format {
+
+struct TideEvent {
+    int Minute = 0;     // of the local day, 0..1439
+    std::string Kind;   // "high", "low", "slack", "max flood", "max ebb", or the program's own letter
+    std::optional<double> HeightMetres;  // high and low water
+    std::optional<double> SpeedKnots;    // a current event
+};
+
+// The rows whose time is a clock reading, in order; none for a status table.
+std::vector<TideEvent> TideEventsOf(const solunar::TideTable& table);
+
+// "high" for "H", "low" for "L", and so on; an unknown letter as it is.
+std::string TideKindOf(const std::string& typeLabel);
+
+}  // namespace corvane::format
