@@ -83,12 +83,19 @@ std::optional<NamedPlace> FindNamedPlace(std::string_view name, const PlaceList&
     if (entry == nullptr) return std::nullopt;
     NamedPlace found{*entry, entry->zoneName, std::nullopt};
     if (found.zoneName.empty() && entry->kind != PlaceKind::Town) found.zoneName = NearestTownZone(*entry, places);
-    if (entry->kind == PlaceKind::TideStation) {
-        found.tides = NearbyStation{*entry, 0};
+    if (entry->kind != PlaceKind::Town) {
+        found.tides = NearbyStation{*entry, 0};  // a current station gives its currents
     } else {
         found.tides = NearestTideStation(entry->latitude, entry->longitude, stations);
     }
     return found;
+}
+
+std::optional<std::string> TideStationOfPlace(std::string_view name, const PlaceLists& lists) {
+    const std::optional<NamedPlace> listed = FindNamedPlace(name, lists);
+    if (!listed) return std::string(name);
+    if (!listed->tides) return std::nullopt;
+    return listed->tides->station.name;
 }
 
 }  // namespace corvane::files

@@ -18,7 +18,7 @@ struct NamedPlace {
     // The place's zone name; for a station without one on record, that of
     // the nearest town of the place list; empty when neither is known.
     std::string zoneName;
-    // A tide station is its own; any other place gets the nearest within kNearbyStationKm.
+    // A station is its own (currents too); a town gets the nearest tide station within kNearbyStationKm.
     std::optional<NearbyStation> tides;
 };
 
@@ -39,5 +39,10 @@ std::optional<NamedPlace> FindNamedPlace(std::string_view name, const PlaceList&
 inline std::optional<NamedPlace> FindNamedPlace(std::string_view name, const PlaceLists& lists) {
     return FindNamedPlace(name, lists.places, lists.stations);
 }
+
+// The station whose tides the place of that name shows: its own, or the
+// nearest within kNearbyStationKm; the name itself when the lists do not
+// know it (the tide program may); nothing for a town with no station near.
+std::optional<std::string> TideStationOfPlace(std::string_view name, const PlaceLists& lists);
 
 }  // namespace corvane::files

@@ -13,7 +13,7 @@ packages=(
   python3 python3-ephem python3-icalendar
   clang libclang-rt-14-dev
   librsvg2-bin desktop-file-utils appstream poppler-utils
-  help2man
+  help2man hyperfine
 )
 # Callers may need more (scripts/package.sh: the packaging tools).
 packages+=("$@")

@@ -1,5 +1,6 @@
 #include "ui/ExportTableDialog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -15,7 +16,11 @@
 #include <sstream>
 
 #include "core/FileWriter.h"
+#include "files/PlaceByName.h"
+#include "format/NearbyStationText.h"
 #include "format/SolunarTable.h"
+#include "format/TableTides.h"
+#include "ui/BusyPointer.h"
 #include "ui/Desktop.h"
 #include "ui/QtText.h"
 
@@ -39,10 +44,12 @@ LocalDate DateOf(const QDate& date) { return {date.year(), date.month(), date.da
 
 }  // namespace
 
-ExportTableDialog::ExportTableDialog(const SettingsModel& settings, Desktop& desktop, const QDate& from, QWidget* parent)
-    : QDialog(parent), settings_(settings), desktop_(desktop), from_(new QDateEdit(from, this)),
+ExportTableDialog::ExportTableDialog(const SettingsModel& settings, Desktop& desktop, std::filesystem::path dataFolder,
+                                     const QDate& from, QWidget* parent)
+    : QDialog(parent), settings_(settings), desktop_(desktop), dataFolder_(std::move(dataFolder)),
+      from_(new QDateEdit(from, this)),
       to_(new QDateEdit(from.addMonths(1).addDays(-1), this)), format_(new QComboBox(this)),
-      file_(new QLineEdit(this)) {
+      file_(new QLineEdit(this)), tides_(new QCheckBox(tr("Include the day's &tides"), this)) {
     setWindowTitle(tr("Export Solunar Table"));
     for (QDateEdit* edit : {from_, to_}) {
         edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
@@ -53,6 +60,8 @@ ExportTableDialog::ExportTableDialog(const SettingsModel& settings, Desktop& des
     to_->setObjectName(QStringLiteral("to"));
     format_->setObjectName(QStringLiteral("format"));
     file_->setObjectName(QStringLiteral("file"));
+    tides_->setObjectName(QStringLiteral("IncludeTides"));
+    tides_->setToolTip(tr("High and low waters of the station the Solunar Effect window shows for the place"));
     for (const FormChoice& form : kForms) format_->addItem(tr(form.label), QString::fromLatin1(form.name));
     file_->setText(QDir::home().filePath(QStringLiteral("solunar-table.ics")));
 
@@ -68,6 +77,7 @@ ExportTableDialog::ExportTableDialog(const SettingsModel& settings, Desktop& des
     auto* fileLabel = new QLabel(tr("F&ile:"), this);
     fileLabel->setBuddy(file_);
     form->addRow(fileLabel, fileRow);
+    form->addRow(QString(), tides_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, this);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -116,12 +126,23 @@ bool ExportTableDialog::Export() {
     QProgressDialog progress(tr("Computing the solunar table..."), tr("Stop"), 0, *count, this);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(400);
-    const auto days = format::ComputeTable(settings, from, to, [&progress](int done, int) {
+    auto days = format::ComputeTable(settings, from, to, [&progress](int done, int) {
         progress.setValue(done);
         QCoreApplication::processEvents();
         return !progress.wasCanceled();
     });
     if (!days) return false;  // stopped by the user: nothing written
+    if (tides_->isChecked()) {
+        const BusyPointer busy;
+        const auto station = files::TideStationOfPlace(settings.Settings.LocationDesc, files::ReadPlaceLists(dataFolder_));
+        if (station) {
+            settings.TideStation = *station;
+            format::AddTableTides(*days, settings);
+        } else {
+            const solunar::TideTable none{NearbyStationText(std::nullopt), {}, {}, false};
+            for (format::TableDay& day : *days) day.Result.Tide = none;
+        }
+    }
 
     std::ostringstream text;
     const auto tableFormat = format::TableFormatNamed(format_->currentData().toString().toStdString());

@@ -10,6 +10,7 @@
 #include "core/FileReader.h"
 #include "core/FileWriter.h"
 #include "core/SwatchColors.h"
+#include "files/PlaceByName.h"
 #include "files/PredictionReport.h"
 #include "files/PredictionSettingsFile.h"
 #include "files/qt/CalendarSheet.h"
@@ -43,11 +44,13 @@ std::filesystem::path PathOf(const QString& file) { return file.toStdString(); }
 
 }  // namespace
 
-PredictionFiles::PredictionFiles(MainWindow& main, SettingsModel& settings, Desktop& desktop)
+PredictionFiles::PredictionFiles(MainWindow& main, SettingsModel& settings, Desktop& desktop,
+                                 std::filesystem::path dataFolder)
     : QObject(&main),
       main_(main),
       settings_(settings),
       desktop_(desktop),
+      dataFolder_(std::move(dataFolder)),
       folder_(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)) {
     if (!QFileInfo(folder_).isDir()) folder_ = QDir::homePath();
     connect(&main_, &MainWindow::saveSettingsFileRequested, this, &PredictionFiles::SavePredictionSettings);
@@ -159,8 +162,12 @@ files::CalendarPage PredictionFiles::CalendarPageOfMonth() const {
     day.Lengths = {user.ActivityMajorPeriod, user.ActivityMinorPeriod, user.ActivityTimeAdjustment};
     const MonthPrediction& month = main_.Prediction();
     auto days = format::ComputeTable(day, {month.Year, month.Month, 1}, {month.Year, month.Month, month.DaysInMonth});
-    // Tides where the place is a station; a stalled program leaves the rest of the month without.
-    format::AddTableTides(*days, day);
+    // The tides the Solunar Effect window shows for the place; a stalled
+    // program leaves the rest of the month without.
+    if (const auto station = files::TideStationOfPlace(user.LocationDesc, files::ReadPlaceLists(dataFolder_))) {
+        day.TideStation = *station;
+        format::AddTableTides(*days, day);
+    }
     std::array<int, 4> colors{};
     for (std::size_t i = 0; i < colors.size(); ++i) colors[i] = StoredFromColor(main_.SwatchColors()[i]);
     return format::CalendarPageOf(month, *days, user, colors);

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <filesystem>
 
 #include "base/Result.h"
 #include "core/SettingsModel.h"
@@ -23,7 +24,9 @@ class MainWindow;
 class PredictionFiles final : public QObject {
     Q_OBJECT
 public:
-    PredictionFiles(MainWindow& main, SettingsModel& settings, Desktop& desktop);
+    // `dataFolder` holds the place and station lists that name the station
+    // giving the printed calendar its tides.
+    PredictionFiles(MainWindow& main, SettingsModel& settings, Desktop& desktop, std::filesystem::path dataFolder);
 
     // Save Settings, also the setup guide's last step.
     void SavePredictionSettings();
@@ -48,6 +51,7 @@ private:
     MainWindow& main_;
     SettingsModel& settings_;
     Desktop& desktop_;
+    std::filesystem::path dataFolder_;
     QString folder_;
     QPointer<ReportHeadingsWindow> report_;
     files::PrintLayout layout_ = files::PrintLayout::Sheet;  // as last chosen in the printer dialog

@@ -26,7 +26,7 @@ WindowCoordinator::WindowCoordinator(MainWindow& main, SettingsModel& settings, 
       places_(new PlaceWindows(main, settings, desktop, folders.dataFolder)),
       solunar_(new SolunarWindows(main, settings, desktop, folders)),
       phaseSettings_(new PhaseSettingsOpener(main, settings, desktop)),
-      files_(new PredictionFiles(main, settings, desktop)),
+      files_(new PredictionFiles(main, settings, desktop, folders.dataFolder)),
       guide_(new SetupGuide(main, settings, desktop, folders.dataFolder, this)),
       journalFile_(journal::JournalFileIn(folders.writableFolder)),
       placeList_(folders.dataFolder / "location.csv") {
@@ -60,7 +60,7 @@ void WindowCoordinator::ShowExportTable() {
     // From today for a month, within the calendar's years.
     const QDate today = desktop_.Now().date();
     const QDate from = std::clamp(today, QDate(2001, 1, 1), QDate(2100, 12, 1));
-    auto* dialog = new ExportTableDialog(settings_, desktop_, from, &main_);
+    auto* dialog = new ExportTableDialog(settings_, desktop_, placeList_.parent_path(), from, &main_);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
 }

@@ -46,6 +46,20 @@ TEST(PlaceByName, AStationIsItsOwnTideStationAndBorrowsTheNearestTownsZone) {
     ASSERT_TRUE(found->tides);
     EXPECT_EQ(found->tides->station.name, "Broome Port, Australia");
     EXPECT_EQ(found->tides->distanceKm, 0);
+    // A current station gives its currents, not a nearby station's heights.
+    const auto current = FindNamedPlace("Sydney Heads current", kTowns, kStations);
+    ASSERT_TRUE(current && current->tides);
+    EXPECT_EQ(current->tides->station.name, "Sydney Heads current");
+}
+
+// The station whose tides a place shows, as the printed calendar and the
+// export ask for it.
+TEST(PlaceByName, TheStationGivingAPlaceItsTides) {
+    const PlaceLists lists{kTowns, kStations};
+    EXPECT_EQ(TideStationOfPlace("Sydney, Australia", lists), "Sydney Fort Denison, Australia");
+    EXPECT_EQ(TideStationOfPlace("Sydney Heads current", lists), "Sydney Heads current");
+    EXPECT_EQ(TideStationOfPlace("Alice Springs, Australia", lists), std::nullopt);
+    EXPECT_EQ(TideStationOfPlace("Gotham", lists), "Gotham") << "the tide program may know it";
 }
 
 TEST(PlaceByName, FarFromAnyStationThereAreNoTidesAndAnUnlistedNameIsNothing) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
@@ -7,8 +8,10 @@
 #include <QProgressDialog>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <cstdlib>
 #include <sstream>
 
+#include "core/CompanionPrograms.h"
 #include "tests/ui/FixedZoneStore.h"
 #include "format/SolunarTable.h"
 #include "tests/ui/ScriptedDesktop.h"
@@ -35,7 +38,7 @@ protected:
     SettingsModel stored{store};
     ScriptedDesktop desktop;
     QTemporaryDir folder;
-    ExportTableDialog dialog{stored, desktop, QDate(2006, 3, 1)};
+    ExportTableDialog dialog{stored, desktop, {}, QDate(2006, 3, 1)};
 };
 
 TEST_F(ExportTableDialogTest, WritesTheTableTheCommandLineWrites) {
@@ -51,6 +54,30 @@ TEST_F(ExportTableDialogTest, WritesTheTableTheCommandLineWrites) {
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll().toStdString(), expected.str());
     EXPECT_TRUE(desktop.messages.isEmpty());
+}
+
+// Asked for, each day's tides come from the tide program into the file.
+TEST_F(ExportTableDialogTest, TheTidesComeInWhenAskedFor) {
+    const QString program = folder.filePath(QStringLiteral("tides.sh"));
+    {
+        QFile script(program);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nfile=$(echo \"$@\" | sed 's/.*-textfile //')\n"
+                     "printf 'Somewhere,1,2\\r\\nYear,Month,Day,Hour,Minute,Height (m),Type\\r\\n"
+                     "2006,03,15,06,12,1.50,H\\r\\n' > \"$file\"\n");
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    ::setenv(kTideProgramVariable, program.toLocal8Bit().constData(), 1);
+    Fill(QDate(2006, 3, 15), QDate(2006, 3, 15), "csv", "tides.csv");
+    dialog.findChild<QCheckBox*>("IncludeTides")->setChecked(true);
+    const bool exported = dialog.Export();
+    ::unsetenv(kTideProgramVariable);
+    ASSERT_TRUE(exported) << desktop.messages.join('\n').toStdString();
+    QFile written(FileName());
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QString table = QString::fromUtf8(written.readAll());
+    EXPECT_TRUE(table.contains(QStringLiteral("tide1_time"))) << table.toStdString();
+    EXPECT_TRUE(table.contains(QStringLiteral("06:12"))) << table.toStdString();
 }
 
 TEST_F(ExportTableDialogTest, RefusesWithAMessageAndWritesNothing) {

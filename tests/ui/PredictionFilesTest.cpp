@@ -52,7 +52,7 @@ protected:
     void Start() {
         settings = std::make_unique<SettingsModel>(store);
         main = std::make_unique<MainWindow>(*settings, desktop, MainWindowEnvironment{});
-        commands = new PredictionFiles(*main, *settings, desktop);
+        commands = new PredictionFiles(*main, *settings, desktop, {});
         main->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
         QTest::qWait(kRedrawWaitMs);
