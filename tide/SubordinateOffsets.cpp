@@ -74,6 +74,7 @@ constexpr double kSmallestSwing = 0.01;
 // Tidal terms: periods from 1 to 30 hours.
 constexpr double kSlowestTideDegPerHour = 12;
 constexpr double kFastestTideDegPerHour = 360;
+constexpr double kStandShare = 1.0 / 8;
 constexpr double kLikeGapShare = 1 / (2 * 1.85);
 constexpr double kM2DegPerHour = 28.9841042;
 constexpr double kM4DegPerHour = 57.9682084;
@@ -90,7 +91,12 @@ double AmplitudeAt(const HarmonicStation& station, double speedDegPerHour) {
 }  // namespace
 
 RealTurns RealTurnsOf(const HarmonicStation& reference, int year) {
-    RealTurns turns{kSmallestSwing, 0};
+    RealTurns turns{kSmallestSwing, 0, 0};
+    double fastest = 0;
+    for (const Constituent& c : reference.constituents) {
+        if (c.amplitude != 0) fastest = std::max(fastest, c.speedDegPerHour);
+    }
+    if (fastest > 0) turns.shortestTurnSeconds = 360.0 / fastest * 3600.0 * kStandShare;
     const double m2 = AmplitudeAt(reference, kM2DegPerHour);
     const double quarter = AmplitudeAt(reference, kM4DegPerHour) + AmplitudeAt(reference, kMS4DegPerHour);
     if (m2 > 0 && quarter / m2 > kDoubleTideShare) return turns;
@@ -118,6 +124,19 @@ std::vector<TideEvent> WithoutRipples(std::vector<TideEvent> events, const RealT
         return IsTurningPoint(events[neighbour].type) && IsHigh(events[neighbour].type) == IsHigh(events[i].type) &&
                std::fabs(events[i].utcSeconds - events[neighbour].utcSeconds) < turns.shortestLikeGapSeconds;
     };
+    for (std::size_t i = 2; i + 1 < events.size();) {
+        const TideEvent& first = events[i - 1];
+        const TideEvent& second = events[i];
+        const bool stand = IsTurningPoint(first.type) && IsTurningPoint(second.type) &&
+                           std::fabs(second.level - first.level) < turns.smallestSwing &&
+                           second.utcSeconds - first.utcSeconds < turns.shortestTurnSeconds;
+        if (stand) {
+            events.erase(events.begin() + static_cast<std::ptrdiff_t>(i) - 1,
+                         events.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        } else {
+            ++i;
+        }
+    }
     for (;;) {
         std::size_t least = 0;
         double leastProminence = 0;

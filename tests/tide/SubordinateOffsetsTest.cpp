@@ -152,10 +152,14 @@ TEST(SubordinateLevels, TheCurveKeepsOnlyRealTurns) {
         // a millimetre apart left then are one.
         {"measured afresh", events("HLHLH", {1.0, 0.5, 0.508, 0.501, 1.0}), {0.01, 0}, "H0L3H4"},
         // Two like turns closer than the gap: the lesser goes too.
-        {"close like turns", events("LHLHL", {0, 0.50, 0.496, 1.0, 0}, {0, 1, 2, 9, 15}), {0.01, 3 * 3600.0},
+        {"close like turns", events("LHLHL", {0, 0.50, 0.496, 1.0, 0}, {0, 1, 2, 9, 15}), {0.01, 0, 3 * 3600.0},
          "L0H9L15"},
         {"like turns far enough apart", events("LHLHL", {0, 0.50, 0.496, 1.0, 0}, {0, 4, 5, 12, 18}),
-         {0.01, 3 * 3600.0}, "L0L5H12L18"},
+         {0.01, 0, 3 * 3600.0}, "L0L5H12L18"},
+        // A ripple's two turns closer than the shortest turn: a stand, both go.
+        {"stand", events("LHLHL", {0, 0.50, 0.496, 1.0, 0}, {0, 5, 5.5, 12, 18}), {0.01, 3600.0, 0}, "L0H12L18"},
+        {"no stand", events("LHLHL", {0, 0.50, 0.496, 1.0, 0}, {0, 5, 6, 12, 18}), {0.01, 3600.0, 0},
+         "L0L6H12L18"},
         // A double high water deeper than the smallest swing is real.
         {"double high water", events("LHLHL", {0, 1.0, 0.97, 1.02, 0}), {0.01, 0}, "L0H1L2H3L4"},
         // Slack waters and the ends stay; a turn between two slacks is
@@ -167,9 +171,9 @@ TEST(SubordinateLevels, TheCurveKeepsOnlyRealTurns) {
     }
 }
 
-// The gap between like turns follows the largest tidal term in the year
-// (with its node factor), and is none where shallow-water terms make
-// double tides.
+// The shortest turn follows the fastest term; the gap between like turns
+// the largest tidal term in the year (with its node factor), and is none
+// where shallow-water terms make double tides.
 TEST(SubordinateLevels, RealTurnsFollowTheReferencesLargestTerm) {
     const auto term = [](double speed, double amplitude, double factor2026) {
         return Constituent{speed, amplitude, 0, 2025, {0, 0, 0}, {1, factor2026, 1}};
@@ -179,18 +183,21 @@ TEST(SubordinateLevels, RealTurnsFollowTheReferencesLargestTerm) {
         const char* what;
         std::vector<Constituent> terms;
         double gapHours;
+        double fastestSpeed;  // of the terms with an amplitude
     };
     const Case cases[] = {
-        {"semidiurnal", {term(kM2, 1.0, 1), term(kK1, 0.3, 1), term(kSa, 2.0, 1)}, 360 / kM2 / 3.7},
-        {"diurnal", {term(kM2, 0.1, 1), term(kK1, 0.13, 1), term(kO1, 0.124, 1)}, 360 / kK1 / 3.7},
-        {"node factor decides", {term(kK1, 0.13, 0.9), term(kO1, 0.124, 1.1)}, 360 / kO1 / 3.7},
-        {"double tides", {term(kM2, 1.0, 1), term(kM4, 0.3, 1)}, 0},
+        {"semidiurnal", {term(kM2, 1.0, 1), term(kK1, 0.3, 1), term(kSa, 2.0, 1), term(kM4, 0, 1)}, 360 / kM2 / 3.7,
+         kM2},
+        {"diurnal", {term(kM2, 0.1, 1), term(kK1, 0.13, 1), term(kO1, 0.124, 1)}, 360 / kK1 / 3.7, kM2},
+        {"node factor decides", {term(kK1, 0.13, 0.9), term(kO1, 0.124, 1.1)}, 360 / kO1 / 3.7, kK1},
+        {"double tides", {term(kM2, 1.0, 1), term(kM4, 0.3, 1)}, 0, kM4},
     };
     for (const Case& c : cases) {
         HarmonicStation station;
         station.constituents = c.terms;
         const RealTurns turns = RealTurnsOf(station, 2026);
         EXPECT_DOUBLE_EQ(turns.smallestSwing, 0.01) << c.what;
+        EXPECT_NEAR(turns.shortestTurnSeconds, 360 / c.fastestSpeed / 8 * 3600, 1e-6) << c.what;
         EXPECT_NEAR(turns.shortestLikeGapSeconds, c.gapHours * 3600, 1e-6) << c.what;
     }
 }
