@@ -70,7 +70,7 @@ bool IsTurningPoint(TideEventType type) {
 
 bool IsHigh(TideEventType type) { return type == TideEventType::HighWater || type == TideEventType::MaxFlood; }
 
-constexpr double kSmallestSwing = 0.01;
+constexpr double kSmallestSwing = 0.01;  // metres, or knots
 // Tidal terms: periods from 1 to 30 hours.
 constexpr double kSlowestTideDegPerHour = 12;
 constexpr double kFastestTideDegPerHour = 360;

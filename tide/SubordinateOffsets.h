@@ -62,11 +62,11 @@ struct RealTurns {
 };
 
 // The rule for the reference's turning points in a year: a centimetre (or
-// a hundredth of a knot); an eighth of the period of its fastest term,
-// within which that term's slope turns by less than a right angle, so that
-// no term shapes two turns so close; and a 3.7th of the period of its
-// largest tidal term (its node factor for the year applied), or no gap
-// where its shallow-water terms (M4 and MS4 against M2) make double tides.
+// a hundredth of a knot); an eighth of the period of its fastest term, a
+// quarter of the time between that term's own turns; and a 3.7th of the
+// period of its largest tidal term (its node factor for the year applied),
+// or no gap where its shallow-water terms (M4 and MS4 against M2) make
+// double tides.
 RealTurns RealTurnsOf(const HarmonicStation& reference, int year);
 
 // The reference events without those that are no real turns: first the
