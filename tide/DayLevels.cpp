@@ -4,6 +4,7 @@
 
 #include "tide/CivilTime.h"
 #include "tide/HarmonicSynthesis.h"
+#include "tide/SubordinateOffsets.h"
 #include "tide/TidePrediction.h"
 
 namespace corvane::tide {
@@ -25,8 +26,10 @@ std::string FormatDayLevels(const PredictionStation& station, const TideRequest&
     const HarmonicStation& reference = station.reference;
     const auto referenceLevel = [&](double utcSeconds) { return LevelAt(reference, utcSeconds); };
     const std::vector<TideEvent> referenceEvents =
-        station.offsets ? ReferenceEvents(reference, fromUtc - kSecondsPerDay, toUtc + kSecondsPerDay)
-                        : std::vector<TideEvent>{};
+        station.offsets
+            ? WithoutRipples(ReferenceEvents(reference, fromUtc - kSecondsPerDay, toUtc + kSecondsPerDay),
+                             RealTurnsOf(reference, request.start.Year))
+            : std::vector<TideEvent>{};
 
     std::string text = reference.kind == StationKind::Current ? "Minutes,Speed (knots)\r\n" : "Minutes,Height (m)\r\n";
     for (int minutes = 0; minutes <= kMinutesPerDay; minutes += kStepMinutes) {

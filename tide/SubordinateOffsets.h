@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "tide/HarmonicStation.h"
 #include "tide/TideEvent.h"
 
 namespace corvane::tide {
@@ -44,6 +45,37 @@ std::optional<double> SubordinateLevelAt(const std::vector<TideEvent>& reference
                                          const SubordinateOffsets& offsets,
                                          const std::function<double(double utcSeconds)>& referenceLevel,
                                          double utcSeconds);
+
+// Which of the reference's turning points are real high and low waters (or
+// maxima of flood and ebb) for a subordinate curve, after the practice of
+// tide offices: two neighbouring turning points less than smallestSwing
+// apart and closer than shortestTurnSeconds are a stand of the tide, not
+// two turns; otherwise a turning point that rises or falls less than
+// smallestSwing to a neighbour is a ripple, and of two like turning points
+// (two high waters, say) closer than shortestLikeGapSeconds the lesser is
+// part of the other's tide. Left in, the different time offsets of high and
+// low water would stretch a ripple over hours.
+struct RealTurns {
+    double smallestSwing = 0;
+    double shortestTurnSeconds = 0;
+    double shortestLikeGapSeconds = 0;  // none where 0
+};
+
+// The rule for the reference's turning points in a year: a centimetre (or
+// a hundredth of a knot); an eighth of the period of its fastest term, a
+// quarter of the time between that term's own turns; and a 3.7th of the
+// period of its largest tidal term (its node factor for the year applied),
+// or no gap where its shallow-water terms (M4 and MS4 against M2) make
+// double tides.
+RealTurns RealTurnsOf(const HarmonicStation& reference, int year);
+
+// The reference events without those that are no real turns: first the
+// stands, then the least prominent turn at a time, as each dropped event
+// joins its neighbours anew (its prominence: the smaller of its rise or
+// fall to either neighbour). The first and last events and slack waters
+// stay. Only the curve drops them: the station's events keep every turning
+// point.
+std::vector<TideEvent> WithoutRipples(std::vector<TideEvent> referenceEvents, const RealTurns& turns);
 
 // The largest time offset in minutes, to widen the reference span by.
 double LargestOffsetMinutes(const SubordinateOffsets& offsets);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 
 namespace corvane::tide {
 namespace {
@@ -114,6 +115,91 @@ TEST(SubordinateLevels, UnlikeOffsetsMeetTheMovedEventsAndKeepTheShape) {
     const auto low = SubordinateLevelAt(reference, offsets, DoubleLowReference, lowA);
     ASSERT_TRUE(middle && low);
     EXPECT_GT(*middle, *low + 0.05);
+}
+
+// Which turning points a subordinate curve keeps. Events an hour apart
+// unless told; H high water, L low water, F and E maximum flood and ebb,
+// S slack water.
+TEST(SubordinateLevels, TheCurveKeepsOnlyRealTurns) {
+    const auto events = [](const std::string& codes, std::vector<double> levels, std::vector<double> hours = {}) {
+        std::vector<TideEvent> out;
+        for (std::size_t i = 0; i < codes.size(); ++i) {
+            const TideEventType type = codes[i] == 'H'   ? TideEventType::HighWater
+                                       : codes[i] == 'L' ? TideEventType::LowWater
+                                       : codes[i] == 'F' ? TideEventType::MaxFlood
+                                       : codes[i] == 'E' ? TideEventType::MaxEbb
+                                                         : TideEventType::SlackBeforeFlood;
+            out.push_back({(hours.empty() ? double(i) : hours[i]) * 3600, levels[i], type});
+        }
+        return out;
+    };
+    const auto codes = [](const std::vector<TideEvent>& kept) {
+        std::string text;
+        for (const TideEvent& e : kept) text += EventCode(e.type) + std::to_string(static_cast<int>(e.utcSeconds / 3600));
+        return text;
+    };
+    struct Case {
+        const char* what;
+        std::vector<TideEvent> events;
+        RealTurns turns;
+        std::string kept;
+    };
+    const Case cases[] = {
+        // One turn of a ripple goes; the other, now standing well
+        // apart from its neighbours, is a low water of its own.
+        {"ripple", events("LHLHL", {0, 0.50, 0.496, 1.0, 0}), {0.01, 0}, "L0L2H3L4"},
+        // Each drop joins its neighbours, measured afresh: the two low waters
+        // a millimetre apart left then are one.
+        {"measured afresh", events("HLHLH", {1.0, 0.5, 0.508, 0.501, 1.0}), {0.01, 0}, "H0L3H4"},
+        // Two like turns closer than the gap: the lesser goes too.
+        {"close like turns", events("LHLHL", {0, 0.50, 0.496, 1.0, 0}, {0, 1, 2, 9, 15}), {0.01, 0, 3 * 3600.0},
+         "L0H9L15"},
+        {"like turns far enough apart", events("LHLHL", {0, 0.50, 0.496, 1.0, 0}, {0, 4, 5, 12, 18}),
+         {0.01, 0, 3 * 3600.0}, "L0L5H12L18"},
+        // A ripple's two turns closer than the shortest turn: a stand, both go.
+        {"stand", events("LHLHL", {0, 0.50, 0.496, 1.0, 0}, {0, 5, 5.5, 12, 18}), {0.01, 3600.0, 0}, "L0H12L18"},
+        {"no stand", events("LHLHL", {0, 0.50, 0.496, 1.0, 0}, {0, 5, 6, 12, 18}), {0.01, 3600.0, 0},
+         "L0L6H12L18"},
+        // A double high water deeper than the smallest swing is real.
+        {"double high water", events("LHLHL", {0, 1.0, 0.97, 1.02, 0}), {0.01, 0}, "L0H1L2H3L4"},
+        // Slack waters and the ends stay; a turn between two slacks is
+        // measured against them.
+        {"current", events("ESFSES", {-0.005, 0, 0.004, 0, -1.0, 0}), {0.01, 0}, "E0S1S3E4S5"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(codes(WithoutRipples(c.events, c.turns)), c.kept) << c.what;
+    }
+}
+
+// The shortest turn follows the fastest term; the gap between like turns
+// the largest tidal term in the year (with its node factor), and is none
+// where shallow-water terms make double tides.
+TEST(SubordinateLevels, RealTurnsFollowTheReferencesLargestTerm) {
+    const auto term = [](double speed, double amplitude, double factor2026) {
+        return Constituent{speed, amplitude, 0, 2025, {0, 0, 0}, {1, factor2026, 1}};
+    };
+    constexpr double kM2 = 28.9841042, kK1 = 15.0410686, kO1 = 13.9430356, kM4 = 57.9682084, kSa = 0.0410686;
+    struct Case {
+        const char* what;
+        std::vector<Constituent> terms;
+        double gapHours;
+        double fastestSpeed;  // of the terms with an amplitude
+    };
+    const Case cases[] = {
+        {"semidiurnal", {term(kM2, 1.0, 1), term(kK1, 0.3, 1), term(kSa, 2.0, 1), term(kM4, 0, 1)}, 360 / kM2 / 3.7,
+         kM2},
+        {"diurnal", {term(kM2, 0.1, 1), term(kK1, 0.13, 1), term(kO1, 0.124, 1)}, 360 / kK1 / 3.7, kM2},
+        {"node factor decides", {term(kK1, 0.13, 0.9), term(kO1, 0.124, 1.1)}, 360 / kO1 / 3.7, kK1},
+        {"double tides", {term(kM2, 1.0, 1), term(kM4, 0.3, 1)}, 0, kM4},
+    };
+    for (const Case& c : cases) {
+        HarmonicStation station;
+        station.constituents = c.terms;
+        const RealTurns turns = RealTurnsOf(station, 2026);
+        EXPECT_DOUBLE_EQ(turns.smallestSwing, 0.01) << c.what;
+        EXPECT_NEAR(turns.shortestTurnSeconds, 360 / c.fastestSpeed / 8 * 3600, 1e-6) << c.what;
+        EXPECT_NEAR(turns.shortestLikeGapSeconds, c.gapHours * 3600, 1e-6) << c.what;
+    }
 }
 
 TEST(SubordinateLevels, NothingBeyondTheEvents) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "tide/CivilTime.h"
+#include "tide/DayLevels.h"
 #include "tide/HarmonicSynthesis.h"
 #include "tide/TideDatabase.h"
 #include "tide/CheckedDatabases.h"
@@ -54,6 +55,48 @@ TEST(WorldwideTides, SynthesisMatchesTheFilesOwnNumbers) {
     });
     ASSERT_EQ(station.constituents.size(), 4u);
     EXPECT_NEAR(LevelAt(station, SecondsFromCivil({2026, 7, 2, 12, 0})), 1.7374, 0.0005);
+}
+
+// Levels every 10 minutes of a UTC day against the independent harmonic
+// predictor (@neaps/tide-predictor over the same constants) where they once
+// missed by centimetres: at Santo Domingo, whose reference (Galveston) has a
+// ripple of a few millimetres that its high- and low-water time offsets,
+// 4.5 hours apart, stretched over hours (9.6 cm at 08:50); at Karumba in
+// the last weeks of the tables, where the nodal values once had no next
+// year to be interpolated towards (4.3 cm at 05:40).
+TEST(WorldwideTides, DayLevelsAgreeWithTheIndependentPredictor) {
+    struct Case {
+        const char* station;
+        DateTime day;
+        int minutes;
+        double level;
+    };
+    const Case cases[] = {
+        {"Santo Domingo, Dominican Republic", {2029, 2, 25, 0, 0}, 480, 0.0957},
+        {"Santo Domingo, Dominican Republic", {2029, 2, 25, 0, 0}, 540, 0.1319},
+        {"Santo Domingo, Dominican Republic", {2029, 2, 25, 0, 0}, 720, 0.1572},
+        {"Karumba, Australia", {2100, 12, 27, 0, 0}, 300, 2.8669},
+        {"Karumba, Australia", {2100, 12, 27, 0, 0}, 360, 2.9824},
+        {"Karumba, Australia", {2100, 12, 27, 0, 0}, 1020, 2.0332},
+    };
+    const auto opened = TideDatabase::Open(kWorld);
+    ASSERT_TRUE(opened) << opened.error().message;
+    for (const Case& c : cases) {
+        const auto entry = (*opened)->FindStation(c.station);
+        ASSERT_TRUE(entry) << c.station;
+        const auto station = (*opened)->Load(*entry);
+        ASSERT_TRUE(station) << station.error().message;
+        TideRequest request;
+        request.start = c.day;
+        request.zone = UtcOffset{0};
+        std::istringstream levels(FormatDayLevels(*station, request));
+        const std::string wanted = std::to_string(c.minutes) + ",";
+        std::string line;
+        while (std::getline(levels, line) && line.rfind(wanted, 0) != 0) {
+        }
+        ASSERT_FALSE(line.empty()) << c.station << " at minute " << c.minutes;
+        EXPECT_NEAR(std::stod(line.substr(wanted.size())), c.level, 0.01) << c.station << " at minute " << c.minutes;
+    }
 }
 
 class WorldwideLookup : public ::testing::Test {

@@ -41,10 +41,12 @@ using namespace corvane::tide::worldwide;
 // libtcd's zone field holds 30 bytes: the leading ":", the name and its end.
 constexpr std::size_t kLongestStoredZoneName = 28;
 
-// The years the tables cover, as those of the distribution's database, so
-// that both databases answer for the same years.
+// The years the tables cover: the distribution's database's (1700-2100)
+// and one more, because node factors and nodal angles are interpolated
+// from the middle of a year towards the next one's, so that the second
+// half of 2100 has a next year to interpolate towards.
 constexpr int kFirstYear = 1700;
-constexpr int kYears = 401;
+constexpr int kYears = 402;
 
 void Copy(char* field, std::size_t size, const std::string& text) {
     std::strncpy(field, text.c_str(), size - 1);

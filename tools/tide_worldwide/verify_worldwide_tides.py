@@ -12,11 +12,18 @@ Asks corvane-tide for each kept station by its listed name, which is
 the country shares that name, on N days (3 unless told) spread over
 2001-2100, and compares:
 - that the station itself answers (and which station answers a shared
-  "<station>, <country>");
+  "<station>, <country>"), and whether the distribution's harmonic
+  database, searched first, answers the name with its own record of the
+  gauge;
 - the levels every 10 minutes of the day (goal: within 2 cm everywhere);
 - the times and heights of the high and low waters on days whose range
   exceeds 30 cm (goal: 97 % within 10 minutes and 8 cm).
-Prints the figures and the worst stations with what sets them apart.
+The levels and turning points are those of the worldwide record (the
+program asked with the worldwide database alone), so that both sides
+predict from the same constants; where the distribution's record answers
+the name, how far its levels are from the independent predictor's is
+listed apart. Prints the figures and the worst stations with what sets
+them apart.
 """
 
 import argparse
@@ -54,13 +61,26 @@ def independent(database, predictor, requests):
     return json.loads(answers)
 
 
-def ours(program, location, day):
-    """The answering station's name, the day's levels and turning points."""
+def worldwide_database(program):
+    """The worldwide database the program finds beside it."""
+    folder = Path(program).resolve().parent
+    for candidate in (folder / "data" / "tides-worldwide.tcd", folder.parent / "share" / "corvane" / "tides-worldwide.tcd"):
+        if candidate.is_file():
+            return candidate
+    raise SystemExit(f"no tides-worldwide.tcd beside {program}")
+
+
+def ours(program, location, day, database=None):
+    """The answering station's name, the day's levels and turning points;
+    with database, read in place of the distribution's database."""
     with tempfile.TemporaryDirectory() as folder:
         text, levels = Path(folder) / "tides.txt", Path(folder) / "levels.txt"
+        env = {"CORVANE_TIDE_LEVELS_FILE": str(levels)}
+        if database:
+            env["CORVANE_TIDE_DATABASE"] = str(database)
         run = subprocess.run([program, "-nowarn", "-gstart", day.strftime("%Y:%m:%d:00:00"), "-tz", "+00:00",
                               "-location", location, "-units", "m", "-text", "1", "-csv", "-textfile", str(text)],
-                             env={"CORVANE_TIDE_LEVELS_FILE": str(levels)}, capture_output=True)
+                             env=env, capture_output=True)
         if run.returncode != 0 or not text.exists():
             return None, {}, []
         lines = text.read_text(encoding="latin-1").splitlines()
@@ -83,6 +103,10 @@ class StationResult:
         self.name = name
         self.station = station
         self.answered_by = None
+        # The distribution's record answering the name, and how far its
+        # levels are from the independent predictor's on the first day.
+        self.distribution_answers = False
+        self.distribution_level_m = 0.0
         self.worst_level_m = 0.0
         self.turns = 0
         self.turns_within = 0
@@ -97,8 +121,7 @@ def compare(result, theirs, mine, day):
     if not levels:
         result.worst_level_m = float("inf")
         return
-    result.worst_level_m = max(result.worst_level_m,
-                               max(abs(level - theirs["levels"][minutes // 10]) for minutes, level in levels.items()))
+    result.worst_level_m = max(result.worst_level_m, level_difference(theirs, levels))
     day_range = max(theirs["levels"]) - min(theirs["levels"])
     result.smallest_range_m = day_range if result.smallest_range_m is None else min(result.smallest_range_m, day_range)
     if day_range <= RANGE_FOR_TURNS_M:
@@ -122,6 +145,10 @@ def compare(result, theirs, mine, day):
             result.turns_within += 1
 
 
+def level_difference(theirs, levels):
+    return max(abs(level - theirs["levels"][minutes // 10]) for minutes, level in levels.items())
+
+
 def unknown_terms(station):
     """Terms the independent predictor does not know and leaves out (a
     "_KV" term reaches it under its standard name, see predict_neaps.mjs)."""
@@ -135,7 +162,7 @@ def cause(result):
     if any(h["amplitude"] > LEVEL_GOAL_M / 2 for h in unknown_terms(result.station)):
         return "terms the independent predictor leaves out"
     if result.station["type"] == "subordinate":
-        return "subordinate: the reference's turning points differ, or a database searched first holds the name"
+        return "subordinate: the reference's turning points differ"
     return "other"
 
 
@@ -145,6 +172,8 @@ def why(result):
     notes = []
     if result.answered_by != result.name:
         notes.append(f"answered by {result.answered_by!r}")
+    if result.distribution_answers:
+        notes.append("the distribution's database answers the name")
     if s["type"] == "subordinate":
         notes.append("subordinate station")
     if result.smallest_range_m is not None and result.smallest_range_m < 2 * RANGE_FOR_TURNS_M:
@@ -181,18 +210,33 @@ def main():
     def short(s):
         return f"{latin1(s['name'])}, {latin1(s['country'])}"
 
+    world = worldwide_database(args.program)
+
     def mine(request):
         s, day = request
+        return ours(args.program, names[s["id"]], day, world)
+
+    # As a user asks: on each station's first day, with every database.
+    first_days = [k for k, (s, day) in enumerate(requests) if k == 0 or requests[k - 1][0] is not s]
+
+    def as_asked(k):
+        s, day = requests[k]
         return ours(args.program, names[s["id"]], day)
 
     with ThreadPoolExecutor(max_workers=2) as pool:
         answers = list(pool.map(mine, requests))
+        asked = dict(zip(first_days, pool.map(as_asked, first_days)))
 
     results = {}
-    for (s, day), their, my in zip(requests, theirs, answers):
+    for k, ((s, day), their, my) in enumerate(zip(requests, theirs, answers)):
         result = results.setdefault(s["id"], StationResult(names[s["id"]], s))
-        result.answered_by = my[0]
-        if my[0] == result.name:
+        if k in asked:
+            result.answered_by = asked[k][0]
+            # The same name answered with other levels: the distribution's record.
+            result.distribution_answers = result.answered_by == my[0] and asked[k][1] != my[1]
+            if result.distribution_answers and asked[k][1]:
+                result.distribution_level_m = level_difference(their, asked[k][1])
+        if my[0] == result.name and result.answered_by == result.name:
             compare(result, their, my, day)
         else:
             result.worst_level_m = float("inf")
@@ -213,6 +257,12 @@ def main():
     for name in shared:
         print(f"  {name!r}, shared by {sum(short(s) == name for s in chosen)} places, answered by "
               f"{ours(args.program, name, FIRST_DAY)[0]!r}")
+    elsewhere = [r for r in everything if r.distribution_answers]
+    print(f"names the distribution's database answers with its own record of the gauge: {len(elsewhere)} "
+          "(compared below through the worldwide record, with the same constants as the independent predictor)")
+    for r in sorted(elsewhere, key=lambda r: r.name):
+        print(f"  {r.name}: the distribution's record {r.distribution_level_m * 100:.1f} cm from the independent "
+              "predictor on the first day")
     print(f"high and low waters within {TIME_GOAL_MIN:.0f} min and {HEIGHT_GOAL_M * 100:.0f} cm "
           f"(days with a range over {RANGE_FOR_TURNS_M * 100:.0f} cm): {within} of {turns} "
           f"({100 * within / max(turns, 1):.1f} %), {sum(r.missing_turns for r in everything)} without a counterpart")
