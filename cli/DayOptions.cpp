@@ -12,6 +12,7 @@
 #include "core/InstallFolders.h"
 #include "core/SettingKeys.h"
 #include "files/LocationCsv.h"
+#include "files/LocationEntry.h"
 #include "files/PlaceByName.h"
 #include "files/WxtideStationList.h"
 #include "format/DayFormat.h"
@@ -128,8 +129,8 @@ Result<void> ReadLocation(std::string_view name, UserSettings& settings, std::st
             << " is in neither the place list nor the station list; the place and zone stay as set\n";
         return {};
     }
-    settings.Latitude = found->place.latitude;
-    settings.Longitude = found->place.longitude;
+    settings.Latitude = files::StoredDegrees(found->place.latitude);
+    settings.Longitude = files::StoredDegrees(found->place.longitude);
     settings.Hemisphere = found->place.latitude >= 0 ? Hemisphere::North : Hemisphere::South;
     if (!found->zoneName.empty() && ZoneNamed(found->zoneName)) settings.Zone.Name = found->zoneName;
     if (found->tides) tideStation = found->tides->station.name;

@@ -26,6 +26,13 @@ UtcOffset ZoneBiasFromText(std::string_view zoneText) {
     return {hours < 0 ? -minutes : minutes, false};
 }
 
+double StoredDegrees(float degrees) {
+    const std::string text = FloatText(degrees);
+    double stored = 0;
+    std::from_chars(text.data(), text.data() + text.size(), stored);
+    return stored;
+}
+
 PickedPlace DescribePickedPlace(const PlaceEntry& place) {
     PickedPlace picked;
     const bool north = place.latitude > 0;

@@ -28,6 +28,10 @@ struct PickedPlace {
 };
 PickedPlace DescribePickedPlace(const PlaceEntry& place);
 
+// A list's coordinate as picking it stores it: the shortest decimal of the
+// list's float (34.6683, not 34.66830062866211).
+double StoredDegrees(float degrees);
+
 // The short name for a place name: the part before the last ",", space or
 // "(" within the first 9 characters, or the first 9 characters when that
 // part is shorter than 6; one trailing comma dropped.

@@ -285,8 +285,9 @@ TEST(DayCommand, ALocationFromThePlaceListBringsItsCoordinatesHemisphereAndZone)
     MemorySettingsStore store;
     const nlohmann::json day = DayJsonOf(store, {"2026-07-01", "--location", "Seattle, Washington, USA", "--time", "12:00"});
     EXPECT_EQ(day["place"]["name"], "Seattle, Washington, USA");
-    EXPECT_NEAR(day["place"]["lat"].get<double>(), 47.6062, 1e-3);
-    EXPECT_NEAR(day["place"]["lon"].get<double>(), -122.3321, 1e-3);
+    // The list's degrees as the Location window stores them, not the float's every digit.
+    EXPECT_EQ(day["place"]["lat"].get<double>(), 47.6062);
+    EXPECT_EQ(day["place"]["lon"].get<double>(), -122.3321);
     EXPECT_EQ(day["place"]["hemisphere"], "N");
     EXPECT_EQ(day["zone"], (nlohmann::json{{"name", "America/Los_Angeles"}, {"offset", "-07:00"}}));
 
