@@ -131,7 +131,7 @@ Result<void> ReadLocation(std::string_view name, UserSettings& settings, std::st
     }
     settings.Latitude = files::StoredDegrees(found->place.latitude);
     settings.Longitude = files::StoredDegrees(found->place.longitude);
-    settings.Hemisphere = found->place.latitude >= 0 ? Hemisphere::North : Hemisphere::South;
+    settings.Hemisphere = found->place.latitude > 0 ? Hemisphere::North : Hemisphere::South;  // as the Location window counts the equator
     if (!found->zoneName.empty() && ZoneNamed(found->zoneName)) settings.Zone.Name = found->zoneName;
     if (found->tides) tideStation = found->tides->station.name;
     return {};
