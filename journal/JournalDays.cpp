@@ -10,6 +10,7 @@
 #include "core/ZoneInForce.h"
 #include "format/MonthFormat.h"
 #include "solunar/Day.h"
+#include "solunar/DayInZone.h"
 
 namespace corvane::journal {
 
@@ -87,10 +88,15 @@ public:
             context.Slot = month.Slots[static_cast<std::size_t>(date.Day)];
             offset = zone_.OffsetOn(date);
         }
-        // The periods as the day's own computation places them, with the
-        // offset in force on the date.
+        // The periods as the day's own computation places them: with the
+        // offset in force on the date, and on a day the clocks change, each
+        // on the clocks of its own instant, as `day` shows them.
         const astro::Place at{place.Latitude, place.Longitude, offset};
-        const solunar::SolunarPeriods periods = solunar::ComputeMoonDay(date, at, lengths_).Periods;
+        solunar::SolunarPeriods periods = solunar::ComputeMoonDay(date, at, lengths_).Periods;
+        {
+            const std::lock_guard lock(sharing_);
+            solunar::ShowPeriodsInOwnOffsets(periods, date, offset, zone_);
+        }
         AddPeriod(periods.Major1, context.Major);
         AddPeriod(periods.Major2, context.Major);
         AddPeriod(periods.Minor1, context.Minor);

@@ -9,6 +9,7 @@
 #include "format/SolunarTable.h"
 #include "journal/JournalDays.h"
 #include "solunar/Day.h"
+#include "solunar/DayInZone.h"
 
 namespace corvane::journal {
 namespace {
@@ -88,7 +89,8 @@ TEST(JournalDays, MatchTheCalendarAndTheFullDay) {
                 full.Lengths = c.lengths;
                 const MonthPrediction month = PredictMonth(LoadPhaseTable(), InitializePhaseGradientArray(),
                                                            CalendarMonthRequest(settings, date.Year, date.Month));
-                const solunar::Day day = solunar::ComputeDay(format::DayRequestOf(full, date, month));
+                const solunar::Day day =
+                    solunar::ComputeDayInZone(format::DayRequestOf(full, date, month), ZoneInForce(settings.Zone));
 
                 const DayContext context = days(date, place);
                 EXPECT_EQ(context.Category, format::CategoryDigits(month)[static_cast<std::size_t>(date.Day - 1)] - '0')
