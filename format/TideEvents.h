@@ -19,7 +19,7 @@ struct TideEvent {
     std::optional<double> SpeedKnots;    // a current event
 };
 
-// The rows whose time is a clock reading, in order; none for a status table.
+// The rows in order; none for a status table.
 std::vector<TideEvent> TideEventsOf(const solunar::TideTable& table);
 
 // "high" for "H", "low" for "L", and so on; an unknown letter as it is.

@@ -81,15 +81,11 @@ void ShowRowsInOwnOffsets(TideTable& table, const LocalDate& date, UtcOffset com
     const MinuteMover mover(date, computedWith, zone);
     std::vector<TideRow> kept;
     for (TideRow& row : table.rows) {
-        const std::string& label = row.TimeLabel;
-        const bool clock = label.size() == 5 && label[2] == ':' &&
-                           std::all_of(label.begin(), label.end(), [](char c) { return c == ':' || (c >= '0' && c <= '9'); });
-        if (clock) {
-            const int moved = mover.Unclamped(std::stoi(label.substr(0, 2)) * 60 + std::stoi(label.substr(3, 2)));
-            // A row the clocks read on another day is not this day's.
-            if (moved < 0 || moved >= kMinutesPerDay) continue;
-            row.TimeLabel = TwoDigits(moved / 60) + ":" + TwoDigits(moved % 60);
-        }
+        const int moved = mover.Unclamped(row.Minute);
+        // A row the clocks read on another day is not this day's.
+        if (moved < 0 || moved >= kMinutesPerDay) continue;
+        row.Minute = moved;
+        row.TimeLabel = TwoDigits(moved / 60) + ":" + TwoDigits(moved % 60);
         kept.push_back(std::move(row));
     }
     table.rows = std::move(kept);

@@ -137,6 +137,7 @@ TideTable ReadTideTable(std::string_view fileText) {
         row.TimeLabel = FormatDecimal(*hour, 2, 0) + ":" + FormatDecimal(*minute, 2, 0);
         row.TypeLabel = std::string(fields[6]);
         row.Value = *value;
+        row.Minute = static_cast<int>(std::lround(*hour)) * 60 + static_cast<int>(std::lround(*minute));
         const std::string_view type = TrimBlanks(fields[6]);
         if (type == "H" || type == "L") {
             table.HeightORCurrent = "Height";

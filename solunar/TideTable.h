@@ -25,6 +25,7 @@ struct TideRow {
     // High water and slack show white, the other events light blue.
     bool White = true;
     double Value = 0;  // metres for high and low water, knots for a current event
+    int Minute = 0;    // of the local day, as TimeLabel shows it
 };
 
 struct TideTable {

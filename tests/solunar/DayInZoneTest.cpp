@@ -120,7 +120,10 @@ TEST(ShowRowsInOwnOffsets, RowsBeforeAChangeMoveToTheirOwnOffset) {
     };
     for (const Case& c : cases) {
         TideTable table;
-        for (const std::string& time : c.run) table.rows.push_back({time, "1.2m", "H", true});
+        for (const std::string& time : c.run) {
+            const int minute = std::stoi(time.substr(0, 2)) * 60 + std::stoi(time.substr(3, 2));
+            table.rows.push_back({time, "1.2m", "H", true, 1.2, minute});
+        }
         ShowRowsInOwnOffsets(table, c.date, c.noon, ZoneInForce({c.zone, {}}));
         std::vector<std::string> shown;
         for (const TideRow& row : table.rows) shown.push_back(row.TimeLabel);
