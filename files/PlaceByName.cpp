@@ -92,7 +92,10 @@ std::optional<NamedPlace> FindNamedPlace(std::string_view name, const PlaceList&
 }
 
 std::optional<std::string> TideStationOfPlace(std::string_view name, const PlaceLists& lists) {
-    const std::optional<NamedPlace> listed = FindNamedPlace(name, lists);
+    return TideStationOfPlace(name, FindNamedPlace(name, lists));
+}
+
+std::optional<std::string> TideStationOfPlace(std::string_view name, const std::optional<NamedPlace>& listed) {
     if (!listed) return std::string(name);
     if (!listed->tides) return std::nullopt;
     return listed->tides->station.name;

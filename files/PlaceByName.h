@@ -44,5 +44,7 @@ inline std::optional<NamedPlace> FindNamedPlace(std::string_view name, const Pla
 // nearest within kNearbyStationKm; the name itself when the lists do not
 // know it (the tide program may); nothing for a town with no station near.
 std::optional<std::string> TideStationOfPlace(std::string_view name, const PlaceLists& lists);
+// The same for a name already looked up (`listed` is FindNamedPlace's answer).
+std::optional<std::string> TideStationOfPlace(std::string_view name, const std::optional<NamedPlace>& listed);
 
 }  // namespace corvane::files

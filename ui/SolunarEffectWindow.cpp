@@ -528,12 +528,11 @@ const std::optional<files::NamedPlace>& SolunarEffectWindow::ListedPlace() {
 
 void SolunarEffectWindow::RefreshTides() {
     const std::optional<files::NamedPlace>& listed = ListedPlace();
-    const bool reachable = !listed || listed->tides;
+    const std::optional<std::string> station = files::TideStationOfPlace(settings_.Values().LocationDesc, listed);
+    const bool reachable = station.has_value();
     tideStation_->setText(listed && reachable ? FromFileText(TideStationText(*listed)) : QString());
     tideStation_->setVisible(listed && reachable);
-    const std::string& station =
-        listed && listed->tides ? listed->tides->station.name : settings_.Values().LocationDesc;
-    const solunar::TideQuery query{station, sunMoon_->SelectedDate(), sunMoon_->DayOffset()};
+    const solunar::TideQuery query{station.value_or(""), sunMoon_->SelectedDate(), sunMoon_->DayOffset()};
     const solunar::TideQueryKey key = solunar::MakeTideQueryKey(query);
     if (key == tideQueryKey_) return;
     // Kept before the start, so that a failed run is not repeated until an input changes.
