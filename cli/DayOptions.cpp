@@ -11,10 +11,8 @@
 #include "base/ShortText.h"
 #include "core/InstallFolders.h"
 #include "core/SettingKeys.h"
-#include "files/LocationCsv.h"
 #include "files/LocationEntry.h"
 #include "files/PlaceByName.h"
-#include "files/WxtideStationList.h"
 #include "format/DayFormat.h"
 #include "solunar/DayInZone.h"
 #include "solunar/TideRun.h"
@@ -122,8 +120,7 @@ Result<void> ReadLocation(std::string_view name, UserSettings& settings, std::st
     if (TrimBlanks(name).empty()) return Fail(ErrorCode::Missing, "--location must name a place");
     settings.LocationDesc = name;
     const std::filesystem::path data = ResolveInstallFolders(ExecutableFolder(), {}).dataFolder;
-    const std::optional<files::NamedPlace> found = files::FindNamedPlace(
-        name, files::ReadLocationCsv(data / "location.csv"), files::ReadWxtideStations(data / "WXTIDE32.DAT"));
+    const std::optional<files::NamedPlace> found = files::FindNamedPlace(name, files::ReadPlaceLists(data));
     if (!found) {
         err << "corvane-cli: warning: " << Quoted(name)
             << " is in neither the place list nor the station list; the place and zone stay as set\n";
