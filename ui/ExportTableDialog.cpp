@@ -49,7 +49,7 @@ ExportTableDialog::ExportTableDialog(const SettingsModel& settings, Desktop& des
     : QDialog(parent), settings_(settings), desktop_(desktop), dataFolder_(std::move(dataFolder)),
       from_(new QDateEdit(from, this)),
       to_(new QDateEdit(from.addMonths(1).addDays(-1), this)), format_(new QComboBox(this)),
-      file_(new QLineEdit(this)), tides_(new QCheckBox(tr("Include the day's &tides"), this)) {
+      file_(new QLineEdit(this)), tides_(new QCheckBox(tr("Include the &day's tides"), this)) {
     setWindowTitle(tr("Export Solunar Table"));
     for (QDateEdit* edit : {from_, to_}) {
         edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
