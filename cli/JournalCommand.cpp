@@ -67,10 +67,16 @@ InstallFolders ProgramFolders() {
     return ResolveInstallFolders(ExecutableFolder(), fs::path(userData.toStdString()) / "Corvane");
 }
 
-Result<JournalStore> OpenJournal(const JournalRun& run) {
+// The moon's searches kept between runs (the desktop program keeps them there too).
+fs::path PeriodCentresFile() {
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    return journal::PeriodCentreCacheIn(fs::path(cache.toStdString()) / "Corvane");
+}
+
+Result<JournalStore> OpenJournal(const JournalRun& run, journal::JournalUse use) {
     const fs::path file =
         run.parsed.Value("--journal").value_or(journal::JournalFileIn(ProgramFolders().writableFolder).string());
-    Result<JournalStore> journal = JournalStore::Open(file, Now());
+    Result<JournalStore> journal = JournalStore::Open(file, Now(), use);
     if (journal && journal->SetAside()) {
         run.err << "corvane-cli journal: " << Quoted(file.string())
                 << " was not a journal this program can read; it was set aside as "
@@ -128,7 +134,7 @@ Result<int> Add(const JournalRun& run) {
     outing.Species = run.parsed.Value("--species").value_or("");
     outing.Notes = run.parsed.Value("--notes").value_or("");
 
-    Result<JournalStore> journal = OpenJournal(run);
+    Result<JournalStore> journal = OpenJournal(run, journal::JournalUse::Change);
     if (!journal) return journal.error();
     const UserSettings settings = run.settings.Values();
     outing.Place = journal::CurrentPlace(settings);
@@ -141,6 +147,7 @@ Result<int> Add(const JournalRun& run) {
     const Result<std::int64_t> id = journal->Add(outing, Now());
     if (!id) return id.error();
     run.out << *id << '\n';
+    journal::SearchDaysAhead({&outing, 1}, settings, PeriodCentresFile());
     return kExitOk;
 }
 
@@ -149,7 +156,7 @@ Result<int> Remove(const JournalRun& run) {
     const std::string& text = run.parsed.positionals[1];
     const std::optional<long long> id = ParseInteger(text);
     if (!id || *id <= 0) return Fail(ErrorCode::BadSyntax, "ID must be an outing's number, not " + Quoted(text));
-    Result<JournalStore> journal = OpenJournal(run);
+    Result<JournalStore> journal = OpenJournal(run, journal::JournalUse::Change);
     if (!journal) return journal.error();
     if (auto removed = journal->Remove(*id); !removed) return removed.error();
     return kExitOk;
@@ -162,7 +169,7 @@ Result<int> List(const JournalRun& run) {
     if (format != "text" && format != "csv" && format != "json") {
         return Fail(ErrorCode::BadSyntax, "--format must be text, csv or json, not " + Quoted(format));
     }
-    Result<JournalStore> journal = OpenJournal(run);
+    Result<JournalStore> journal = OpenJournal(run, journal::JournalUse::Read);
     if (!journal) return journal.error();
     const Result<std::vector<Outing>> outings = journal->List(span->first, span->second);
     if (!outings) return outings.error();
@@ -196,7 +203,7 @@ Result<int> Import(const JournalRun& run) {
         }
         return Fail(ErrorCode::BadSyntax, "nothing was imported from " + Quoted(path) + ": " + problems);
     }
-    Result<JournalStore> journal = OpenJournal(run);
+    Result<JournalStore> journal = OpenJournal(run, journal::JournalUse::Change);
     if (!journal) return journal.error();
     const UserSettings settings = run.settings.Values();
     const journal::PlacedOutings placed = journal::PlaceOutings(
@@ -206,12 +213,13 @@ Result<int> Import(const JournalRun& run) {
     const Result<std::size_t> stored = journal->Import(placed.Outings, Now());
     if (!stored) return stored.error();
     run.out << *stored << " outings imported\n";
+    journal::SearchDaysAhead(placed.Outings, settings, PeriodCentresFile());
     return kExitOk;
 }
 
 Result<int> Export(const JournalRun& run) {
     if (auto counted = ExpectPositionals(run.parsed, 2, "missing FILE.csv"); !counted) return counted.error();
-    Result<JournalStore> journal = OpenJournal(run);
+    Result<JournalStore> journal = OpenJournal(run, journal::JournalUse::Read);
     if (!journal) return journal.error();
     const Result<std::vector<Outing>> outings = journal->List();
     if (!outings) return outings.error();
@@ -227,13 +235,13 @@ Result<int> Export(const JournalRun& run) {
 Result<int> Stats(const JournalRun& run) {
     const auto span = DateSpan(run.parsed);
     if (!span) return span.error();
-    Result<JournalStore> journal = OpenJournal(run);
+    Result<JournalStore> journal = OpenJournal(run, journal::JournalUse::Read);
     if (!journal) return journal.error();
-    const Result<std::vector<Outing>> outings = journal->List(span->first, span->second);
+    const Result<std::vector<Outing>> outings = journal->ListForEvidence(span->first, span->second);
     if (!outings) return outings.error();
     const UserSettings settings = run.settings.Values();
     const journal::JournalStatistics statistics =
-        journal::SummariseOutings(journal::RateOutings(*outings, journal::JournalDays(settings)));
+        journal::SummariseOutings(journal::RateJournal(*outings, settings, PeriodCentresFile()));
     if (run.parsed.Has("--json")) {
         format::WriteStatisticsJson(statistics, settings.CategoryNames, run.out);
     } else {
@@ -244,13 +252,13 @@ Result<int> Stats(const JournalRun& run) {
 
 Result<int> Calibrate(const JournalRun& run) {
     if (auto counted = ExpectPositionals(run.parsed, 1, ""); !counted) return counted.error();
-    Result<JournalStore> journal = OpenJournal(run);
+    Result<JournalStore> journal = OpenJournal(run, journal::JournalUse::Read);
     if (!journal) return journal.error();
-    const Result<std::vector<Outing>> outings = journal->List();
+    const Result<std::vector<Outing>> outings = journal->ListForEvidence();
     if (!outings) return outings.error();
     const UserSettings settings = run.settings.Values();
     const Result<journal::SettingDigits> fitted = journal::CalibrateSettings(
-        journal::RateOutings(*outings, journal::JournalDays(settings)), journal::DigitsOfSettings(settings.Phases));
+        journal::RateJournal(*outings, settings, PeriodCentresFile()), journal::DigitsOfSettings(settings.Phases));
     if (!fitted) return fitted.error();
     const PhaseSettings proposed = journal::SettingsOfDigits(*fitted);
     if (run.parsed.Has("--json")) {

@@ -18,6 +18,11 @@ MonthRequest CalendarMonthRequest(const UserSettings& settings, int year, int mo
 
 MonthPrediction PredictMonth(const PhaseTable& table, const IlluminationGradient& gradient,
                              const MonthRequest& request) {
+    return PredictMonth(table, gradient, request, ZoneInForce(request.Zone));
+}
+
+MonthPrediction PredictMonth(const PhaseTable& table, const IlluminationGradient& gradient,
+                             const MonthRequest& request, const ZoneInForce& zone) {
     MonthPrediction result;
     result.Year = request.Year;
     result.Month = request.Month;
@@ -25,7 +30,6 @@ MonthPrediction PredictMonth(const PhaseTable& table, const IlluminationGradient
     result.DaysInMonth = DaysInCalendarMonth(request.Year, request.Month);
     result.FirstWeekday = FirstWeekdayOfMonth(request.Year, request.Month);
     const std::string_view timingFlag = PhaseTimingLetter(request.Timing);
-    const ZoneInForce zone(request.Zone);
     result.PhaseList = BuildMonthPhaseList(table, request.Month, request.Year, zone);
     result.Slots = GetFullMoonDay(result.PhaseList, timingFlag);
     result.Marks = CreateMoonPhasePredictions(result.Slots, result.PhaseList, result.DaysInMonth, timingFlag,

@@ -108,6 +108,9 @@ MonthRequest CalendarMonthRequest(const UserSettings& settings, int year, int mo
 
 MonthPrediction PredictMonth(const PhaseTable& table, const IlluminationGradient& gradient,
                              const MonthRequest& request);
+// The same with the request's zone already looked up, for a caller predicting many months.
+MonthPrediction PredictMonth(const PhaseTable& table, const IlluminationGradient& gradient,
+                             const MonthRequest& request, const ZoneInForce& zone);
 
 // The moon age the calendar shows in the cell of day `day`, 0 when it shows none.
 int MoonAgeOfDay(const MonthPrediction& month, int day);

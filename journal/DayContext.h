@@ -42,7 +42,6 @@ struct DayContext {
     std::vector<MinuteSpan> Major, Minor;
 };
 
-// Called from several threads at once (see RateOutings).
 using DayContextSource = std::function<DayContext(const LocalDate& date, const JournalPlace& place)>;
 
 }  // namespace corvane::journal

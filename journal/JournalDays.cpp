@@ -2,7 +2,10 @@
 
 #include <map>
 #include <memory>
-#include <mutex>
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <tuple>
 
 #include "core/MonthPrediction.h"
 #include "core/PhaseSettingDays.h"
@@ -66,37 +69,34 @@ void AddPeriod(const std::optional<solunar::PeriodTimes>& period, std::vector<jo
 
 // What every day asked about shares: the settings read once, the zone's
 // rules looked up once, the phase tables loaded once, and each month's
-// categories predicted once. The long part, the moon's day, is computed
-// outside the lock.
+// categories predicted once.
 class PredictedDays {
 public:
-    explicit PredictedDays(const UserSettings& user)
+    PredictedDays(const UserSettings& user, PeriodCentreCache& centres)
         : settings_(user),
+          centres_(centres),
           lengths_{user.ActivityMajorPeriod, user.ActivityMinorPeriod, user.ActivityTimeAdjustment},
           zone_(user.Zone),
           phases_(LoadPhaseTable()),
           gradient_(InitializePhaseGradientArray()) {}
 
-    // May be called from several threads at once.
     DayContext operator()(const LocalDate& date, const JournalPlace& place) {
         DayContext context;
-        UtcOffset offset;
-        {
-            const std::lock_guard lock(sharing_);
-            const MonthDays& month = MonthOf(date);
-            context.Category = month.Digits[static_cast<std::size_t>(date.Day - 1)] - '0';
-            context.Slot = month.Slots[static_cast<std::size_t>(date.Day)];
-            offset = zone_.OffsetOn(date);
-        }
+        const MonthDays& month = MonthOf(date);
+        context.Category = month.Digits[static_cast<std::size_t>(date.Day - 1)] - '0';
+        context.Slot = month.Slots[static_cast<std::size_t>(date.Day)];
         // The periods as the day's own computation places them: with the
         // offset in force on the date, and on a day the clocks change, each
         // on the clocks of its own instant, as `day` shows them.
-        const astro::Place at{place.Latitude, place.Longitude, offset};
-        solunar::SolunarPeriods periods = solunar::ComputeMoonDay(date, at, lengths_).Periods;
-        {
-            const std::lock_guard lock(sharing_);
-            solunar::ShowPeriodsInOwnOffsets(periods, date, offset, zone_);
+        const UtcOffset offset = zone_.OffsetOn(date);
+        const CentreDay day{date, place.Latitude, place.Longitude, offset};
+        std::optional<solunar::PeriodCentres> centres = centres_.Find(day);
+        if (!centres) {
+            centres = solunar::ComputePeriodCentres(date, {place.Latitude, place.Longitude, offset});
+            centres_.Add(day, *centres);
         }
+        solunar::SolunarPeriods periods = solunar::PlaceSolunarPeriods(*centres, lengths_);
+        solunar::ShowPeriodsInOwnOffsets(periods, date, offset, zone_);
         AddPeriod(periods.Major1, context.Major);
         AddPeriod(periods.Major2, context.Major);
         AddPeriod(periods.Minor1, context.Minor);
@@ -110,27 +110,86 @@ private:
         auto found = months_.find(key);
         if (found != months_.end()) return found->second;
         const MonthPrediction prediction =
-            PredictMonth(phases_, gradient_, CalendarMonthRequest(settings_, date.Year, date.Month));
+            PredictMonth(phases_, gradient_, CalendarMonthRequest(settings_, date.Year, date.Month), zone_);
         MonthDays month{format::CategoryDigits(prediction), SettingDaysOf(prediction, settings_.PhaseTiming)};
         return months_.emplace(key, std::move(month)).first->second;
     }
 
     UserSettings settings_;
+    PeriodCentreCache& centres_;
     solunar::SolunarLengths lengths_;
     ZoneInForce zone_;
     PhaseTable phases_;
     IlluminationGradient gradient_;
-    std::mutex sharing_;  // the months and the zone's rules
     std::map<std::pair<int, int>, MonthDays> months_;
 };
 
+// A thread of its own is worth it only for this many days.
+constexpr std::size_t kDaysWorthAThread = 64;
+
+// The moon's searches of the outings' days that `centres` lacks. Each is a
+// long computation of its own inputs, so a long journal's are spread over
+// the processor's cores.
+void SearchMissingDays(std::span<const Outing> outings, const ZoneChoice& zoneChoice, PeriodCentreCache& centres) {
+    // Each date and place once, however many outings share it.
+    std::vector<CentreDay> asked;
+    asked.reserve(outings.size());
+    for (const Outing& outing : outings) {
+        asked.push_back({outing.Date, outing.Place.Latitude, outing.Place.Longitude, {}});
+    }
+    const auto key = [](const CentreDay& day) { return std::tuple{day.Latitude, day.Longitude, day.Date}; };
+    std::ranges::sort(asked, {}, key);
+    asked.erase(std::ranges::unique(asked, {}, key).begin(), asked.end());
+
+    const ZoneInForce zone(zoneChoice);
+    std::vector<CentreDay> missing;
+    for (CentreDay& day : asked) {
+        day.Offset = zone.OffsetOn(day.Date);
+        if (!centres.Find(day)) missing.push_back(day);
+    }
+
+    std::vector<solunar::PeriodCentres> found(missing.size());
+    std::atomic<std::size_t> next{0};
+    const auto search = [&] {
+        for (std::size_t i = next++; i < missing.size(); i = next++) {
+            const CentreDay& day = missing[i];
+            found[i] = solunar::ComputePeriodCentres(day.Date, {day.Latitude, day.Longitude, day.Offset});
+        }
+    };
+    {
+        // The calling thread is one of them.
+        const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+        const std::size_t threads = std::clamp<std::size_t>(missing.size() / kDaysWorthAThread, 1, cores);
+        std::vector<std::jthread> helpers;
+        for (std::size_t helper = 1; helper < threads; ++helper) helpers.emplace_back(search);
+        search();
+    }  // the helpers finish here
+    for (std::size_t i = 0; i < missing.size(); ++i) centres.Add(missing[i], found[i]);
+}
+
 }  // namespace
 
-DayContextSource JournalDays(const UserSettings& user) {
+DayContextSource JournalDays(const UserSettings& user, PeriodCentreCache& centres) {
     // The source is copied about as a std::function; the months it has
     // predicted stay shared between the copies.
-    auto days = std::make_shared<PredictedDays>(user);
+    auto days = std::make_shared<PredictedDays>(user, centres);
     return [days](const LocalDate& date, const JournalPlace& place) { return (*days)(date, place); };
+}
+
+std::vector<RatedOuting> RateJournal(std::span<const Outing> outings, const UserSettings& settings,
+                                     const std::filesystem::path& centresFile) {
+    PeriodCentreCache centres = PeriodCentreCache::Open(centresFile);
+    SearchMissingDays(outings, settings.Zone, centres);
+    std::vector<RatedOuting> rated = RateOutings(outings, JournalDays(settings, centres));
+    centres.Save();
+    return rated;
+}
+
+void SearchDaysAhead(std::span<const Outing> outings, const UserSettings& settings,
+                     const std::filesystem::path& centresFile) {
+    PeriodCentreCache centres = PeriodCentreCache::Open(centresFile);
+    SearchMissingDays(outings, settings.Zone, centres);
+    centres.Save();
 }
 
 SettingDigits DigitsOfSettings(const PhaseSettings& settings) {

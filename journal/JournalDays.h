@@ -5,13 +5,27 @@
 
 #include "format/SolunarTable.h"
 #include "journal/JournalCalibration.h"
+#include "journal/OutingEvidence.h"
+#include "journal/PeriodCentreCache.h"
 
 namespace corvane::journal {
 
 // A source under the settings in force (with the period lengths the Solunar
-// Effect window keeps) that remembers each month it predicted; the place of
-// each call replaces the settings' place for the periods.
-DayContextSource JournalDays(const UserSettings& settings);
+// Effect window keeps) that remembers each month it predicted and takes the
+// moon's searches from `centres` when they are there (adding them when not);
+// the place of each call replaces the settings' place for the periods.
+// `centres` outlives the source.
+DayContextSource JournalDays(const UserSettings& settings, PeriodCentreCache& centres);
+
+// Each outing beside its day's predictions, the moon's searches kept in the
+// cache file `centresFile` for the next time.
+std::vector<RatedOuting> RateJournal(std::span<const Outing> outings, const UserSettings& settings,
+                                     const std::filesystem::path& centresFile);
+// Makes and keeps the moon's searches of the outings' days that the cache
+// file lacks, while the user expects to wait (an import), so that the
+// evidence asked for later is quick.
+void SearchDaysAhead(std::span<const Outing> outings, const UserSettings& settings,
+                     const std::filesystem::path& centresFile);
 
 // The phase settings as the journal's digits, and back.
 SettingDigits DigitsOfSettings(const PhaseSettings& settings);

@@ -11,6 +11,7 @@
 
 #include "base/Numbers.h"
 #include "base/ShortText.h"
+#include "journal/Sqlite.h"
 
 namespace corvane::journal {
 
@@ -78,46 +79,6 @@ constexpr std::array kSchemaSteps{
 };
 static_assert(kSchemaSteps.back().version == kSchemaVersion);
 
-Error DatabaseError(sqlite3* db, std::string_view doing, ErrorCode code = ErrorCode::WriteFailed) {
-    return Fail(code, std::string(doing) + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
-}
-
-// One prepared statement, finalized when it goes.
-class Statement {
-public:
-    Statement(sqlite3* db, std::string_view sql) {
-        if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &statement_, nullptr) != SQLITE_OK) {
-            statement_ = nullptr;
-        }
-    }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-    ~Statement() { sqlite3_finalize(statement_); }
-
-    bool Prepared() const { return statement_ != nullptr; }
-    void Bind(int index, std::string_view text) {
-        sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-    }
-    void Bind(int index, std::int64_t value) { sqlite3_bind_int64(statement_, index, value); }
-    void Bind(int index, int value) { sqlite3_bind_int(statement_, index, value); }
-    void Bind(int index, double value) { sqlite3_bind_double(statement_, index, value); }
-    // SQLITE_ROW, SQLITE_DONE or an error code.
-    int Step() { return statement_ ? sqlite3_step(statement_) : SQLITE_ERROR; }
-    void Reset() {
-        sqlite3_reset(statement_);
-        sqlite3_clear_bindings(statement_);
-    }
-    std::int64_t Integer(int column) const { return sqlite3_column_int64(statement_, column); }
-    double Real(int column) const { return sqlite3_column_double(statement_, column); }
-    std::string Text(int column) const {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
-        return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column))) : "";
-    }
-
-private:
-    sqlite3_stmt* statement_ = nullptr;
-};
-
 // Read back without sscanf: a journal of many outings holds two a row.
 Instant InstantFromText(std::string_view text) {
     const auto number = [&text](std::size_t at, std::size_t length) {
@@ -127,17 +88,6 @@ Instant InstantFromText(std::string_view text) {
     return InstantOf(DateTime{number(0, 4), number(5, 2), number(8, 2), number(11, 2), number(14, 2), number(17, 2)});
 }
 
-// The first integer a query gives, or nothing when it fails.
-std::optional<std::int64_t> QueryInteger(sqlite3* db, std::string_view sql) {
-    Statement statement(db, sql);
-    if (statement.Step() != SQLITE_ROW) return std::nullopt;
-    return statement.Integer(0);
-}
-
-Result<void> Execute(sqlite3* db, const char* sql, std::string_view doing) {
-    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) return DatabaseError(db, doing);
-    return {};
-}
 
 // What lies at the journal's path, read without writing to it.
 enum class FileKind { Journal, Empty, NotAJournal, NewerJournal };
@@ -147,7 +97,7 @@ bool DamagedFile(int code) {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
-Result<FileKind> Inspect(sqlite3* db) {
+Result<FileKind> Inspect(sqlite3* db, JournalUse use) {
     std::array<std::int64_t, 3> values{};
     const std::array<const char*, 3> queries{"PRAGMA application_id", "PRAGMA user_version",
                                              "SELECT count(*) FROM sqlite_schema"};
@@ -167,6 +117,8 @@ Result<FileKind> Inspect(sqlite3* db) {
     if (application == 0 && version == 0 && objects == 0) return FileKind::Empty;
     if (application != kApplicationId) return FileKind::NotAJournal;
     if (version > kSchemaVersion) return FileKind::NewerJournal;
+    // An earlier schema is upgraded, a write.
+    if (use == JournalUse::Read && version == kSchemaVersion) return FileKind::Journal;
     Statement check(db, "PRAGMA quick_check");
     const int step = check.Step();
     if (step == SQLITE_ROW) return check.Text(0) == "ok" ? FileKind::Journal : FileKind::NotAJournal;
@@ -262,7 +214,7 @@ JournalStore::JournalStore(JournalStore&&) noexcept = default;
 JournalStore& JournalStore::operator=(JournalStore&&) noexcept = default;
 JournalStore::~JournalStore() = default;
 
-Result<JournalStore> JournalStore::Open(const fs::path& file, Instant now) {
+Result<JournalStore> JournalStore::Open(const fs::path& file, Instant now, JournalUse use) {
     const std::string name = file.string();
     std::error_code error;
     const fs::file_status status = fs::symlink_status(file, error);
@@ -276,7 +228,7 @@ Result<JournalStore> JournalStore::Open(const fs::path& file, Instant now) {
     if (!connection->db) return Fail(ErrorCode::Unreadable, "cannot open the journal " + Quoted(name), name);
 
     std::optional<fs::path> setAside;
-    const Result<FileKind> kind = Inspect(connection->db);
+    const Result<FileKind> kind = Inspect(connection->db, use);
     if (!kind) return kind.error();
     switch (*kind) {
         case FileKind::NewerJournal:
@@ -455,6 +407,35 @@ Result<std::vector<Outing>> JournalStore::List(std::optional<LocalDate> from, st
         outing.Created = InstantFromText(select.Text(10));
         outing.Changed = InstantFromText(select.Text(11));
         outings.push_back(std::move(outing));
+    }
+    if (step != SQLITE_DONE) return DatabaseError(db, "cannot read the journal", ErrorCode::Unreadable);
+    return outings;
+}
+
+Result<std::vector<Outing>> JournalStore::ListForEvidence(std::optional<LocalDate> from,
+                                                          std::optional<LocalDate> to) const {
+    sqlite3* db = connection_->db;
+    Statement select(db,
+                     "SELECT o.id, o.date, o.start_minute, o.hours, p.latitude, p.longitude, o.catch "
+                     "FROM outings o JOIN places p ON p.id = o.place_id WHERE o.date >= ?1 AND o.date <= ?2");
+    select.Bind(1, from ? OutingDateText(*from) : std::string("0000-00-00"));
+    select.Bind(2, to ? OutingDateText(*to) : std::string("9999-99-99"));
+    std::vector<Outing> outings;
+    if (const Result<std::size_t> count = Count()) outings.reserve(*count);
+    int step = SQLITE_ROW;
+    while ((step = select.Step()) == SQLITE_ROW) {
+        Outing& outing = outings.emplace_back();
+        outing.Id = select.Integer(0);
+        const Result<LocalDate> date = ParseOutingDate(select.View(1));
+        if (!date) {
+            return Fail(ErrorCode::Unreadable, "outing " + std::to_string(outing.Id) + ": " + date.error().message);
+        }
+        outing.Date = *date;
+        outing.StartMinute = static_cast<int>(select.Integer(2));
+        outing.Hours = select.Real(3);
+        outing.Place.Latitude = select.Real(4);
+        outing.Place.Longitude = select.Real(5);
+        outing.Catch = static_cast<int>(select.Integer(6));
     }
     if (step != SQLITE_DONE) return DatabaseError(db, "cannot read the journal", ErrorCode::Unreadable);
     return outings;

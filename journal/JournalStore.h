@@ -32,11 +32,17 @@ std::filesystem::path JournalFileIn(const std::filesystem::path& writableFolder)
 // the import and keeps none of it.
 using ImportProgress = std::function<bool(std::size_t done, std::size_t total)>;
 
+// What the opener will do with the journal. The whole file is checked before
+// anything is written to it; a reader checks only what marks it as a journal,
+// and a damaged page shows as an error when it is read.
+enum class JournalUse { Change, Read };
+
 class JournalStore {
 public:
     // Opens the journal at `file`, making it and its folder when missing.
     // `now` dates the name of a file set aside.
-    static Result<JournalStore> Open(const std::filesystem::path& file, Instant now);
+    static Result<JournalStore> Open(const std::filesystem::path& file, Instant now,
+                                     JournalUse use = JournalUse::Change);
 
     JournalStore(JournalStore&&) noexcept;
     JournalStore& operator=(JournalStore&&) noexcept;
@@ -54,6 +60,11 @@ public:
     // By date and start, then by id; the dates inclusive when given.
     Result<std::vector<Outing>> List(std::optional<LocalDate> from = {}, std::optional<LocalDate> to = {}) const;
     Result<std::size_t> Count() const;
+    // The outings with only what their evidence needs (date, start, hours,
+    // catch and the place's position), in no particular order: quicker to
+    // read than List for a long journal.
+    Result<std::vector<Outing>> ListForEvidence(std::optional<LocalDate> from = {},
+                                                std::optional<LocalDate> to = {}) const;
 
     // All the outings or none; the number stored.
     Result<std::size_t> Import(std::span<const Outing> outings, Instant now, const ImportProgress& progress = {});

@@ -1,9 +1,7 @@
 #include "journal/OutingEvidence.h"
 
 #include <algorithm>
-#include <atomic>
 #include <map>
-#include <thread>
 #include <tuple>
 
 namespace corvane::journal {
@@ -22,28 +20,6 @@ struct DayAsked {
     LocalDate Date;
     const JournalPlace* Place;
 };
-
-// A thread of its own is worth it only for this many days.
-constexpr std::size_t kDaysWorthAThread = 64;
-
-// Every day's prediction is a long computation of its own inputs: a long
-// journal's are spread over the processor's cores.
-std::vector<DayContext> PredictDays(std::span<const DayAsked> asked, const DayContextSource& days) {
-    std::vector<DayContext> predicted(asked.size());
-    std::atomic<std::size_t> next{0};
-    const auto predict = [&] {
-        for (std::size_t i = next++; i < asked.size(); i = next++) predicted[i] = days(asked[i].Date, *asked[i].Place);
-    };
-    {
-        // The calling thread is one of them.
-        const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-        const std::size_t threads = std::clamp<std::size_t>(asked.size() / kDaysWorthAThread, 1, cores);
-        std::vector<std::jthread> helpers;
-        for (std::size_t helper = 1; helper < threads; ++helper) helpers.emplace_back(predict);
-        predict();
-    }  // the helpers finish here
-    return predicted;
-}
 
 }  // namespace
 
@@ -68,7 +44,9 @@ std::vector<RatedOuting> RateOutings(std::span<const Outing> outings, const DayC
         if (added) asked.push_back({outing.Date, &outing.Place});
         dayOf.push_back(found->second);
     }
-    const std::vector<DayContext> predicted = PredictDays(asked, days);
+    std::vector<DayContext> predicted;
+    predicted.reserve(asked.size());
+    for (const DayAsked& day : asked) predicted.push_back(days(day.Date, *day.Place));
 
     std::vector<RatedOuting> rated;
     rated.reserve(outings.size());

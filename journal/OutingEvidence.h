@@ -25,8 +25,7 @@ struct RatedOuting {
     std::optional<PhaseDay> Slot;
 };
 
-// Asks `days` once for each date and place the outings share; for a long
-// journal from several threads at once.
+// Asks `days` once for each date and place the outings share.
 std::vector<RatedOuting> RateOutings(std::span<const Outing> outings, const DayContextSource& days);
 
 }  // namespace corvane::journal

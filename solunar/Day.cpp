@@ -66,20 +66,16 @@ SolunarPeriodRequest PeriodRequest(const MoonEvents& moon, const LocalDate& date
     return {date, place, lengths, moon.Rise, moon.Set, moon.Transit};
 }
 
-}  // namespace
+// The moon's searches of a day: its rise, set and meridian crossing, the
+// transit search's state, and the centres of its periods.
+struct MoonSearch {
+    MoonEvents Moon;
+    astro::TransitState Transit;  // as the day's own transit search left it
+    PeriodCentres Centres;
+};
 
-SkyPositions PositionsAt(const DayRequest& r) {
-    const LocalDate& d = r.Date;
-    const ClockTime& t = r.Time;
-    const astro::SunPositionResult sun =
-        astro::SunPosition(r.Place, d, t.Hour, t.Minute, t.Second);
-    const astro::MoonHorizontal moon =
-        astro::MoonPosition(r.Place, d, t.Hour, t.Minute, t.Second);
-    return {t, sun.ElevationDeg, sun.AzimuthDeg, moon.MoonAltitudeDeg, moon.MoonAzimuthDeg};
-}
-
-MoonDay ComputeMoonDay(const LocalDate& d, const astro::Place& place, const SolunarLengths& lengths) {
-    MoonDay day;
+MoonSearch SearchMoonDay(const LocalDate& d, const astro::Place& place) {
+    MoonSearch day;
     day.Transit.TransitWindowCheck = true;
 
     // Every moon search of the day samples the same minutes.
@@ -93,21 +89,33 @@ MoonDay ComputeMoonDay(const LocalDate& d, const astro::Place& place, const Solu
     if (moon.MoonRise.IsTime() || moon.MoonSet.IsTime()) {
         day.Moon.Transit = astro::FindMoonTransit(azimuth, day.Transit);
     }
-    // The periods go on from a copy, so that the day keeps the state its own
-    // search left.
+    // The periods' searches go on from a copy, so that the day keeps the
+    // state its own search left.
     astro::TransitState transit = day.Transit;
-    day.Periods = CalculateSolunarPeriods(PeriodRequest(day.Moon, d, place, lengths), transit, azimuth);
+    day.Centres = FindPeriodCentres(PeriodRequest(day.Moon, d, place, /*lengths, unused*/ {}), transit, azimuth);
     return day;
+}
+
+}  // namespace
+
+SkyPositions PositionsAt(const DayRequest& r) {
+    const LocalDate& d = r.Date;
+    const ClockTime& t = r.Time;
+    const astro::SunPositionResult sun =
+        astro::SunPosition(r.Place, d, t.Hour, t.Minute, t.Second);
+    const astro::MoonHorizontal moon =
+        astro::MoonPosition(r.Place, d, t.Hour, t.Minute, t.Second);
+    return {t, sun.ElevationDeg, sun.AzimuthDeg, moon.MoonAltitudeDeg, moon.MoonAzimuthDeg};
 }
 
 Day ComputeDay(const DayRequest& r) {
     const LocalDate& d = r.Date;
-    const MoonDay moon = ComputeMoonDay(d, r.Place, r.Lengths);
+    const MoonSearch moon = SearchMoonDay(d, r.Place);
     Day day;
     day.Date = d;
     day.Moon = moon.Moon;
     day.Transit = moon.Transit;
-    day.Periods = moon.Periods;
+    day.Periods = PlaceSolunarPeriods(moon.Centres, r.Lengths);
     day.Positions = PositionsAt(r);
     day.Sun = astro::SunRiseSetTimes(r.Place, d);
     if (day.Sun.SunRise.IsTime()) day.SolarNoonHours = astro::SolarNoonHours(r.Place, d);
@@ -119,6 +127,10 @@ Day ComputeDay(const DayRequest& r) {
     RefineNearPrincipalPhases(r, day);
     if (day.Phase) day.TidalRange = TidalRangeByPhase(*day.Phase, r.MoonAgeDays);
     return day;
+}
+
+PeriodCentres ComputePeriodCentres(const LocalDate& date, const astro::Place& place) {
+    return SearchMoonDay(date, place).Centres;
 }
 
 SolunarPeriods PeriodsOf(const Day& day, const LocalDate& date, const astro::Place& place,

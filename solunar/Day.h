@@ -68,18 +68,11 @@ struct Day {
 
 Day ComputeDay(const DayRequest& request);
 
-// The part of a day its solunar periods come from: the moon's rise, set and
-// meridian crossing, the transit search's state, and the periods themselves.
-// ComputeDay takes these from here; a caller wanting only the periods (the
-// journal's evidence over many days) skips the sun, the positions and the
-// rest.
-struct MoonDay {
-    MoonEvents Moon;
-    astro::TransitState Transit;  // as the day's own transit search left it
-    SolunarPeriods Periods;
-};
-
-MoonDay ComputeMoonDay(const LocalDate& date, const astro::Place& place, const SolunarLengths& lengths);
+// Where the day's solunar periods are centred, as ComputeDay finds them: the
+// moon's searches alone, for a caller that places the periods itself (the
+// journal's evidence over many days) and skips the sun, the positions and
+// the rest.
+PeriodCentres ComputePeriodCentres(const LocalDate& date, const astro::Place& place);
 
 // The one-second refresh: the positions alone.
 SkyPositions PositionsAt(const DayRequest& request);

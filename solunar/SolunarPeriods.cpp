@@ -96,13 +96,14 @@ SolunarPeriods CalculateSolunarPeriods(const SolunarPeriodRequest& r, astro::Tra
     return CalculateSolunarPeriods(r, t, azimuth);
 }
 
-SolunarPeriods CalculateSolunarPeriods(const SolunarPeriodRequest& r, astro::TransitState& t,
-                                       astro::MoonAzimuthSampler& azimuth) {
-    const int shift = r.Lengths.ShiftHalfHours * 30;
-    SolunarPeriods p;
-    // Each time found is the centre of a period; anything else places none.
-    const auto place = [&](const std::optional<astro::SkyEvent>& centre, PeriodKind kind) {
-        if (IsTime(centre)) PlaceSolunarPeriod(p, centre->Minute, kind, shift, r.Lengths);
+PeriodCentres FindPeriodCentres(const SolunarPeriodRequest& r, astro::TransitState& t,
+                                astro::MoonAzimuthSampler& azimuth) {
+    PeriodCentres centres;
+    // Each time found is the centre of a period; anything else centres none.
+    const auto keep = [&](const std::optional<astro::SkyEvent>& centre, PeriodKind kind) {
+        if (!IsTime(centre)) return;
+        auto& [first, second] = kind == PeriodKind::Major ? centres.Major : centres.Minor;
+        (first ? second : first) = centre->Minute;
     };
     const auto southCrossing = [&] {
         return astro::FindAzimuthCrossing(azimuth, t, 180);
@@ -114,12 +115,12 @@ SolunarPeriods CalculateSolunarPeriods(const SolunarPeriodRequest& r, astro::Tra
     if (IsMidnight(t.MoonUpTime)) t.MoonUpTime.reset();
     if (IsMidnight(t.MoonDownTime)) t.MoonDownTime.reset();
 
-    place(t.MoonUpTime, PeriodKind::Major);
+    keep(t.MoonUpTime, PeriodKind::Major);
     if (!IsTime(t.MoonDownTime)) {
         t.TransitWindowCheck = false;
         t.MoonDownTime = southCrossing();
     }
-    place(t.MoonDownTime, PeriodKind::Major);
+    keep(t.MoonDownTime, PeriodKind::Major);
     if (t.MoonDownTime == t.MoonUpTime) t.MoonUpTime.reset();
 
     // One crossing is missing: look again, away from the one already found.
@@ -128,24 +129,39 @@ SolunarPeriods CalculateSolunarPeriods(const SolunarPeriodRequest& r, astro::Tra
         t.TransitWindowCheck = false;
         t.TransitSeparationCheck = true;
         t.MoonUpTime = astro::FindMoonTransit(azimuth, t);
-        place(t.MoonUpTime, PeriodKind::Major);
+        keep(t.MoonUpTime, PeriodKind::Major);
 
-        if (!p.Major1) {
+        if (!centres.Major[0]) {
             if (t.MoonDownTime == t.TransitExclusionTime) t.TransitExclusionTime = t.MoonUpTime;
             t.TransitWindowCheck = false;
             t.TransitSeparationCheck = true;
             t.MoonDownTime = southCrossing();
-            place(t.MoonDownTime, PeriodKind::Major);
+            keep(t.MoonDownTime, PeriodKind::Major);
         }
     }
 
-    place(r.MoonRise, PeriodKind::Minor);
-    place(r.MoonSet, PeriodKind::Minor);
+    keep(r.MoonRise, PeriodKind::Minor);
+    keep(r.MoonSet, PeriodKind::Minor);
     t.TransitWindowCheck = true;
+    return centres;
+}
 
-    ContinueAcrossMidnight(p, PeriodKind::Minor, r.Lengths);
-    ContinueAcrossMidnight(p, PeriodKind::Major, r.Lengths);
+SolunarPeriods PlaceSolunarPeriods(const PeriodCentres& centres, const SolunarLengths& lengths) {
+    const int shift = lengths.ShiftHalfHours * 30;
+    SolunarPeriods p;
+    for (const auto& [kind, found] : {std::pair{PeriodKind::Major, centres.Major}, {PeriodKind::Minor, centres.Minor}}) {
+        for (const std::optional<int>& centre : found) {
+            if (centre) PlaceSolunarPeriod(p, *centre, kind, shift, lengths);
+        }
+    }
+    ContinueAcrossMidnight(p, PeriodKind::Minor, lengths);
+    ContinueAcrossMidnight(p, PeriodKind::Major, lengths);
     return p;
+}
+
+SolunarPeriods CalculateSolunarPeriods(const SolunarPeriodRequest& r, astro::TransitState& t,
+                                       astro::MoonAzimuthSampler& azimuth) {
+    return PlaceSolunarPeriods(FindPeriodCentres(r, t, azimuth), r.Lengths);
 }
 
 }  // namespace corvane::solunar

@@ -5,6 +5,7 @@
 // midnight, continued into the day before or after, and the stretch of the
 // day each one covers.
 
+#include <array>
 #include <optional>
 
 #include "astro/MoonTransit.h"
@@ -68,6 +69,22 @@ struct SolunarPeriodRequest {
     // What the day's rise, set and transit searches found.
     astro::SkyEvent MoonRise, MoonSet, MoonTransit;
 };
+
+// Where the day's periods are centred, each kind in the order its searches
+// found them: minutes of the day, 0..1440. They come from the moon alone; the
+// lengths and the shift only place periods around them.
+struct PeriodCentres {
+    std::array<std::optional<int>, 2> Major, Minor;
+
+    friend bool operator==(const PeriodCentres&, const PeriodCentres&) = default;
+};
+
+// The searches of CalculateSolunarPeriods, which leave `transit` as it does.
+PeriodCentres FindPeriodCentres(const SolunarPeriodRequest& request, astro::TransitState& transit,
+                                astro::MoonAzimuthSampler& azimuth);
+// The periods around the centres, clipped at midnight and continued into the
+// day before or after.
+SolunarPeriods PlaceSolunarPeriods(const PeriodCentres& centres, const SolunarLengths& lengths);
 
 // All four periods of the day. `transit` is the state the day's transit
 // search left (its rise and set and the crossings); the searches made here

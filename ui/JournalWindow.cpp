@@ -67,10 +67,12 @@ std::shared_ptr<JournalWindow::ReadJournal> JournalWindow::ReadJournalAt(const s
     return std::make_shared<ReadJournal>(ReadJournal{std::move(store), std::move(trips)});
 }
 
-JournalWindow::JournalWindow(std::filesystem::path journalFile, std::filesystem::path locationCsv, SettingsModel& settings,
-                             Desktop& desktop, QWidget* parent)
+JournalWindow::JournalWindow(std::filesystem::path journalFile, std::filesystem::path centresFile,
+                             std::filesystem::path locationCsv, SettingsModel& settings, Desktop& desktop,
+                             QWidget* parent)
     : QWidget(parent, Qt::Window),
       file_(std::move(journalFile)),
+      centresFile_(std::move(centresFile)),
       locationCsv_(std::move(locationCsv)),
       settings_(settings),
       desktop_(desktop) {
@@ -306,16 +308,6 @@ bool JournalWindow::Export() {
     return true;
 }
 
-namespace {
-
-// Each trip beside its day's predictions: a day computation for every date
-// and place, which for a long journal takes a while.
-std::vector<journal::RatedOuting> RateTrips(const std::vector<journal::Outing>& trips, const UserSettings& settings) {
-    return journal::RateOutings(trips, journal::JournalDays(settings));
-}
-
-}  // namespace
-
 void JournalWindow::ShowEvidence() {
     WaitForJournal();
     const UserSettings settings = settings_.Values();
@@ -328,8 +320,10 @@ void JournalWindow::ShowEvidence() {
     // EvidenceRated asks again, so a change meanwhile is not lost.
     if (rating_.isRunning()) return;
     evidence_->ShowWorking();
-    rating_.setFuture(QtConcurrent::run([trips = model_->Outings(), settings, version = tripsVersion_] {
-        return RatedTrips{settings, version, RateTrips(trips, settings)};
+    // A long journal's days take a while the first time; the cache file keeps them for the next.
+    rating_.setFuture(QtConcurrent::run([trips = model_->Outings(), settings, version = tripsVersion_,
+                                         centres = centresFile_] {
+        return RatedTrips{settings, version, journal::RateJournal(trips, settings, centres)};
     }));
 }
 
@@ -345,7 +339,7 @@ bool JournalWindow::Calibrate() {
     const UserSettings settings = settings_.Values();
     if (!rated_ || rated_->Settings != settings || rated_->TripsVersion != tripsVersion_) {
         const BusyPointer busy;
-        rated_ = RatedTrips{settings, tripsVersion_, RateTrips(model_->Outings(), settings)};
+        rated_ = RatedTrips{settings, tripsVersion_, journal::RateJournal(model_->Outings(), settings, centresFile_)};
     }
     const Result<journal::SettingDigits> fitted =
         journal::CalibrateSettings(rated_->Trips, journal::DigitsOfSettings(settings.Phases));

@@ -36,9 +36,11 @@ class OutingTableModel;
 class JournalWindow final : public QWidget {
     Q_OBJECT
 public:
-    // `locationCsv` is the place list an import finds places in.
-    JournalWindow(std::filesystem::path journalFile, std::filesystem::path locationCsv, SettingsModel& settings,
-                  Desktop& desktop, QWidget* parent = nullptr);
+    // `centresFile` keeps the moon's searches of the trips' days between
+    // runs; `locationCsv` is the place list an import finds places in.
+    JournalWindow(std::filesystem::path journalFile, std::filesystem::path centresFile,
+                  std::filesystem::path locationCsv, SettingsModel& settings, Desktop& desktop,
+                  QWidget* parent = nullptr);
 
     // The dialog for a new trip on `date` at the place in the settings; true
     // when a trip was logged.
@@ -87,6 +89,7 @@ private:
     journal::Outing NewOuting(const QDate& date) const;
 
     std::filesystem::path file_;
+    std::filesystem::path centresFile_;
     std::filesystem::path locationCsv_;
     SettingsModel& settings_;
     Desktop& desktop_;

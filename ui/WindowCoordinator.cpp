@@ -1,9 +1,11 @@
 #include "ui/WindowCoordinator.h"
 
 #include <QDateTime>
+#include <QStandardPaths>
 #include <algorithm>
 
 #include "journal/JournalStore.h"
+#include "journal/PeriodCentreCache.h"
 
 #include "ui/PhaseCategoriesWindow.h"
 #include "ui/Desktop.h"
@@ -29,6 +31,8 @@ WindowCoordinator::WindowCoordinator(MainWindow& main, SettingsModel& settings, 
       files_(new PredictionFiles(main, settings, desktop, folders.dataFolder)),
       guide_(new SetupGuide(main, settings, desktop, folders.dataFolder, this)),
       journalFile_(journal::JournalFileIn(folders.writableFolder)),
+      centresFile_(journal::PeriodCentreCacheIn(
+          QStandardPaths::writableLocation(QStandardPaths::CacheLocation).toStdString())),
       placeList_(folders.dataFolder / "location.csv") {
     connect(&main_, &MainWindow::daySelected, this, &WindowCoordinator::ShowSolunarInformation);
     // Windows that change what it shows refresh it while it is on screen; a
@@ -69,7 +73,7 @@ SolunarInfoWindow* WindowCoordinator::SunMoon() const { return sunMoon_; }
 
 JournalWindow& WindowCoordinator::Journal() {
     if (!journal_) {
-        journal_ = new JournalWindow(journalFile_, placeList_, settings_, desktop_, &main_);
+        journal_ = new JournalWindow(journalFile_, centresFile_, placeList_, settings_, desktop_, &main_);
         journal_->setWindowFlag(Qt::Window);
         connect(journal_, &JournalWindow::tripsChanged, &main_, &MainWindow::RequestRedraw);
         connect(journal_, &JournalWindow::phaseSettingsApplied, &main_, &MainWindow::RequestRedraw);

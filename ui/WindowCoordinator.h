@@ -64,6 +64,7 @@ private:
     QPointer<SolunarInfoWindow> sunMoon_;
     QPointer<PhaseCategoriesWindow> categories_;
     std::filesystem::path journalFile_;
+    std::filesystem::path centresFile_;
     std::filesystem::path placeList_;
     QPointer<JournalWindow> journal_;
 };

@@ -66,13 +66,29 @@ BENCHMARK(JournalStatisticsOf100000Outings)->Unit(benchmark::kMillisecond);
 void JournalStatisticsOf100000OutingsPredicted(benchmark::State& state) {
     const std::vector<Outing> outings = SyntheticJournal();
     for (auto _ : state) {
-        const std::vector<RatedOuting> rated = RateOutings(outings, JournalDays(UserSettings{}));
+        PeriodCentreCache centres;
+        const std::vector<RatedOuting> rated = RateOutings(outings, JournalDays(UserSettings{}, centres));
         benchmark::DoNotOptimize(SummariseOutings(rated));
     }
 }
 BENCHMARK(JournalStatisticsOf100000OutingsPredicted)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+// ...and with the moon's searches of those days kept from an earlier run.
+void JournalStatisticsOf100000OutingsKeptSearches(benchmark::State& state) {
+    const std::vector<Outing> outings = SyntheticJournal();
+    PeriodCentreCache centres;
+    RateOutings(outings, JournalDays(UserSettings{}, centres));
+    for (auto _ : state) {
+        const std::vector<RatedOuting> rated = RateOutings(outings, JournalDays(UserSettings{}, centres));
+        benchmark::DoNotOptimize(SummariseOutings(rated));
+    }
+}
+BENCHMARK(JournalStatisticsOf100000OutingsKeptSearches)
+    ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
 
@@ -87,7 +103,10 @@ std::vector<Outing> TwoThousandDays() {
 // on every core...
 void JournalDaysOf2000Outings(benchmark::State& state) {
     const std::vector<Outing> outings = TwoThousandDays();
-    for (auto _ : state) benchmark::DoNotOptimize(RateOutings(outings, JournalDays(UserSettings{})));
+    for (auto _ : state) {
+        PeriodCentreCache centres;
+        benchmark::DoNotOptimize(RateOutings(outings, JournalDays(UserSettings{}, centres)));
+    }
 }
 BENCHMARK(JournalDaysOf2000Outings)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 

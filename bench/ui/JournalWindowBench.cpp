@@ -62,7 +62,7 @@ void BM_JournalWindowOpensOn100000Trips(benchmark::State& state) {
     SettingsModel settings(store);
     testing::ScriptedDesktop desktop;
     for (auto _ : state) {
-        JournalWindow window(file, {}, settings, desktop);
+        JournalWindow window(file, file.parent_path() / "centres.sqlite", {}, settings, desktop);
         const ReadingWatch reading(window);
         window.show();
         Settle();
@@ -82,7 +82,7 @@ void BM_JournalWindowShows100000Trips(benchmark::State& state) {
     SettingsModel settings(store);
     testing::ScriptedDesktop desktop;
     for (auto _ : state) {
-        JournalWindow window(file, {}, settings, desktop);
+        JournalWindow window(file, file.parent_path() / "centres.sqlite", {}, settings, desktop);
         const ReadingWatch reading(window);
         window.show();
         Settle();

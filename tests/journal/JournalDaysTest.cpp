@@ -10,6 +10,7 @@
 #include "journal/JournalDays.h"
 #include "solunar/Day.h"
 #include "solunar/DayInZone.h"
+#include "tests/support/TestFolder.h"
 
 namespace corvane::journal {
 namespace {
@@ -56,8 +57,10 @@ std::vector<LocalDate> SpreadOfDates() {
 
 // The journal's quick path through the days gives, for every date and place,
 // the category of the calendar's month and the periods of the full day
-// computation, to the minute.
+// computation, to the minute: when it searches the sky itself, and when it
+// takes the searches from the cache file a first run saved.
 TEST(JournalDays, MatchTheCalendarAndTheFullDay) {
+    const std::filesystem::path centresFile = PeriodCentreCacheIn(FreshTestFolder("journal-days"));
     const std::vector<Case> cases{
         {"Sydney, named zone", {"Australia/Sydney", {600, false}}, Hemisphere::South, {8, 4, 0},
          {{"Sydney", -33.8667, 151.2167}, {"Hobart", -42.8794, 147.3294}}, SpreadOfDates()},
@@ -78,27 +81,33 @@ TEST(JournalDays, MatchTheCalendarAndTheFullDay) {
         settings.ActivityMajorPeriod = c.lengths.MajorQuarterHours;
         settings.ActivityMinorPeriod = c.lengths.MinorQuarterHours;
         settings.ActivityTimeAdjustment = c.lengths.ShiftHalfHours;
-        const DayContextSource days = JournalDays(settings);
-        for (const JournalPlace& place : c.places) {
-            for (const LocalDate& date : c.dates) {
-                const std::string where = std::string(c.name) + " " + place.Name + " " + OutingDateText(date);
-                format::DaySettings full;
-                full.Settings = settings;
-                full.Settings.Latitude = place.Latitude;
-                full.Settings.Longitude = place.Longitude;
-                full.Lengths = c.lengths;
-                const MonthPrediction month = PredictMonth(LoadPhaseTable(), InitializePhaseGradientArray(),
-                                                           CalendarMonthRequest(settings, date.Year, date.Month));
-                const solunar::Day day =
-                    solunar::ComputeDayInZone(format::DayRequestOf(full, date, month), ZoneInForce(settings.Zone));
+        const auto expectFullDays = [&](const DayContextSource& days, const std::string& source) {
+            for (const JournalPlace& place : c.places) {
+                for (const LocalDate& date : c.dates) {
+                    const std::string where = source + " " + c.name + " " + place.Name + " " + OutingDateText(date);
+                    format::DaySettings full;
+                    full.Settings = settings;
+                    full.Settings.Latitude = place.Latitude;
+                    full.Settings.Longitude = place.Longitude;
+                    full.Lengths = c.lengths;
+                    const MonthPrediction month = PredictMonth(LoadPhaseTable(), InitializePhaseGradientArray(),
+                                                               CalendarMonthRequest(settings, date.Year, date.Month));
+                    const solunar::Day day =
+                        solunar::ComputeDayInZone(format::DayRequestOf(full, date, month), ZoneInForce(settings.Zone));
 
-                const DayContext context = days(date, place);
-                EXPECT_EQ(context.Category, format::CategoryDigits(month)[static_cast<std::size_t>(date.Day - 1)] - '0')
-                    << where;
-                ExpectSameSpans(context.Major, SpansOf(day.Periods.Major1, day.Periods.Major2), where + " major");
-                ExpectSameSpans(context.Minor, SpansOf(day.Periods.Minor1, day.Periods.Minor2), where + " minor");
+                    const DayContext context = days(date, place);
+                    EXPECT_EQ(context.Category, format::CategoryDigits(month)[static_cast<std::size_t>(date.Day - 1)] - '0')
+                        << where;
+                    ExpectSameSpans(context.Major, SpansOf(day.Periods.Major1, day.Periods.Major2), where + " major");
+                    ExpectSameSpans(context.Minor, SpansOf(day.Periods.Minor1, day.Periods.Minor2), where + " minor");
+                }
             }
-        }
+        };
+        PeriodCentreCache searching = PeriodCentreCache::Open(centresFile);
+        expectFullDays(JournalDays(settings, searching), "searched");
+        searching.Save();
+        PeriodCentreCache kept = PeriodCentreCache::Open(centresFile);
+        expectFullDays(JournalDays(settings, kept), "kept");
     }
 }
 

@@ -64,8 +64,8 @@ protected:
     }
     // The window as soon as it is made, before the journal has been read.
     std::unique_ptr<JournalWindow> NewWindow() {
-        return std::make_unique<JournalWindow>(file, std::filesystem::path("/nonexistent/location.csv"), settings,
-                                               desktop);
+        return std::make_unique<JournalWindow>(file, file.parent_path() / "centres.sqlite",
+                                               std::filesystem::path("/nonexistent/location.csv"), settings, desktop);
     }
     std::unique_ptr<JournalWindow> OpenWindow() {
         auto window = NewWindow();

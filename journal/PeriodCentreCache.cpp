@@ -1,0 +1,160 @@
+#include "journal/PeriodCentreCache.h"
+
+#include <algorithm>
+
+#include "journal/Sqlite.h"
+
+namespace corvane::journal {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// "Corc": tells the cache from any other database at its path.
+constexpr int kApplicationId = 0x436f7263;
+// Raised whenever the moon's searches may find other minutes, so that a
+// cache of the earlier searches is emptied rather than believed.
+constexpr int kSearchesVersion = 1;
+
+constexpr const char* kSchema = R"sql(
+    CREATE TABLE IF NOT EXISTS centres(
+        latitude REAL NOT NULL,
+        longitude REAL NOT NULL,
+        day INTEGER NOT NULL,
+        minutes_east INTEGER NOT NULL,
+        daylight_saving INTEGER NOT NULL,
+        major1 INTEGER, major2 INTEGER, minor1 INTEGER, minor2 INTEGER,
+        PRIMARY KEY(latitude, longitude, day, minutes_east, daylight_saving)) WITHOUT ROWID;
+)sql";
+
+// The cache's statements either work or leave it as it was: whatever fails
+// only means searching again.
+bool Run(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+std::int64_t DayNumber(const LocalDate& date) { return date.Days().time_since_epoch().count(); }
+
+// A day at one place: its date and the offset the searches ran in.
+std::int64_t DayKey(std::int64_t day, int minutesEast, bool daylightSaving) {
+    return (day * 4096 + (minutesEast + 2048)) * 2 + (daylightSaving ? 1 : 0);
+}
+std::int64_t DayKey(const CentreDay& day) {
+    return DayKey(DayNumber(day.Date), day.Offset.MinutesEast, day.Offset.DaylightSaving);
+}
+
+// Whether `db` is now a cache of this version of the searches.
+bool MadeCurrent(sqlite3* db) {
+    const std::optional<std::int64_t> application = QueryInteger(db, "PRAGMA application_id");
+    const std::optional<std::int64_t> version = QueryInteger(db, "PRAGMA user_version");
+    const std::optional<std::int64_t> objects = QueryInteger(db, "SELECT count(*) FROM sqlite_schema");
+    if (!application || !version || !objects) return false;
+    const bool empty = *application == 0 && *version == 0 && *objects == 0;
+    if (!empty && *application != kApplicationId) return false;
+    if (*version == kSearchesVersion) return true;
+    // WAL: a reader never sees half a write, and a crash never damages the file.
+    if (!Run(db, "PRAGMA journal_mode = WAL") || !Run(db, "BEGIN IMMEDIATE")) return false;
+    const std::string stamp = "PRAGMA application_id = " + std::to_string(kApplicationId) +
+                              "; PRAGMA user_version = " + std::to_string(kSearchesVersion) + ";";
+    if (!Run(db, "DROP TABLE IF EXISTS centres") || !Run(db, kSchema) ||
+        !Run(db, stamp.c_str()) || !Run(db, "COMMIT")) {
+        Run(db, "ROLLBACK");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+struct PeriodCentreCache::Connection {
+    sqlite3* db = nullptr;
+    ~Connection() { sqlite3_close(db); }
+};
+
+fs::path PeriodCentreCacheIn(const fs::path& cacheFolder) { return cacheFolder / "moon-period-centres.sqlite"; }
+
+PeriodCentreCache::PeriodCentreCache() = default;
+PeriodCentreCache::PeriodCentreCache(std::unique_ptr<Connection> connection)
+    : connection_(std::move(connection)) {}
+PeriodCentreCache::PeriodCentreCache(PeriodCentreCache&&) noexcept = default;
+PeriodCentreCache::~PeriodCentreCache() = default;
+
+PeriodCentreCache PeriodCentreCache::Open(const fs::path& file) {
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(file, error);
+    if (fs::exists(status) && !fs::is_regular_file(status)) return {};
+    fs::create_directories(file.parent_path(), error);
+    auto connection = std::make_unique<Connection>();
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(file.c_str(), &connection->db, flags, nullptr) != SQLITE_OK) return {};
+    // Another run saving at the same moment is waited for, briefly.
+    sqlite3_busy_timeout(connection->db, 2000);
+    if (!MadeCurrent(connection->db) || !Run(connection->db, "PRAGMA synchronous = NORMAL")) return {};
+    return PeriodCentreCache(std::move(connection));
+}
+
+PeriodCentreCache::DaysAtPlace& PeriodCentreCache::DaysAt(const Coordinates& place) {
+    const auto [found, added] = places_.try_emplace(place);
+    if (!added || !connection_) return found->second;
+    Statement select(connection_->db,
+                     "SELECT day, minutes_east, daylight_saving, major1, major2, minor1, minor2 FROM centres "
+                     "WHERE latitude = ?1 AND longitude = ?2");
+    select.Bind(1, place.first);
+    select.Bind(2, place.second);
+    // The key's order is the file's, so the days come sorted. A read that
+    // fails part way leaves the rest to be searched again.
+    auto& kept = found->second.Kept;
+    while (select.Step() == SQLITE_ROW) {
+        solunar::PeriodCentres centres;
+        centres.Major = {select.OptionalInteger(3), select.OptionalInteger(4)};
+        centres.Minor = {select.OptionalInteger(5), select.OptionalInteger(6)};
+        kept.emplace_back(DayKey(select.Integer(0), static_cast<int>(select.Integer(1)), select.Integer(2) != 0),
+                          centres);
+    }
+    return found->second;
+}
+
+std::optional<solunar::PeriodCentres> PeriodCentreCache::Find(const CentreDay& day) {
+    const DaysAtPlace& days = DaysAt({day.Latitude, day.Longitude});
+    const std::int64_t key = DayKey(day);
+    const auto kept = std::ranges::lower_bound(days.Kept, key, {}, [](const auto& entry) { return entry.first; });
+    if (kept != days.Kept.end() && kept->first == key) return kept->second;
+    const auto added = days.Added.find(key);
+    if (added == days.Added.end()) return std::nullopt;
+    return added->second;
+}
+
+void PeriodCentreCache::Add(const CentreDay& day, const solunar::PeriodCentres& centres) {
+    DaysAt({day.Latitude, day.Longitude}).Added.insert_or_assign(DayKey(day), centres);
+    added_.push_back({day, centres});
+}
+
+void PeriodCentreCache::Save() {
+    if (!connection_ || added_.empty()) return;
+    sqlite3* db = connection_->db;
+    if (!Run(db, "BEGIN IMMEDIATE")) return;
+    Statement insert(db,
+                     "INSERT OR REPLACE INTO centres(latitude, longitude, day, minutes_east, daylight_saving, "
+                     "major1, major2, minor1, minor2) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
+    for (const Added& added : added_) {
+        insert.Bind(1, added.Day.Latitude);
+        insert.Bind(2, added.Day.Longitude);
+        insert.Bind(3, DayNumber(added.Day.Date));
+        insert.Bind(4, added.Day.Offset.MinutesEast);
+        insert.Bind(5, added.Day.Offset.DaylightSaving ? 1 : 0);
+        insert.Bind(6, added.Centres.Major[0]);
+        insert.Bind(7, added.Centres.Major[1]);
+        insert.Bind(8, added.Centres.Minor[0]);
+        insert.Bind(9, added.Centres.Minor[1]);
+        if (insert.Step() != SQLITE_DONE) {
+            Run(db, "ROLLBACK");
+            return;
+        }
+        insert.Reset();
+    }
+    if (!Run(db, "COMMIT")) {
+        Run(db, "ROLLBACK");
+        return;
+    }
+    added_.clear();
+}
+
+}  // namespace corvane::journal
