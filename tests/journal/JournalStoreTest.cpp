@@ -4,7 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
+#include <tuple>
 #include <sstream>
 
 #include "journal/JournalStore.h"
@@ -75,6 +77,17 @@ TEST_F(JournalStoreTest, AddsChangesListsAndRemovesOutings) {
     EXPECT_EQ(listed[1].Created, kNow);
     EXPECT_EQ(listed[1].Changed, later);
     EXPECT_EQ(store.List(LocalDate{2026, 3, 3}, LocalDate{2026, 3, 31})->size(), 1u);
+    // What the evidence reads: the same outings' dates, times, catches and positions.
+    std::vector<Outing> evidence = *store.ListForEvidence();
+    std::ranges::sort(evidence, {}, &Outing::Date);
+    ASSERT_EQ(evidence.size(), 2u);
+    for (std::size_t i = 0; i < evidence.size(); ++i) {
+        EXPECT_EQ(std::tie(evidence[i].Id, evidence[i].Date, evidence[i].StartMinute, evidence[i].Hours,
+                           evidence[i].Catch, evidence[i].Place.Latitude, evidence[i].Place.Longitude),
+                  std::tie(listed[i].Id, listed[i].Date, listed[i].StartMinute, listed[i].Hours, listed[i].Catch,
+                           listed[i].Place.Latitude, listed[i].Place.Longitude));
+    }
+    EXPECT_EQ(store.ListForEvidence(LocalDate{2026, 3, 3}, LocalDate{2026, 3, 31})->size(), 1u);
     EXPECT_EQ(*store.SpeciesLogged(), (std::vector<std::string>{"Flathead", "Whiting"}));
     EXPECT_EQ(store.PlaceNamed("Botany Bay")->value(), changed.Place);
 
@@ -169,6 +182,14 @@ TEST_F(JournalStoreTest, DamagedOrForeignFilesAreSetAsideUntouched) {
     ASSERT_GT(bytes.size(), 8192u);
     for (std::size_t i = 4096; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7);
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    {
+        // A reader meets the damage when it reads, and leaves the file as it is.
+        Result<JournalStore> reader = JournalStore::Open(file, kNow, JournalUse::Read);
+        ASSERT_TRUE(reader);
+        EXPECT_FALSE(reader->SetAside());
+        EXPECT_FALSE(reader->ListForEvidence());
+    }
+    EXPECT_EQ(FileBytes(file), bytes);
     JournalStore store = OpenJournal();
     ASSERT_TRUE(store.SetAside());
     EXPECT_EQ(FileBytes(*store.SetAside()), bytes);

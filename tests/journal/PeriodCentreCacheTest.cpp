@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "journal/PeriodCentreCache.h"
+#include "tests/support/TestFolder.h"
+
+namespace corvane::journal {
+namespace {
+
+namespace fs = std::filesystem;
+
+const CentreDay kSydney{{2026, 4, 5}, -33.8667, 151.2167, {660, true}};
+const solunar::PeriodCentres kCentres{{{312, std::nullopt}}, {{45, 1130}}};
+
+std::string FileBytes(const fs::path& file) {
+    std::ifstream input(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << input.rdbuf();
+    return bytes.str();
+}
+
+void SaveOneDay(const fs::path& file) {
+    PeriodCentreCache cache = PeriodCentreCache::Open(file);
+    cache.Add(kSydney, kCentres);
+    cache.Save();
+}
+
+TEST(PeriodCentreCache, KeepsEachDayUnderItsOffsetBetweenRuns) {
+    const fs::path file = PeriodCentreCacheIn(FreshTestFolder("centres"));
+    SaveOneDay(file);
+    PeriodCentreCache kept = PeriodCentreCache::Open(file);
+    EXPECT_EQ(kept.Find(kSydney), kCentres);
+    // Searched under another offset, or on another day or at another place, it is not that day.
+    const auto changed = [](auto change) {
+        CentreDay day = kSydney;
+        change(day);
+        return day;
+    };
+    const CentreDay others[] = {
+        changed([](CentreDay& day) { day.Offset = {600, false}; }),
+        changed([](CentreDay& day) { day.Offset.DaylightSaving = false; }),
+        changed([](CentreDay& day) { day.Date = {2026, 4, 6}; }),
+        changed([](CentreDay& day) { day.Longitude += 1e-9; }),
+    };
+    for (const CentreDay& other : others) EXPECT_FALSE(kept.Find(other)) << &other - others;
+}
+
+TEST(PeriodCentreCache, AnEarlierVersionIsEmptiedAndAnotherFileLeftAlone) {
+    const fs::path folder = FreshTestFolder("centres");
+    const fs::path file = PeriodCentreCacheIn(folder);
+    SaveOneDay(file);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "PRAGMA user_version = 0", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    EXPECT_FALSE(PeriodCentreCache::Open(file).Find(kSydney));
+
+    // Somebody's file where the cache belongs, and a folder that cannot be made:
+    // the cache works in memory and the file keeps every byte.
+    fs::remove(file);
+    { std::ofstream(file, std::ios::binary) << "somebody's notes\n"; }
+    for (const fs::path& where : {file, folder / "notes.txt" / "cache.sqlite"}) {
+        { std::ofstream(folder / "notes.txt") << "a file, not a folder\n"; }
+        PeriodCentreCache cache = PeriodCentreCache::Open(where);
+        cache.Add(kSydney, kCentres);
+        EXPECT_EQ(cache.Find(kSydney), kCentres);
+        cache.Save();
+    }
+    EXPECT_EQ(FileBytes(file), "somebody's notes\n");
+}
+
+}  // namespace
+}  // namespace corvane::journal
