@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "cli/Cli.h"
+#include "core/SettingsModel.h"
 #include "core/UserSettings.h"
 #include "tests/support/TestFolder.h"
 
@@ -112,6 +113,42 @@ TEST_F(JournalCommand, ADamagedFileIsSetAsideAndTheUserTold) {
         setAside += entry.path().filename().string().ends_with(".set-aside");
     }
     EXPECT_EQ(setAside, 1);
+}
+
+// The moon's searches are kept between runs; what the settings decide (the
+// periods' lengths and shift, the zone) is still decided afresh each time.
+TEST_F(JournalCommand, KeptSearchesGiveWhatSearchingAgainGives) {
+    std::string csv = "date,start,hours,catch,species,location,notes\n";
+    // Around Sydney's clock changes, at starts through the day.
+    for (const char* date : {"2026-04-04", "2026-04-05", "2026-04-06", "2026-10-03", "2026-10-04", "2026-12-13"}) {
+        for (const char* start : {"01:30", "06:00", "11:15", "17:45", "22:30"}) {
+            csv += std::string(date) + "," + start + ",2.5,3,Bream,,\n";
+        }
+    }
+    ASSERT_EQ(Run({"import", WriteFile("trips.csv", csv)}).status, 0);
+    const std::filesystem::path cache = std::filesystem::path(std::getenv("XDG_CACHE_HOME")) / "Corvane";
+    EXPECT_TRUE(std::filesystem::exists(cache / "moon-period-centres.sqlite"));
+
+    SettingsModel settings(store);
+    std::vector<std::string> byPeriod;
+    for (int variant = 0; variant < 3; ++variant) {
+        settings.Change([variant](UserSettings& s) {
+            if (variant == 1) {
+                s.ActivityMajorPeriod = 20;
+                s.ActivityMinorPeriod = 12;
+                s.ActivityTimeAdjustment = -4;
+            }
+            if (variant == 2) s.Zone = {"Pacific/Auckland", {720, false}};
+        });
+        const CliRun kept = Run({"stats", "--json"});
+        std::filesystem::remove_all(cache);
+        const CliRun searched = Run({"stats", "--json"});
+        ASSERT_EQ(kept.status, 0) << kept.err;
+        EXPECT_EQ(kept.out, searched.out) << variant;
+        byPeriod.push_back(json::parse(kept.out)["by_period"].dump());
+    }
+    EXPECT_NE(byPeriod[0], byPeriod[1]);
+    EXPECT_NE(byPeriod[1], byPeriod[2]);
 }
 
 // Full Moon days of 2026 and 2027 late enough that three days later is in
