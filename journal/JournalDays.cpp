@@ -88,7 +88,8 @@ public:
         // The periods as the day's own computation places them: with the
         // offset in force on the date, and on a day the clocks change, each
         // on the clocks of its own instant, as `day` shows them.
-        const UtcOffset offset = zone_.OffsetOn(date);
+        const ZoneFacts& facts = ZoneFactsOn(date);
+        const UtcOffset offset = facts.Offset;
         const CentreDay day{date, place.Latitude, place.Longitude, offset};
         std::optional<solunar::PeriodCentres> centres = centres_.Find(day);
         if (!centres) {
@@ -96,7 +97,7 @@ public:
             centres_.Add(day, *centres);
         }
         solunar::SolunarPeriods periods = solunar::PlaceSolunarPeriods(*centres, lengths_);
-        solunar::ShowPeriodsInOwnOffsets(periods, date, offset, zone_);
+        if (facts.ClocksChange) solunar::ShowPeriodsInOwnOffsets(periods, date, offset, zone_);
         AddPeriod(periods.Major1, context.Major);
         AddPeriod(periods.Major2, context.Major);
         AddPeriod(periods.Minor1, context.Minor);
@@ -105,6 +106,21 @@ public:
     }
 
 private:
+    struct ZoneFacts {
+        LocalDate Date;
+        UtcOffset Offset;  // in force on the date
+        bool ClocksChange = false;
+    };
+
+    // Days are asked about in order of their dates (see RateOutings), so one
+    // date's zone facts serve each place asked about on it.
+    const ZoneFacts& ZoneFactsOn(const LocalDate& date) {
+        if (!zoneFacts_ || zoneFacts_->Date != date) {
+            zoneFacts_ = ZoneFacts{date, zone_.OffsetOn(date), zone_.Rules() && !zone_.Rules()->Day(date).Changes.empty()};
+        }
+        return *zoneFacts_;
+    }
+
     const MonthDays& MonthOf(const LocalDate& date) {
         const std::pair key{date.Year, date.Month};
         auto found = months_.find(key);
@@ -122,6 +138,7 @@ private:
     PhaseTable phases_;
     IlluminationGradient gradient_;
     std::map<std::pair<int, int>, MonthDays> months_;
+    std::optional<ZoneFacts> zoneFacts_;
 };
 
 // A thread of its own is worth it only for this many days.
@@ -137,14 +154,15 @@ void SearchMissingDays(std::span<const Outing> outings, const ZoneChoice& zoneCh
     for (const Outing& outing : outings) {
         asked.push_back({outing.Date, outing.Place.Latitude, outing.Place.Longitude, {}});
     }
-    const auto key = [](const CentreDay& day) { return std::tuple{day.Latitude, day.Longitude, day.Date}; };
+    const auto key = [](const CentreDay& day) { return std::tuple{day.Date, day.Latitude, day.Longitude}; };
     std::ranges::sort(asked, {}, key);
     asked.erase(std::ranges::unique(asked, {}, key).begin(), asked.end());
 
     const ZoneInForce zone(zoneChoice);
     std::vector<CentreDay> missing;
-    for (CentreDay& day : asked) {
-        day.Offset = zone.OffsetOn(day.Date);
+    for (std::size_t i = 0; i < asked.size(); ++i) {
+        CentreDay& day = asked[i];
+        day.Offset = i > 0 && asked[i - 1].Date == day.Date ? asked[i - 1].Offset : zone.OffsetOn(day.Date);
         if (!centres.Find(day)) missing.push_back(day);
     }
 

@@ -415,27 +415,40 @@ Result<std::vector<Outing>> JournalStore::List(std::optional<LocalDate> from, st
 Result<std::vector<Outing>> JournalStore::ListForEvidence(std::optional<LocalDate> from,
                                                           std::optional<LocalDate> to) const {
     sqlite3* db = connection_->db;
+    // The few places first, so that each outing's is looked up here rather
+    // than joined row by row.
+    std::map<std::int64_t, std::pair<double, double>> places;
+    Statement placeRows(db, "SELECT id, latitude, longitude FROM places");
+    int step = SQLITE_ROW;
+    while ((step = placeRows.Step()) == SQLITE_ROW) {
+        places[placeRows.Integer(0)] = {placeRows.Real(1), placeRows.Real(2)};
+    }
+    if (step != SQLITE_DONE) return DatabaseError(db, "cannot read the journal", ErrorCode::Unreadable);
+
+    // "+date": the table read in its own order; through the date index,
+    // each row would be a seek of its own.
     Statement select(db,
-                     "SELECT o.id, o.date, o.start_minute, o.hours, p.latitude, p.longitude, o.catch "
-                     "FROM outings o JOIN places p ON p.id = o.place_id WHERE o.date >= ?1 AND o.date <= ?2");
+                     "SELECT id, date, start_minute, hours, place_id, catch FROM outings "
+                     "WHERE +date >= ?1 AND +date <= ?2");
     select.Bind(1, from ? OutingDateText(*from) : std::string("0000-00-00"));
     select.Bind(2, to ? OutingDateText(*to) : std::string("9999-99-99"));
     std::vector<Outing> outings;
     if (const Result<std::size_t> count = Count()) outings.reserve(*count);
-    int step = SQLITE_ROW;
     while ((step = select.Step()) == SQLITE_ROW) {
         Outing& outing = outings.emplace_back();
         outing.Id = select.Integer(0);
         const Result<LocalDate> date = ParseOutingDate(select.View(1));
-        if (!date) {
-            return Fail(ErrorCode::Unreadable, "outing " + std::to_string(outing.Id) + ": " + date.error().message);
+        // The schema's foreign key keeps every outing's place.
+        const auto place = places.find(select.Integer(4));
+        if (!date || place == places.end()) {
+            return Fail(ErrorCode::Unreadable,
+                        "outing " + std::to_string(outing.Id) + ": " + (date ? "no such place" : date.error().message));
         }
         outing.Date = *date;
         outing.StartMinute = static_cast<int>(select.Integer(2));
         outing.Hours = select.Real(3);
-        outing.Place.Latitude = select.Real(4);
-        outing.Place.Longitude = select.Real(5);
-        outing.Catch = static_cast<int>(select.Integer(6));
+        std::tie(outing.Place.Latitude, outing.Place.Longitude) = place->second;
+        outing.Catch = static_cast<int>(select.Integer(5));
     }
     if (step != SQLITE_DONE) return DatabaseError(db, "cannot read the journal", ErrorCode::Unreadable);
     return outings;

@@ -1,7 +1,7 @@
 #include "journal/OutingEvidence.h"
 
 #include <algorithm>
-#include <map>
+#include <numeric>
 #include <tuple>
 
 namespace corvane::journal {
@@ -16,11 +16,6 @@ bool HalfInsideOne(double start, double end, const std::vector<MinuteSpan>& span
     });
 }
 
-struct DayAsked {
-    LocalDate Date;
-    const JournalPlace* Place;
-};
-
 }  // namespace
 
 OutingPeriod PeriodOf(int startMinute, double hours, const DayContext& day) {
@@ -32,21 +27,22 @@ OutingPeriod PeriodOf(int startMinute, double hours, const DayContext& day) {
 }
 
 std::vector<RatedOuting> RateOutings(std::span<const Outing> outings, const DayContextSource& days) {
-    // Each date and place once, however many outings share it.
-    using Key = std::tuple<LocalDate, double, double>;
-    std::map<Key, std::size_t> known;
-    std::vector<DayAsked> asked;
-    std::vector<std::size_t> dayOf;
-    dayOf.reserve(outings.size());
-    for (const Outing& outing : outings) {
-        const Key key{outing.Date, outing.Place.Latitude, outing.Place.Longitude};
-        const auto [found, added] = known.try_emplace(key, asked.size());
-        if (added) asked.push_back({outing.Date, &outing.Place});
-        dayOf.push_back(found->second);
-    }
+    // Each date and place once, however many outings share it, in order of
+    // their dates: the outings in that order, and each asked about when it
+    // differs from the one before.
+    const auto key = [&outings](std::size_t i) {
+        return std::tie(outings[i].Date, outings[i].Place.Latitude, outings[i].Place.Longitude);
+    };
+    std::vector<std::size_t> order(outings.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::ranges::sort(order, {}, key);
     std::vector<DayContext> predicted;
-    predicted.reserve(asked.size());
-    for (const DayAsked& day : asked) predicted.push_back(days(day.Date, *day.Place));
+    std::vector<std::size_t> dayOf(outings.size());
+    for (std::size_t n = 0; n < order.size(); ++n) {
+        const std::size_t i = order[n];
+        if (n == 0 || key(i) != key(order[n - 1])) predicted.push_back(days(outings[i].Date, outings[i].Place));
+        dayOf[i] = predicted.size() - 1;
+    }
 
     std::vector<RatedOuting> rated;
     rated.reserve(outings.size());

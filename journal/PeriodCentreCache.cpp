@@ -16,15 +16,15 @@ constexpr int kApplicationId = 0x436f7263;
 // cache of the earlier searches is emptied rather than believed.
 constexpr int kSearchesVersion = 1;
 
+// A row a day and place, each read whole in two numbers: the day's key (see
+// DayKey) and its centres (see Packed).
 constexpr const char* kSchema = R"sql(
     CREATE TABLE IF NOT EXISTS centres(
         latitude REAL NOT NULL,
         longitude REAL NOT NULL,
-        day INTEGER NOT NULL,
-        minutes_east INTEGER NOT NULL,
-        daylight_saving INTEGER NOT NULL,
-        major1 INTEGER, major2 INTEGER, minor1 INTEGER, minor2 INTEGER,
-        PRIMARY KEY(latitude, longitude, day, minutes_east, daylight_saving)) WITHOUT ROWID;
+        day_key INTEGER NOT NULL,
+        centres INTEGER NOT NULL,
+        PRIMARY KEY(latitude, longitude, day_key)) WITHOUT ROWID;
 )sql";
 
 // The cache's statements either work or leave it as it was: whatever fails
@@ -33,12 +33,38 @@ bool Run(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, n
 
 std::int64_t DayNumber(const LocalDate& date) { return date.Days().time_since_epoch().count(); }
 
-// A day at one place: its date and the offset the searches ran in.
-std::int64_t DayKey(std::int64_t day, int minutesEast, bool daylightSaving) {
-    return (day * 4096 + (minutesEast + 2048)) * 2 + (daylightSaving ? 1 : 0);
-}
+// A day at one place: its date and the offset the searches ran in, ordered by date.
 std::int64_t DayKey(const CentreDay& day) {
-    return DayKey(DayNumber(day.Date), day.Offset.MinutesEast, day.Offset.DaylightSaving);
+    return (DayNumber(day.Date) * 4096 + (day.Offset.MinutesEast + 2048)) * 2 + (day.Offset.DaylightSaving ? 1 : 0);
+}
+
+// The four centres in eleven bits each, in the order Major, Minor; a minute
+// of the day is at most 1440.
+constexpr std::int64_t kNoCentre = 2047;
+constexpr int kCentreBits = 11;
+
+std::int64_t Packed(const solunar::PeriodCentres& centres) {
+    std::int64_t packed = 0;
+    int shift = 0;
+    for (const auto& kind : {centres.Major, centres.Minor}) {
+        for (const std::optional<int>& centre : kind) {
+            packed |= (centre ? std::int64_t{*centre} : kNoCentre) << shift;
+            shift += kCentreBits;
+        }
+    }
+    return packed;
+}
+
+solunar::PeriodCentres Unpacked(std::int64_t packed) {
+    solunar::PeriodCentres centres;
+    for (auto* kind : {&centres.Major, &centres.Minor}) {
+        for (std::optional<int>& centre : *kind) {
+            const std::int64_t minute = packed & kNoCentre;
+            if (minute != kNoCentre) centre = static_cast<int>(minute);
+            packed >>= kCentreBits;
+        }
+    }
+    return centres;
 }
 
 // Whether `db` is now a cache of this version of the searches.
@@ -94,21 +120,13 @@ PeriodCentreCache PeriodCentreCache::Open(const fs::path& file) {
 PeriodCentreCache::DaysAtPlace& PeriodCentreCache::DaysAt(const Coordinates& place) {
     const auto [found, added] = places_.try_emplace(place);
     if (!added || !connection_) return found->second;
-    Statement select(connection_->db,
-                     "SELECT day, minutes_east, daylight_saving, major1, major2, minor1, minor2 FROM centres "
-                     "WHERE latitude = ?1 AND longitude = ?2");
+    Statement select(connection_->db, "SELECT day_key, centres FROM centres WHERE latitude = ?1 AND longitude = ?2");
     select.Bind(1, place.first);
     select.Bind(2, place.second);
     // The key's order is the file's, so the days come sorted. A read that
     // fails part way leaves the rest to be searched again.
     auto& kept = found->second.Kept;
-    while (select.Step() == SQLITE_ROW) {
-        solunar::PeriodCentres centres;
-        centres.Major = {select.OptionalInteger(3), select.OptionalInteger(4)};
-        centres.Minor = {select.OptionalInteger(5), select.OptionalInteger(6)};
-        kept.emplace_back(DayKey(select.Integer(0), static_cast<int>(select.Integer(1)), select.Integer(2) != 0),
-                          centres);
-    }
+    while (select.Step() == SQLITE_ROW) kept.emplace_back(select.Integer(0), Unpacked(select.Integer(1)));
     return found->second;
 }
 
@@ -132,18 +150,12 @@ void PeriodCentreCache::Save() {
     sqlite3* db = connection_->db;
     if (!Run(db, "BEGIN IMMEDIATE")) return;
     Statement insert(db,
-                     "INSERT OR REPLACE INTO centres(latitude, longitude, day, minutes_east, daylight_saving, "
-                     "major1, major2, minor1, minor2) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
+                     "INSERT OR REPLACE INTO centres(latitude, longitude, day_key, centres) VALUES(?1, ?2, ?3, ?4)");
     for (const Added& added : added_) {
         insert.Bind(1, added.Day.Latitude);
         insert.Bind(2, added.Day.Longitude);
-        insert.Bind(3, DayNumber(added.Day.Date));
-        insert.Bind(4, added.Day.Offset.MinutesEast);
-        insert.Bind(5, added.Day.Offset.DaylightSaving ? 1 : 0);
-        insert.Bind(6, added.Centres.Major[0]);
-        insert.Bind(7, added.Centres.Major[1]);
-        insert.Bind(8, added.Centres.Minor[0]);
-        insert.Bind(9, added.Centres.Minor[1]);
+        insert.Bind(3, DayKey(added.Day));
+        insert.Bind(4, Packed(added.Centres));
         if (insert.Step() != SQLITE_DONE) {
             Run(db, "ROLLBACK");
             return;

@@ -36,13 +36,6 @@ public:
     void Bind(int index, std::int64_t value) { sqlite3_bind_int64(statement_, index, value); }
     void Bind(int index, int value) { sqlite3_bind_int(statement_, index, value); }
     void Bind(int index, double value) { sqlite3_bind_double(statement_, index, value); }
-    void Bind(int index, std::optional<int> value) {
-        if (value) {
-            Bind(index, *value);
-        } else {
-            sqlite3_bind_null(statement_, index);
-        }
-    }
     // SQLITE_ROW, SQLITE_DONE or an error code.
     int Step() { return statement_ ? sqlite3_step(statement_) : SQLITE_ERROR; }
     void Reset() {
@@ -50,10 +43,6 @@ public:
         sqlite3_clear_bindings(statement_);
     }
     std::int64_t Integer(int column) const { return sqlite3_column_int64(statement_, column); }
-    std::optional<int> OptionalInteger(int column) const {
-        if (sqlite3_column_type(statement_, column) == SQLITE_NULL) return std::nullopt;
-        return sqlite3_column_int(statement_, column);
-    }
     double Real(int column) const { return sqlite3_column_double(statement_, column); }
     // Valid until the next Step or Reset.
     std::string_view View(int column) const {
