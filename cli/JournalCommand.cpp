@@ -50,7 +50,8 @@ constexpr const char* kUsage =
     "of a file or nothing. stats gives the catch per hour by category of day and by\n"
     "solunar period (major or minor when at least half of an outing lies inside one)\n"
     "with 95 % intervals, and a verdict. calibrate proposes phase settings from the\n"
-    "catch rate on each day after each phase (at least 40 outings); --apply stores them.\n";
+    "catch rate on each day after each phase (at least 40 outings); --apply stores them.\n"
+    "The moon's times of each day asked about are kept in ~/.cache/Corvane for the next run.\n";
 
 struct JournalRun {
     const ParsedArguments& parsed;

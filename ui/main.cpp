@@ -43,6 +43,8 @@ constexpr const char* kUsage =
     "  XDG_CONFIG_HOME          where the settings are kept (default ~/.config)\n"
     "  XDG_DATA_HOME            where the program writes its own files (default\n"
     "                           ~/.local/share)\n"
+    "  XDG_CACHE_HOME           where the journal keeps the moon's times of its days\n"
+    "                           (default ~/.cache)\n"
     "  CORVANE_EXIT_AFTER_FIRST_PAINT  when set, quit once the month is first drawn\n"
     "                           (for timing the start)\n";
 
