@@ -12,10 +12,6 @@ namespace {
 
 // "Corc": tells the cache from any other database at its path.
 constexpr int kApplicationId = 0x436f7263;
-// Raised whenever the moon's searches may find other minutes, so that a
-// cache of the earlier searches is emptied rather than believed.
-constexpr int kSearchesVersion = 1;
-
 // A row a day and place, each read whole in two numbers: the day's key (see
 // DayKey) and its centres (see Packed).
 constexpr const char* kSchema = R"sql(
@@ -75,11 +71,11 @@ bool MadeCurrent(sqlite3* db) {
     if (!application || !version || !objects) return false;
     const bool empty = *application == 0 && *version == 0 && *objects == 0;
     if (!empty && *application != kApplicationId) return false;
-    if (*version == kSearchesVersion) return true;
+    if (*version == kPeriodSearchesVersion) return true;
     // WAL: a reader never sees half a write, and a crash never damages the file.
     if (!Run(db, "PRAGMA journal_mode = WAL") || !Run(db, "BEGIN IMMEDIATE")) return false;
     const std::string stamp = "PRAGMA application_id = " + std::to_string(kApplicationId) +
-                              "; PRAGMA user_version = " + std::to_string(kSearchesVersion) + ";";
+                              "; PRAGMA user_version = " + std::to_string(kPeriodSearchesVersion) + ";";
     if (!Run(db, "DROP TABLE IF EXISTS centres") || !Run(db, kSchema) ||
         !Run(db, stamp.c_str()) || !Run(db, "COMMIT")) {
         Run(db, "ROLLBACK");

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "journal/PeriodCentreCache.h"
+#include "solunar/Day.h"
 #include "tests/support/TestFolder.h"
 
 namespace corvane::journal {
@@ -70,6 +71,27 @@ TEST(PeriodCentreCache, AnEarlierVersionIsEmptiedAndAnotherFileLeftAlone) {
         cache.Save();
     }
     EXPECT_EQ(FileBytes(file), "somebody's notes\n");
+}
+
+// A cache believes what an earlier run found, so the version it is kept
+// under must change whenever the searches come to find other minutes: this
+// digest of theirs changes with them, and then the version and the digest
+// are raised together.
+TEST(PeriodCentreCache, ItsVersionFollowsWhatTheSearchesFind) {
+    std::uint64_t digest = 14695981039346656037u;  // FNV-1a over every centre found
+    for (LocalDate date{2001, 1, 1}; date.Year <= 2100; date = date.PlusDays(73)) {
+        for (const astro::Place& place : {astro::Place{-33.8667, 151.2167, {660, true}},
+                                          astro::Place{69.6492, 18.9553, {60, false}}}) {
+            const solunar::PeriodCentres centres = solunar::ComputePeriodCentres(date, place);
+            for (const auto& kind : {centres.Major, centres.Minor}) {
+                for (const std::optional<int>& centre : kind) {
+                    digest = (digest ^ static_cast<std::uint64_t>(centre.value_or(-1) + 1)) * 1099511628211u;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(std::pair(kPeriodSearchesVersion, digest), std::pair(1, std::uint64_t{4366750096091338150u}))
+        << "the searches find other minutes: raise kPeriodSearchesVersion and set the digest";
 }
 
 }  // namespace
