@@ -166,6 +166,7 @@ private:
     QAction* normalAction_ = nullptr;
 
     QTimer deferredRedraw_;
+    bool firstExposeWatched_ = false;
     QTimer setupGuideTimer_;
 
     std::array<QPointer<QWidget>, 4> otherWindows_;
