@@ -61,6 +61,11 @@ done
 # The command line's drawing module, in the library folder the build chose.
 drawing=$(cd "$prefix" && find lib* -path '*/corvane/corvane-cli-drawing.so' 2>/dev/null | head -1)
 if [ -n "$drawing" ]; then expected+=("$drawing"); else fail "the drawing module is not installed"; fi
+# The window's printing module beside it.
+if [ -x "$build/bin/corvane" ]; then
+  printing=$(cd "$prefix" && find lib* -path '*/corvane/corvane-printing.so' 2>/dev/null | head -1)
+  if [ -n "$printing" ]; then expected+=("$printing"); else fail "the printing module is not installed"; fi
+fi
 compgen -G "$build/dist/icons/*/org.corvane.Corvane.png" >/dev/null &&
   for size in 48 128 256; do expected+=("share/icons/hicolor/${size}x${size}/apps/org.corvane.Corvane.png"); done
 [ -f "$build/dist/debian/changelog.gz" ] && expected+=(share/doc/corvane/copyright share/doc/corvane/changelog.gz)
