@@ -34,6 +34,8 @@ const QString kEnglishRequired = QStringLiteral("An English Language Setting is 
 
 const QColor kWindowBackground(0xf6, 0xf7, 0xf9);
 
+constexpr QEvent::Type kShownOnScreenEvent = QEvent::User;
+
 void SetUpTimer(QTimer& timer, int intervalMs) {
     timer.setInterval(intervalMs);
     timer.setSingleShot(true);
@@ -360,9 +362,16 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             deferredRedraw_.stop();
             RedrawMonthWhenDue();
         }
+        // Behind everything the paint queues.
+        QCoreApplication::postEvent(this, new QEvent(kShownOnScreenEvent), Qt::LowEventPriority);
     }
     if (watched == centralWidget() && event->type() == QEvent::MouseMove) month_->ClearHover();
     return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::customEvent(QEvent* event) {
+    if (event->type() == kShownOnScreenEvent) emit shownOnScreen();
+    QMainWindow::customEvent(event);
 }
 
 void MainWindow::HoverDay(int) {
