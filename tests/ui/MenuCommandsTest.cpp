@@ -262,5 +262,23 @@ TEST_F(MenuCommandsTest, ATripLoggedFromTheSunAndMoonWindowMarksItsDay) {
     EXPECT_FALSE(grid.Cell(19).hasTrips);
 }
 
+// A journal kept from earlier runs marks its days once the next run's window
+// is on screen, without the Journal window being opened.
+TEST_F(MenuCommandsTest, AKeptJournalMarksItsDaysAtTheNextStart) {
+    Start();
+    main->SelectDay(18);
+    QTimer::singleShot(0, [] { qobject_cast<QDialog*>(QApplication::activeModalWidget())->accept(); });
+    windows->SunMoon()->findChild<QPushButton*>("LogTrip")->click();
+    main.reset();
+
+    Start();
+    const CalendarGrid& grid = *main->findChild<CalendarGrid*>(QStringLiteral("DayofMonth"));
+    ASSERT_TRUE(QTest::qWaitFor([&grid] { return grid.Cell(18).hasTrips; }));
+    EXPECT_FALSE(grid.Cell(19).hasTrips);
+    const auto* journal = main->findChild<QWidget*>(QStringLiteral("journalWindow"));
+    ASSERT_NE(journal, nullptr);
+    EXPECT_FALSE(journal->isVisible());
+}
+
 }  // namespace
 }  // namespace corvane::ui
