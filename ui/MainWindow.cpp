@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QStringList>
 #include <QUrl>
+#include <QWindow>
 
 #include "core/UserSettings.h"
 #include "ui/AboutWindow.h"
@@ -32,6 +33,8 @@ constexpr int kNormalWidthTwips = 5835;
 const QString kEnglishRequired = QStringLiteral("An English Language Setting is Required");
 
 const QColor kWindowBackground(0xf6, 0xf7, 0xf9);
+
+constexpr QEvent::Type kShownOnScreenEvent = QEvent::User;
 
 void SetUpTimer(QTimer& timer, int intervalMs) {
     timer.setInterval(intervalMs);
@@ -215,6 +218,10 @@ void MainWindow::ShowAtStart(const UserSettings& stored) {
     status_->ShowSettings(settings_.Values().LocationDesc);
     status_->ShowHint(tr("Welcome!"));
 
+    // The status bar takes its panels' height from a layout request still
+    // waiting: handled after the show, it would resize the window on screen
+    // and paint it a second time.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     adjustSize();
     RestoreWindowPosition(*this, settings_.Store(), kWindowName);
 
@@ -340,11 +347,31 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     month_->setFocus();
+    if (!firstExposeWatched_ && windowHandle() != nullptr) {
+        firstExposeWatched_ = true;
+        windowHandle()->installEventFilter(this);
+    }
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        // The first paint shows the month: a redraw still due comes first
+        // rather than after an empty calendar.
+        windowHandle()->removeEventFilter(this);
+        if (deferredRedraw_.isActive()) {
+            deferredRedraw_.stop();
+            RedrawMonthWhenDue();
+        }
+        // Behind everything the paint queues.
+        QCoreApplication::postEvent(this, new QEvent(kShownOnScreenEvent), Qt::LowEventPriority);
+    }
     if (watched == centralWidget() && event->type() == QEvent::MouseMove) month_->ClearHover();
     return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::customEvent(QEvent* event) {
+    if (event->type() == kShownOnScreenEvent) emit shownOnScreen();
+    QMainWindow::customEvent(event);
 }
 
 void MainWindow::HoverDay(int) {

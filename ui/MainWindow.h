@@ -119,11 +119,15 @@ signals:
     void displayWidthChanged();
     // Every other window closes on this; the program ends after it.
     void exiting();
+    // Once, after the first paint and what it had queued: the time for work
+    // that the first month on screen does not wait for.
+    void shownOnScreen();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void customEvent(QEvent* event) override;
 
 private:
     void BuildWidgets();
@@ -166,6 +170,7 @@ private:
     QAction* normalAction_ = nullptr;
 
     QTimer deferredRedraw_;
+    bool firstExposeWatched_ = false;
     QTimer setupGuideTimer_;
 
     std::array<QPointer<QWidget>, 4> otherWindows_;

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "base/CalendarDate.h"
 #include "ui/BusyPointer.h"
@@ -147,7 +148,10 @@ bool MonthCalendar::Draw(const LocalDate& today, const CategoryColors& colors, b
     const std::optional<int> month = MonthProcess(monthName_.toStdString());
     if (!month) return false;
     monthIndex_ = *month;
-    const BusyPointer busy;
+    // The first month is worked out before the window has been drawn, with
+    // no pointer over it yet; setting one would load the cursor theme then.
+    std::optional<BusyPointer> busy;
+    if (prediction_.DaysInMonth > 0) busy.emplace();
     if (!state_.StartingUp) state_.DisplayYear = year_;
     state_.DisplayMonth = monthIndex_ + 1;
 

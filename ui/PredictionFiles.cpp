@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -19,11 +19,13 @@
 #include "format/TableTides.h"
 #include "ui/BusyPointer.h"
 #include "ui/Desktop.h"
+#include "ui/Printing.h"
 #include "ui/QtText.h"
 #include "ui/ReportHeadingsWindow.h"
 #include "ui/SecondaryWindows.h"
 #include "ui/StoredColor.h"
 #include "ui/MainWindow.h"
+#include "ui/WindowModules.h"
 #include "ui/WindowPlacement.h"
 
 namespace corvane::ui {
@@ -149,10 +151,23 @@ void PredictionFiles::OpenLogFile() {
 }
 
 void PredictionFiles::Print() {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Corvane"));
-    if (!desktop_.ChoosePrinter(&main_, printer, layout_)) return;
-    PrintOnPrinter(printer);
+    const Result<const Printing*> printing = LoadWindowModule<Printing>(kPrintingModuleName, kPrintingEntryPoint);
+    if (!printing) {
+        desktop_.ShowMessage(&main_, kPrintTitle, Q(printing.error().message), Desktop::Icon::Error);
+        return;
+    }
+    const PrintOutcome printed = (*printing)->print(&main_, desktop_, layout_, [this](files::PrintLayout layout) {
+        return DrawingOfMonth(layout);
+    });
+    switch (printed.kind) {
+        case PrintOutcome::Kind::WrittenToFile: Written(printed.file, printed.written, kPrintTitle); break;
+        case PrintOutcome::Kind::PrinterNotStarted:
+            desktop_.ShowMessage(&main_, kPrintTitle, QStringLiteral("The printer could not be started."),
+                                 Desktop::Icon::Error);
+            break;
+        case PrintOutcome::Kind::Cancelled:
+        case PrintOutcome::Kind::Printed: break;
+    }
 }
 
 files::CalendarPage PredictionFiles::CalendarPageOfMonth() const {
@@ -173,49 +188,15 @@ files::CalendarPage PredictionFiles::CalendarPageOfMonth() const {
     return format::CalendarPageOf(month, *days, user, colors);
 }
 
-void PredictionFiles::PrintOnPrinter(QPrinter& printer) {
-    const BusyPointer busy;
+DrawCopy PredictionFiles::DrawingOfMonth(files::PrintLayout layout) {
     main_.RedrawMonth();
-    using Draw = std::function<void(QPainter&, QPagedPaintDevice&)>;
-    Draw draw;
-    if (layout_ == files::PrintLayout::Calendar) {
-        printer.setPageOrientation(QPageLayout::Landscape);
-        draw = [page = CalendarPageOfMonth()](QPainter& painter, QPagedPaintDevice& device) {
+    if (layout == files::PrintLayout::Calendar) {
+        return [page = CalendarPageOfMonth()](QPainter& painter, QPagedPaintDevice& device) {
             files::DrawCalendarPage(painter, QRectF(0, 0, device.width(), device.height()), page);
         };
-    } else {
-        draw = [lines = files::PrintedSheetLines(files::CollectPredictionReport(settings_, main_.Prediction()))](
-                   QPainter& painter, QPagedPaintDevice& device) { files::DrawPrintedSheet(painter, device, lines); };
     }
-    // Within what the printer can print, by the rule the command line's PDF follows.
-    printer.setPageLayout(files::WithSheetMargins(printer.pageLayout()));
-    const int copies = std::max(1, printer.copyCount());
-    // The dialog's print to file writes a PDF file, replaced in one step.
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-        const QString file = printer.outputFileName();
-        Written(file,
-                files::WritePdf(PathOf(file), printer.pageLayout(),
-                                [&](QPainter& painter, QPagedPaintDevice& device) {
-                                    for (int copy = 0; copy < copies; ++copy) {
-                                        if (copy > 0) device.newPage();
-                                        draw(painter, device);
-                                    }
-                                }),
-                kPrintTitle);
-        return;
-    }
-    // Each copy is a print document of its own, so the printer must not repeat it.
-    printer.setCopyCount(1);
-    for (int copy = 0; copy < copies; ++copy) {
-        QPainter painter;
-        if (!painter.begin(&printer)) {
-            desktop_.ShowMessage(&main_, kPrintTitle, QStringLiteral("The printer could not be started."),
-                                 Desktop::Icon::Error);
-            return;
-        }
-        draw(painter, printer);
-        painter.end();
-    }
+    return [lines = files::PrintedSheetLines(files::CollectPredictionReport(settings_, main_.Prediction()))](
+               QPainter& painter, QPagedPaintDevice& device) { files::DrawPrintedSheet(painter, device, lines); };
 }
 
 void PredictionFiles::ShowReportHeadings() {

@@ -9,8 +9,7 @@
 #include "core/SettingsModel.h"
 #include "files/CalendarPage.h"
 #include "files/PrintLayout.h"
-
-class QPrinter;
+#include "ui/Printing.h"
 
 namespace corvane::ui {
 
@@ -46,7 +45,8 @@ private:
     // The month on show as the calendar page, in the main window's colours,
     // with the place's tides.
     files::CalendarPage CalendarPageOfMonth() const;
-    void PrintOnPrinter(QPrinter& printer);
+    // The month redrawn, then drawn for the layout chosen in the print dialog.
+    DrawCopy DrawingOfMonth(files::PrintLayout layout);
 
     MainWindow& main_;
     SettingsModel& settings_;

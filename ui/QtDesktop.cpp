@@ -1,14 +1,12 @@
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QMessageBox>
 #include <QProcess>
-#include <QRadioButton>
-#include <QVBoxLayout>
 
 #include "ui/Desktop.h"
+#include "ui/Printing.h"
+#include "ui/WindowModules.h"
 
 namespace corvane::ui {
 
@@ -70,25 +68,9 @@ QString QtDesktop::ChooseOpenFile(QWidget* parent, const QString& title, const Q
 }
 
 bool QtDesktop::ChoosePrinter(QWidget* parent, QPrinter& printer, files::PrintLayout& layout) {
-    QPrintDialog dialog(&printer, parent);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    // The layout is a tab of the dialog's own options, so the dialog stays as it is.
-    auto* choice = new QWidget;
-    choice->setWindowTitle(QObject::tr("Layout"));
-    auto* sheet = new QRadioButton(QObject::tr("&Sheet: the days as a list with room for comments"), choice);
-    auto* calendar = new QRadioButton(
-        QObject::tr("&Calendar page: the month on one landscape page with sun, moon, periods and tides"), choice);
-    sheet->setObjectName(QStringLiteral("sheetLayout"));
-    calendar->setObjectName(QStringLiteral("calendarLayout"));
-    (layout == files::PrintLayout::Calendar ? calendar : sheet)->setChecked(true);
-    auto* column = new QVBoxLayout(choice);
-    column->addWidget(sheet);
-    column->addWidget(calendar);
-    column->addStretch();
-    dialog.setOptionTabs({choice});
-    if (dialog.exec() != QDialog::Accepted) return false;
-    layout = calendar->isChecked() ? files::PrintLayout::Calendar : files::PrintLayout::Sheet;
-    return true;
+    // Asked only by the printing module, which is loaded by then.
+    const Result<const Printing*> printing = LoadWindowModule<Printing>(kPrintingModuleName, kPrintingEntryPoint);
+    return printing && (*printing)->choosePrinter(parent, printer, layout);
 }
 
 }  // namespace corvane::ui

@@ -1,16 +1,11 @@
 #include "ui/WindowCoordinator.h"
 
 #include <QDateTime>
-#include <QStandardPaths>
 #include <algorithm>
-
-#include "journal/JournalStore.h"
-#include "journal/PeriodCentreCache.h"
 
 #include "ui/PhaseCategoriesWindow.h"
 #include "ui/Desktop.h"
 #include "ui/ExportTableDialog.h"
-#include "ui/JournalWindow.h"
 #include "ui/PhaseSettingsOpener.h"
 #include "ui/PlaceWindows.h"
 #include "ui/PredictionFiles.h"
@@ -18,6 +13,8 @@
 #include "ui/SolunarWindows.h"
 #include "ui/SolunarInfoWindow.h"
 #include "ui/MainWindow.h"
+#include "ui/TripJournal.h"
+#include "ui/WindowModules.h"
 #include "ui/WindowPlacement.h"
 
 namespace corvane::ui {
@@ -30,9 +27,7 @@ WindowCoordinator::WindowCoordinator(MainWindow& main, SettingsModel& settings, 
       phaseSettings_(new PhaseSettingsOpener(main, settings, desktop)),
       files_(new PredictionFiles(main, settings, desktop, folders.dataFolder)),
       guide_(new SetupGuide(main, settings, desktop, folders.dataFolder, this)),
-      journalFile_(journal::JournalFileIn(folders.writableFolder)),
-      centresFile_(journal::PeriodCentreCacheIn(
-          QStandardPaths::writableLocation(QStandardPaths::CacheLocation).toStdString())),
+      writableFolder_(folders.writableFolder),
       placeList_(folders.dataFolder / "location.csv") {
     connect(&main_, &MainWindow::daySelected, this, &WindowCoordinator::ShowSolunarInformation);
     // Windows that change what it shows refresh it while it is on screen; a
@@ -45,11 +40,12 @@ WindowCoordinator::WindowCoordinator(MainWindow& main, SettingsModel& settings, 
         if (sunMoon_ && sunMoon_->isVisible()) KeepClearOf(*sunMoon_, main_.CommandColumnOnScreen());
     });
     connect(&main_, &MainWindow::exportTableRequested, this, &WindowCoordinator::ShowExportTable);
-    connect(&main_, &MainWindow::journalRequested, this, [this] { BringUp(Journal()); });
-    // A journal kept from earlier runs marks its days at once; a new user
-    // gets no file until the journal is first opened.
-    std::error_code missing;
-    if (std::filesystem::exists(journalFile_, missing)) Journal();
+    connect(&main_, &MainWindow::journalRequested, this, [this] {
+        if (QWidget* journal = Journal()) BringUp(*journal);
+    });
+    // Once the first month is on screen: the journal's module and file are
+    // no part of the first paint.
+    connect(&main_, &MainWindow::shownOnScreen, this, &WindowCoordinator::OpenKeptJournal);
 
     connect(guide_, &SetupGuide::timeZoneRequested, places_, &PlaceWindows::ShowTimeZone);
     connect(guide_, &SetupGuide::locationRequested, places_, &PlaceWindows::ShowLocation);
@@ -71,18 +67,39 @@ void WindowCoordinator::ShowExportTable() {
 
 SolunarInfoWindow* WindowCoordinator::SunMoon() const { return sunMoon_; }
 
-JournalWindow& WindowCoordinator::Journal() {
-    if (!journal_) {
-        journal_ = new JournalWindow(journalFile_, centresFile_, placeList_, settings_, desktop_, &main_);
-        journal_->setWindowFlag(Qt::Window);
-        connect(journal_, &JournalWindow::tripsChanged, &main_, &MainWindow::RequestRedraw);
-        connect(journal_, &JournalWindow::phaseSettingsApplied, &main_, &MainWindow::RequestRedraw);
-        connect(&main_, &MainWindow::exiting, journal_, &QWidget::close);
-        main_.SetTripDays([window = journal_](int year, int month) {
-            return window ? window->DaysWithTrips(year, month) : std::vector<int>{};
-        });
+void WindowCoordinator::OpenKeptJournal() {
+    if (journal_) return;
+    // A new user gets no file until the journal is first opened; without
+    // its module the calendar goes without marks until then.
+    const Result<const TripJournal*> module = LoadWindowModule<TripJournal>(kJournalModuleName, kJournalEntryPoint);
+    if (!module) return;
+    tripJournal_ = *module;
+    AttachJournal(tripJournal_->openWindow(writableFolder_, placeList_, settings_, desktop_, &main_, true));
+}
+
+QWidget* WindowCoordinator::Journal() {
+    if (journal_) return journal_;
+    const Result<const TripJournal*> module = LoadWindowModule<TripJournal>(kJournalModuleName, kJournalEntryPoint);
+    if (!module) {
+        desktop_.ShowMessage(&main_, tr("Journal"), QString::fromStdString(module.error().message),
+                             Desktop::Icon::Error);
+        return nullptr;
     }
-    return *journal_;
+    tripJournal_ = *module;
+    AttachJournal(tripJournal_->openWindow(writableFolder_, placeList_, settings_, desktop_, &main_, false));
+    return journal_;
+}
+
+void WindowCoordinator::AttachJournal(QWidget* window) {
+    if (window == nullptr) return;
+    journal_ = window;
+    tripJournal_->onChange(*window, &main_, [main = &main_] { main->RequestRedraw(); });
+    connect(&main_, &MainWindow::exiting, window, &QWidget::close);
+    main_.SetTripDays([this](int year, int month) { return TripDays(year, month); });
+}
+
+std::vector<int> WindowCoordinator::TripDays(int year, int month) const {
+    return journal_ ? tripJournal_->daysWithTrips(*journal_, year, month) : std::vector<int>{};
 }
 
 PhaseCategoriesWindow* WindowCoordinator::PhaseCategories() const { return categories_; }
@@ -92,7 +109,7 @@ void WindowCoordinator::ShowSolunarInformation() {
         sunMoon_ = new SolunarInfoWindow(settings_, main_.State(), main_.Table(), desktop_, &main_);
         main_.AttachWindow(MainWindow::OtherWindow::SunMoon, sunMoon_);
         connect(sunMoon_, &SolunarInfoWindow::tripLogRequested, this, [this](const QDate& date) {
-            Journal().LogTripOn(date);
+            if (QWidget* journal = Journal()) tripJournal_->logTripOn(*journal, date);
         });
         connect(&main_, &MainWindow::exiting, sunMoon_, &QWidget::close);
     } else {

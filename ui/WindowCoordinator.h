@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <filesystem>
+#include <vector>
 
 #include "core/InstallFolders.h"
 #include "core/SettingsModel.h"
@@ -17,8 +18,8 @@ class PredictionFiles;
 class SetupGuide;
 class SolunarWindows;
 class SolunarInfoWindow;
-class JournalWindow;
 class MainWindow;
+struct TripJournal;
 
 // Creates the secondary windows when the main window asks for them and
 // connects them to it: the Sun and Moon window on a day click, the Time
@@ -41,8 +42,11 @@ public:
     SetupGuide& Guide() const { return *guide_; }
     SolunarInfoWindow* SunMoon() const;
     PhaseCategoriesWindow* PhaseCategories() const;
-    // The Journal window, made (and the journal opened) on first use.
-    JournalWindow& Journal();
+    // The Journal window, made (and the journal opened) on first use;
+    // nothing, after saying why, when its module cannot be loaded.
+    QWidget* Journal();
+    // The days of a month with trips, as the calendar marks them.
+    std::vector<int> TripDays(int year, int month) const;
 
     // Opens the Phase Categories window, or brings it up when it is open.
     void ShowPhaseCategories();
@@ -52,6 +56,10 @@ private:
     void ShowSolunarInformation();
     // Opens the solunar table export on a month from today.
     void ShowExportTable();
+    // A journal kept from earlier runs, opened to mark its days.
+    void OpenKeptJournal();
+    // The Journal window made: the calendar follows its trips.
+    void AttachJournal(QWidget* window);
 
     MainWindow& main_;
     SettingsModel& settings_;
@@ -63,10 +71,10 @@ private:
     SetupGuide* guide_;
     QPointer<SolunarInfoWindow> sunMoon_;
     QPointer<PhaseCategoriesWindow> categories_;
-    std::filesystem::path journalFile_;
-    std::filesystem::path centresFile_;
+    std::filesystem::path writableFolder_;
     std::filesystem::path placeList_;
-    QPointer<JournalWindow> journal_;
+    const TripJournal* tripJournal_ = nullptr;
+    QPointer<QWidget> journal_;
 };
 
 }  // namespace corvane::ui

@@ -61,6 +61,13 @@ done
 # The command line's drawing module, in the library folder the build chose.
 drawing=$(cd "$prefix" && find lib* -path '*/corvane/corvane-cli-drawing.so' 2>/dev/null | head -1)
 if [ -n "$drawing" ]; then expected+=("$drawing"); else fail "the drawing module is not installed"; fi
+# The window's printing and journal modules beside it.
+if [ -x "$build/bin/corvane" ]; then
+  for module in corvane-printing corvane-journal; do
+    found=$(cd "$prefix" && find lib* -path "*/corvane/$module.so" 2>/dev/null | head -1)
+    if [ -n "$found" ]; then expected+=("$found"); else fail "the module $module.so is not installed"; fi
+  done
+fi
 compgen -G "$build/dist/icons/*/org.corvane.Corvane.png" >/dev/null &&
   for size in 48 128 256; do expected+=("share/icons/hicolor/${size}x${size}/apps/org.corvane.Corvane.png"); done
 [ -f "$build/dist/debian/changelog.gz" ] && expected+=(share/doc/corvane/copyright share/doc/corvane/changelog.gz)

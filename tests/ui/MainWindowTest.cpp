@@ -115,6 +115,16 @@ TEST_F(MainWindowTest, FirstRunShowsTheDefaultsAndDrawsTheCurrentMonth) {
     EXPECT_EQ(keys::Read(empty, keys::kRemindWxtide), "N");
 }
 
+// The size the window is shown at is the one it keeps: a later change would
+// resize it on screen and draw it twice before it settles.
+TEST_F(MainWindowTest, TheWindowIsShownAtItsSettledSize) {
+    const MainWindow& shown = Start();
+    const QSize atShow = shown.size();
+    QTest::qWait(kRedrawWaitMs);
+    EXPECT_EQ(shown.size(), atShow);
+    EXPECT_GT(shown.Prediction().DaysInMonth, 0);
+}
+
 // A hand-edited value that cannot be used draws as the default would, and the
 // status bar says which key once, in place of the welcome.
 TEST_F(MainWindowTest, UnusableStoredSettingsFallBackAndTheStatusBarSaysWhich) {

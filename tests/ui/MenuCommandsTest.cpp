@@ -15,7 +15,6 @@
 #include "ui/PhaseCategoriesWindow.h"
 #include "ui/CalendarGrid.h"
 #include "ui/ExportTableDialog.h"
-#include "ui/JournalWindow.h"
 #include "ui/LocationWindow.h"
 #include "ui/PhaseSettingsWindow.h"
 #include "ui/ReportHeadingsWindow.h"
@@ -88,7 +87,11 @@ TEST_F(MenuCommandsTest, EveryEnabledMenuItemOpensItsWindowOrDoesItsAction) {
         {{"&File", "Op&en Settings"}, [this] { return LastFileDialogTitle() == "Open Prediction Setting"; }},
         {{"&File", "S&ave Settings"}, [this] { return LastFileDialogTitle() == "Save Prediction Setting"; }},
         {{"&File", "Export Solunar &Table..."}, [this] { return Shown<ExportTableDialog>() != nullptr; }},
-        {{"&File", "&Journal..."}, [this] { return Shown<JournalWindow>() != nullptr; }},
+        {{"&File", "&Journal..."},
+         [this] {
+             const auto* journal = main->findChild<QWidget*>(QStringLiteral("journalWindow"));
+             return journal != nullptr && journal->isVisible();
+         }},
         {{"&Setup", "&Display", "C&olor"},
          [&] { return keys::Read(store, keys::kDisplayColor) == std::to_string(12 + 34 * 256 + 56 * 65536); }},
         {{"&Setup", "&Display", "&Normal"},
@@ -252,11 +255,29 @@ TEST_F(MenuCommandsTest, ATripLoggedFromTheSunAndMoonWindowMarksItsDay) {
         dialog->accept();
     });
     sunMoon->findChild<QPushButton*>("LogTrip")->click();
-    EXPECT_EQ(windows->Journal().DaysWithTrips(2006, 3), std::vector<int>{15});
+    EXPECT_EQ(windows->TripDays(2006, 3), std::vector<int>{15});
     QTest::qWait(kRedrawWaitMs);
     const CalendarGrid& grid = *main->findChild<CalendarGrid*>(QStringLiteral("DayofMonth"));
     EXPECT_TRUE(grid.Cell(18).hasTrips);
     EXPECT_FALSE(grid.Cell(19).hasTrips);
+}
+
+// A journal kept from earlier runs marks its days once the next run's window
+// is on screen, without the Journal window being opened.
+TEST_F(MenuCommandsTest, AKeptJournalMarksItsDaysAtTheNextStart) {
+    Start();
+    main->SelectDay(18);
+    QTimer::singleShot(0, [] { qobject_cast<QDialog*>(QApplication::activeModalWidget())->accept(); });
+    windows->SunMoon()->findChild<QPushButton*>("LogTrip")->click();
+    main.reset();
+
+    Start();
+    const CalendarGrid& grid = *main->findChild<CalendarGrid*>(QStringLiteral("DayofMonth"));
+    ASSERT_TRUE(QTest::qWaitFor([&grid] { return grid.Cell(18).hasTrips; }));
+    EXPECT_FALSE(grid.Cell(19).hasTrips);
+    const auto* journal = main->findChild<QWidget*>(QStringLiteral("journalWindow"));
+    ASSERT_NE(journal, nullptr);
+    EXPECT_FALSE(journal->isVisible());
 }
 
 }  // namespace
