@@ -1,9 +1,9 @@
 #include "journal/JournalDays.h"
 
-#include <map>
-#include <memory>
 #include <algorithm>
 #include <atomic>
+#include <map>
+#include <memory>
 #include <thread>
 #include <tuple>
 
@@ -116,7 +116,8 @@ private:
     // date's zone facts serve each place asked about on it.
     const ZoneFacts& ZoneFactsOn(const LocalDate& date) {
         if (!zoneFacts_ || zoneFacts_->Date != date) {
-            zoneFacts_ = ZoneFacts{date, zone_.OffsetOn(date), zone_.Rules() && !zone_.Rules()->Day(date).Changes.empty()};
+            const bool clocksChange = zone_.Rules() && !zone_.Rules()->Day(date).Changes.empty();
+            zoneFacts_ = ZoneFacts{date, zone_.OffsetOn(date), clocksChange};
         }
         return *zoneFacts_;
     }

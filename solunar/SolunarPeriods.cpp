@@ -149,7 +149,8 @@ PeriodCentres FindPeriodCentres(const SolunarPeriodRequest& r, astro::TransitSta
 SolunarPeriods PlaceSolunarPeriods(const PeriodCentres& centres, const SolunarLengths& lengths) {
     const int shift = lengths.ShiftHalfHours * 30;
     SolunarPeriods p;
-    for (const auto& [kind, found] : {std::pair{PeriodKind::Major, centres.Major}, {PeriodKind::Minor, centres.Minor}}) {
+    for (const auto& [kind, found] :
+         {std::pair{PeriodKind::Major, centres.Major}, std::pair{PeriodKind::Minor, centres.Minor}}) {
         for (const std::optional<int>& centre : found) {
             if (centre) PlaceSolunarPeriod(p, *centre, kind, shift, lengths);
         }

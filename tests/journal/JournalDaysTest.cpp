@@ -96,8 +96,8 @@ TEST(JournalDays, MatchTheCalendarAndTheFullDay) {
                         solunar::ComputeDayInZone(format::DayRequestOf(full, date, month), ZoneInForce(settings.Zone));
 
                     const DayContext context = days(date, place);
-                    EXPECT_EQ(context.Category, format::CategoryDigits(month)[static_cast<std::size_t>(date.Day - 1)] - '0')
-                        << where;
+                    const char digit = format::CategoryDigits(month)[static_cast<std::size_t>(date.Day - 1)];
+                    EXPECT_EQ(context.Category, digit - '0') << where;
                     ExpectSameSpans(context.Major, SpansOf(day.Periods.Major1, day.Periods.Major2), where + " major");
                     ExpectSameSpans(context.Minor, SpansOf(day.Periods.Minor1, day.Periods.Minor2), where + " minor");
                 }
