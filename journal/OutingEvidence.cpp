@@ -28,29 +28,21 @@ OutingPeriod PeriodOf(int startMinute, double hours, const DayContext& day) {
 
 std::vector<RatedOuting> RateOutings(std::span<const Outing> outings, const DayContextSource& days) {
     // Each date and place once, however many outings share it, in order of
-    // their dates: the outings in that order, and each asked about when it
-    // differs from the one before.
+    // their dates: the outings in that order, and the days asked about as
+    // they change; each day's outings are rated while it is at hand.
     const auto key = [&outings](std::size_t i) {
         return std::tie(outings[i].Date, outings[i].Place.Latitude, outings[i].Place.Longitude);
     };
     std::vector<std::size_t> order(outings.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::ranges::sort(order, {}, key);
-    std::vector<DayContext> predicted;
-    std::vector<std::size_t> dayOf(outings.size());
+    std::vector<RatedOuting> rated(outings.size());
+    DayContext day;
     for (std::size_t n = 0; n < order.size(); ++n) {
-        const std::size_t i = order[n];
-        if (n == 0 || key(i) != key(order[n - 1])) predicted.push_back(days(outings[i].Date, outings[i].Place));
-        dayOf[i] = predicted.size() - 1;
-    }
-
-    std::vector<RatedOuting> rated;
-    rated.reserve(outings.size());
-    for (std::size_t i = 0; i < outings.size(); ++i) {
-        const Outing& outing = outings[i];
-        const DayContext& day = predicted[dayOf[i]];
-        rated.push_back(
-            {outing.Hours, outing.Catch, day.Category, PeriodOf(outing.StartMinute, outing.Hours, day), day.Slot});
+        const Outing& outing = outings[order[n]];
+        if (n == 0 || key(order[n]) != key(order[n - 1])) day = days(outing.Date, outing.Place);
+        rated[order[n]] = {outing.Hours, outing.Catch, day.Category, PeriodOf(outing.StartMinute, outing.Hours, day),
+                           day.Slot};
     }
     return rated;
 }
