@@ -6,15 +6,20 @@
 #include <QPainterPath>
 #include <QPalette>
 #include <QStyleOption>
+#include <algorithm>
 
 namespace corvane::ui {
 
 namespace {
 
 // The toolkit's picture is 16 by 10 units: two chevrons of 1.6-unit strokes.
+const QSize kPicture(16, 10);
 constexpr double kUnitsWide = 16.0;
 constexpr double kUnitsHigh = 10.0;
 constexpr double kStroke = 1.6;
+// Below the picture's own size the toolkit shrinks it smoothly, which keeps
+// its strokes dark; a thinner drawn stroke would look faded.
+constexpr double kThinnestStroke = 1.5;
 constexpr double kChevronGap = 6.9;
 const QColor kInk(0x35, 0x35, 0x35);
 
@@ -23,8 +28,9 @@ public:
     explicit OverflowIconEngine(bool pointsLeft) : pointsLeft_(pointsLeft) {}
 
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
-        // The picture's proportions within the size asked for.
-        return QSizeF(kUnitsWide, kUnitsHigh).scaled(QSizeF(size), Qt::KeepAspectRatio).toSize();
+        // The picture's proportions within the size asked for, in whole
+        // pixels as the toolkit scales its own picture.
+        return kPicture.scaled(size, Qt::KeepAspectRatio);
     }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
@@ -53,7 +59,7 @@ public:
             mode == QIcon::Disabled ? QGuiApplication::palette().color(QPalette::Disabled, QPalette::ButtonText) : kInk;
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
-        painter->strokePath(chevrons, QPen(ink, kStroke * unit, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        painter->strokePath(chevrons, QPen(ink, std::max(kStroke * unit, kThinnestStroke), Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
         painter->restore();
     }
 
