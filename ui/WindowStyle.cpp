@@ -59,7 +59,8 @@ public:
             mode == QIcon::Disabled ? QGuiApplication::palette().color(QPalette::Disabled, QPalette::ButtonText) : kInk;
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
-        painter->strokePath(chevrons, QPen(ink, std::max(kStroke * unit, kThinnestStroke), Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        const double stroke = std::max(kStroke * unit, kThinnestStroke);
+        painter->strokePath(chevrons, QPen(ink, stroke, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
         painter->restore();
     }
 
