@@ -17,6 +17,7 @@
 #include "ui/MainWindow.h"
 #include "ui/StoreProblemNotice.h"
 #include "ui/WindowCoordinator.h"
+#include "ui/WindowStyle.h"
 
 namespace {
 
@@ -72,6 +73,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QString::fromLatin1(corvane::kVersion));
     // Lets the desktop match the windows to the installed entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.corvane.Corvane"));
+    QApplication::setStyle(new corvane::ui::WindowStyle);
 
     const std::filesystem::path executableFolder = QApplication::applicationDirPath().toStdString();
     const corvane::InstallFolders folders = corvane::ResolveInstallFolders(

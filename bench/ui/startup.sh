@@ -5,9 +5,15 @@
 # at their first paint (CORVANE_EXIT_AFTER_FIRST_PAINT); runs alternate, so a
 # busy machine slows both sides of each ratio alike. The home is private and
 # starts empty: the first runs make the settings a returning user has.
-# Needs hyperfine, Xvfb and openbox. Usage: startup.sh BUILD-DIR [ROUNDS] [DISPLAY]
+# Needs hyperfine, Xvfb and openbox, and the tide program built beside the
+# program: without it the install offer's dialog comes before the month.
+# Usage: startup.sh BUILD-DIR [ROUNDS] [DISPLAY]
 set -euo pipefail
 build=$(cd "$1" && pwd)
+if [ ! -x "$build/bin/corvane-tide" ]; then
+    echo "startup.sh: build corvane-tide first ($build/bin/corvane-tide is missing)" >&2
+    exit 1
+fi
 rounds=${2:-10}
 display=${3:-:47}
 source "$(cd "$(dirname "$0")" && pwd)/../days/alternate.sh"
