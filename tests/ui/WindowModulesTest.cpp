@@ -20,10 +20,10 @@ TEST(WindowModules, EachModuleGivesItsTableAndLoadingAgainGivesTheSame) {
 }
 
 TEST(WindowModules, AMissingModuleOrEntryPointSaysWhich) {
-    const Result<void*> missing = LoadWindowModuleEntry("corvane-nothing.so", kPrintingEntryPoint);
+    const Result<void*> missing = LoadModuleEntry("corvane-nothing.so", WindowModuleFolder(), kPrintingEntryPoint);
     ASSERT_FALSE(missing);
     EXPECT_EQ(missing.error().message, "the module corvane-nothing.so is not installed");
-    const Result<void*> wrongEntry = LoadWindowModuleEntry(kPrintingModuleName, kJournalEntryPoint);
+    const Result<void*> wrongEntry = LoadModuleEntry(kPrintingModuleName, WindowModuleFolder(), kJournalEntryPoint);
     ASSERT_FALSE(wrongEntry);
     EXPECT_NE(wrongEntry.error().message.find("lacks corvane_journal"), std::string::npos) << wrongEntry.error().message;
 }
