@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "cli/Cli.h"
+#include "tests/support/TestFolder.h"
 
 using namespace corvane;
 
@@ -68,13 +69,6 @@ const GoldenCase kCases[] = {
       "18:45:30", "--shift", "-3", "--json"}},
 };
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 }  // namespace
 
 // Every output of corvane-cli stays byte for byte as recorded. Set
@@ -91,6 +85,6 @@ TEST(GoldenOutput, EveryCaseMatchesItsRecording) {
             std::ofstream(path, std::ios::binary) << out.str();
             continue;
         }
-        EXPECT_EQ(out.str(), ReadFile(path)) << c.name;
+        EXPECT_EQ(out.str(), FileBytes(path)) << c.name;
     }
 }

@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <sstream>
 
 #include "tests/support/TestFolder.h"
 
@@ -17,13 +16,6 @@ namespace corvane {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Slurp(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class FileWriter : public ::testing::Test {
 protected:
@@ -42,7 +34,7 @@ TEST_F(FileWriter, ReplacesTheFileWholeAndLeavesNothingBeside) {
     for (const Durability durability : kDurabilities) {
         std::ofstream(file) << "an older and much longer prediction\r\nwith several lines\r\n";
         EXPECT_TRUE(WriteWholeFile(file, "new\r\n", durability).ok());
-        EXPECT_EQ(Slurp(file), "new\r\n");
+        EXPECT_EQ(FileBytes(file), "new\r\n");
         EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
     }
 }
@@ -56,8 +48,8 @@ TEST_F(FileWriter, APlantedLinkAtAPredictableNameIsNeverFollowed) {
     fs::create_symlink(victim, file.string() + ".part" + std::to_string(::getpid()));
     fs::create_symlink(victim, folder_ / ".WXTIDE32.INF.part");
     EXPECT_TRUE(WriteWholeFile(file, "new\r\n").ok());
-    EXPECT_EQ(Slurp(file), "new\r\n");
-    EXPECT_EQ(Slurp(victim), "precious");
+    EXPECT_EQ(FileBytes(file), "new\r\n");
+    EXPECT_EQ(FileBytes(victim), "precious");
 }
 
 // Whatever is at the target and is not a regular file is left as it was, and
@@ -87,7 +79,7 @@ TEST_F(FileWriter, RefusesATargetThatIsNotARegularFile) {
             EXPECT_EQ(fs::symlink_status(c.target).type(), c.type) << c.target;
         }
     }
-    EXPECT_EQ(Slurp(victim), "precious");
+    EXPECT_EQ(FileBytes(victim), "precious");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 4);
     EXPECT_TRUE(fs::is_empty(directory));
 }
@@ -112,7 +104,7 @@ TEST_F(FileWriter, FailuresNameTheFileAndTheReasonAndLeaveNothing) {
     std::ofstream(kept) << "precious";
     fs::permissions(kept, fs::perms::owner_read);
     EXPECT_EQ(WriteWholeFile(kept, "x").error().message, "cannot write " + kept.string() + ": Permission denied");
-    EXPECT_EQ(Slurp(kept), "precious");
+    EXPECT_EQ(FileBytes(kept), "precious");
 }
 
 // A full disk, as a file size limit shows it in a child process: the old
@@ -135,7 +127,7 @@ TEST_F(FileWriter, AFullDiskKeepsTheOldFileAndSaysWhy) {
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "limit " << limit;
-        EXPECT_EQ(Slurp(file), old);
+        EXPECT_EQ(FileBytes(file), old);
         EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
     }
 }
@@ -148,12 +140,12 @@ TEST_F(FileWriter, FilesWrittenTogetherAreAllOrNothing) {
     std::ofstream(picture) << "old picture";
     const fs::path missing = folder_ / "missing" / "page.html";
     EXPECT_FALSE(WriteWholeFiles({{picture, "new picture"}, {missing, "page"}}).ok());
-    EXPECT_EQ(Slurp(picture), "old picture");
+    EXPECT_EQ(FileBytes(picture), "old picture");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
 
     ASSERT_TRUE(WriteWholeFiles({{picture, "new picture"}, {page, "page"}}).ok());
-    EXPECT_EQ(Slurp(picture), "new picture");
-    EXPECT_EQ(Slurp(page), "page");
+    EXPECT_EQ(FileBytes(picture), "new picture");
+    EXPECT_EQ(FileBytes(page), "page");
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <fstream>
 #include <tuple>
-#include <sstream>
 
 #include "journal/JournalStore.h"
 #include "tests/support/TestFolder.h"
@@ -39,13 +38,6 @@ void RunSql(const fs::path& file, const std::string& sql) {
     EXPECT_EQ(status, SQLITE_OK) << (message ? message : "");
     sqlite3_free(message);
     sqlite3_close(db);
-}
-
-std::string FileBytes(const fs::path& file) {
-    std::ifstream input(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << input.rdbuf();
-    return bytes.str();
 }
 
 class JournalStoreTest : public ::testing::Test {

@@ -2,7 +2,6 @@
 #include <sqlite3.h>
 
 #include <fstream>
-#include <sstream>
 
 #include "journal/PeriodCentreCache.h"
 #include "solunar/Day.h"
@@ -15,13 +14,6 @@ namespace fs = std::filesystem;
 
 const CentreDay kSydney{{2026, 4, 5}, -33.8667, 151.2167, {660, true}};
 const solunar::PeriodCentres kCentres{{{312, std::nullopt}}, {{45, 1130}}};
-
-std::string FileBytes(const fs::path& file) {
-    std::ifstream input(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << input.rdbuf();
-    return bytes.str();
-}
 
 void SaveOneDay(const fs::path& file) {
     PeriodCentreCache cache = PeriodCentreCache::Open(file);

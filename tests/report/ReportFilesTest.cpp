@@ -4,8 +4,6 @@
 
 #include <QImage>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "solunar/SolunarReport.h"
 #include "tests/support/TestFolder.h"
@@ -14,13 +12,6 @@ namespace corvane::report {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Contents(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 class ReportFiles : public ::testing::Test {
 protected:
@@ -32,7 +23,7 @@ protected:
 
 TEST_F(ReportFiles, ThePageWithItsLineEndAndThePictureBesideIt) {
     ASSERT_TRUE(SaveReportFiles(page_, "<html></html>", 14));
-    EXPECT_EQ(Contents(page_), "<html></html>\n");
+    EXPECT_EQ(FileBytes(page_), "<html></html>\n");
     const QImage picture(QString::fromStdString(picture_.string()), "BMP");
     EXPECT_EQ(picture.width(), 192);
     EXPECT_EQ(picture.height(), 192);

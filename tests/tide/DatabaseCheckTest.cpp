@@ -5,7 +5,6 @@
 
 #include <fstream>
 #include <random>
-#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -99,21 +98,11 @@ TEST(DatabaseCheck, ShapeOfTheHeaderText) {
     EXPECT_EQ(CheckDatabaseHeader(late, size).reason, "its header is incomplete");
 }
 
-std::string ReadWhole(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 class DamagedDatabase : public ::testing::Test {
 protected:
     void SetUp() override {
         if (*CORVANE_TEST_TIDE_DATABASE == '\0') GTEST_SKIP() << "no harmonic database installed";
-        std::ifstream in(CORVANE_TEST_TIDE_DATABASE, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        real_ = bytes.str();
+        real_ = FileBytes(CORVANE_TEST_TIDE_DATABASE);
         folder_ = FreshTestFolder("corvane-damaged-tcd");
     }
     void TearDown() override { fs::remove_all(folder_); }
@@ -179,7 +168,7 @@ TEST_F(DamagedDatabase, OnlyUsableFilesAreRememberedByTheirIdentity) {
     EXPECT_FALSE(TideDatabase::Open(bad, memory));
     EXPECT_TRUE(RememberedAsUsable(memory, identity(good)));
     EXPECT_FALSE(RememberedAsUsable(memory, identity(bad)));
-    EXPECT_EQ(ReadCheckedDatabases(ReadWhole(memory)).size(), 1u);
+    EXPECT_EQ(ReadCheckedDatabases(FileBytes(memory)).size(), 1u);
 
     // The same bytes written again: a new modification time, checked anew.
     ::usleep(10000);
