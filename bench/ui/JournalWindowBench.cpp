@@ -2,6 +2,7 @@
 #include <QWidget>
 #include <benchmark/benchmark.h>
 #include <filesystem>
+#include <memory>
 
 #include "bench/ui/OffscreenApplication.h"
 #include "tests/ui/ScriptedDesktop.h"
@@ -55,14 +56,27 @@ private:
     bool read_ = false;
 };
 
-void BM_JournalWindowOpensOn100000Trips(benchmark::State& state) {
-    OffscreenApplication();
-    const std::filesystem::path file = FilledJournal();
+// What every window of a run is opened with: the journal of 100 000 trips
+// and a new user's settings.
+struct JournalWindowRun {
+    JournalWindowRun() { OffscreenApplication(); }
+
+    std::unique_ptr<JournalWindow> OpenWindow() {
+        return std::make_unique<JournalWindow>(file, file.parent_path() / "centres.sqlite", std::filesystem::path{},
+                                               settings, desktop);
+    }
+
+    std::filesystem::path file = FilledJournal();
     MemorySettingsStore store;
-    SettingsModel settings(store);
+    SettingsModel settings{store};
     testing::ScriptedDesktop desktop;
+};
+
+void BM_JournalWindowOpensOn100000Trips(benchmark::State& state) {
+    JournalWindowRun run;
     for (auto _ : state) {
-        JournalWindow window(file, file.parent_path() / "centres.sqlite", {}, settings, desktop);
+        const std::unique_ptr<JournalWindow> opened = run.OpenWindow();
+        JournalWindow& window = *opened;
         const ReadingWatch reading(window);
         window.show();
         Settle();
@@ -76,13 +90,10 @@ BENCHMARK(BM_JournalWindowOpensOn100000Trips)->Unit(benchmark::kMillisecond)->Me
 
 // To the table drawn with the trips in it.
 void BM_JournalWindowShows100000Trips(benchmark::State& state) {
-    OffscreenApplication();
-    const std::filesystem::path file = FilledJournal();
-    MemorySettingsStore store;
-    SettingsModel settings(store);
-    testing::ScriptedDesktop desktop;
+    JournalWindowRun run;
     for (auto _ : state) {
-        JournalWindow window(file, file.parent_path() / "centres.sqlite", {}, settings, desktop);
+        const std::unique_ptr<JournalWindow> opened = run.OpenWindow();
+        JournalWindow& window = *opened;
         const ReadingWatch reading(window);
         window.show();
         Settle();
