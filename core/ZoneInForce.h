@@ -40,6 +40,8 @@ public:
     // The offset in force at the local noon of that date: the one a day is
     // computed with.
     UtcOffset OffsetOn(const LocalDate& date) const;
+    // Whether the clocks change during that date; never for the fixed offset.
+    bool ClocksChangeOn(const LocalDate& date) const { return rules_ && !rules_->Day(date).Changes.empty(); }
     // The offset a month's heading shows: the one in force on its first day.
     UtcOffset OffsetForMonth(int year, int month) const { return OffsetOn({year, month, 1}); }
     // Whether the named zone keeps daylight saving at that instant (the fixed

@@ -116,8 +116,7 @@ private:
     // date's zone facts serve each place asked about on it.
     const ZoneFacts& ZoneFactsOn(const LocalDate& date) {
         if (!zoneFacts_ || zoneFacts_->Date != date) {
-            const bool clocksChange = zone_.Rules() && !zone_.Rules()->Day(date).Changes.empty();
-            zoneFacts_ = ZoneFacts{date, zone_.OffsetOn(date), clocksChange};
+            zoneFacts_ = ZoneFacts{date, zone_.OffsetOn(date), zone_.ClocksChangeOn(date)};
         }
         return *zoneFacts_;
     }

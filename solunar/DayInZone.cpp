@@ -49,7 +49,7 @@ private:
 }  // namespace
 
 void ShowInOwnOffsets(Day& day, UtcOffset computedWith, const ZoneInForce& zone) {
-    if (!zone.Rules() || zone.Rules()->Day(day.Date).Changes.empty()) return;
+    if (!zone.ClocksChangeOn(day.Date)) return;
     const MinuteMover mover(day.Date, computedWith, zone);
     astro::SunRiseSetEvents& sun = day.Sun;
     for (astro::SkyEvent* event : {&sun.SunRise, &sun.SunSet, &sun.CivilRise, &sun.CivilSet, &sun.NauticalRise,
@@ -66,7 +66,7 @@ void ShowInOwnOffsets(Day& day, UtcOffset computedWith, const ZoneInForce& zone)
 
 void ShowPeriodsInOwnOffsets(SolunarPeriods& periods, const LocalDate& date, UtcOffset computedWith,
                              const ZoneInForce& zone) {
-    if (!zone.Rules() || zone.Rules()->Day(date).Changes.empty()) return;
+    if (!zone.ClocksChangeOn(date)) return;
     const MinuteMover mover(date, computedWith, zone);
     for (std::optional<PeriodTimes>* period : {&periods.Major1, &periods.Major2, &periods.Minor1, &periods.Minor2}) {
         mover.Move(*period);
@@ -77,7 +77,7 @@ void ShowPeriodsInOwnOffsets(SolunarPeriods& periods, const LocalDate& date, Utc
 }
 
 void ShowRowsInOwnOffsets(TideTable& table, const LocalDate& date, UtcOffset computedWith, const ZoneInForce& zone) {
-    if (!zone.Rules() || zone.Rules()->Day(date).Changes.empty()) return;
+    if (!zone.ClocksChangeOn(date)) return;
     const MinuteMover mover(date, computedWith, zone);
     std::vector<TideRow> kept;
     for (TideRow& row : table.rows) {
@@ -92,7 +92,7 @@ void ShowRowsInOwnOffsets(TideTable& table, const LocalDate& date, UtcOffset com
 }
 
 void ShowLevelsInOwnOffsets(TideCurve& curve, const LocalDate& date, UtcOffset computedWith, const ZoneInForce& zone) {
-    if (!zone.Rules() || zone.Rules()->Day(date).Changes.empty()) return;
+    if (!zone.ClocksChangeOn(date)) return;
     const MinuteMover mover(date, computedWith, zone);
     std::vector<TideLevel> kept;
     for (const TideLevel& level : curve.levels) {
