@@ -41,7 +41,6 @@ void Settle() {
     QCoreApplication::processEvents();
 }
 
-// To the window drawn: the journal is still being read away from it.
 // Follows the window's reading of its journal from before it starts.
 class ReadingWatch {
 public:
@@ -72,36 +71,26 @@ struct JournalWindowRun {
     testing::ScriptedDesktop desktop;
 };
 
-void BM_JournalWindowOpensOn100000Trips(benchmark::State& state) {
+// To the window drawn, the journal still being read away from it (the
+// reading is waited for untimed), or on to the table drawn with the trips.
+void BM_JournalWindow(benchmark::State& state, bool untilTripsShown) {
     JournalWindowRun run;
     for (auto _ : state) {
-        const std::unique_ptr<JournalWindow> opened = run.OpenWindow();
-        JournalWindow& window = *opened;
-        const ReadingWatch reading(window);
-        window.show();
+        const std::unique_ptr<JournalWindow> window = run.OpenWindow();
+        const ReadingWatch reading(*window);
+        window->show();
         Settle();
-        window.repaint();
-        state.PauseTiming();
-        reading.Wait();
-        state.ResumeTiming();
+        if (untilTripsShown) reading.Wait();
+        window->repaint();
+        if (!untilTripsShown) {
+            state.PauseTiming();
+            reading.Wait();
+            state.ResumeTiming();
+        }
     }
 }
-BENCHMARK(BM_JournalWindowOpensOn100000Trips)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
-
-// To the table drawn with the trips in it.
-void BM_JournalWindowShows100000Trips(benchmark::State& state) {
-    JournalWindowRun run;
-    for (auto _ : state) {
-        const std::unique_ptr<JournalWindow> opened = run.OpenWindow();
-        JournalWindow& window = *opened;
-        const ReadingWatch reading(window);
-        window.show();
-        Settle();
-        reading.Wait();
-        window.repaint();
-    }
-}
-BENCHMARK(BM_JournalWindowShows100000Trips)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(BM_JournalWindow, OpensOn100000Trips, false)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(BM_JournalWindow, Shows100000Trips, true)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 void BM_EmptyWindowOpens(benchmark::State& state) {
     OffscreenApplication();
