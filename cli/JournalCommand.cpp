@@ -44,8 +44,11 @@ constexpr const char* kUsage =
     "       corvane-cli journal calibrate [--json] [--apply]\n"
     "   each with [--journal FILE]\n"
     "The catch journal: fishing outings kept in journal.sqlite in ~/.local/share/Corvane\n"
-    "(or FILE). add prints the new outing's id; the place is --location (a place\n"
-    "logged before or one of location.csv) or else the place in the settings. CSV files\n"
+    "(or FILE). list, stats, export and calibrate only read it and never change a\n"
+    "file; add, remove, import and calibrate --apply refuse a file that is not a journal\n"
+    "of this program. add prints the new outing's id; the place is --location (a place\n"
+    "logged before, or one of the place or station lists; another name is refused) or\n"
+    "else the place in the settings, and a trip is rated on its place's own clock. CSV files\n"
     "have the header date,start,hours,catch,species,location,notes; an import stores all\n"
     "of a file or nothing. stats gives the catch per hour by category of day and by\n"
     "solunar period (major or minor when at least half of an outing lies inside one)\n"
@@ -74,16 +77,48 @@ fs::path PeriodCentresFile() {
     return journal::PeriodCentreCacheIn(fs::path(cache.toStdString()) / "Corvane");
 }
 
+fs::path JournalFile(const JournalRun& run) {
+    return run.parsed.Value("--journal").value_or(journal::JournalFileIn(ProgramFolders().writableFolder).string());
+}
+
+// Reading the journal writes nothing; a change makes the program's own
+// folder when the journal is its own, never a folder the user named.
 Result<JournalStore> OpenJournal(const JournalRun& run, journal::JournalUse use) {
-    const fs::path file =
-        run.parsed.Value("--journal").value_or(journal::JournalFileIn(ProgramFolders().writableFolder).string());
-    Result<JournalStore> journal = JournalStore::Open(file, Now(), use);
+    const fs::path file = JournalFile(run);
+    if (use == journal::JournalUse::Change && !run.parsed.Has("--journal")) {
+        std::error_code error;
+        fs::create_directories(file.parent_path(), error);
+    }
+    Result<JournalStore> journal = JournalStore::Open(
+        file, Now(), use, journal::ZoneOfNearestTown(run.settings.Values(), ProgramFolders().dataFolder));
     if (journal && journal->SetAside()) {
         run.err << "corvane-cli journal: " << Quoted(file.string())
-                << " was not a journal this program can read; it was set aside as "
-                << Quoted(journal->SetAside()->string()) << " and a new journal begun\n";
+                << " was a damaged journal; it was set aside as " << Quoted(journal->SetAside()->string())
+                << " and a new journal begun\n";
     }
     return journal;
+}
+
+// What reading the journal met (damage shows only when its pages are read),
+// named with the file and what to do.
+Error JournalReadError(const JournalRun& run, const Error& error) {
+    return Fail(ErrorCode::Unreadable,
+                Quoted(JournalFile(run).string()) + ": " + error.message +
+                    "; it was left as it is: restore it from a copy, or log a trip to set it aside and begin a new "
+                    "journal",
+                error.subject);
+}
+
+// Whether writing `target` would overwrite a file the command reads.
+bool IsReadByTheCommand(const fs::path& target, const JournalRun& run) {
+    const fs::path journalFile = JournalFile(run);
+    std::vector<fs::path> read{journalFile, PeriodCentresFile()};
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) read.push_back(fs::path(journalFile) += suffix);
+    std::error_code error;
+    for (const fs::path& file : read) {
+        if (fs::equivalent(target, file, error)) return true;
+    }
+    return false;
 }
 
 void TellUnknownPlaces(const std::vector<std::string>& names, const JournalPlace& fallback, std::ostream& err) {
@@ -114,6 +149,15 @@ Result<std::pair<std::optional<LocalDate>, std::optional<LocalDate>>> DateSpan(c
     return std::pair{*from, *to};
 }
 
+constexpr std::size_t kNamesHinted = 5;
+
+Error UnknownPlace(const std::string& name) {
+    std::string message = "no place " + Quoted(name) + " in the journal or the place and station lists";
+    const std::vector<std::string> close = journal::ClosestPlaceNames(name, ProgramFolders().dataFolder, kNamesHinted);
+    for (std::size_t i = 0; i < close.size(); ++i) message += (i ? ", " : "; the closest names: ") + Quoted(close[i]);
+    return Fail(ErrorCode::NotFound, message, name);
+}
+
 Result<int> Add(const JournalRun& run) {
     if (auto counted = ExpectPositionals(run.parsed, 2, "missing date YYYY-MM-DD"); !counted) return counted.error();
     Outing outing;
@@ -135,20 +179,35 @@ Result<int> Add(const JournalRun& run) {
     outing.Species = run.parsed.Value("--species").value_or("");
     outing.Notes = run.parsed.Value("--notes").value_or("");
 
-    Result<JournalStore> journal = OpenJournal(run, journal::JournalUse::Change);
-    if (!journal) return journal.error();
+    // A place refused begins no journal.
+    std::error_code error;
+    const bool begun = fs::exists(JournalFile(run), error);
+    std::optional<JournalStore> journal;
+    const auto open = [&run, &journal]() -> Result<void> {
+        Result<JournalStore> opened = OpenJournal(run, journal::JournalUse::Change);
+        if (!opened) return opened.error();
+        journal = std::move(*opened);
+        return {};
+    };
+    if (begun) {
+        if (auto opened = open(); !opened) return opened.error();
+    }
     const UserSettings settings = run.settings.Values();
     outing.Place = journal::CurrentPlace(settings);
     if (const auto name = run.parsed.Value("--location")) {
         const std::optional<JournalPlace> found =
-            journal::KnownPlaces(*journal, settings, ProgramFolders().dataFolder / "location.csv")(*name);
-        if (!found) TellUnknownPlaces({*name}, outing.Place, run.err);
-        outing.Place = found.value_or(JournalPlace{*name, settings.Latitude, settings.Longitude});
+            journal::KnownPlaces(journal ? &*journal : nullptr, settings, ProgramFolders().dataFolder)(*name);
+        // Never another place's position under the name asked for.
+        if (!found) return UnknownPlace(*name);
+        outing.Place = *found;
+    }
+    if (!begun) {
+        if (auto opened = open(); !opened) return opened.error();
     }
     const Result<std::int64_t> id = journal->Add(outing, Now());
     if (!id) return id.error();
     run.out << *id << '\n';
-    journal::SearchDaysAhead({&outing, 1}, settings, PeriodCentresFile());
+    journal::SearchDaysAhead({&outing, 1}, PeriodCentresFile());
     return kExitOk;
 }
 
@@ -173,7 +232,7 @@ Result<int> List(const JournalRun& run) {
     Result<JournalStore> journal = OpenJournal(run, journal::JournalUse::Read);
     if (!journal) return journal.error();
     const Result<std::vector<Outing>> outings = journal->List(span->first, span->second);
-    if (!outings) return outings.error();
+    if (!outings) return JournalReadError(run, outings.error());
     if (format == "csv") {
         journal::WriteOutingCsv(*outings, run.out);
     } else if (format == "json") {
@@ -207,23 +266,28 @@ Result<int> Import(const JournalRun& run) {
     Result<JournalStore> journal = OpenJournal(run, journal::JournalUse::Change);
     if (!journal) return journal.error();
     const UserSettings settings = run.settings.Values();
-    const journal::PlacedOutings placed = journal::PlaceOutings(
-        read.Outings, journal::KnownPlaces(*journal, settings, ProgramFolders().dataFolder / "location.csv"),
-        journal::CurrentPlace(settings));
+    const journal::PlacedOutings placed =
+        journal::PlaceOutings(read.Outings, journal::KnownPlaces(&*journal, settings, ProgramFolders().dataFolder),
+                              journal::CurrentPlace(settings));
     TellUnknownPlaces(placed.UnknownPlaces, journal::CurrentPlace(settings), run.err);
     const Result<std::size_t> stored = journal->Import(placed.Outings, Now());
     if (!stored) return stored.error();
     run.out << *stored << " outings imported\n";
-    journal::SearchDaysAhead(placed.Outings, settings, PeriodCentresFile());
+    journal::SearchDaysAhead(placed.Outings, PeriodCentresFile());
     return kExitOk;
 }
 
 Result<int> Export(const JournalRun& run) {
     if (auto counted = ExpectPositionals(run.parsed, 2, "missing FILE.csv"); !counted) return counted.error();
+    const fs::path target = run.parsed.positionals[1];
+    if (IsReadByTheCommand(target, run)) {
+        return Fail(ErrorCode::BadSyntax,
+                    "will not export onto " + Quoted(target.string()) + ", a file the journal is read from");
+    }
     Result<JournalStore> journal = OpenJournal(run, journal::JournalUse::Read);
     if (!journal) return journal.error();
     const Result<std::vector<Outing>> outings = journal->List();
-    if (!outings) return outings.error();
+    if (!outings) return JournalReadError(run, outings.error());
     std::ostringstream text;
     journal::WriteOutingCsv(*outings, text);
     if (auto saved = WriteWholeFile(run.parsed.positionals[1], text.str()); !saved) {
@@ -239,10 +303,10 @@ Result<int> Stats(const JournalRun& run) {
     Result<JournalStore> journal = OpenJournal(run, journal::JournalUse::Read);
     if (!journal) return journal.error();
     const Result<std::vector<Outing>> outings = journal->ListForEvidence(span->first, span->second);
-    if (!outings) return outings.error();
+    if (!outings) return JournalReadError(run, outings.error());
     const UserSettings settings = run.settings.Values();
-    const journal::JournalStatistics statistics =
-        journal::SummariseOutings(journal::RateJournal(*outings, settings, PeriodCentresFile()));
+    const journal::JournalStatistics statistics = journal::SummariseOutings(
+        journal::RateJournal(*outings, settings, PeriodCentresFile(), journal::SearchesKept::ReadOnly));
     if (run.parsed.Has("--json")) {
         format::WriteStatisticsJson(statistics, settings.CategoryNames, run.out);
     } else {
@@ -256,10 +320,12 @@ Result<int> Calibrate(const JournalRun& run) {
     Result<JournalStore> journal = OpenJournal(run, journal::JournalUse::Read);
     if (!journal) return journal.error();
     const Result<std::vector<Outing>> outings = journal->ListForEvidence();
-    if (!outings) return outings.error();
+    if (!outings) return JournalReadError(run, outings.error());
     const UserSettings settings = run.settings.Values();
+    const journal::SearchesKept kept =
+        run.parsed.Has("--apply") ? journal::SearchesKept::Added : journal::SearchesKept::ReadOnly;
     const Result<journal::SettingDigits> fitted = journal::CalibrateSettings(
-        journal::RateJournal(*outings, settings, PeriodCentresFile()), journal::DigitsOfSettings(settings.Phases));
+        journal::RateJournal(*outings, settings, PeriodCentresFile(), kept), journal::DigitsOfSettings(settings.Phases));
     if (!fitted) return fitted.error();
     const PhaseSettings proposed = journal::SettingsOfDigits(*fitted);
     if (run.parsed.Has("--json")) {

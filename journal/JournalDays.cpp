@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <deque>
 #include <map>
 #include <memory>
 #include <thread>
@@ -67,28 +68,43 @@ void AddPeriod(const std::optional<solunar::PeriodTimes>& period, std::vector<jo
     spans.push_back({start, end});
 }
 
-// What every day asked about shares: the settings read once, the zone's
+// The zones of the places asked about, each's rules looked up once.
+class Zones {
+public:
+    const ZoneInForce& Of(const ZoneChoice& choice) {
+        for (const ZoneInForce& zone : zones_) {
+            if (zone.Choice() == choice) return zone;
+        }
+        return zones_.emplace_back(choice);
+    }
+
+private:
+    std::deque<ZoneInForce> zones_;  // a journal's few places share few zones
+};
+
+// What every day asked about shares: the settings read once, each zone's
 // rules looked up once, the phase tables loaded once, and each month's
-// categories predicted once.
+// categories predicted once on each clock.
 class PredictedDays {
 public:
     PredictedDays(const UserSettings& user, PeriodCentreCache& centres)
         : settings_(user),
           centres_(centres),
           lengths_{user.ActivityMajorPeriod, user.ActivityMinorPeriod, user.ActivityTimeAdjustment},
-          zone_(user.Zone),
           phases_(LoadPhaseTable()),
           gradient_(InitializePhaseGradientArray()) {}
 
+    // The day on the clock of its place.
     DayContext operator()(const LocalDate& date, const JournalPlace& place) {
         DayContext context;
-        const MonthDays& month = MonthOf(date);
+        const ZoneInForce& zone = zones_.Of(place.Zone);
+        const MonthDays& month = MonthOf(date, zone);
         context.Category = month.Digits[static_cast<std::size_t>(date.Day - 1)] - '0';
         context.Slot = month.Slots[static_cast<std::size_t>(date.Day)];
         // The periods as the day's own computation places them: with the
         // offset in force on the date, and on a day the clocks change, each
         // on the clocks of its own instant, as `day` shows them.
-        const ZoneFacts& facts = ZoneFactsOn(date);
+        const ZoneFacts& facts = ZoneFactsOn(date, zone);
         const UtcOffset offset = facts.Offset;
         const CentreDay day{date, place.Latitude, place.Longitude, offset};
         std::optional<solunar::PeriodCentres> centres = centres_.Find(day);
@@ -97,7 +113,7 @@ public:
             centres_.Add(day, *centres);
         }
         solunar::SolunarPeriods periods = solunar::PlaceSolunarPeriods(*centres, lengths_);
-        if (facts.ClocksChange) solunar::ShowPeriodsInOwnOffsets(periods, date, offset, zone_);
+        if (facts.ClocksChange) solunar::ShowPeriodsInOwnOffsets(periods, date, offset, zone);
         AddPeriod(periods.Major1, context.Major);
         AddPeriod(periods.Major2, context.Major);
         AddPeriod(periods.Minor1, context.Minor);
@@ -108,25 +124,27 @@ public:
 private:
     struct ZoneFacts {
         LocalDate Date;
+        const ZoneInForce* Zone = nullptr;
         UtcOffset Offset;  // in force on the date
         bool ClocksChange = false;
     };
 
     // Days are asked about in order of their dates (see RateOutings), so one
-    // date's zone facts serve each place asked about on it.
-    const ZoneFacts& ZoneFactsOn(const LocalDate& date) {
-        if (!zoneFacts_ || zoneFacts_->Date != date) {
-            zoneFacts_ = ZoneFacts{date, zone_.OffsetOn(date), zone_.ClocksChangeOn(date)};
+    // date's zone facts serve each place on that clock asked about on it.
+    const ZoneFacts& ZoneFactsOn(const LocalDate& date, const ZoneInForce& zone) {
+        if (!zoneFacts_ || zoneFacts_->Date != date || zoneFacts_->Zone != &zone) {
+            zoneFacts_ = ZoneFacts{date, &zone, zone.OffsetOn(date), zone.ClocksChangeOn(date)};
         }
         return *zoneFacts_;
     }
 
-    const MonthDays& MonthOf(const LocalDate& date) {
-        const std::pair key{date.Year, date.Month};
+    const MonthDays& MonthOf(const LocalDate& date, const ZoneInForce& zone) {
+        const std::tuple key{&zone, date.Year, date.Month};
         auto found = months_.find(key);
         if (found != months_.end()) return found->second;
-        const MonthPrediction prediction =
-            PredictMonth(phases_, gradient_, CalendarMonthRequest(settings_, date.Year, date.Month), zone_);
+        MonthRequest request = CalendarMonthRequest(settings_, date.Year, date.Month);
+        request.Zone = zone.Choice();
+        const MonthPrediction prediction = PredictMonth(phases_, gradient_, request, zone);
         MonthDays month{format::CategoryDigits(prediction), SettingDaysOf(prediction, settings_.PhaseTiming)};
         return months_.emplace(key, std::move(month)).first->second;
     }
@@ -134,10 +152,10 @@ private:
     UserSettings settings_;
     PeriodCentreCache& centres_;
     solunar::SolunarLengths lengths_;
-    ZoneInForce zone_;
+    Zones zones_;
     PhaseTable phases_;
     IlluminationGradient gradient_;
-    std::map<std::pair<int, int>, MonthDays> months_;
+    std::map<std::tuple<const ZoneInForce*, int, int>, MonthDays> months_;
     std::optional<ZoneFacts> zoneFacts_;
 };
 
@@ -147,22 +165,27 @@ constexpr std::size_t kDaysWorthAThread = 64;
 // The moon's searches of the outings' days that `centres` lacks. Each is a
 // long computation of its own inputs, so a long journal's are spread over
 // the processor's cores.
-void SearchMissingDays(std::span<const Outing> outings, const ZoneChoice& zoneChoice, PeriodCentreCache& centres) {
-    // Each date and place once, however many outings share it.
-    std::vector<CentreDay> asked;
+void SearchMissingDays(std::span<const Outing> outings, PeriodCentreCache& centres) {
+    // Each date and place once, however many outings share it, on its place's clock.
+    Zones zones;
+    struct Asked {
+        CentreDay Day;
+        const ZoneInForce* Zone;
+    };
+    std::vector<Asked> asked;
     asked.reserve(outings.size());
     for (const Outing& outing : outings) {
-        asked.push_back({outing.Date, outing.Place.Latitude, outing.Place.Longitude, {}});
+        asked.push_back({{outing.Date, outing.Place.Latitude, outing.Place.Longitude, {}}, &zones.Of(outing.Place.Zone)});
     }
-    const auto key = [](const CentreDay& day) { return std::tuple{day.Date, day.Latitude, day.Longitude}; };
+    const auto key = [](const Asked& a) { return std::tuple{a.Day.Date, a.Zone, a.Day.Latitude, a.Day.Longitude}; };
     std::ranges::sort(asked, {}, key);
     asked.erase(std::ranges::unique(asked, {}, key).begin(), asked.end());
 
-    const ZoneInForce zone(zoneChoice);
     std::vector<CentreDay> missing;
     for (std::size_t i = 0; i < asked.size(); ++i) {
-        CentreDay& day = asked[i];
-        day.Offset = i > 0 && asked[i - 1].Date == day.Date ? asked[i - 1].Offset : zone.OffsetOn(day.Date);
+        CentreDay& day = asked[i].Day;
+        const bool sameClock = i > 0 && asked[i - 1].Day.Date == day.Date && asked[i - 1].Zone == asked[i].Zone;
+        day.Offset = sameClock ? asked[i - 1].Day.Offset : asked[i].Zone->OffsetOn(day.Date);
         if (!centres.Find(day)) missing.push_back(day);
     }
 
@@ -195,18 +218,18 @@ DayContextSource JournalDays(const UserSettings& user, PeriodCentreCache& centre
 }
 
 std::vector<RatedOuting> RateJournal(std::span<const Outing> outings, const UserSettings& settings,
-                                     const std::filesystem::path& centresFile) {
-    PeriodCentreCache centres = PeriodCentreCache::Open(centresFile);
-    SearchMissingDays(outings, settings.Zone, centres);
+                                     const std::filesystem::path& centresFile, SearchesKept kept) {
+    PeriodCentreCache centres = kept == SearchesKept::Added ? PeriodCentreCache::Open(centresFile)
+                                                            : PeriodCentreCache::OpenForReading(centresFile);
+    SearchMissingDays(outings, centres);
     std::vector<RatedOuting> rated = RateOutings(outings, JournalDays(settings, centres));
     centres.Save();
     return rated;
 }
 
-void SearchDaysAhead(std::span<const Outing> outings, const UserSettings& settings,
-                     const std::filesystem::path& centresFile) {
+void SearchDaysAhead(std::span<const Outing> outings, const std::filesystem::path& centresFile) {
     PeriodCentreCache centres = PeriodCentreCache::Open(centresFile);
-    SearchMissingDays(outings, settings.Zone, centres);
+    SearchMissingDays(outings, centres);
     centres.Save();
 }
 

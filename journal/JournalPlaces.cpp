@@ -1,36 +1,91 @@
 #include "journal/JournalPlaces.h"
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 
+#include "base/Numbers.h"
 #include "base/ShortText.h"
-#include "files/LocationCsv.h"
+#include "files/NearestStation.h"
+#include "files/PlaceByName.h"
+#include "files/StationSearch.h"
 #include "files/TextEncoding.h"
 
 namespace corvane::journal {
 
-PlaceFinder KnownPlaces(const JournalStore& journal, const UserSettings& settings,
-                                 std::filesystem::path locationCsv) {
-    auto places = std::make_shared<std::optional<files::PlaceList>>();
-    return [&journal, settings, places,
-            locationCsv = std::move(locationCsv)](std::string_view name) -> std::optional<JournalPlace> {
-        if (const auto logged = journal.PlaceNamed(name); logged && *logged) return **logged;
-        const std::string wanted = files::UpperCase(TrimBlanks(name));
-        if (files::UpperCase(TrimBlanks(settings.LocationDesc)) == wanted) {
-            return JournalPlace{std::string(name), settings.Latitude, settings.Longitude};
+namespace {
+
+// The whole hours east a list gives, as an offset; nothing when unreadable.
+std::optional<UtcOffset> OffsetOfHours(std::string_view hours) {
+    const std::optional<double> value = ParseDecimal(hours);
+    if (!value || std::abs(*value) > 14) return std::nullopt;
+    return UtcOffset{static_cast<int>(std::lround(*value * 60)), false};
+}
+
+// A listed place's clock: its zone's name (with the list's hours for when the
+// zone database lacks it), else the list's hours, else `fallback`.
+ZoneChoice ZoneOfListed(const files::PlaceEntry& entry, const std::string& zoneName, const ZoneChoice& fallback) {
+    const std::optional<UtcOffset> hours = OffsetOfHours(entry.zone);
+    if (!zoneName.empty()) return ZoneChoice{zoneName, hours.value_or(UtcOffset{})};
+    if (hours) return FixedZone(*hours);
+    return fallback;
+}
+
+}  // namespace
+
+PlaceFinder KnownPlaces(const JournalStore* journal, const UserSettings& settings, std::filesystem::path dataFolder) {
+    auto lists = std::make_shared<std::optional<files::PlaceLists>>();
+    return [journal, settings, lists,
+            dataFolder = std::move(dataFolder)](std::string_view name) -> std::optional<JournalPlace> {
+        if (journal) {
+            if (const auto logged = journal->PlaceNamed(name); logged && *logged) return **logged;
         }
-        if (!*places) *places = files::ReadLocationCsv(locationCsv);
-        for (const files::PlaceEntry& place : **places) {
-            if (files::UpperCase(TrimBlanks(place.name)) == wanted) {
-                return JournalPlace{std::string(name), place.latitude, place.longitude};
-            }
+        if (files::UpperCase(TrimBlanks(settings.LocationDesc)) == files::UpperCase(TrimBlanks(name))) {
+            return JournalPlace{std::string(name), settings.Latitude, settings.Longitude, settings.Zone};
         }
-        return std::nullopt;
+        if (!*lists) *lists = files::ReadPlaceLists(dataFolder);
+        const std::optional<files::NamedPlace> listed = files::FindNamedPlace(name, **lists);
+        if (!listed) return std::nullopt;
+        return JournalPlace{std::string(name), listed->place.latitude, listed->place.longitude,
+                            ZoneOfListed(listed->place, listed->zoneName, settings.Zone)};
     };
 }
 
 JournalPlace CurrentPlace(const UserSettings& settings) {
-    return {settings.LocationDesc, settings.Latitude, settings.Longitude};
+    return {settings.LocationDesc, settings.Latitude, settings.Longitude, settings.Zone};
+}
+
+ZoneOfPosition ZoneOfNearestTown(const UserSettings& settings, std::filesystem::path dataFolder) {
+    auto towns = std::make_shared<std::optional<files::PlaceList>>();
+    return [fallback = settings.Zone, towns, dataFolder = std::move(dataFolder)](double latitude, double longitude) {
+        if (!*towns) *towns = files::ReadPlaceLists(dataFolder).places;
+        const files::PlaceEntry* nearest = nullptr;
+        double nearestKm = std::numeric_limits<double>::max();
+        for (const files::PlaceEntry& town : **towns) {
+            if (town.zoneName.empty()) continue;
+            const double km = files::GreatCircleKm(latitude, longitude, town.latitude, town.longitude);
+            if (km < nearestKm) {
+                nearest = &town;
+                nearestKm = km;
+            }
+        }
+        return nearest && nearestKm <= kZoneGuessKm ? ZoneOfListed(*nearest, nearest->zoneName, fallback) : fallback;
+    };
+}
+
+std::vector<std::string> ClosestPlaceNames(std::string_view name, const std::filesystem::path& dataFolder,
+                                           std::size_t most) {
+    const files::PlaceLists lists = files::ReadPlaceLists(dataFolder);
+    // Towns first, then stations, each with its share.
+    std::vector<std::string> names;
+    for (const std::string_view close : files::ClosestStationNames(name, lists.places, (most + 1) / 2)) {
+        names.emplace_back(close);
+    }
+    for (const std::string_view close : files::ClosestStationNames(name, lists.stations, most - names.size())) {
+        names.emplace_back(close);
+    }
+    return names;
 }
 
 }  // namespace corvane::journal

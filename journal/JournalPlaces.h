@@ -1,6 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/UserSettings.h"
 #include "journal/JournalStore.h"
@@ -8,13 +11,24 @@
 
 namespace corvane::journal {
 
-// Places by name, without regard to case: one the journal has logged, else
-// the place in the settings, else one of the place list `locationCsv`
-// (read when first needed). `journal` must outlive the finder.
-PlaceFinder KnownPlaces(const JournalStore& journal, const UserSettings& settings,
-                                 std::filesystem::path locationCsv);
+// Places by name, without regard to case: one the journal has logged (none
+// when there is no journal yet), else the place in the settings, else one of
+// the place or station lists of `dataFolder` (read when first needed), each
+// with its own position and zone. `journal` must outlive the finder.
+PlaceFinder KnownPlaces(const JournalStore* journal, const UserSettings& settings, std::filesystem::path dataFolder);
 
-// The place in the settings.
+// The place in the settings, on the settings' clock.
 JournalPlace CurrentPlace(const UserSettings& settings);
+
+// The zone of the nearest town of the place list within kZoneGuessKm that
+// has one on record, else the settings' zone: the clock given to places
+// logged before places kept their own.
+inline constexpr double kZoneGuessKm = 200;
+ZoneOfPosition ZoneOfNearestTown(const UserSettings& settings, std::filesystem::path dataFolder);
+
+// At most `most` names of the place and station lists of `dataFolder` that
+// come closest to a name none of them holds.
+std::vector<std::string> ClosestPlaceNames(std::string_view name, const std::filesystem::path& dataFolder,
+                                           std::size_t most);
 
 }  // namespace corvane::journal

@@ -2,10 +2,12 @@
 
 // The journal of outings in one SQLite file. Every change is a transaction
 // of its own and an import is one transaction, so that a killed process or a
-// full disk leaves every committed outing and never half an import. A file at
-// the journal's path that is not a journal (damaged, or another program's) is
-// never written: it is set aside under a dated name and a new journal begun.
-// A journal from a newer schema is refused and left as it is.
+// full disk leaves every committed outing and never half an import. Reading
+// never writes: no file is made, upgraded or moved. A file that is not a
+// journal of this program (another program's database, a CSV, text) is
+// refused and left as it is; only a journal of this program that is damaged
+// is set aside under a dated name, when it is to be written, and a new
+// journal begun. A journal from a newer schema is refused and left as it is.
 
 #include <cstdint>
 #include <filesystem>
@@ -23,7 +25,7 @@ struct sqlite3;
 namespace corvane::journal {
 
 // The schema this program writes, kept in the file's user_version.
-inline constexpr int kSchemaVersion = 2;
+inline constexpr int kSchemaVersion = 3;
 
 // journal.sqlite in the folder where the program writes its own files.
 std::filesystem::path JournalFileIn(const std::filesystem::path& writableFolder);
@@ -37,18 +39,24 @@ using ImportProgress = std::function<bool(std::size_t done, std::size_t total)>;
 // and a damaged page shows as an error when it is read.
 enum class JournalUse { Change, Read };
 
+// The clock of a place logged before places kept theirs, from its position.
+using ZoneOfPosition = std::function<ZoneChoice(double latitude, double longitude)>;
+
 class JournalStore {
 public:
-    // Opens the journal at `file`, making it and its folder when missing.
-    // `now` dates the name of a file set aside.
+    // Opens the journal at `file`. To change it, a missing file is made (its
+    // folder must exist); to read it, a missing file is an error. An earlier
+    // schema is upgraded in the file for a change and in memory for a read,
+    // its places given the zone `zoneOfOldPlace` says (the default zone when
+    // none is given). `now` dates the name of a file set aside.
     static Result<JournalStore> Open(const std::filesystem::path& file, Instant now,
-                                     JournalUse use = JournalUse::Change);
+                                     JournalUse use = JournalUse::Change, const ZoneOfPosition& zoneOfOldPlace = {});
 
     JournalStore(JournalStore&&) noexcept;
     JournalStore& operator=(JournalStore&&) noexcept;
     ~JournalStore();
 
-    // Where a file that was not a journal was moved, when opening found one.
+    // Where a damaged journal was moved, when opening for a change found one.
     const std::optional<std::filesystem::path>& SetAside() const { return setAside_; }
 
     // The new outing's id; its Created and Changed are `now`.
@@ -61,8 +69,8 @@ public:
     Result<std::vector<Outing>> List(std::optional<LocalDate> from = {}, std::optional<LocalDate> to = {}) const;
     Result<std::size_t> Count() const;
     // The outings with only what their evidence needs (date, start, hours,
-    // catch and the place's position), in no particular order: quicker to
-    // read than List for a long journal.
+    // catch and the place's position and zone), in no particular order:
+    // quicker to read than List for a long journal.
     Result<std::vector<Outing>> ListForEvidence(std::optional<LocalDate> from = {},
                                                 std::optional<LocalDate> to = {}) const;
 

@@ -10,6 +10,7 @@
 
 #include "base/CivilTime.h"
 #include "base/Result.h"
+#include "core/ZoneInForce.h"
 
 namespace corvane::journal {
 
@@ -17,6 +18,10 @@ struct JournalPlace {
     std::string Name;
     double Latitude = 0;   // degrees, north positive
     double Longitude = 0;  // degrees, east positive
+    // The place's own clock: a trip is rated on it, wherever the settings
+    // are. Initialised here so that a place built from its first three
+    // fields need not spell it (it then keeps the default zone).
+    ZoneChoice Zone{};
 
     friend bool operator==(const JournalPlace&, const JournalPlace&) = default;
 };

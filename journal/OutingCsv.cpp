@@ -192,7 +192,7 @@ PlacedOutings PlaceOutings(std::span<const CsvOuting> records, const PlaceFinder
                 std::optional<JournalPlace> place = find(record.Location);
                 if (!place) {
                     placed.UnknownPlaces.push_back(record.Location);
-                    place = JournalPlace{record.Location, fallback.Latitude, fallback.Longitude};
+                    place = JournalPlace{record.Location, fallback.Latitude, fallback.Longitude, fallback.Zone};
                 }
                 found = known.emplace(record.Location, *place).first;
             }

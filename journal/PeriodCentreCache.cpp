@@ -88,6 +88,7 @@ bool MadeCurrent(sqlite3* db) {
 
 struct PeriodCentreCache::Connection {
     sqlite3* db = nullptr;
+    bool readOnly = false;
     ~Connection() { sqlite3_close(db); }
 };
 
@@ -110,6 +111,21 @@ PeriodCentreCache PeriodCentreCache::Open(const fs::path& file) {
     // Another run saving at the same moment is waited for, briefly.
     sqlite3_busy_timeout(connection->db, 2000);
     if (!MadeCurrent(connection->db) || !Run(connection->db, "PRAGMA synchronous = NORMAL")) return {};
+    return PeriodCentreCache(std::move(connection));
+}
+
+PeriodCentreCache PeriodCentreCache::OpenForReading(const fs::path& file) {
+    std::error_code error;
+    if (!fs::is_regular_file(fs::symlink_status(file, error))) return {};
+    auto connection = std::make_unique<Connection>();
+    connection->db = OpenReadOnly(file);
+    connection->readOnly = true;
+    if (!connection->db) return {};
+    sqlite3_busy_timeout(connection->db, 2000);
+    if (QueryInteger(connection->db, "PRAGMA application_id") != kApplicationId ||
+        QueryInteger(connection->db, "PRAGMA user_version") != kPeriodSearchesVersion) {
+        return {};
+    }
     return PeriodCentreCache(std::move(connection));
 }
 
@@ -142,7 +158,7 @@ void PeriodCentreCache::Add(const CentreDay& day, const solunar::PeriodCentres& 
 }
 
 void PeriodCentreCache::Save() {
-    if (!connection_ || added_.empty()) return;
+    if (!connection_ || connection_->readOnly || added_.empty()) return;
     sqlite3* db = connection_->db;
     if (!Run(db, "BEGIN IMMEDIATE")) return;
     Statement insert(db,

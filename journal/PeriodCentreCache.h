@@ -45,13 +45,17 @@ public:
     // written, leaves the cache in memory only: a cache is never worth a
     // failure, nor another file's loss.
     static PeriodCentreCache Open(const std::filesystem::path& file);
+    // The cache kept in `file`, only read: what is added stays in memory and
+    // Save writes nothing. A missing file, or one of another version, gives
+    // a cache in memory only.
+    static PeriodCentreCache OpenForReading(const std::filesystem::path& file);
     PeriodCentreCache(PeriodCentreCache&&) noexcept;
     ~PeriodCentreCache();
 
     std::optional<solunar::PeriodCentres> Find(const CentreDay& day);
     void Add(const CentreDay& day, const solunar::PeriodCentres& centres);
-    // Writes to the file what was added since it was opened; a file that
-    // cannot take it keeps what it had.
+    // Writes to the file what was added since it was opened (unless it was
+    // opened for reading); a file that cannot take it keeps what it had.
     void Save();
 
 private:

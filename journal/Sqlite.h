@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,5 +62,11 @@ private:
 std::optional<std::int64_t> QueryInteger(sqlite3* db, std::string_view sql);
 
 Result<void> Execute(sqlite3* db, const char* sql, std::string_view doing);
+
+// A connection that reads `file` and makes, moves or changes no file: a
+// database in WAL mode with no write-ahead log beside it (none is writing) is
+// read as it lies, since opening it otherwise makes the log and its index.
+// Nothing when the file cannot be opened.
+sqlite3* OpenReadOnly(const std::filesystem::path& file);
 
 }  // namespace corvane::journal

@@ -60,8 +60,9 @@ struct JournalWindow::ReadJournal {
 };
 
 std::shared_ptr<JournalWindow::ReadJournal> JournalWindow::ReadJournalAt(const std::filesystem::path& file,
-                                                                         Instant now) {
-    Result<journal::JournalStore> store = journal::JournalStore::Open(file, now);
+                                                                         const journal::ZoneOfPosition& zoneOfOldPlace) {
+    Result<journal::JournalStore> store =
+        journal::JournalStore::Open(file, Instant{}, journal::JournalUse::Read, zoneOfOldPlace);
     Result<std::vector<journal::Outing>> trips =
         store ? NewestFirst(*store) : Result<std::vector<journal::Outing>>(store.error());
     return std::make_shared<ReadJournal>(ReadJournal{std::move(store), std::move(trips)});
@@ -156,7 +157,29 @@ JournalWindow::JournalWindow(std::filesystem::path journalFile, std::filesystem:
     for (QPushButton* push : journalButtons_) push->setEnabled(false);
     connect(&reading_, &QFutureWatcher<std::shared_ptr<ReadJournal>>::finished, this, &JournalWindow::JournalRead);
     reading_.setFuture(QtConcurrent::run(
-        [file = file_, now = InstantOfClock(desktop_.Now())] { return ReadJournalAt(file, now); }));
+        [file = file_, zones = ZoneOfOldPlace()] { return ReadJournalAt(file, zones); }));
+}
+
+journal::ZoneOfPosition JournalWindow::ZoneOfOldPlace() const {
+    return journal::ZoneOfNearestTown(settings_.Values(), locationCsv_.parent_path());
+}
+
+journal::JournalStore* JournalWindow::WritableJournal() {
+    WaitForJournal();
+    if (writable_) return &*journal_;
+    Result<journal::JournalStore> store = journal::JournalStore::Open(
+        file_, InstantOfClock(desktop_.Now()), journal::JournalUse::Change, ZoneOfOldPlace());
+    if (!store) {
+        Tell(tr("The journal cannot be changed:\n%1").arg(Q(store.error().message)));
+        return nullptr;
+    }
+    if (const auto& setAside = store->SetAside()) {
+        Tell(tr("The file %1 was a damaged journal. It has been kept as %2, and a new journal begun.")
+                 .arg(Q(file_.string()), Q(setAside->string())));
+    }
+    journal_ = std::move(*store);
+    writable_ = true;
+    return &*journal_;
 }
 
 void JournalWindow::WaitForJournal() {
@@ -170,19 +193,17 @@ void JournalWindow::JournalRead() {
     if (read_) return;
     read_ = true;
     ReadJournal& read = *reading_.result();
-    if (!read.Store) {
-        Tell(tr("The journal cannot be opened:\n%1").arg(Q(read.Store.error().message)));
-    } else {
-        if (const auto& setAside = read.Store->SetAside()) {
-            Tell(tr("The file %1 was not a journal this program can read. It has been kept as %2, and a new "
-                    "journal begun.")
-                     .arg(Q(file_.string()), Q(setAside->string())));
-        }
+    // No journal yet is an empty one: the first trip logged begins it.
+    std::error_code missing;
+    if (!read.Store && std::filesystem::exists(file_, missing)) {
+        Tell(tr("The journal cannot be read:\n%1").arg(Q(read.Store.error().message)));
+    } else if (read.Store) {
         journal_ = std::move(*read.Store);
-        for (QPushButton* push : journalButtons_) push->setEnabled(true);
         ShowTrips(std::move(read.Trips));
         emit tripsChanged();
     }
+    // A journal that could not be read may still be set aside by a change.
+    for (QPushButton* push : journalButtons_) push->setEnabled(true);
     emit journalRead();
 }
 
@@ -221,10 +242,11 @@ journal::Outing JournalWindow::NewOuting(const QDate& date) const {
 
 bool JournalWindow::LogTripOn(const QDate& date) {
     WaitForJournal();
-    if (!journal_) return false;
     OutingDialog dialog(NewOuting(date), SpeciesOf(model_->Outings()), this);
     if (dialog.exec() != QDialog::Accepted) return false;
-    if (const Result<std::int64_t> added = journal_->Add(dialog.Outing(), InstantOfClock(desktop_.Now())); !added) {
+    journal::JournalStore* journal = WritableJournal();
+    if (!journal) return false;
+    if (const Result<std::int64_t> added = journal->Add(dialog.Outing(), InstantOfClock(desktop_.Now())); !added) {
         Tell(Q(added.error().message));
         return false;
     }
@@ -235,10 +257,12 @@ bool JournalWindow::LogTripOn(const QDate& date) {
 
 bool JournalWindow::Edit(int row) {
     WaitForJournal();
-    if (!journal_ || row < 0 || row >= model_->rowCount()) return false;
+    if (row < 0 || row >= model_->rowCount()) return false;
     OutingDialog dialog(model_->OutingAt(row), SpeciesOf(model_->Outings()), this);
     if (dialog.exec() != QDialog::Accepted) return false;
-    if (const Result<void> changed = journal_->Update(dialog.Outing(), InstantOfClock(desktop_.Now())); !changed) {
+    journal::JournalStore* journal = WritableJournal();
+    if (!journal) return false;
+    if (const Result<void> changed = journal->Update(dialog.Outing(), InstantOfClock(desktop_.Now())); !changed) {
         Tell(Q(changed.error().message));
         return false;
     }
@@ -250,7 +274,7 @@ bool JournalWindow::Edit(int row) {
 bool JournalWindow::RemoveSelected() {
     WaitForJournal();
     const std::optional<int> row = SelectedRow();
-    if (!journal_ || !row) return false;
+    if (!row) return false;
     const journal::Outing& outing = model_->OutingAt(*row);
     const QString question =
         tr("Remove the trip of %1 at %2?").arg(Q(journal::OutingDateText(outing.Date)), Q(outing.Place.Name));
@@ -258,7 +282,9 @@ bool JournalWindow::RemoveSelected() {
         Desktop::Answer::Yes) {
         return false;
     }
-    if (const Result<void> removed = journal_->Remove(outing.Id); !removed) {
+    journal::JournalStore* journal = WritableJournal();
+    if (!journal) return false;
+    if (const Result<void> removed = journal->Remove(outing.Id); !removed) {
         Tell(Q(removed.error().message));
         return false;
     }
@@ -268,8 +294,6 @@ bool JournalWindow::RemoveSelected() {
 }
 
 bool JournalWindow::Import() {
-    WaitForJournal();
-    if (!journal_) return false;
     const QString name = desktop_.ChooseOpenFile(this, tr("Import trips"), tr("CSV files (*.csv);;All files (*)"));
     if (name.isEmpty()) return false;
     const Result<std::string> bytes = ReadWholeFile(name.toStdString(), journal::kMaxCsvBytes);
@@ -278,13 +302,16 @@ bool JournalWindow::Import() {
         return false;
     }
     const journal::OutingCsv read = journal::ParseOutingCsv(*bytes);
+    journal::JournalStore* journal = WritableJournal();
+    if (!journal) return false;
     const UserSettings settings = settings_.Values();
-    const journal::PlacedOutings placed = journal::PlaceOutings(
-        read.Outings, journal::KnownPlaces(*journal_, settings, locationCsv_), journal::CurrentPlace(settings));
+    const journal::PlacedOutings placed =
+        journal::PlaceOutings(read.Outings, journal::KnownPlaces(journal, settings, locationCsv_.parent_path()),
+                              journal::CurrentPlace(settings));
     JournalImportDialog preview(name, placed.Outings, read.Problems, this);
     if (preview.exec() != QDialog::Accepted) return false;
     const BusyPointer busy;
-    if (const Result<std::size_t> stored = journal_->Import(placed.Outings, InstantOfClock(desktop_.Now())); !stored) {
+    if (const Result<std::size_t> stored = journal->Import(placed.Outings, InstantOfClock(desktop_.Now())); !stored) {
         Tell(Q(stored.error().message));
         return false;
     }
@@ -295,10 +322,16 @@ bool JournalWindow::Import() {
 
 bool JournalWindow::Export() {
     WaitForJournal();
-    if (!journal_) return false;
     const QString name =
         desktop_.ChooseSaveFile(this, tr("Export trips"), QStringLiteral("journal.csv"), tr("CSV files (*.csv)"));
     if (name.isEmpty()) return false;
+    std::error_code error;
+    for (const std::filesystem::path& read : {file_, centresFile_}) {
+        if (std::filesystem::equivalent(name.toStdString(), read, error)) {
+            Tell(tr("The trips cannot be exported onto %1, a file the journal is read from.").arg(name));
+            return false;
+        }
+    }
     std::ostringstream text;
     journal::WriteOutingCsv(model_->Outings(), text);
     if (const Result<void> saved = WriteWholeFile(name.toStdString(), text.str()); !saved) {

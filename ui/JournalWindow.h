@@ -78,7 +78,13 @@ private:
 
     // The journal as the reading away from the window found it.
     struct ReadJournal;
-    static std::shared_ptr<ReadJournal> ReadJournalAt(const std::filesystem::path& file, Instant now);
+    static std::shared_ptr<ReadJournal> ReadJournalAt(const std::filesystem::path& file,
+                                                      const journal::ZoneOfPosition& zoneOfOldPlace);
+    journal::ZoneOfPosition ZoneOfOldPlace() const;
+    // The journal opened for a change (made when missing) the first time one
+    // is asked for; read-only until then. Nothing, after telling why, when
+    // it cannot be.
+    journal::JournalStore* WritableJournal();
     void JournalRead();
     void WaitForJournal();
     void EvidenceRated();
@@ -94,6 +100,7 @@ private:
     SettingsModel& settings_;
     Desktop& desktop_;
     std::optional<journal::JournalStore> journal_;
+    bool writable_ = false;
     OutingTableModel* model_;
     QSortFilterProxyModel* sorted_;
     QLineEdit* filter_;

@@ -56,7 +56,7 @@ TEST_F(JournalCommand, AddListRemoveAndTheCsvRoundTrip) {
     EXPECT_EQ(
         Add("2026-03-14", "05:30", "2.5", 3, {"--species", "Bream, \"yellowfin\"", "--notes", "line one\nline two"}),
         "1\n");
-    EXPECT_EQ(Add("2026-03-15", "18:00", "1.25", 0, {"--species", "Gründling 鲷鱼", "--location", "Hidden Cove"}),
+    EXPECT_EQ(Add("2026-03-15", "18:00", "1.25", 0, {"--species", "Gründling 鲷鱼", "--location", "brest, france"}),
               "2\n");
     EXPECT_EQ(Add("2026-03-16", "07:00", "3", 5), "3\n");
     ASSERT_EQ(Run({"remove", "3"}).status, 0);
@@ -70,8 +70,8 @@ TEST_F(JournalCommand, AddListRemoveAndTheCsvRoundTrip) {
     EXPECT_EQ(outings[0]["location"], "Sydney, Australia");
     EXPECT_EQ(outings[0]["start"], "05:30");
     EXPECT_EQ(outings[0]["hours"], 2.5);
-    EXPECT_EQ(outings[1]["location"], "Hidden Cove");
-    EXPECT_DOUBLE_EQ(outings[1]["latitude"].get<double>(), -33.8667);
+    EXPECT_EQ(outings[1]["location"], "brest, france");
+    EXPECT_NEAR(outings[1]["latitude"].get<double>(), 48.4, 1e-4);
 
     const std::string exported = (folder / "out.csv").string();
     ASSERT_EQ(Run({"export", exported}).status, 0);
@@ -103,20 +103,54 @@ TEST_F(JournalCommand, ImportRefusesTheWholeFileAndNamesLineAndField) {
     EXPECT_EQ(json::parse(Run({"list", "--format", "json"}).out).size(), 1u);
 }
 
-TEST_F(JournalCommand, ADamagedFileIsSetAsideAndTheUserTold) {
-    WriteFile("journal.sqlite", "my shopping list\n");
-    const CliRun run = Run({"list"});
-    EXPECT_EQ(run.status, 0);
-    EXPECT_NE(run.err.find("set aside as"), std::string::npos) << run.err;
-    int setAside = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        setAside += entry.path().filename().string().ends_with(".set-aside");
+// Reading a file that is not a journal fails, naming it, and changes nothing;
+// a change refuses it too. A damaged journal of ours is set aside only by a
+// change, and the user told.
+TEST_F(JournalCommand, OnlyAChangeSetsADamagedJournalAsideAndNothingElseIsTouched) {
+    const std::string trips = WriteFile("trips.csv", "date,start,hours,catch,species,location,notes\n");
+    for (const std::vector<std::string>& read :
+         {std::vector<std::string>{"list"}, {"stats", "--json"}, {"calibrate"}, {"export", (folder / "x.csv").string()},
+          {"add", "2026-03-01", "--start", "06:00", "--hours", "2", "--catch", "1"}}) {
+        const CliRun run = Run(read, trips);
+        EXPECT_EQ(run.status, 1) << read[0];
+        EXPECT_NE(run.err.find(trips), std::string::npos) << run.err;
+        EXPECT_EQ(FileBytes(trips), "date,start,hours,catch,species,location,notes\n");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1) << read[0];
     }
-    EXPECT_EQ(setAside, 1);
+    const std::string typo = (folder / "typo" / "jounral.sqlite").string();
+    EXPECT_EQ(Run({"list"}, typo).status, 1);
+    EXPECT_FALSE(std::filesystem::exists(folder / "typo"));
+
+    Add("2026-03-14", "05:30", "2", 1);
+    std::filesystem::resize_file(journal, std::filesystem::file_size(journal) / 2);
+    const std::string damaged = FileBytes(journal);
+    const CliRun listed = Run({"list"});
+    EXPECT_EQ(listed.status, 1);
+    EXPECT_NE(listed.err.find(journal), std::string::npos) << listed.err;
+    EXPECT_EQ(FileBytes(journal), damaged);
+    const CliRun added = Run({"add", "2026-03-01", "--start", "06:00", "--hours", "2", "--catch", "1"});
+    EXPECT_EQ(added.status, 0);
+    EXPECT_NE(added.err.find("set aside as"), std::string::npos) << added.err;
+}
+
+TEST_F(JournalCommand, AnUnknownPlaceIsRefusedWithTheClosestNames) {
+    const CliRun run = Run({"add", "2026-03-01", "--start", "06:00", "--hours", "2", "--catch", "1", "--location",
+                            "Seatle, Washington, USA"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("\"Seattle, Washington, USA\""), std::string::npos) << run.err;
+    EXPECT_EQ(Run({"list"}).status, 1);  // nothing was begun
+}
+
+TEST_F(JournalCommand, ExportNeverOverwritesWhatItReads) {
+    Add("2026-03-14", "05:30", "2", 1);
+    const std::string before = FileBytes(journal);
+    const CliRun run = Run({"export", journal});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(FileBytes(journal), before);
 }
 
 // The moon's searches are kept between runs; what the settings decide (the
-// periods' lengths and shift, the zone) is still decided afresh each time.
+// periods' lengths and shift) is still decided afresh each time.
 TEST_F(JournalCommand, KeptSearchesGiveWhatSearchingAgainGives) {
     std::string csv = "date,start,hours,catch,species,location,notes\n";
     // Around Sydney's clock changes, at starts through the day.
@@ -131,24 +165,23 @@ TEST_F(JournalCommand, KeptSearchesGiveWhatSearchingAgainGives) {
 
     SettingsModel settings(store);
     std::vector<std::string> byPeriod;
-    for (int variant = 0; variant < 3; ++variant) {
+    for (int variant = 0; variant < 2; ++variant) {
         settings.Change([variant](UserSettings& s) {
             if (variant == 1) {
                 s.ActivityMajorPeriod = 20;
                 s.ActivityMinorPeriod = 12;
                 s.ActivityTimeAdjustment = -4;
             }
-            if (variant == 2) s.Zone = {"Pacific/Auckland", {720, false}};
         });
         const CliRun kept = Run({"stats", "--json"});
         std::filesystem::remove_all(cache);
         const CliRun searched = Run({"stats", "--json"});
+        EXPECT_FALSE(std::filesystem::exists(cache)) << "stats only reads";
         ASSERT_EQ(kept.status, 0) << kept.err;
         EXPECT_EQ(kept.out, searched.out) << variant;
         byPeriod.push_back(json::parse(kept.out)["by_period"].dump());
     }
     EXPECT_NE(byPeriod[0], byPeriod[1]);
-    EXPECT_NE(byPeriod[1], byPeriod[2]);
 }
 
 // Full Moon days of 2026 and 2027 late enough that three days later is in

@@ -57,8 +57,9 @@ std::vector<LocalDate> SpreadOfDates() {
 
 // The journal's quick path through the days gives, for every date and place,
 // the category of the calendar's month and the periods of the full day
-// computation, to the minute: when it searches the sky itself, and when it
-// takes the searches from the cache file a first run saved.
+// computation on the place's own clock, to the minute, whatever clock the
+// settings keep: when it searches the sky itself, and when it takes the
+// searches from the cache file a first run saved.
 TEST(JournalDays, MatchTheCalendarAndTheFullDay) {
     const std::filesystem::path centresFile = PeriodCentreCacheIn(FreshTestFolder("journal-days"));
     const std::vector<Case> cases{
@@ -73,6 +74,9 @@ TEST(JournalDays, MatchTheCalendarAndTheFullDay) {
          {{2026, 3, 28}, {2026, 3, 29}, {2026, 10, 25}, {2026, 6, 21}, {2026, 12, 21}, {2031, 7, 9}}},
         {"fixed offset with daylight saving", FixedZone({-300, true}), Hemisphere::North, {24, 24, 10},
          {{"Boston", 42.3584, -71.0598}, {"Quito", -0.1807, -78.4678}}, SpreadOfDates()},
+        {"Seattle, around its clock changes", {"America/Los_Angeles", {-480, false}}, Hemisphere::North, {8, 4, 0},
+         {{"Seattle", 47.6062, -122.3321}},
+         {{2026, 3, 7}, {2026, 3, 8}, {2026, 6, 21}, {2026, 11, 1}, {2026, 12, 23}, {2026, 12, 24}}},
     };
     for (const Case& c : cases) {
         UserSettings settings;
@@ -81,8 +85,12 @@ TEST(JournalDays, MatchTheCalendarAndTheFullDay) {
         settings.ActivityMajorPeriod = c.lengths.MajorQuarterHours;
         settings.ActivityMinorPeriod = c.lengths.MinorQuarterHours;
         settings.ActivityTimeAdjustment = c.lengths.ShiftHalfHours;
+        // The journal's settings keep Sydney's clock; each place keeps its own.
+        UserSettings atSydney = settings;
+        atSydney.Zone = {"Australia/Sydney", {600, false}};
         const auto expectFullDays = [&](const DayContextSource& days, const std::string& source) {
-            for (const JournalPlace& place : c.places) {
+            for (JournalPlace place : c.places) {
+                place.Zone = c.zone;
                 for (const LocalDate& date : c.dates) {
                     const std::string where = source + " " + c.name + " " + place.Name + " " + OutingDateText(date);
                     format::DaySettings full;
@@ -104,10 +112,10 @@ TEST(JournalDays, MatchTheCalendarAndTheFullDay) {
             }
         };
         PeriodCentreCache searching = PeriodCentreCache::Open(centresFile);
-        expectFullDays(JournalDays(settings, searching), "searched");
+        expectFullDays(JournalDays(atSydney, searching), "searched");
         searching.Save();
         PeriodCentreCache kept = PeriodCentreCache::Open(centresFile);
-        expectFullDays(JournalDays(settings, kept), "kept");
+        expectFullDays(JournalDays(atSydney, kept), "kept");
     }
 }
 

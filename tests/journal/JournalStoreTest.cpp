@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <tuple>
 
 #include "journal/JournalStore.h"
@@ -145,47 +147,180 @@ TEST_F(JournalStoreTest, KillDuringImportLeavesEveryCommittedOutingAndNoneOfTheI
     EXPECT_EQ(listed[0].Catch, 7);
 }
 
-TEST_F(JournalStoreTest, DamagedOrForeignFilesAreSetAsideUntouched) {
-    const std::string garbage = "not a database at all, but somebody's notes\n";
-    { std::ofstream(file, std::ios::binary) << garbage; }
-    {
-        JournalStore store = OpenJournal();
-        ASSERT_TRUE(store.SetAside());
-        EXPECT_EQ(FileBytes(*store.SetAside()), garbage);
-        EXPECT_NE(store.SetAside()->filename().string().find("2026-12-13T10-30-00"), std::string::npos);
-        EXPECT_TRUE(store.Add(Trip(1, 1), kNow));
+// Every name and every byte in the folder.
+std::map<std::string, std::string> FolderBytes(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        files[entry.path().lexically_relative(folder).string()] = entry.is_regular_file() ? FileBytes(entry.path()) : "";
     }
-    // Another program's database, and a journal whose pages were overwritten.
+    return files;
+}
+
+// A journal of ours whose last page is gone.
+void WriteTruncatedJournal(const fs::path& file) {
+    {
+        Result<JournalStore> store = JournalStore::Open(file, kNow);
+        ASSERT_TRUE(store) << store.error().message;
+        for (int day = 1; day <= 28; ++day) ASSERT_TRUE(store->Add(Trip(day, day, std::string(500, 'x')), kNow));
+    }
+    fs::resize_file(file, fs::file_size(file) - 4096);
+}
+
+// The journal of the second schema: places without their zones.
+constexpr const char* kSecondSchema = R"sql(
+    CREATE TABLE places(id INTEGER PRIMARY KEY, name TEXT NOT NULL, latitude REAL NOT NULL,
+        longitude REAL NOT NULL, UNIQUE(name, latitude, longitude));
+    CREATE TABLE outings(id INTEGER PRIMARY KEY, date TEXT NOT NULL, start_minute INTEGER NOT NULL,
+        hours REAL NOT NULL, place_id INTEGER NOT NULL REFERENCES places(id), catch INTEGER NOT NULL,
+        species TEXT NOT NULL, notes TEXT NOT NULL, created TEXT NOT NULL, changed TEXT NOT NULL);
+    INSERT INTO places VALUES(1, 'Seattle', 47.6, -122.3);
+    INSERT INTO outings VALUES(1, '2026-06-21', 360, 2, 1, 4, 'Trout', '', '2026-06-21T20:00:00Z',
+        '2026-06-21T20:00:00Z');
+    PRAGMA application_id = 1131377270;
+    PRAGMA user_version = 2;
+)sql";
+
+ZoneChoice PacificZone(double, double) { return {"America/Los_Angeles", {}}; }
+
+struct LyingFile {
+    const char* kind;
+    std::function<void(const fs::path&)> make;
+    bool readable;  // a journal a reader can list
+};
+
+// Whatever lies at the path, reading it leaves every name and byte of the
+// folder as they were: nothing made, upgraded, moved or set aside.
+TEST_F(JournalStoreTest, ReadingChangesNoFileWhateverLiesAtThePath) {
+    const std::vector<LyingFile> cases{
+        {"nothing", [](const fs::path&) {}, false},
+        {"a CSV file", [](const fs::path& f) { std::ofstream(f) << "date,start,hours\n2026-03-01,06:00,2\n"; }, false},
+        {"an empty file", [](const fs::path& f) { std::ofstream{f}; }, false},
+        {"another program's database", [](const fs::path& f) { RunSql(f, "CREATE TABLE accounts(owner TEXT);"); },
+         false},
+        {"another program's database in WAL mode",
+         [](const fs::path& f) { RunSql(f, "PRAGMA journal_mode = WAL; CREATE TABLE accounts(owner TEXT);"); }, false},
+        {"a journal missing its last page", WriteTruncatedJournal, false},
+        {"a journal of a newer schema",
+         [](const fs::path& f) {
+             { ASSERT_TRUE(JournalStore::Open(f, kNow)); }
+             RunSql(f, "PRAGMA user_version = 99");
+         },
+         false},
+        {"a journal of the second schema", [](const fs::path& f) { RunSql(f, kSecondSchema); }, true},
+        {"a journal left in WAL mode",
+         [](const fs::path& f) {
+             { ASSERT_TRUE(JournalStore::Open(f, kNow)->Add(Trip(1, 2), kNow)); }
+             RunSql(f, "PRAGMA journal_mode = WAL");
+         },
+         true},
+    };
+    for (const LyingFile& lying : cases) {
+        SCOPED_TRACE(lying.kind);
+        const fs::path caseFolder = FreshTestFolder("journal-read");
+        const fs::path path = caseFolder / "journal.sqlite";
+        lying.make(path);
+        const auto before = FolderBytes(caseFolder);
+        {
+            Result<JournalStore> reader = JournalStore::Open(path, kNow, JournalUse::Read, PacificZone);
+            const bool listed = reader && reader->List() && reader->ListForEvidence();
+            EXPECT_EQ(listed, lying.readable);
+            if (!reader) {
+                EXPECT_NE(reader.error().message.find(path.string()), std::string::npos);
+            }
+        }
+        EXPECT_EQ(FolderBytes(caseFolder), before);
+    }
+    // A mistyped folder is not made.
+    EXPECT_FALSE(JournalStore::Open(folder / "typo" / "jounral.sqlite", kNow, JournalUse::Read));
+    EXPECT_FALSE(JournalStore::Open(folder / "typo" / "jounral.sqlite", kNow, JournalUse::Change));
+    EXPECT_FALSE(fs::exists(folder / "typo"));
+}
+
+TEST_F(JournalStoreTest, AChangeRefusesOtherFilesAndSetsAsideOnlyADamagedJournal) {
+    for (const auto& make : std::vector<std::function<void()>>{
+             [&] { std::ofstream(file) << "not a database at all, but somebody's notes\n"; },
+             [&] { RunSql(file, "CREATE TABLE accounts(owner TEXT); INSERT INTO accounts VALUES('x');"); }}) {
+        fs::remove(file);
+        make();
+        const auto before = FolderBytes(folder);
+        const Result<JournalStore> refused = JournalStore::Open(file, kNow);
+        ASSERT_FALSE(refused);
+        EXPECT_NE(refused.error().message.find("not a journal of this program"), std::string::npos);
+        EXPECT_EQ(FolderBytes(folder), before);
+    }
     fs::remove(file);
-    RunSql(file, "CREATE TABLE accounts(owner TEXT); INSERT INTO accounts VALUES('x');");
-    const std::string foreign = FileBytes(file);
-    {
-        JournalStore store = OpenJournal();
-        ASSERT_TRUE(store.SetAside());
-        EXPECT_EQ(FileBytes(*store.SetAside()), foreign);
-        EXPECT_EQ(*store.Count(), 0u);
-    }
-    fs::remove(file);
-    {
-        JournalStore store = OpenJournal();
-        for (int day = 1; day <= 28; ++day) ASSERT_TRUE(store.Add(Trip(day, day, std::string(500, 'x')), kNow));
-    }
-    std::string bytes = FileBytes(file);
-    ASSERT_GT(bytes.size(), 8192u);
-    for (std::size_t i = 4096; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7);
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-    {
-        // A reader meets the damage when it reads, and leaves the file as it is.
-        Result<JournalStore> reader = JournalStore::Open(file, kNow, JournalUse::Read);
-        ASSERT_TRUE(reader);
-        EXPECT_FALSE(reader->SetAside());
-        EXPECT_FALSE(reader->ListForEvidence());
-    }
-    EXPECT_EQ(FileBytes(file), bytes);
+    WriteTruncatedJournal(file);
+    const std::string damaged = FileBytes(file);
     JournalStore store = OpenJournal();
     ASSERT_TRUE(store.SetAside());
-    EXPECT_EQ(FileBytes(*store.SetAside()), bytes);
+    EXPECT_EQ(FileBytes(*store.SetAside()), damaged);
+    EXPECT_NE(store.SetAside()->filename().string().find("2026-12-13T10-30-00"), std::string::npos);
     EXPECT_EQ(*store.Count(), 0u);
+    EXPECT_TRUE(store.Add(Trip(1, 1), kNow));
+}
+
+// However long the journal's name (the longest SQLite can keep a journal
+// beside: 255 bytes less "-journal"), the name it is set aside under fits the
+// folder's limit of 255 bytes, and a second one dated alike takes another.
+TEST_F(JournalStoreTest, ASetAsideNameFitsTheNameLimit) {
+    for (const std::size_t length : {240u, 247u}) {
+        const fs::path longName = folder / (std::string(length - 7, 'j') + ".sqlite");
+        for (int time = 0; time < 2; ++time) {
+            WriteTruncatedJournal(longName);
+            Result<JournalStore> store = JournalStore::Open(longName, kNow);
+            ASSERT_TRUE(store) << store.error().message;
+            ASSERT_TRUE(store->SetAside());
+            EXPECT_LE(store->SetAside()->filename().string().size(), 255u);
+            fs::remove(longName);
+        }
+    }
+}
+
+// Each at its first use of one new journal: all of them succeed and every
+// outing is kept.
+TEST_F(JournalStoreTest, SeveralFirstUsesAtOnceAllSucceed) {
+    constexpr int kUsers = 6;
+    std::vector<pid_t> children;
+    for (int user = 0; user < kUsers; ++user) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Result<JournalStore> store = JournalStore::Open(file, kNow);
+            ::_exit(store && store->Add(Trip(user + 1, user), kNow) ? 0 : 1);
+        }
+        children.push_back(child);
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_EQ(*OpenJournal().Count(), static_cast<std::size_t>(kUsers));
+}
+
+// Places logged before places kept their zone take the one their position
+// suggests: in memory for a reader, in the file at the first change.
+TEST_F(JournalStoreTest, PlacesOfTheSecondSchemaAreGivenTheirZones) {
+    RunSql(file, kSecondSchema);
+    const JournalPlace seattle{"Seattle", 47.6, -122.3, {"America/Los_Angeles", {}}};
+    {
+        Result<JournalStore> reader = JournalStore::Open(file, kNow, JournalUse::Read, PacificZone);
+        ASSERT_TRUE(reader) << reader.error().message;
+        EXPECT_EQ(reader->List()->at(0).Place, seattle);
+        EXPECT_EQ(reader->ListForEvidence()->at(0).Place.Zone, seattle.Zone);
+    }
+    {
+        Result<JournalStore> writer = JournalStore::Open(file, kNow, JournalUse::Change, PacificZone);
+        ASSERT_TRUE(writer) << writer.error().message;
+    }
+    // Upgraded in the file: no guess is needed any more.
+    EXPECT_EQ(OpenJournal().List()->at(0).Place, seattle);
+    // A fixed offset is kept as it was given.
+    JournalStore store = OpenJournal();
+    Outing atSea = Trip(3, 1);
+    atSea.Place = {"Open sea", 10, -150, FixedZone(UtcOffset{-600, true})};
+    ASSERT_TRUE(store.Add(atSea, kNow));
+    EXPECT_EQ(store.PlaceNamed("Open sea")->value(), atSea.Place);
 }
 
 TEST_F(JournalStoreTest, NewerSchemaIsRefusedAndLeftAsItIs) {
