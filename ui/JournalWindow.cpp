@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QTabWidget>
 #include <QTableView>
@@ -149,8 +150,17 @@ JournalWindow::JournalWindow(std::filesystem::path journalFile, std::filesystem:
     connect(pages_, &QTabWidget::currentChanged, this, [this](int page) {
         if (pages_->widget(page) == evidence_) ShowEvidence();
     });
+    auto* close = new QPushButton(tr("&Close"), this);
+    close->setObjectName(QStringLiteral("close"));
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    auto* closeRow = new QHBoxLayout;
+    closeRow->addStretch();
+    closeRow->addWidget(close);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pages_);
+    layout->addLayout(closeRow);
     resize(860, 520);
 
     // The buttons wait for the journal; a journal that cannot be opened keeps them off.
@@ -158,6 +168,10 @@ JournalWindow::JournalWindow(std::filesystem::path journalFile, std::filesystem:
     connect(&reading_, &QFutureWatcher<std::shared_ptr<ReadJournal>>::finished, this, &JournalWindow::JournalRead);
     reading_.setFuture(QtConcurrent::run(
         [file = file_, zones = ZoneOfOldPlace()] { return ReadJournalAt(file, zones); }));
+}
+
+journal::PlaceFinder JournalWindow::PlaceFinder() const {
+    return journal::KnownPlaces(journal_ ? &*journal_ : nullptr, settings_.Values(), locationCsv_.parent_path());
 }
 
 journal::ZoneOfPosition JournalWindow::ZoneOfOldPlace() const {
@@ -242,7 +256,7 @@ journal::Outing JournalWindow::NewOuting(const QDate& date) const {
 
 bool JournalWindow::LogTripOn(const QDate& date) {
     WaitForJournal();
-    OutingDialog dialog(NewOuting(date), SpeciesOf(model_->Outings()), this);
+    OutingDialog dialog(NewOuting(date), SpeciesOf(model_->Outings()), PlaceFinder(), this);
     if (dialog.exec() != QDialog::Accepted) return false;
     journal::JournalStore* journal = WritableJournal();
     if (!journal) return false;
@@ -258,7 +272,7 @@ bool JournalWindow::LogTripOn(const QDate& date) {
 bool JournalWindow::Edit(int row) {
     WaitForJournal();
     if (row < 0 || row >= model_->rowCount()) return false;
-    OutingDialog dialog(model_->OutingAt(row), SpeciesOf(model_->Outings()), this);
+    OutingDialog dialog(model_->OutingAt(row), SpeciesOf(model_->Outings()), PlaceFinder(), this);
     if (dialog.exec() != QDialog::Accepted) return false;
     journal::JournalStore* journal = WritableJournal();
     if (!journal) return false;
@@ -310,14 +324,37 @@ bool JournalWindow::Import() {
                               journal::CurrentPlace(settings));
     JournalImportDialog preview(name, placed.Outings, read.Problems, this);
     if (preview.exec() != QDialog::Accepted) return false;
+    const std::optional<std::vector<journal::Outing>> chosen = WithoutTripsLoggedAlready(placed.Outings);
+    if (!chosen) return false;
     const BusyPointer busy;
-    if (const Result<std::size_t> stored = journal->Import(placed.Outings, InstantOfClock(desktop_.Now())); !stored) {
+    if (const Result<std::size_t> stored = journal->Import(*chosen, InstantOfClock(desktop_.Now())); !stored) {
         Tell(Q(stored.error().message));
         return false;
     }
     Reload();
     emit tripsChanged();
     return true;
+}
+
+std::optional<std::vector<journal::Outing>> JournalWindow::WithoutTripsLoggedAlready(
+    const std::vector<journal::Outing>& outings) {
+    std::vector<journal::Outing> fresh;
+    for (const journal::Outing& outing : outings) {
+        const bool logged = std::ranges::any_of(
+            model_->Outings(), [&outing](const journal::Outing& trip) { return trip.SameLogAs(outing); });
+        if (!logged) fresh.push_back(outing);
+    }
+    const auto repeated = static_cast<int>(outings.size() - fresh.size());
+    if (repeated == 0) return outings;
+    const QString question = tr("%n of these trips are in the journal already. Skip them and import the other %1?",
+                                nullptr, repeated)
+                                 .arg(fresh.size());
+    switch (desktop_.ShowMessage(this, tr("Import trips"), question, Desktop::Icon::Question,
+                                 Desktop::Buttons::YesNoCancel)) {
+        case Desktop::Answer::Yes: return fresh;
+        case Desktop::Answer::No: return outings;
+        default: return std::nullopt;
+    }
 }
 
 bool JournalWindow::Export() {

@@ -11,6 +11,7 @@
 #include "core/SettingsModel.h"
 #include "core/UserSettings.h"
 #include "journal/JournalStore.h"
+#include "journal/OutingCsv.h"
 #include "journal/OutingEvidence.h"
 
 class QLineEdit;
@@ -81,6 +82,11 @@ private:
     static std::shared_ptr<ReadJournal> ReadJournalAt(const std::filesystem::path& file,
                                                       const journal::ZoneOfPosition& zoneOfOldPlace);
     journal::ZoneOfPosition ZoneOfOldPlace() const;
+    // Places by name as a trip's dialog looks them up.
+    journal::PlaceFinder PlaceFinder() const;
+    // The outings to import: when some are in the journal already, the user
+    // chooses to skip them or not; nothing when the user cancels.
+    std::optional<std::vector<journal::Outing>> WithoutTripsLoggedAlready(const std::vector<journal::Outing>& outings);
     // The journal opened for a change (made when missing) the first time one
     // is asked for; read-only until then. Nothing, after telling why, when
     // it cannot be.

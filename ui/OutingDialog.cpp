@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTimeEdit>
 #include <QVBoxLayout>
@@ -29,8 +30,9 @@ QDoubleSpinBox* DegreesBox(double limit, double value, const char* name, QWidget
 
 }  // namespace
 
-OutingDialog::OutingDialog(const journal::Outing& outing, const QStringList& species, QWidget* parent)
-    : QDialog(parent), original_(outing) {
+OutingDialog::OutingDialog(const journal::Outing& outing, const QStringList& species, journal::PlaceFinder findPlace,
+                           QWidget* parent)
+    : QDialog(parent), original_(outing), findPlace_(std::move(findPlace)), place_(outing.Place) {
     setWindowTitle(outing.Id == 0 ? tr("Log a trip") : tr("Edit trip"));
     date_ = new QDateEdit(QDate(outing.Date.Year, outing.Date.Month, outing.Date.Day), this);
     date_->setObjectName(QStringLiteral("date"));
@@ -56,10 +58,14 @@ OutingDialog::OutingDialog(const journal::Outing& outing, const QStringList& spe
     completer->setCaseSensitivity(Qt::CaseInsensitive);
     completer->setFilterMode(Qt::MatchContains);
     species_->setCompleter(completer);
-    place_ = new QLineEdit(Q(outing.Place.Name), this);
-    place_->setObjectName(QStringLiteral("place"));
+    placeName_ = new QLineEdit(Q(outing.Place.Name), this);
+    placeName_->setObjectName(QStringLiteral("place"));
     latitude_ = DegreesBox(90, outing.Place.Latitude, "latitude", this);
     longitude_ = DegreesBox(180, outing.Place.Longitude, "longitude", this);
+    connect(placeName_, &QLineEdit::editingFinished, this, &OutingDialog::PlaceRenamed);
+    for (QDoubleSpinBox* box : {latitude_, longitude_}) {
+        connect(box, &QDoubleSpinBox::valueChanged, this, [this] { positionWanted_ = false; });
+    }
     notes_ = new QPlainTextEdit(Q(outing.Notes), this);
     notes_->setObjectName(QStringLiteral("notes"));
     problem_ = new QLabel(this);
@@ -73,7 +79,7 @@ OutingDialog::OutingDialog(const journal::Outing& outing, const QStringList& spe
     form->addRow(tr("&Hours fished"), hours_);
     form->addRow(tr("&Catch"), catch_);
     form->addRow(tr("S&pecies"), species_);
-    form->addRow(tr("P&lace"), place_);
+    form->addRow(tr("P&lace"), placeName_);
     form->addRow(tr("Latitude (north +)"), latitude_);
     form->addRow(tr("Longitude (east +)"), longitude_);
     form->addRow(tr("&Notes"), notes_);
@@ -94,12 +100,42 @@ journal::Outing OutingDialog::Outing() const {
     outing.Hours = hours_->value();
     outing.Catch = catch_->value();
     outing.Species = species_->text().trimmed().toStdString();
-    outing.Place = {place_->text().trimmed().toStdString(), latitude_->value(), longitude_->value()};
+    outing.Place = place_;
+    outing.Place.Name = placeName_->text().trimmed().toStdString();
+    outing.Place.Latitude = latitude_->value();
+    outing.Place.Longitude = longitude_->value();
     outing.Notes = notes_->toPlainText().toStdString();
     return outing;
 }
 
+void OutingDialog::PlaceRenamed() {
+    const std::string name = placeName_->text().trimmed().toStdString();
+    if (name == place_.Name || name.empty()) return;
+    place_.Name = name;
+    const std::optional<journal::JournalPlace> found = findPlace_ ? findPlace_(name) : std::nullopt;
+    if (found) {
+        place_ = *found;
+        place_.Name = name;
+        const QSignalBlocker keepLatitude(latitude_), keepLongitude(longitude_);
+        latitude_->setValue(found->Latitude);
+        longitude_->setValue(found->Longitude);
+        positionWanted_ = false;
+        problem_->hide();
+        return;
+    }
+    // Never the old place's position under the new name.
+    positionWanted_ = true;
+    problem_->setText(tr("No position is known for %1: give its latitude and longitude.").arg(Q(name)));
+    problem_->show();
+    latitude_->setFocus();
+}
+
 void OutingDialog::accept() {
+    PlaceRenamed();
+    if (positionWanted_) {
+        problem_->show();
+        return;
+    }
     if (const Result<void> checked = journal::CheckOuting(Outing()); !checked) {
         problem_->setText(Q(checked.error().message));
         problem_->show();

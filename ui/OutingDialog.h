@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "journal/Outing.h"
+#include "journal/OutingCsv.h"
 
 class QDateEdit;
 class QDoubleSpinBox;
@@ -17,25 +18,35 @@ namespace corvane::ui {
 
 // Adds or edits one outing: date, start, hours, catch, species (completed
 // from the species logged before), place with its position, and notes.
-// OK is taken only for an outing the journal can hold.
+// A place renamed takes the position and clock `findPlace` knows for the new
+// name, or else waits for the user to give its position. OK is taken only
+// for an outing the journal can hold.
 class OutingDialog final : public QDialog {
     Q_OBJECT
 public:
     // `outing` fills the fields: a new one carries the date and the current place.
-    OutingDialog(const journal::Outing& outing, const QStringList& species, QWidget* parent = nullptr);
+    OutingDialog(const journal::Outing& outing, const QStringList& species, journal::PlaceFinder findPlace,
+                 QWidget* parent = nullptr);
 
     journal::Outing Outing() const;
 
     void accept() override;
 
 private:
+    void PlaceRenamed();
+
     journal::Outing original_;
+    journal::PlaceFinder findPlace_;
+    // The place the fields stand for: its clock goes with it.
+    journal::JournalPlace place_;
+    // A renamed place that no list knows until the user gives its position.
+    bool positionWanted_ = false;
     QDateEdit* date_;
     QTimeEdit* start_;
     QDoubleSpinBox* hours_;
     QSpinBox* catch_;
     QLineEdit* species_;
-    QLineEdit* place_;
+    QLineEdit* placeName_;
     QDoubleSpinBox* latitude_;
     QDoubleSpinBox* longitude_;
     QPlainTextEdit* notes_;

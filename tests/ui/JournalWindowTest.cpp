@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <fstream>
 #include <functional>
@@ -78,6 +80,9 @@ protected:
 
 TEST_F(JournalWindowTest, LoggingATripFillsTheDayAndTheCurrentPlace) {
     auto window = OpenWindow();
+    // Showing the window begins no journal; the first trip logged does.
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_TRUE(window->findChild<QPushButton*>("add")->isEnabled());
     WhenDialogOpens([](QDialog& dialog) {
         EXPECT_EQ(dialog.findChild<QLineEdit*>("place")->text(), "Sydney, Australia");
         EXPECT_DOUBLE_EQ(dialog.findChild<QDoubleSpinBox*>("latitude")->value(), -33.8667);
@@ -223,12 +228,80 @@ TEST_F(JournalWindowTest, AnActionStraightAfterOpeningWaitsForTheJournal) {
     EXPECT_EQ(Trips(*window).model()->rowCount(), 3);
 }
 
-TEST_F(JournalWindowTest, ADamagedJournalIsSetAsideAndTheUserTold) {
+// A file that is not a journal is read for nothing and never changed: the
+// user is told, and a trip logged is refused.
+TEST_F(JournalWindowTest, AFileThatIsNotAJournalIsLeftAsItIs) {
     std::ofstream(file) << "not a journal";
     auto window = OpenWindow();
     ASSERT_EQ(desktop.messages.size(), 1);
-    EXPECT_TRUE(desktop.messages[0].contains("has been kept as")) << desktop.messages[0].toStdString();
-    EXPECT_TRUE(window->findChild<QPushButton*>("add")->isEnabled());
+    EXPECT_TRUE(desktop.messages[0].contains(QString::fromStdString(file.string())))
+        << desktop.messages[0].toStdString();
+    WhenDialogOpens([](QDialog& dialog) { dialog.accept(); });
+    EXPECT_FALSE(window->LogTripOn(QDate(2026, 3, 3)));
+    EXPECT_TRUE(desktop.messages.back().contains("not a journal of this program"));
+    std::ifstream kept(file);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "not a journal");
+}
+
+// A date typed as the field shows it, a place renamed to a listed one with
+// that place's position and clock, a place no list knows only with a
+// position the user gives; a file imported twice offers to skip what is
+// there; Esc closes the window.
+TEST_F(JournalWindowTest, TheTripDialogKeepsWhatWasTypedAndImportsSkipRepeats) {
+    const std::filesystem::path places = std::filesystem::path(folder.path().toStdString()) / "location.csv";
+    std::ofstream(places) << "\"Seattle, Washington, USA\",476062,-1223321,-8,America/Los_Angeles\n";
+    auto window = std::make_unique<JournalWindow>(file, file.parent_path() / "centres.sqlite", places, settings,
+                                                  desktop);
+    QSignalSpy read(window.get(), &JournalWindow::journalRead);
+    ASSERT_TRUE(read.wait(20000));
+    WhenDialogOpens([](QDialog& dialog) {
+        auto* date = dialog.findChild<QDateEdit*>("date");
+        date->setFocus();
+        date->selectAll();
+        QTest::keyClicks(date, "2026-07-04");
+        auto* place = dialog.findChild<QLineEdit*>("place");
+        place->setText("Seattle, Washington, USA");
+        emit place->editingFinished();
+        EXPECT_NEAR(dialog.findChild<QDoubleSpinBox*>("latitude")->value(), 47.6062, 1e-4);
+        dialog.accept();
+    });
+    ASSERT_TRUE(window->LogTripOn(QDate(2026, 12, 13)));
+    EXPECT_EQ(window->DaysWithTrips(2026, 7), std::vector<int>{4});
+    Result<journal::JournalStore> stored = journal::JournalStore::Open(file, {}, journal::JournalUse::Read);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->List()->at(0).Place.Zone.Name, "America/Los_Angeles");
+
+    WhenDialogOpens([](QDialog& dialog) {
+        auto* place = dialog.findChild<QLineEdit*>("place");
+        place->setText("Nowhere Creek");
+        emit place->editingFinished();
+        dialog.accept();
+        EXPECT_TRUE(dialog.isVisible());  // the old position is not taken for the new name
+        dialog.findChild<QDoubleSpinBox*>("latitude")->setValue(10);
+        dialog.accept();
+    });
+    ASSERT_TRUE(window->Edit(0));
+
+    const QString csv = folder.filePath("twice.csv");
+    std::ofstream(csv.toStdString()) << "date,start,hours,catch,species,location,notes\n"
+                                        "2026-03-01,06:00,2,1,Bream,,\n"
+                                        "2026-03-02,06:00,2,5,Whiting,,\n";
+    // The first import asks nothing; the second skips both trips; the third doubles them.
+    for (const std::optional<Desktop::Answer> answer :
+         {std::optional<Desktop::Answer>(), std::optional(Desktop::Answer::Yes), std::optional(Desktop::Answer::No)}) {
+        desktop.fileChoices.push_back(csv);
+        if (answer) desktop.answers.push_back(*answer);
+        WhenDialogOpens([](QDialog& dialog) { dialog.findChild<QPushButton*>("import")->click(); });
+        window->Import();
+        EXPECT_TRUE(desktop.answers.empty());
+    }
+    EXPECT_EQ(Trips(*window).model()->rowCount(), 1 + 2 + 2);
+
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
 }
 
 }  // namespace
