@@ -8,8 +8,7 @@
 #include "base/Numbers.h"
 #include "base/ShortText.h"
 #include "files/NearestStation.h"
-#include "files/PlaceByName.h"
-#include "files/StationSearch.h"
+#include "files/PlaceFinder.h"
 #include "files/TextEncoding.h"
 
 namespace corvane::journal {
@@ -45,7 +44,7 @@ PlaceFinder KnownPlaces(const JournalStore* journal, const UserSettings& setting
             return JournalPlace{std::string(name), settings.Latitude, settings.Longitude, settings.Zone};
         }
         if (!*lists) *lists = files::ReadPlaceLists(dataFolder);
-        const std::optional<files::NamedPlace> listed = files::FindNamedPlace(name, **lists);
+        const std::optional<files::NamedPlace> listed = files::FindPlace(name, **lists).found;
         if (!listed) return std::nullopt;
         return JournalPlace{std::string(name), listed->place.latitude, listed->place.longitude,
                             ZoneOfListed(listed->place, listed->zoneName, settings.Zone)};
@@ -72,20 +71,6 @@ ZoneOfPosition ZoneOfNearestTown(const UserSettings& settings, std::filesystem::
         }
         return nearest && nearestKm <= kZoneGuessKm ? ZoneOfListed(*nearest, nearest->zoneName, fallback) : fallback;
     };
-}
-
-std::vector<std::string> ClosestPlaceNames(std::string_view name, const std::filesystem::path& dataFolder,
-                                           std::size_t most) {
-    const files::PlaceLists lists = files::ReadPlaceLists(dataFolder);
-    // Towns first, then stations, each with its share.
-    std::vector<std::string> names;
-    for (const std::string_view close : files::ClosestStationNames(name, lists.places, (most + 1) / 2)) {
-        names.emplace_back(close);
-    }
-    for (const std::string_view close : files::ClosestStationNames(name, lists.stations, most - names.size())) {
-        names.emplace_back(close);
-    }
-    return names;
 }
 
 }  // namespace corvane::journal

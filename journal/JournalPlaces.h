@@ -12,9 +12,10 @@
 namespace corvane::journal {
 
 // Places by name, without regard to case: one the journal has logged (none
-// when there is no journal yet), else the place in the settings, else one of
-// the place or station lists of `dataFolder` (read when first needed), each
-// with its own position and zone. `journal` must outlive the finder.
+// when there is no journal yet), else the place in the settings, else the one
+// place of the place or station lists of `dataFolder` (read when first
+// needed) that the name is found as (see files::FindPlace), each with its own
+// position and zone. `journal` must outlive the finder.
 PlaceFinder KnownPlaces(const JournalStore* journal, const UserSettings& settings, std::filesystem::path dataFolder);
 
 // The place in the settings, on the settings' clock.
@@ -25,10 +26,5 @@ JournalPlace CurrentPlace(const UserSettings& settings);
 // logged before places kept their own.
 inline constexpr double kZoneGuessKm = 200;
 ZoneOfPosition ZoneOfNearestTown(const UserSettings& settings, std::filesystem::path dataFolder);
-
-// At most `most` names of the place and station lists of `dataFolder` that
-// come closest to a name none of them holds.
-std::vector<std::string> ClosestPlaceNames(std::string_view name, const std::filesystem::path& dataFolder,
-                                           std::size_t most);
 
 }  // namespace corvane::journal
