@@ -6,6 +6,7 @@
 
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
+#include "cli/PlaceNotFound.h"
 #include "journal/JournalDays.h"
 #include "journal/JournalPlaces.h"
 #include "core/InstallFolders.h"
@@ -149,13 +150,9 @@ Result<std::pair<std::optional<LocalDate>, std::optional<LocalDate>>> DateSpan(c
     return std::pair{*from, *to};
 }
 
-constexpr std::size_t kNamesHinted = 5;
-
+// Never another place's position under the name asked for.
 Error UnknownPlace(const std::string& name) {
-    std::string message = "no place " + Quoted(name) + " in the journal or the place and station lists";
-    const std::vector<std::string> close = journal::ClosestPlaceNames(name, ProgramFolders().dataFolder, kNamesHinted);
-    for (std::size_t i = 0; i < close.size(); ++i) message += (i ? ", " : "; the closest names: ") + Quoted(close[i]);
-    return Fail(ErrorCode::NotFound, message, name);
+    return PlaceNotFound(name, files::FindPlace(name, files::ReadPlaceLists(ProgramFolders().dataFolder)));
 }
 
 Result<int> Add(const JournalRun& run) {
@@ -197,7 +194,6 @@ Result<int> Add(const JournalRun& run) {
     if (const auto name = run.parsed.Value("--location")) {
         const std::optional<JournalPlace> found =
             journal::KnownPlaces(journal ? &*journal : nullptr, settings, ProgramFolders().dataFolder)(*name);
-        // Never another place's position under the name asked for.
         if (!found) return UnknownPlace(*name);
         outing.Place = *found;
     }
