@@ -258,12 +258,13 @@ Result<int> Calibrate(const JournalRun& run) {
     const Result<std::vector<Outing>> outings = journal->ListForEvidence();
     if (!outings) return outings.error();
     const UserSettings settings = run.settings.Values();
-    const Result<journal::SettingDigits> fitted = journal::CalibrateSettings(
-        journal::RateJournal(*outings, settings, PeriodCentresFile()), journal::DigitsOfSettings(settings.Phases));
+    const std::vector<journal::RatedOuting> rated = journal::RateJournal(*outings, settings, PeriodCentresFile());
+    const Result<journal::SettingDigits> fitted =
+        journal::CalibrateSettings(rated, journal::DigitsOfSettings(settings.Phases));
     if (!fitted) return fitted.error();
     const PhaseSettings proposed = journal::SettingsOfDigits(*fitted);
     if (run.parsed.Has("--json")) {
-        format::WritePhaseSettingsJson(proposed, run.out);
+        format::WriteCalibrationJson(proposed, journal::RateSlots(rated), run.out);
     } else {
         format::WritePhaseSettingsText(proposed, run.out);
     }
