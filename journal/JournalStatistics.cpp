@@ -112,9 +112,10 @@ JournalStatistics SummariseOutings(std::span<const RatedOuting> outings) {
                        : std::nullopt;
         });
     std::ranges::copy(categories, statistics.ByCategory.begin());
-    const std::vector<CatchRate> periods = RatesByGroup(outings, statistics.ByPeriod.size(), [](const RatedOuting& outing) {
-        return std::optional<std::size_t>(static_cast<std::size_t>(outing.Period));
-    });
+    const std::vector<CatchRate> periods =
+        RatesByGroup(outings, statistics.ByPeriod.size(), [](const RatedOuting& outing) {
+            return std::optional<std::size_t>(static_cast<std::size_t>(outing.Period));
+        });
     std::ranges::copy(periods, statistics.ByPeriod.begin());
     statistics.Judgement = Judge(statistics.ByCategory);
     return statistics;

@@ -9,7 +9,9 @@ namespace {
 
 // `times` outings of two hours on the day, `caught` fish each.
 void Fish(std::vector<RatedOuting>& outings, MoonPhase phase, int day, int times, int caught) {
-    for (int i = 0; i < times; ++i) outings.push_back(RatedOuting{2, caught, 4, OutingPeriod::None, PhaseDay{phase, day}});
+    for (int i = 0; i < times; ++i) {
+        outings.push_back(RatedOuting{2, caught, 4, OutingPeriod::None, PhaseDay{phase, day}});
+    }
 }
 
 SettingDigits AllThrees() {
@@ -22,7 +24,9 @@ SettingDigits AllThrees() {
 void MakeUp(std::vector<RatedOuting>& outings, int total) {
     int caught = 0;
     for (const RatedOuting& outing : outings) caught += outing.Catch;
-    while (outings.size() < kCalibrationOutings) outings.push_back(RatedOuting{2, 0, 2, OutingPeriod::None, std::nullopt});
+    while (outings.size() < kCalibrationOutings) {
+        outings.push_back(RatedOuting{2, 0, 2, OutingPeriod::None, std::nullopt});
+    }
     outings.back().Catch += total - caught;
 }
 

@@ -184,7 +184,8 @@ TEST(Statistics, TheVerdictWeighsTheRateRatioByTheSpreadOfTheOutings) {
          Joined(Repeated(20, {Fished(1, 2, 1)}), Repeated(20, {Fished(1, 4, 4)})), Verdict::Kind::PoorestAhead},
         // 40 fish in ten hours against 10: the Poisson intervals 2.86..5.45 and 0.48..1.84 lie
         // apart, but the 40 came in one school.
-        {"one school", Joined(Joined(Repeated(9, {Fished(1, 0, 1)}), {Fished(1, 40, 1)}), Repeated(10, {Fished(1, 1, 4)})),
+        {"one school",
+         Joined(Joined(Repeated(9, {Fished(1, 0, 1)}), {Fished(1, 40, 1)}), Repeated(10, {Fished(1, 1, 4)})),
          Verdict::Kind::NotEnoughEvidence},
         {"the same schools on both", Repeated(20, {Fished(1, 0, 1), Fished(1, 9, 1), Fished(1, 0, 4), Fished(1, 9, 4)}),
          Verdict::Kind::NotEnoughEvidence},
