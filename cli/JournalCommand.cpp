@@ -54,7 +54,8 @@ constexpr const char* kUsage =
     "of a file or nothing. stats gives the catch per hour by category of day and by\n"
     "solunar period (major or minor when at least half of an outing lies inside one)\n"
     "with 95 % intervals, and a verdict. calibrate proposes phase settings from the\n"
-    "catch rate on each day after each phase (at least 40 outings); --apply stores them.\n"
+    "catch rate on each day after each phase (at least 40 outings; a day with fewer than\n"
+    "5 keeps its digit); --apply stores them.\n"
     "The moon's times of each day asked about are kept in ~/.cache/Corvane for the next run.\n";
 
 struct JournalRun {
@@ -320,12 +321,14 @@ Result<int> Calibrate(const JournalRun& run) {
     const UserSettings settings = run.settings.Values();
     const journal::SearchesKept kept =
         run.parsed.Has("--apply") ? journal::SearchesKept::Added : journal::SearchesKept::ReadOnly;
-    const Result<journal::SettingDigits> fitted = journal::CalibrateSettings(
-        journal::RateJournal(*outings, settings, PeriodCentresFile(), kept), journal::DigitsOfSettings(settings.Phases));
+    const std::vector<journal::RatedOuting> rated =
+        journal::RateJournal(*outings, settings, PeriodCentresFile(), kept);
+    const Result<journal::SettingDigits> fitted =
+        journal::CalibrateSettings(rated, journal::DigitsOfSettings(settings.Phases));
     if (!fitted) return fitted.error();
     const PhaseSettings proposed = journal::SettingsOfDigits(*fitted);
     if (run.parsed.Has("--json")) {
-        format::WritePhaseSettingsJson(proposed, run.out);
+        format::WriteCalibrationJson(proposed, journal::RateSlots(rated), run.out);
     } else {
         format::WritePhaseSettingsText(proposed, run.out);
     }

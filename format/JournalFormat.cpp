@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "base/CivilTime.h"
+#include "format/PhaseSettingsFormat.h"
 
 namespace corvane::format {
 
@@ -85,6 +86,15 @@ std::string_view PeriodName(journal::OutingPeriod period) {
     return "none";
 }
 
+std::string_view VerdictKindName(Verdict::Kind kind) {
+    switch (kind) {
+        case Verdict::Kind::BestAhead: return "better";
+        case Verdict::Kind::PoorestAhead: return "worse";
+        case Verdict::Kind::NotEnoughEvidence: break;
+    }
+    return "not_enough_evidence";
+}
+
 std::string VerdictText(const journal::JournalStatistics& statistics, const CategoryNames& names) {
     const Verdict& verdict = statistics.Judgement;
     if (verdict.Best == 0) return "not enough evidence yet: the journal has no outings";
@@ -106,7 +116,7 @@ std::string VerdictText(const journal::JournalStatistics& statistics, const Cate
             return "the predictions do not work for you: " + rates + "; the poorest days are clearly better";
         case Verdict::Kind::NotEnoughEvidence: break;
     }
-    return "not enough evidence yet: " + rates + "; the intervals overlap";
+    return "not enough evidence yet: " + rates + "; the difference could be chance";
 }
 
 void WriteStatisticsJson(const journal::JournalStatistics& statistics, const CategoryNames& names, std::ostream& out) {
@@ -130,6 +140,7 @@ void WriteStatisticsJson(const journal::JournalStatistics& statistics, const Cat
     }
     document["by_period"] = std::move(periods);
     document["verdict"] = VerdictText(statistics, names);
+    document["verdict_kind"] = VerdictKindName(statistics.Judgement.Outcome);
     out << document.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
 }
 
@@ -160,6 +171,28 @@ void WriteStatisticsText(const journal::JournalStatistics& statistics, const Cat
         row(std::string(PeriodName(period)), statistics.ByPeriod[static_cast<std::size_t>(period)]);
     }
     out << "\n" << VerdictText(statistics, names) << '\n';
+}
+
+void WriteCalibrationJson(const PhaseSettings& proposed, const journal::SlotRates& rates, std::ostream& out) {
+    nlohmann::ordered_json document = PhaseSettingsJson(proposed);
+    nlohmann::ordered_json slots = nlohmann::ordered_json::array();
+    // The settings' phases come in the order of the slots' phases.
+    std::size_t phase = 0;
+    for (const auto& [name, digits] : document.items()) {
+        const std::string setting = digits.get<std::string>();
+        for (std::size_t day = 0; day < rates.Slots[phase].size(); ++day) {
+            const journal::SlotRate& slot = rates.Slots[phase][day];
+            nlohmann::ordered_json entry{{"phase", name}, {"day", day + 1}, {"digit", setting.at(day) - '0'}};
+            AddRate(entry, slot.Rate);
+            entry["relative_rate"] = OptionalNumber(slot.Relative);
+            entry["relative_low"] = OptionalNumber(slot.RelativeLow);
+            entry["relative_high"] = OptionalNumber(slot.RelativeHigh);
+            slots.push_back(std::move(entry));
+        }
+        ++phase;
+    }
+    document["slots"] = std::move(slots);
+    out << document.dump() << '\n';
 }
 
 }  // namespace corvane::format

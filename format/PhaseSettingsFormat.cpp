@@ -13,10 +13,14 @@ constexpr std::size_t kNameWidth = 15;  // "First Quarter" and two blanks
 
 }  // namespace
 
-void WritePhaseSettingsJson(const PhaseSettings& phaseSettings, std::ostream& out) {
+nlohmann::ordered_json PhaseSettingsJson(const PhaseSettings& phaseSettings) {
     nlohmann::ordered_json document;
     for (std::size_t p = 0; p < kJsonNames.size(); ++p) document[kJsonNames[p]] = phaseSettings.*kPhaseSettingOf[p];
-    out << document.dump() << '\n';
+    return document;
+}
+
+void WritePhaseSettingsJson(const PhaseSettings& phaseSettings, std::ostream& out) {
+    out << PhaseSettingsJson(phaseSettings).dump() << '\n';
 }
 
 void WritePhaseSettingsText(const PhaseSettings& phaseSettings, std::ostream& out) {

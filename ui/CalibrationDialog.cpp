@@ -7,6 +7,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "journal/JournalCalibration.h"
 #include "ui/QtText.h"
 
 namespace corvane::ui {
@@ -16,8 +17,9 @@ CalibrationDialog::CalibrationDialog(const PhaseSettings& current, const PhaseSe
     : QDialog(parent) {
     setWindowTitle(tr("Calibrate from my journal"));
     auto* intro = new QLabel(tr("From the catch rate of your %n trip(s) on each day after each phase, measured "
-                                "against your overall rate. Days without trips keep their setting.",
-                                nullptr, outings),
+                                "against your overall rate. Days with fewer than %1 trips keep their setting.",
+                                nullptr, outings)
+                                 .arg(journal::kSlotOutings),
                              this);
     intro->setWordWrap(true);
     auto* table = new QTableWidget(4, 2, this);

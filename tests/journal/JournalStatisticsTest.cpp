@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
 
 #include "journal/JournalStatistics.h"
 #include "journal/PoissonInterval.h"
@@ -17,6 +18,23 @@ TEST(PoissonInterval, ChiSquareQuantilesMatchTables) {
                           Case{0.025, 20, 9.590777}, Case{0.975, 22, 36.780712}, Case{0.975, 100, 129.561}}) {
         EXPECT_NEAR(ChiSquareQuantile(c.p, c.degrees), c.expected, 1e-3 * c.expected) << c.p << " " << c.degrees;
     }
+}
+
+// Student's t quantiles from mpmath (40 digits, see below), which agree with
+// the published tables (12.706, 4.303, 3.182, 2.262, 2.045, 1.984, 1.962).
+TEST(PoissonInterval, StudentTQuantilesMatchTables) {
+    struct Case {
+        double p, degrees, expected;
+    };
+    for (const Case& c : {Case{0.975, 1, 12.7062047362}, Case{0.975, 2, 4.30265272975}, Case{0.975, 3, 3.18244630528},
+                          Case{0.975, 9, 2.2621571628}, Case{0.975, 29, 2.04522964213},
+                          Case{0.975, 99, 1.98421695159}, Case{0.975, 999, 1.96234146113},
+                          Case{0.975, 2999, 1.96075531921}, Case{0.995, 5, 4.03214298356},
+                          Case{0.9, 1.5, 2.19639841757}, Case{0.025, 2, -4.30265272975}}) {
+        EXPECT_NEAR(StudentTQuantile(c.p, c.degrees), c.expected, 1e-9 * std::abs(c.expected))
+            << c.p << " " << c.degrees;
+    }
+    EXPECT_NEAR(StudentTQuantile(0.5, 7), 0, 1e-12);
 }
 
 TEST(PoissonInterval, ExactIntervalsOfCounts) {
@@ -74,49 +92,131 @@ TEST(PeriodRule, MajorWinsAndHalfMustLieInsideOnePeriod) {
     EXPECT_EQ(PeriodOf(1380, 1, day), OutingPeriod::None);  // the next evening's major period is not this day's
 }
 
-TEST(Statistics, HandWorkedJournal) {
-    // Category 1: 10 fish in 4 hours over two outings; category 4: 1 fish in 5 hours.
+RatedOuting Fished(double hours, int caught, int category, OutingPeriod period = OutingPeriod::None) {
+    return RatedOuting{hours, caught, category, period, std::nullopt};
+}
+
+// Reference values worked with python3 and mpmath (40 digits): the t quantile
+// by bisection on P(T > t) = I_{v/(v+t^2)}(v/2, 1/2) / 2 with mpmath.betainc,
+// the chi-square quantiles by bisection on mpmath.gammainc; then
+//   R = C / H,  se = sqrt(n / (n - 1) * sum (c - R h)^2) / H,
+//   robust = R exp(-+ t se / R),  Poisson = Garwood(C) / H.
+TEST(Statistics, RobustIntervalsAgainstHandWorkedGroups) {
     const std::vector<RatedOuting> outings{
-        {2, 6, 1, OutingPeriod::Major, std::nullopt},
-        {2, 4, 1, OutingPeriod::Minor, std::nullopt},
-        {5, 1, 4, OutingPeriod::None, std::nullopt},
+        // Category 1, n = 3: C = 9, H = 6, R = 1.5; residuals -3, 4.5, -1.5 square to 31.5;
+        // se = sqrt(1.5 * 31.5) / 6 = 1.1456439237; t(0.975, 2) = 4.3026527297;
+        // robust 1.5 exp(-+3.2862040) = 0.0560932275 .. 40.1117942483, wider on both sides than
+        // the Poisson 4.1153731 / 6 = 0.6858955 .. 17.0848035 / 6 = 2.8474672.
+        Fished(2, 0, 1, OutingPeriod::Major),
+        Fished(1, 6, 1, OutingPeriod::Major),
+        Fished(3, 3, 1, OutingPeriod::Minor),
+        // Category 4, n = 4 of an hour each: C = 9, H = 4, R = 2.25; squares 1.5625 + 0.0625 +
+        // 0.5625 * 2 = 2.75; se = sqrt(4 / 3 * 2.75) / 4 = 0.4787135539; t(0.975, 3) = 3.1824463053;
+        // robust 1.1431960743 .. 4.4283741994, Poisson 1.0288432743 .. 4.2712008629: the wider
+        // interval takes the Poisson low and the robust high.
+        Fished(1, 1, 4),
+        Fished(1, 2, 4),
+        Fished(1, 3, 4),
+        Fished(1, 3, 4),
     };
     const JournalStatistics statistics = SummariseOutings(outings);
-    EXPECT_EQ(statistics.All.Outings, 3);
-    EXPECT_EQ(statistics.All.Hours, 9);
-    EXPECT_EQ(statistics.All.Catch, 11);
+    EXPECT_EQ(statistics.All.Outings, 7);
+    EXPECT_EQ(statistics.All.Hours, 10);
+    EXPECT_EQ(statistics.All.Catch, 18);
     const CatchRate& best = statistics.ByCategory[0];
-    EXPECT_DOUBLE_EQ(*best.Rate, 2.5);
-    EXPECT_NEAR(*best.RateLow, 4.795389 / 4, 1e-5);
-    EXPECT_NEAR(*best.RateHigh, 18.390356 / 4, 1e-5);
+    EXPECT_DOUBLE_EQ(*best.Rate, 1.5);
+    EXPECT_NEAR(*best.RateLow, 0.0560932275, 1e-9);
+    EXPECT_NEAR(*best.RateHigh, 40.1117942483, 1e-8);
     const CatchRate& poorest = statistics.ByCategory[3];
-    EXPECT_NEAR(*poorest.RateLow, 0.025318 / 5, 1e-6);
-    EXPECT_NEAR(*poorest.RateHigh, 5.571643 / 5, 1e-6);
+    EXPECT_DOUBLE_EQ(*poorest.Rate, 2.25);
+    EXPECT_NEAR(*poorest.RateLow, 1.0288432743, 1e-8);
+    EXPECT_NEAR(*poorest.RateHigh, 4.4283741994, 1e-8);
     EXPECT_FALSE(statistics.ByCategory[1].Rate);
-    EXPECT_EQ(statistics.ByPeriod[0].Catch, 6);
-    EXPECT_EQ(statistics.ByPeriod[1].Catch, 4);
-    EXPECT_EQ(statistics.ByPeriod[2].Catch, 1);
-    // At most 1.114 fish an hour on the poorest days, at least 1.199 on the best.
-    EXPECT_EQ(statistics.Judgement.Outcome, Verdict::Kind::BestAhead);
+    // The periods take the same intervals: the major one's two outings, C = 6, H = 3, R = 2,
+    // residuals -4 and 4, se = sqrt(2 * 32) / 3; t(0.975, 1) = 12.7062047362.
+    const CatchRate& major = statistics.ByPeriod[0];
+    EXPECT_EQ(major.Catch, 6);
+    EXPECT_NEAR(*major.RateHigh, 2 * std::exp(12.7062047362 * 8.0 / 3 / 2), 1e-6 * *major.RateHigh);
+    EXPECT_EQ(statistics.ByPeriod[1].Catch, 3);
+    EXPECT_EQ(statistics.ByPeriod[2].Catch, 9);
+    // ln(1.5 / 2.25) = -0.405 against 1.96 * 1.718 for the two log-scale errors.
+    EXPECT_EQ(statistics.Judgement.Outcome, Verdict::Kind::NotEnoughEvidence);
     EXPECT_EQ(statistics.Judgement.Best, 1);
     EXPECT_EQ(statistics.Judgement.Poorest, 4);
 }
 
-TEST(Statistics, VerdictWaitsWhileIntervalsOverlapOrOneCategoryIsFished) {
-    const std::vector<RatedOuting> close{{4, 5, 2, OutingPeriod::None, std::nullopt},
-                                         {4, 3, 3, OutingPeriod::None, std::nullopt}};
-    const Verdict overlap = SummariseOutings(close).Judgement;
-    EXPECT_EQ(overlap.Outcome, Verdict::Kind::NotEnoughEvidence);
-    EXPECT_EQ(overlap.Best, 2);
-    EXPECT_EQ(overlap.Poorest, 3);
+TEST(Statistics, ThePoissonIntervalStandsAloneForOneOutingNoCatchOrNoSpread) {
+    const auto single = SummariseOutings(std::vector<RatedOuting>{Fished(4, 10, 2)}).ByCategory[1];
+    EXPECT_NEAR(*single.RateLow, 4.795389 / 4, 1e-6);
+    EXPECT_NEAR(*single.RateHigh, 18.390356 / 4, 1e-6);
+    const auto empty = SummariseOutings(std::vector<RatedOuting>{Fished(2, 0, 2), Fished(3, 0, 2)}).ByCategory[1];
+    EXPECT_EQ(*empty.Rate, 0);
+    EXPECT_EQ(*empty.RateLow, 0);
+    EXPECT_NEAR(*empty.RateHigh, 3.688879 / 5, 1e-6);
+    // Catches exactly in proportion to the hours: the robust interval shrinks to the rate.
+    const auto even = SummariseOutings(std::vector<RatedOuting>{Fished(1, 5, 2), Fished(1, 5, 2)}).ByCategory[1];
+    EXPECT_NEAR(*even.RateLow, 4.795389 / 2, 1e-6);
+    EXPECT_NEAR(*even.RateHigh, 18.390356 / 2, 1e-6);
+    EXPECT_FALSE(SummariseOutings(std::vector<RatedOuting>{Fished(0, 0, 2)}).ByCategory[1].Rate);
+}
 
-    const std::vector<RatedOuting> single{{4, 50, 2, OutingPeriod::None, std::nullopt}};
-    EXPECT_EQ(SummariseOutings(single).Judgement.Outcome, Verdict::Kind::NotEnoughEvidence);
+std::vector<RatedOuting> Repeated(std::size_t times, std::vector<RatedOuting> outings) {
+    std::vector<RatedOuting> all;
+    for (std::size_t i = 0; i < times; ++i) all.insert(all.end(), outings.begin(), outings.end());
+    return all;
+}
+
+std::vector<RatedOuting> Joined(std::vector<RatedOuting> first, const std::vector<RatedOuting>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+TEST(Statistics, TheVerdictWeighsTheRateRatioByTheSpreadOfTheOutings) {
+    struct Case {
+        const char* what;
+        std::vector<RatedOuting> outings;
+        Verdict::Kind expected;
+    };
+    const std::vector<Case> cases{
+        {"steady catches, twice the rate",
+         Joined(Repeated(20, {Fished(1, 4, 1)}), Repeated(20, {Fished(1, 2, 4)})), Verdict::Kind::BestAhead},
+        {"steady catches, half the rate",
+         Joined(Repeated(20, {Fished(1, 2, 1)}), Repeated(20, {Fished(1, 4, 4)})), Verdict::Kind::PoorestAhead},
+        // 40 fish in ten hours against 10: the Poisson intervals 2.86..5.45 and 0.48..1.84 lie
+        // apart, but the 40 came in one school.
+        {"one school",
+         Joined(Joined(Repeated(9, {Fished(1, 0, 1)}), {Fished(1, 40, 1)}), Repeated(10, {Fished(1, 1, 4)})),
+         Verdict::Kind::NotEnoughEvidence},
+        {"the same schools on both", Repeated(20, {Fished(1, 0, 1), Fished(1, 9, 1), Fished(1, 0, 4), Fished(1, 9, 4)}),
+         Verdict::Kind::NotEnoughEvidence},
+        // No catch counts as half a fish: ln(2 / (0.5 / 20)) = 4.38 against 1.96 * 1.42.
+        {"nothing on the poorest days", Joined(Repeated(20, {Fished(1, 2, 1)}), Repeated(20, {Fished(1, 0, 4)})),
+         Verdict::Kind::BestAhead},
+        {"nothing on the best days", Joined(Repeated(20, {Fished(1, 0, 1)}), Repeated(20, {Fished(1, 2, 4)})),
+         Verdict::Kind::PoorestAhead},
+        {"one fish against none", Joined(Repeated(20, {Fished(1, 0, 1)}), {Fished(20, 1, 4)}),
+         Verdict::Kind::NotEnoughEvidence},
+        {"nothing on either", Joined(Repeated(5, {Fished(1, 0, 1)}), Repeated(50, {Fished(4, 0, 3)})),
+         Verdict::Kind::NotEnoughEvidence},
+        // One outing of 30 fish each: log-scale errors of 0.19119269 (the Garwood interval's
+        // half-width over 1.96, above 1/sqrt(30)), so the ratio must reach
+        // exp(1.96 * sqrt(2) * 0.19119269) = 1.6988463.
+        {"just past the threshold", {Fished(1, 30, 1), Fished(1.6990, 30, 4)}, Verdict::Kind::BestAhead},
+        {"just short of it", {Fished(1, 30, 1), Fished(1.6987, 30, 4)}, Verdict::Kind::NotEnoughEvidence},
+        {"just past it the other way", {Fished(1.6990, 30, 1), Fished(1, 30, 4)}, Verdict::Kind::PoorestAhead},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SummariseOutings(c.outings).Judgement.Outcome, c.expected) << c.what;
+}
+
+TEST(Statistics, VerdictNeedsTwoCategoriesFished) {
+    const Verdict single = SummariseOutings(std::vector<RatedOuting>{Fished(4, 50, 2), Fished(1, 0, 2)}).Judgement;
+    EXPECT_EQ(single.Outcome, Verdict::Kind::NotEnoughEvidence);
+    EXPECT_EQ(single.Best, 2);
+    EXPECT_EQ(single.Poorest, 2);
     EXPECT_EQ(SummariseOutings({}).Judgement.Best, 0);
-
-    const std::vector<RatedOuting> reversed{{10, 1, 1, OutingPeriod::None, std::nullopt},
-                                            {10, 40, 4, OutingPeriod::None, std::nullopt}};
-    EXPECT_EQ(SummariseOutings(reversed).Judgement.Outcome, Verdict::Kind::PoorestAhead);
+    const Verdict between = SummariseOutings(std::vector<RatedOuting>{Fished(4, 5, 2), Fished(4, 3, 3)}).Judgement;
+    EXPECT_EQ(between.Best, 2);
+    EXPECT_EQ(between.Poorest, 3);
 }
 
 TEST(Statistics, EachDateAndPlaceIsPredictedOnce) {

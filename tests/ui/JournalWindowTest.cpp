@@ -197,8 +197,8 @@ TEST_F(JournalWindowTest, EvidenceShowsBarsAndTheVerdictAndCalibrationAsksBefore
     ASSERT_FALSE(desktop.messages.isEmpty());
     EXPECT_TRUE(desktop.messages.back().contains("27")) << desktop.messages.back().toStdString();
 
-    std::vector<journal::Outing> more;
-    for (int day = 1; day <= 13; ++day) more.push_back(Trip({2026, 3, day}, 0, "Bream"));
+    // Empty trips two days after the Full Moon, enough of them to move that day's digit.
+    const std::vector<journal::Outing> more(13, Trip({2026, 3, 5}, 0, "Bream"));
     Prefill(more);
     window = OpenWindow();
     const PhaseSettings before = LoadUserSettings(store).settings.Phases;
