@@ -13,7 +13,7 @@
 namespace corvane::ui {
 
 CalibrationDialog::CalibrationDialog(const PhaseSettings& current, const PhaseSettings& proposed, int outings,
-                                     QWidget* parent)
+                                     const journal::SlotRates& days, QWidget* parent)
     : QDialog(parent) {
     setWindowTitle(tr("Calibrate from my journal"));
     auto* intro = new QLabel(tr("From the catch rate of your %n trip(s) on each day after each phase, measured "
@@ -22,9 +22,9 @@ CalibrationDialog::CalibrationDialog(const PhaseSettings& current, const PhaseSe
                                  .arg(journal::kSlotOutings),
                              this);
     intro->setWordWrap(true);
-    auto* table = new QTableWidget(4, 2, this);
+    auto* table = new QTableWidget(4, 3, this);
     table->setObjectName(QStringLiteral("settings"));
-    table->setHorizontalHeaderLabels({tr("In force"), tr("Proposed")});
+    table->setHorizontalHeaderLabels({tr("In force"), tr("Proposed"), tr("Trips on days 1 to 7")});
     table->setVerticalHeaderLabels({tr("Full Moon"), tr("Last Quarter"), tr("New Moon"), tr("First Quarter")});
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -41,6 +41,11 @@ CalibrationDialog::CalibrationDialog(const PhaseSettings& current, const PhaseSe
             item->setFont(bold);
         }
         table->setItem(row, 1, item);
+        QStringList trips;
+        for (const journal::SlotRate& slot : days.Slots[static_cast<std::size_t>(row)]) {
+            trips << QString::number(slot.Rate.Outings);
+        }
+        table->setItem(row, 2, new QTableWidgetItem(trips.join(QStringLiteral(" "))));
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Apply | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Apply)->setObjectName(QStringLiteral("apply"));
@@ -50,7 +55,7 @@ CalibrationDialog::CalibrationDialog(const PhaseSettings& current, const PhaseSe
     layout->addWidget(intro);
     layout->addWidget(table);
     layout->addWidget(buttons);
-    resize(460, 320);
+    resize(620, 320);
 }
 
 }  // namespace corvane::ui

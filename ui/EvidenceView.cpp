@@ -34,6 +34,12 @@ EvidenceView::EvidenceView(QWidget* parent) : QWidget(parent) {
     verdict_->setObjectName(QStringLiteral("verdict"));
     verdict_->setWordWrap(true);
     verdict_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    fitted_ = new QLabel(tr("The phase settings in force were calibrated from these same trips, so this verdict "
+                            "cannot test them: only trips logged since can."),
+                         this);
+    fitted_->setObjectName(QStringLiteral("fitted"));
+    fitted_->setWordWrap(true);
+    fitted_->hide();
     calibrate_ = new QPushButton(tr("&Calibrate from my journal..."), this);
     calibrate_->setObjectName(QStringLiteral("calibrate"));
     connect(calibrate_, &QPushButton::clicked, this, &EvidenceView::calibrateRequested);
@@ -43,6 +49,7 @@ EvidenceView::EvidenceView(QWidget* parent) : QWidget(parent) {
     layout->addWidget(Framed(tr("Catch per hour by category of day (bars: 95 % intervals)"), byCategory_, this), 2);
     layout->addWidget(Framed(tr("Catch per hour by solunar period"), byPeriod_, this), 2);
     layout->addWidget(verdict_);
+    layout->addWidget(fitted_);
     layout->addWidget(calibrate_, 0, Qt::AlignLeft);
 }
 
@@ -51,7 +58,9 @@ void EvidenceView::ShowWorking() {
     calibrate_->setEnabled(false);
 }
 
-void EvidenceView::Show(const journal::JournalStatistics& statistics, const std::array<std::string, 4>& categoryNames) {
+void EvidenceView::Show(const journal::JournalStatistics& statistics, const std::array<std::string, 4>& categoryNames,
+                        bool fittedToTheseTrips) {
+    fitted_->setVisible(fittedToTheseTrips);
     std::vector<RateBars::Bar> categories;
     for (std::size_t i = 0; i < categoryNames.size(); ++i) {
         categories.push_back(

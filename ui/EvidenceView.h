@@ -21,7 +21,10 @@ class EvidenceView final : public QWidget {
 public:
     explicit EvidenceView(QWidget* parent = nullptr);
 
-    void Show(const journal::JournalStatistics& statistics, const std::array<std::string, 4>& categoryNames);
+    // `fittedToTheseTrips`: the phase settings in force were calibrated from
+    // these same trips, so the verdict cannot test them, and says so.
+    void Show(const journal::JournalStatistics& statistics, const std::array<std::string, 4>& categoryNames,
+              bool fittedToTheseTrips = false);
     // While the trips are set beside the predictions.
     void ShowWorking();
 
@@ -33,6 +36,7 @@ private:
     RateBars* byPeriod_;
     QLabel* totals_;
     QLabel* verdict_;
+    QLabel* fitted_;
     QPushButton* calibrate_;
 };
 

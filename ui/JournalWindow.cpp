@@ -382,7 +382,8 @@ void JournalWindow::ShowEvidence() {
     WaitForJournal();
     const UserSettings settings = settings_.Values();
     if (rated_ && rated_->Settings == settings && rated_->TripsVersion == tripsVersion_) {
-        evidence_->Show(journal::SummariseOutings(rated_->Trips), settings.CategoryNames);
+        evidence_->Show(journal::SummariseOutings(rated_->Trips), settings.CategoryNames,
+                        fittedSettings_ && *fittedSettings_ == settings.Phases);
         emit evidenceShown();
         return;
     }
@@ -418,9 +419,10 @@ bool JournalWindow::Calibrate() {
         return false;
     }
     const PhaseSettings proposed = journal::SettingsOfDigits(*fitted);
-    CalibrationDialog dialog(settings.Phases, proposed, model_->rowCount(), this);
+    CalibrationDialog dialog(settings.Phases, proposed, model_->rowCount(), journal::RateSlots(rated_->Trips), this);
     if (dialog.exec() != QDialog::Accepted) return false;
     settings_.Change([&proposed](UserSettings& s) { s.Phases = proposed; });
+    fittedSettings_ = proposed;
     ShowEvidence();
     emit phaseSettingsApplied();
     return true;

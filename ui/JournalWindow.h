@@ -119,6 +119,8 @@ private:
     std::optional<RatedTrips> rated_;
     QFutureWatcher<RatedTrips> rating_;
     int tripsVersion_ = 0;  // counts the reloads of the trips
+    // The phase settings last calibrated from the trips, while they are in force.
+    std::optional<PhaseSettings> fittedSettings_;
 };
 
 }  // namespace corvane::ui

@@ -12,6 +12,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -205,9 +206,22 @@ TEST_F(JournalWindowTest, EvidenceShowsBarsAndTheVerdictAndCalibrationAsksBefore
     WhenDialogOpens([](QDialog& dialog) { dialog.reject(); });
     EXPECT_FALSE(window->Calibrate());
     EXPECT_EQ(LoadUserSettings(store).settings.Phases, before);
-    WhenDialogOpens([](QDialog& dialog) { dialog.findChild<QPushButton*>("apply")->click(); });
+    WhenDialogOpens([](QDialog& dialog) {
+        // Each day's trips beside the settings: the 13 trips of 5 March on one day of one setting.
+        auto* table = dialog.findChild<QTableWidget*>("settings");
+        int most = 0;
+        for (int row = 0; row < 4; ++row) {
+            for (const QString& count : table->item(row, 2)->text().split(' ')) most = std::max(most, count.toInt());
+        }
+        EXPECT_GE(most, 13);
+        dialog.findChild<QPushButton*>("apply")->click();
+    });
+    QSignalSpy reshown(window.get(), &JournalWindow::evidenceShown);
     EXPECT_TRUE(window->Calibrate());
     EXPECT_NE(LoadUserSettings(store).settings.Phases, before);
+    // The verdict then rests on the trips the settings were fitted to, and says so.
+    ASSERT_TRUE(reshown.wait(20000));
+    EXPECT_FALSE(window->findChild<QLabel*>("fitted")->isHidden());
 }
 
 // The journal is read away from the window: the buttons wait for it, and an
