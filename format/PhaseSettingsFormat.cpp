@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/TideCalculator.h"
+#include "format/JsonText.h"
 
 namespace corvane::format {
 
@@ -16,7 +17,7 @@ constexpr std::size_t kNameWidth = 15;  // "First Quarter" and two blanks
 void WritePhaseSettingsJson(const PhaseSettings& phaseSettings, std::ostream& out) {
     nlohmann::ordered_json document;
     for (std::size_t p = 0; p < kJsonNames.size(); ++p) document[kJsonNames[p]] = phaseSettings.*kPhaseSettingOf[p];
-    out << document.dump() << '\n';
+    out << JsonText(document) << '\n';
 }
 
 void WritePhaseSettingsText(const PhaseSettings& phaseSettings, std::ostream& out) {

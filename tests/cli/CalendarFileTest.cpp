@@ -44,6 +44,7 @@ std::vector<std::string> ContentLines(const std::string& raw) {
         at = end + 2;
         EXPECT_LE(line.size(), 75U) << line;
         EXPECT_EQ(line.find('\n'), std::string::npos) << "a bare line feed in " << line;
+        EXPECT_EQ(line.find('\r'), std::string::npos) << "a bare carriage return in " << line;
         if (line.starts_with(' ')) {
             EXPECT_FALSE(lines.empty());
             EXPECT_FALSE(line.size() > 1 && IsContinuationByte(line[1])) << "folded inside a character: " << line;
@@ -112,6 +113,14 @@ TEST(CalendarFile, LinesEndInCrLfAndFoldBetweenCharacters) {
         EXPECT_EQ(event.at("DTSTAMP").size(), 16U) << event.at("DTSTAMP");  // yyyymmddThhmmssZ
     }
     EXPECT_EQ(Unescaped(events.front().at("LOCATION")), place);
+}
+
+TEST(CalendarFile, EveryLineBreakInATextIsEscapedAndOtherControlsDropped) {
+    MemorySettingsStore store;
+    settings::Write(store, settings::kLocationDesc, "Bay\rPoint\r\nEnd\nPier\x01\t2");
+    const std::vector<Event> events = Events(ContentLines(Calendar(store, "2006-03-15", "2006-03-15")));
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front().at("LOCATION"), "Bay\\nPoint\\nEnd\\nPier\t2");
 }
 
 TEST(CalendarFile, TheWorkedExamplesDaysAndPeriods) {
