@@ -133,8 +133,11 @@ TEST(SolunarReport, APageLargerThanTheBoundIsRefused) {
     for (const auto& k : cases) {
         const Result<std::string> page = FillReport(k.joined, ReportKind::Effect, c);
         EXPECT_EQ(page.ok(), k.filled) << k.joined.size();
-        if (page) EXPECT_LE(page->size(), kMaxReportPageBytes);
-        if (!page) EXPECT_EQ(page.error().code, ErrorCode::OutOfRange);
+        if (page) {
+            EXPECT_LE(page->size(), kMaxReportPageBytes);
+        } else {
+            EXPECT_EQ(page.error().code, ErrorCode::OutOfRange);
+        }
     }
 }
 
