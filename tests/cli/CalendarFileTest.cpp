@@ -12,6 +12,7 @@
 
 #include "cli/Cli.h"
 #include "core/SettingKeys.h"
+#include "format/SolunarTable.h"
 
 using namespace corvane;
 
@@ -115,10 +116,16 @@ TEST(CalendarFile, LinesEndInCrLfAndFoldBetweenCharacters) {
     EXPECT_EQ(Unescaped(events.front().at("LOCATION")), place);
 }
 
+// The stored settings hold no control characters, but a place list's name may.
 TEST(CalendarFile, EveryLineBreakInATextIsEscapedAndOtherControlsDropped) {
-    MemorySettingsStore store;
-    settings::Write(store, settings::kLocationDesc, "Bay\rPoint\r\nEnd\nPier\x01\t2");
-    const std::vector<Event> events = Events(ContentLines(Calendar(store, "2006-03-15", "2006-03-15")));
+    format::DaySettings settings;
+    settings.Settings.LocationDesc = "Bay\rPoint\r\nEnd\nPier\x01\t2";
+    const LocalDate day{2006, 3, 15};
+    const auto days = format::ComputeTable(settings, day, day);
+    ASSERT_TRUE(days);
+    std::ostringstream raw;
+    format::WriteTableIcs(*days, settings, Instant{}, raw);
+    const std::vector<Event> events = Events(ContentLines(raw.str()));
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events.front().at("LOCATION"), "Bay\\nPoint\\nEnd\\nPier\t2");
 }
