@@ -45,9 +45,14 @@ std::optional<std::string> ParsedArguments::Value(std::string_view option) const
 Result<ParsedArguments> ParseArguments(std::span<const std::string> args, std::span<const KnownOption> allowed,
                                        std::string_view command) {
     ParsedArguments parsed;
+    bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (!arg.starts_with("--")) {
+        if (arg == "--" && !optionsEnded) {
+            optionsEnded = true;
+            continue;
+        }
+        if (optionsEnded || !arg.starts_with("--")) {
             parsed.positionals.push_back(arg);
             continue;
         }

@@ -36,7 +36,8 @@ struct ParsedArguments {
 };
 
 // "--name value" or "--name=value" for options that take a value; anything
-// else starting with "--" must be a known switch. An unknown option's message
+// else starting with "--" must be a known switch, until a "--" ends the
+// options and the arguments after it are all positional. An unknown option's message
 // names the nearest known one and points at `command`'s --help.
 Result<ParsedArguments> ParseArguments(std::span<const std::string> args, std::span<const KnownOption> allowed,
                                        std::string_view command = "");

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <sstream>
 #include <string_view>
 
@@ -15,6 +16,7 @@
 #include "core/ProgramInformation.h"
 #include "base/ShortText.h"
 #include "core/UserSettings.h"
+#include "files/TextEncoding.h"
 
 namespace corvane::cli {
 
@@ -87,9 +89,26 @@ void ReportUnusableSettings(const SettingsModel& settings, std::ostream& err) {
     if (!problems.empty()) err << "corvane-cli: stored settings that cannot be used: " << problems << '\n';
 }
 
+// Every text the program takes in and gives out is UTF-8, so an argument in
+// another encoding is refused before it can reach an answer.
+std::optional<std::string> NotUtf8Argument(std::span<const std::string> args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (files::IsValidUtf8(args[i])) continue;
+        std::string shown;
+        for (const char c : args[i]) shown += static_cast<unsigned char>(c) < 0x80 ? c : '?';
+        return "argument " + std::to_string(i + 1) + " " + Quoted(shown) +
+               " is not UTF-8 text; give it in UTF-8 (the system's language setting decides how text is typed)";
+    }
+    return std::nullopt;
+}
+
 int Dispatch(std::span<const std::string> args, SettingsStore& store, std::ostream& out, std::ostream& err) {
     if (args.empty()) {
         PrintUsage(err);
+        return kExitUsage;
+    }
+    if (const std::optional<std::string> refused = NotUtf8Argument(args)) {
+        err << "corvane-cli: " << *refused << '\n';
         return kExitUsage;
     }
     std::ostringstream usage;

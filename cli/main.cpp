@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
         std::cerr << "corvane-cli: " << home.error().message << '\n';
         return 1;
     }
+    corvane::IgnoreRelativeXdgFolders();
     corvane::QSettingsStore store;
     const int status = corvane::cli::RunCli(args, store, std::cout, std::cerr);
     // Settings that could not be read, or a change that could not be kept,

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <random>
 
 #include "core/FileWriter.h"
@@ -18,11 +19,12 @@ Error Failure(const std::filesystem::path& file, int error) {
 }
 
 // Something other than a regular file at the target (a device, a link, a
-// folder, a pipe) must survive: renaming over it would destroy it.
-Result<void> RefusalOf(const std::filesystem::path& file) {
+// folder, a pipe) must survive: renaming over it would destroy it. Gives the
+// target's status when it exists, for the new file to keep its mode.
+Result<std::optional<struct stat>> RefusalOf(const std::filesystem::path& file) {
     struct stat status {};
     if (::lstat(file.c_str(), &status) != 0) {
-        if (errno == ENOENT) return {};
+        if (errno == ENOENT) return std::optional<struct stat>();
         return Failure(file, errno);
     }
     if (!S_ISREG(status.st_mode)) {
@@ -32,17 +34,26 @@ Result<void> RefusalOf(const std::filesystem::path& file) {
     // A rename would replace a file made read-only, even for root.
     if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return Failure(file, EACCES);
     if (::access(file.c_str(), W_OK) != 0) return Failure(file, errno);
-    return {};
+    return std::optional<struct stat>(status);
+}
+
+// The replacement keeps what the user set on the file it replaces: its
+// owner when the program may give it (as root), then its mode, which a
+// change of owner could clear.
+bool KeepOwnerAndMode(int fd, const struct stat& replaced) {
+    if (::geteuid() == 0 && ::fchown(fd, replaced.st_uid, replaced.st_gid) != 0) return false;
+    return ::fchmod(fd, replaced.st_mode & 07777) == 0;
 }
 
 // A new file with an unpredictable name that nobody else can have prepared:
 // O_EXCL with O_NOFOLLOW fails on anything already there, a planted link too.
-int CreateUnique(const std::filesystem::path& folder, const std::string& stem, std::filesystem::path& created) {
+// The name is short, whatever the target's, so any target name fits.
+int CreateUnique(const std::filesystem::path& folder, std::filesystem::path& created) {
     std::random_device seed;
     std::mt19937_64 random(static_cast<std::uint64_t>(seed()) << 32 | seed());
     constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name = "." + stem + ".";
+        std::string name = ".corvane-";
         for (int i = 0; i < 12; ++i) name += kLetters[random() % (sizeof kLetters - 1)];
         created = folder / name;
         const int fd = ::open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
@@ -76,17 +87,18 @@ struct Prepared {
 // failure.
 Result<Prepared> Prepare(const FileContent& target, Durability durability) {
     const std::filesystem::path& file = target.file;
-    if (Result<void> refusal = RefusalOf(file); !refusal) {
-        return refusal.error();
+    const Result<std::optional<struct stat>> replaced = RefusalOf(file);
+    if (!replaced) {
+        return replaced.error();
     }
     const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
     std::filesystem::path temporary;
-    const int fd = CreateUnique(folder, file.filename().string(), temporary);
+    const int fd = CreateUnique(folder, temporary);
     if (fd < 0) {
         return Failure(file, errno);
     }
-    const bool written =
-        WriteAll(fd, target.content) && (durability == Durability::HandedOver || ::fsync(fd) == 0);
+    const bool written = (!*replaced || KeepOwnerAndMode(fd, **replaced)) && WriteAll(fd, target.content) &&
+                         (durability == Durability::HandedOver || ::fsync(fd) == 0);
     const int writeError = errno;
     const bool closed = ::close(fd) == 0;
     const int closeError = errno;
@@ -101,9 +113,9 @@ Result<void> Commit(const Prepared& prepared, Durability durability) {
     const std::filesystem::path& file = prepared.file;
     // Checked again just before the rename, narrowing the window in which
     // something else can appear at the target.
-    if (Result<void> refusal = RefusalOf(file); !refusal) {
+    if (const auto refusal = RefusalOf(file); !refusal) {
         ::unlink(prepared.temporary.c_str());
-        return refusal;
+        return refusal.error();
     }
     if (::rename(prepared.temporary.c_str(), file.c_str()) != 0) {
         const int renameError = errno;

@@ -3,7 +3,10 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 
 namespace corvane {
 
@@ -34,6 +37,29 @@ Result<void> SettleHomeVariable() {
     }
     ::setenv("HOME", user->pw_dir, 1);
     return {};
+}
+
+void IgnoreRelativeXdgFolders() {
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR"}) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && *value != '\0' && *value != '/') ::unsetenv(name);
+    }
+    for (const char* name : {"XDG_DATA_DIRS", "XDG_CONFIG_DIRS"}) {
+        const char* value = std::getenv(name);
+        if (value == nullptr) continue;
+        std::string kept;
+        std::string_view rest = value;
+        while (!rest.empty()) {
+            const std::string_view entry = rest.substr(0, rest.find(':'));
+            rest.remove_prefix(std::min(rest.size(), entry.size() + 1));
+            if (entry.starts_with('/')) kept += (kept.empty() ? "" : ":") + std::string(entry);
+        }
+        if (kept.empty()) {
+            ::unsetenv(name);
+        } else if (kept != value) {
+            ::setenv(name, kept.c_str(), 1);
+        }
+    }
 }
 
 }  // namespace corvane

@@ -31,4 +31,10 @@ InstallFolders ResolveInstallFolders(const std::filesystem::path& executableFold
 // "/"); fails when the user has no home there either.
 Result<void> SettleHomeVariable();
 
+// The XDG base directory variables hold absolute paths only: a relative one
+// is unset (each folder then takes its default under HOME), and a relative
+// entry of a list (XDG_DATA_DIRS, XDG_CONFIG_DIRS) is dropped. Called before
+// anything looks the folders up.
+void IgnoreRelativeXdgFolders();
+
 }  // namespace corvane

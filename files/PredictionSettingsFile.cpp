@@ -272,8 +272,9 @@ std::string FormatPredictionSettings(const PredictionSettings& s) {
 }
 
 Result<PredictionSettings> ParsePredictionSettings(std::string_view bytes) {
-    const std::string text = DecodeUserText(bytes);
-    const std::vector<std::string_view> lines = SplitLines(text);
+    const Result<std::string_view> text = UserText(bytes);
+    if (!text) return text.error();
+    const std::vector<std::string_view> lines = SplitLines(*text);
     if (lines.size() != kSixLines && lines.size() != kFieldsPerLine.size()) {
         return Fail(ErrorCode::BadSyntax,
                     "the file has " + std::to_string(lines.size()) + (lines.size() == 1 ? " line" : " lines") +

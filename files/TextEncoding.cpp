@@ -1,6 +1,6 @@
 #include "files/TextEncoding.h"
 
-#include <array>
+#include <algorithm>
 #include <cstdint>
 
 namespace corvane::files {
@@ -9,8 +9,9 @@ namespace {
 
 bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
-// Strict UTF-8: no overlong forms, no surrogates, nothing beyond U+10FFFF.
-bool IsValidUtf8(std::string_view text) {
+// Where strict UTF-8 ends: the first byte that is not part of a valid
+// character, or npos.
+std::size_t FirstInvalidByte(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
         const auto c = static_cast<unsigned char>(text[i]);
@@ -27,18 +28,18 @@ bool IsValidUtf8(std::string_view text) {
         } else if ((c & 0xF8) == 0xF0) {
             length = 4, minimum = 0x10000, code = c & 0x07u;
         } else {
-            return false;
+            return i;
         }
-        if (i + length > text.size()) return false;
+        if (i + length > text.size()) return i;
         for (std::size_t k = 1; k < length; ++k) {
             const auto next = static_cast<unsigned char>(text[i + k]);
-            if (!IsContinuation(next)) return false;
+            if (!IsContinuation(next)) return i;
             code = (code << 6) | (next & 0x3Fu);
         }
-        if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+        if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return i;
         i += length;
     }
-    return true;
+    return std::string_view::npos;
 }
 
 void AppendUtf8(std::string& out, std::uint32_t code) {
@@ -54,25 +55,23 @@ void AppendUtf8(std::string& out, std::uint32_t code) {
     }
 }
 
-// Windows-1252 bytes 0x80..0x9F; the five unassigned ones keep their C1 code.
-constexpr std::array<std::uint16_t, 32> kHighControls{
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
 }  // namespace
 
-std::string DecodeUserText(std::string_view bytes) {
+bool IsValidUtf8(std::string_view text) { return FirstInvalidByte(text) == std::string_view::npos; }
+
+std::optional<std::size_t> FirstLineNotUtf8(std::string_view text) {
+    const std::size_t bad = FirstInvalidByte(text);
+    if (bad == std::string_view::npos) return std::nullopt;
+    return 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(bad), '\n'));
+}
+
+Result<std::string_view> UserText(std::string_view bytes) {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
-    if (IsValidUtf8(bytes)) return std::string(bytes);
-    std::string text;
-    text.reserve(bytes.size() + bytes.size() / 2);
-    for (const char byte : bytes) {
-        const auto c = static_cast<unsigned char>(byte);
-        AppendUtf8(text, c >= 0x80 && c < 0xA0 ? kHighControls[c - 0x80] : c);
-    }
-    return text;
+    const std::optional<std::size_t> bad = FirstLineNotUtf8(bytes);
+    if (!bad) return bytes;
+    return Fail(ErrorCode::Unreadable, "not UTF-8 text (save the file as UTF-8 and try again)",
+                "line " + std::to_string(*bad));
 }
 
 std::size_t CharacterCount(std::string_view utf8) {

@@ -1,14 +1,26 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "base/Result.h"
+
 namespace corvane::files {
 
-// Text files from the user are UTF-8, or in the older
-// Windows-1252 code page: bytes that are not valid UTF-8 are read as
-// Windows-1252. The result is UTF-8 without a byte order mark.
-std::string DecodeUserText(std::string_view bytes);
+// Strict UTF-8: no overlong forms, no surrogates, nothing beyond U+10FFFF.
+bool IsValidUtf8(std::string_view text);
+
+// The line (from 1) of the first byte that is not strict UTF-8; nothing when
+// every byte is.
+std::optional<std::size_t> FirstLineNotUtf8(std::string_view text);
+
+// The text of a file a user hands us (a journal CSV, a place list, a
+// prediction settings file, a report template), which must be UTF-8: the
+// bytes without a leading byte order mark, or an error whose subject names
+// the first line that is not UTF-8 ("line 3"). No other encoding is guessed at, so that a UTF-8 file
+// with one bad byte is never read as another encoding.
+Result<std::string_view> UserText(std::string_view bytes);
 
 // Characters, not bytes, of UTF-8 text.
 std::size_t CharacterCount(std::string_view utf8);

@@ -10,15 +10,19 @@ namespace corvane::format {
 
 namespace {
 
-// Text values escape backslash, semicolon, comma and line breaks.
+// Text values escape backslash, semicolon, comma and line breaks (LF, CR LF
+// or a lone CR); other control characters but tab cannot stand in a value.
 std::string IcsText(std::string_view text) {
     std::string escaped;
-    for (char c : text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
         if (c == '\\' || c == ';' || c == ',') escaped += '\\';
-        if (c == '\n') {
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        if (c == '\n' || c == '\r') {
             escaped += "\\n";
             continue;
         }
+        if ((static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F) continue;
         escaped += c;
     }
     return escaped;

@@ -5,6 +5,7 @@
 
 #include "core/SharedState.h"
 #include "format/DayTexts.h"
+#include "format/JsonText.h"
 #include "format/TideEvents.h"
 
 namespace corvane::format {
@@ -84,7 +85,7 @@ nlohmann::ordered_json DayJson(const DayResult& result) {
     return document;
 }
 
-void WriteDayJson(const DayResult& result, std::ostream& out) { out << DayJson(result).dump() << '\n'; }
+void WriteDayJson(const DayResult& result, std::ostream& out) { out << JsonText(DayJson(result)) << '\n'; }
 
 void WriteDayText(const DayResult& result, std::ostream& out) {
     const DayTexts t = TextsOf(result.Day);

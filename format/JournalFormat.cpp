@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "base/CivilTime.h"
+#include "format/JsonText.h"
 #include "format/PhaseSettingsFormat.h"
 
 namespace corvane::format {
@@ -192,7 +193,7 @@ void WriteCalibrationJson(const PhaseSettings& proposed, const journal::SlotRate
         ++phase;
     }
     document["slots"] = std::move(slots);
-    out << document.dump() << '\n';
+    out << JsonText(document) << '\n';
 }
 
 }  // namespace corvane::format

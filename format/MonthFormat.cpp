@@ -5,6 +5,7 @@
 
 #include "base/CalendarDate.h"
 #include "core/SharedState.h"
+#include "format/JsonText.h"
 
 namespace corvane::format {
 
@@ -47,7 +48,7 @@ void WriteMonthJson(const MonthPrediction& month, std::ostream& out) {
         {"first_weekday", month.FirstWeekday}, {"phases", phases}, {"categories", CategoryDigits(month)},
         {"moon_ages", ages},          {"greys", greys},
     };
-    out << document.dump() << '\n';
+    out << JsonText(document) << '\n';
 }
 
 void WriteMonthText(const MonthPrediction& month, const MonthHeading& heading, std::ostream& out) {

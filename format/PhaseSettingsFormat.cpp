@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/TideCalculator.h"
+#include "format/JsonText.h"
 
 namespace corvane::format {
 
@@ -20,7 +21,7 @@ nlohmann::ordered_json PhaseSettingsJson(const PhaseSettings& phaseSettings) {
 }
 
 void WritePhaseSettingsJson(const PhaseSettings& phaseSettings, std::ostream& out) {
-    out << PhaseSettingsJson(phaseSettings).dump() << '\n';
+    out << JsonText(PhaseSettingsJson(phaseSettings)) << '\n';
 }
 
 void WritePhaseSettingsText(const PhaseSettings& phaseSettings, std::ostream& out) {

@@ -5,6 +5,7 @@
 #include "base/CsvField.h"
 #include "core/SharedState.h"
 #include "format/DayTexts.h"
+#include "format/JsonText.h"
 #include "format/SolunarTable.h"
 #include "format/SpreadsheetRow.h"
 #include "format/TideEvents.h"
@@ -60,7 +61,7 @@ void CsvRow(const std::vector<std::string>& fields, std::ostream& out) {
 void WriteTableJson(std::span<const TableDay> days, std::ostream& out) {
     nlohmann::ordered_json array = nlohmann::ordered_json::array();
     for (const TableDay& day : days) array.push_back(TableDayJson(day));
-    out << array.dump() << '\n';
+    out << JsonText(array) << '\n';
 }
 
 void WriteTableCsv(std::span<const TableDay> days, const DaySettings& settings, std::ostream& out) {

@@ -7,6 +7,7 @@
 
 #include "base/Numbers.h"
 #include "base/ShortText.h"
+#include "files/TextEncoding.h"
 
 namespace corvane::journal {
 
@@ -20,6 +21,18 @@ Error FieldError(std::string_view field, std::string message) {
 }
 
 bool ValidText(std::string_view text) { return text.size() <= kMaxTextBytes; }
+
+// UTF-8 without control characters (C0, DEL, C1) but tab, and line feeds
+// where a text may run over lines.
+bool PlainText(std::string_view text, bool lineBreaks) {
+    if (!files::IsValidUtf8(text)) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if ((c < 0x20 && c != '\t' && !(lineBreaks && c == '\n')) || c == 0x7F) return false;
+        if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xA0) return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -42,17 +55,19 @@ Result<void> CheckOuting(const Outing& outing) {
         return FieldError("catch", "must be a whole number 0.." + std::to_string(kMaxCatch));
     }
     const JournalPlace& place = outing.Place;
-    if (TrimBlanks(place.Name).empty() || !ValidText(place.Name) || !IsPrintable(place.Name)) {
-        return FieldError("location", "must name a place on one line");
+    if (TrimBlanks(place.Name).empty() || !ValidText(place.Name) || !PlainText(place.Name, false)) {
+        return FieldError("location", "must name a place on one line, without control characters");
     }
     if (!(std::abs(place.Latitude) <= 90 && std::abs(place.Longitude) <= 180)) {
         return FieldError("location", "has no position on the earth");
     }
-    if (!ValidText(outing.Species) || !IsPrintable(outing.Species)) {
-        return FieldError("species", "must be one line of at most " + std::to_string(kMaxTextBytes) + " bytes");
+    if (!ValidText(outing.Species) || !PlainText(outing.Species, false)) {
+        return FieldError("species", "must be one line of at most " + std::to_string(kMaxTextBytes) +
+                                         " bytes, without control characters");
     }
-    if (!ValidText(outing.Notes)) {
-        return FieldError("notes", "must be at most " + std::to_string(kMaxTextBytes) + " bytes");
+    if (!ValidText(outing.Notes) || !PlainText(outing.Notes, true)) {
+        return FieldError("notes", "must be at most " + std::to_string(kMaxTextBytes) +
+                                       " bytes, without control characters but tabs and line breaks");
     }
     return {};
 }

@@ -11,9 +11,15 @@ namespace corvane::journal {
 
 namespace {
 
-constexpr std::array<std::string_view, 7> kColumns{"date", "start", "hours", "catch", "species", "location", "notes"};
+constexpr std::array<std::string_view, kOutingCsvFields> kColumns{"date",     "start",    "hours", "catch",
+                                                                   "species",  "location", "notes"};
 
-// Reads one record after another, counting lines; quoted fields may span lines.
+using Fields = std::vector<std::string>;
+
+// Reads one record after another, field by field, counting lines; quoted
+// fields may span lines. A record never holds more than kOutingCsvFields
+// fields, nor a line more than kMaxCsvLineBytes bytes: past either the
+// record is refused and reading goes on at the next line.
 class RecordReader {
 public:
     explicit RecordReader(std::string_view text) : text_(text) {}
@@ -21,24 +27,25 @@ public:
     bool AtEnd() const { return position_ >= text_.size(); }
     std::size_t Line() const { return line_; }
 
-    // The next record's fields, or a message when its quotes do not close
-    // or stray text follows a closing quote.
-    Result<std::vector<std::string>> Next() {
-        std::vector<std::string> fields(1);
+    // The next record's fields, or a message when it is too long, its quotes
+    // do not close or stray text follows a closing quote.
+    Result<Fields> Next() {
+        Fields fields(1);
         while (position_ < text_.size()) {
             const char c = text_[position_];
             if (c == '\n' || c == '\r') {
                 EndLine();
                 return fields;
             }
-            ++position_;
+            if (auto taken = Take(); !taken) return Refused(taken.error());
             if (c == ',') {
+                if (fields.size() == kOutingCsvFields) {
+                    return Refused(Fail(ErrorCode::BadSyntax,
+                                        "has more than " + std::to_string(kOutingCsvFields) + " fields"));
+                }
                 fields.emplace_back();
             } else if (c == '"' && fields.back().empty()) {
-                if (auto quoted = Quoted(fields.back()); !quoted) {
-                    SkipLine();
-                    return quoted.error();
-                }
+                if (auto quoted = Quoted(fields.back()); !quoted) return Refused(quoted.error());
             } else {
                 fields.back() += c;
             }
@@ -47,26 +54,44 @@ public:
     }
 
 private:
-    // After a malformed record the next one starts on the next line.
-    void SkipLine() {
+    // Steps over one byte of the current line.
+    Result<void> Take() {
+        ++position_;
+        if (++lineBytes_ > kMaxCsvLineBytes) {
+            return Fail(ErrorCode::OutOfRange, "is longer than " + std::to_string(kMaxCsvLineBytes / 1024) + " KiB");
+        }
+        return {};
+    }
+
+    // After a refused record the next one starts on the next line.
+    Error Refused(Error error) {
         while (position_ < text_.size() && text_[position_] != '\n' && text_[position_] != '\r') ++position_;
         if (position_ < text_.size()) EndLine();
+        return error;
     }
 
     void EndLine() {
         if (text_[position_] == '\r' && position_ + 1 < text_.size() && text_[position_ + 1] == '\n') ++position_;
         ++position_;
         ++line_;
+        lineBytes_ = 0;
     }
 
     // The rest of a quoted field; the opening quote is read.
     Result<void> Quoted(std::string& field) {
         while (position_ < text_.size()) {
-            const char c = text_[position_++];
+            const char c = text_[position_];
+            if (c == '\n' || c == '\r') {
+                // A CR LF inside a field is kept as one line break.
+                EndLine();
+                field += '\n';
+                continue;
+            }
+            if (auto taken = Take(); !taken) return taken;
             if (c == '"') {
                 if (position_ < text_.size() && text_[position_] == '"') {
                     field += '"';
-                    ++position_;
+                    if (auto taken = Take(); !taken) return taken;
                     continue;
                 }
                 const bool fieldEnds = position_ >= text_.size() || text_[position_] == ',' ||
@@ -74,10 +99,7 @@ private:
                 if (!fieldEnds) return Fail(ErrorCode::BadSyntax, "text follows a closing quote");
                 return {};
             }
-            if (c == '\n') ++line_;
-            // A CR LF inside a field is kept as one line break.
-            if (c == '\r' && position_ < text_.size() && text_[position_] == '\n') continue;
-            field += c == '\r' ? '\n' : c;
+            field += c;
         }
         return Fail(ErrorCode::BadSyntax, "a quoted field is not closed");
     }
@@ -85,12 +107,13 @@ private:
     std::string_view text_;
     std::size_t position_ = 0;
     std::size_t line_ = 1;
+    std::size_t lineBytes_ = 0;
 };
 
-bool BlankRecord(const std::vector<std::string>& fields) { return fields.size() == 1 && fields[0].empty(); }
+bool BlankRecord(const Fields& fields) { return fields.size() == 1 && fields[0].empty(); }
 
 // The outing of one record, or the first field it cannot hold.
-Result<CsvOuting> ReadRecord(const std::vector<std::string>& fields) {
+Result<CsvOuting> ReadRecord(const Fields& fields) {
     if (fields.size() != kColumns.size()) {
         return Fail(ErrorCode::BadSyntax,
                     "has " + std::to_string(fields.size()) + " fields, not " + std::to_string(kColumns.size()));
@@ -109,9 +132,9 @@ Result<CsvOuting> ReadRecord(const std::vector<std::string>& fields) {
     const Result<int> count = ParseCatch(fields[3]);
     if (!count) return count.error();
     outing.Catch = *count;
-    outing.Species = fields[4];
-    record.Location = fields[5];
-    outing.Notes = fields[6];
+    outing.Species = WithoutSpreadsheetGuard(fields[4]);
+    record.Location = WithoutSpreadsheetGuard(fields[5]);
+    outing.Notes = WithoutSpreadsheetGuard(fields[6]);
     // The position is checked once the place is found.
     outing.Place = {record.Location.empty() ? std::string("-") : record.Location, 0, 0};
     if (auto checked = CheckOuting(outing); !checked) return checked.error();
@@ -129,9 +152,13 @@ OutingCsv ParseOutingCsv(std::string_view bytes) {
         problem(0, "", "the file is larger than " + std::to_string(kMaxCsvBytes / (1024 * 1024)) + " MB");
         return csv;
     }
-    const std::string text = files::DecodeUserText(bytes);
-    RecordReader reader(text);
-    const Result<std::vector<std::string>> header = reader.Next();
+    const Result<std::string_view> text = files::UserText(bytes);
+    if (!text) {
+        problem(files::FirstLineNotUtf8(bytes).value_or(0), "", text.error().message);
+        return csv;
+    }
+    RecordReader reader(*text);
+    const Result<Fields> header = reader.Next();
     std::string headerText;
     if (header) {
         for (std::size_t i = 0; i < header->size(); ++i) {
@@ -144,7 +171,7 @@ OutingCsv ParseOutingCsv(std::string_view bytes) {
     }
     while (!reader.AtEnd()) {
         const std::size_t line = reader.Line();
-        const Result<std::vector<std::string>> fields = reader.Next();
+        const Result<Fields> fields = reader.Next();
         if (!fields) {
             // An unclosed quote takes the rest of the file, so reading ends there.
             problem(line, "", fields.error().message);

@@ -1,6 +1,7 @@
 #pragma once
 
-// The journal as CSV (RFC 4180, UTF-8): the header
+// The journal as CSV (RFC 4180, UTF-8; a file that is not UTF-8 is refused
+// naming its first bad line): the header
 // date,start,hours,catch,species,location,notes and one outing a record.
 // A field in double quotes may hold commas, quotes (doubled) and line breaks.
 
@@ -18,8 +19,12 @@
 namespace corvane::journal {
 
 inline constexpr std::string_view kOutingCsvHeader = "date,start,hours,catch,species,location,notes";
-// Bounds of what an import reads, so that a wrong file cannot exhaust memory.
+// The fields of a record; a record with more is refused as soon as it has them.
+inline constexpr std::size_t kOutingCsvFields = 7;
+// Bounds of what an import reads, so that a wrong file cannot exhaust memory
+// or time: the whole file, each line (a quoted field's lines each count), the outings.
 inline constexpr std::size_t kMaxCsvBytes = 256 * 1024 * 1024;
+inline constexpr std::size_t kMaxCsvLineBytes = 64 * 1024;
 inline constexpr std::size_t kMaxCsvOutings = 1000000;
 // An import stops collecting problems after this many.
 inline constexpr std::size_t kMaxCsvProblems = 100;
@@ -47,6 +52,8 @@ struct OutingCsv {
 OutingCsv ParseOutingCsv(std::string_view text);
 
 // "line 12, hours: must be ...", "line 3, catch must be ..." or "line 6: has 6 fields".
+// Text cells come back as written, with the spreadsheet guard that
+// WriteOutingCsv puts before some of them dropped.
 std::string DescribeProblem(const CsvProblem& problem);
 
 // The position of a place named in an import, when one is known.

@@ -51,11 +51,16 @@ std::int64_t Packed(const solunar::PeriodCentres& centres) {
     return packed;
 }
 
-solunar::PeriodCentres Unpacked(std::int64_t packed) {
+// The centres of a row, or nothing when the row cannot be such (a damaged
+// or foreign file): a minute past the day, or bits beyond the four centres.
+std::optional<solunar::PeriodCentres> Unpacked(std::int64_t packed) {
+    constexpr int kLastMinute = 24 * 60;
+    if (packed < 0 || packed >= std::int64_t{1} << (4 * kCentreBits)) return std::nullopt;
     solunar::PeriodCentres centres;
     for (auto* kind : {&centres.Major, &centres.Minor}) {
         for (std::optional<int>& centre : *kind) {
             const std::int64_t minute = packed & kNoCentre;
+            if (minute > kLastMinute && minute != kNoCentre) return std::nullopt;
             if (minute != kNoCentre) centre = static_cast<int>(minute);
             packed >>= kCentreBits;
         }
@@ -132,13 +137,18 @@ PeriodCentreCache PeriodCentreCache::OpenForReading(const fs::path& file) {
 PeriodCentreCache::DaysAtPlace& PeriodCentreCache::DaysAt(const Coordinates& place) {
     const auto [found, added] = places_.try_emplace(place);
     if (!added || !connection_) return found->second;
-    Statement select(connection_->db, "SELECT day_key, centres FROM centres WHERE latitude = ?1 AND longitude = ?2");
+    Statement select(connection_->db,
+                     "SELECT day_key, centres FROM centres WHERE latitude = ?1 AND longitude = ?2 ORDER BY day_key");
     select.Bind(1, place.first);
     select.Bind(2, place.second);
-    // The key's order is the file's, so the days come sorted. A read that
-    // fails part way leaves the rest to be searched again.
+    // The days come sorted. A read that fails part way, or a row that cannot
+    // be believed, leaves those days to be searched again.
     auto& kept = found->second.Kept;
-    while (select.Step() == SQLITE_ROW) kept.emplace_back(select.Integer(0), Unpacked(select.Integer(1)));
+    while (select.Step() == SQLITE_ROW) {
+        if (std::optional<solunar::PeriodCentres> centres = Unpacked(select.Integer(1))) {
+            kept.emplace_back(select.Integer(0), *centres);
+        }
+    }
     return found->second;
 }
 

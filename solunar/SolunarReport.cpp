@@ -1,11 +1,13 @@
 #include "solunar/SolunarReport.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <system_error>
 
 #include "base/CalendarDate.h"
 #include "base/ShortText.h"
 #include "core/FileReader.h"
+#include "files/TextEncoding.h"
 
 namespace corvane::solunar {
 
@@ -148,12 +150,20 @@ Result<std::string> FillReport(std::string_view joinedTemplate, ReportKind kind,
     const auto values = ReportValues(kind, captions);
     if (!values) return values.error();
     std::string page;
-    page.reserve(joinedTemplate.size() * 2);
+    page.reserve(std::min(joinedTemplate.size() * 2, kMaxReportPageBytes));
+    const auto append = [&page](std::string_view piece) {
+        if (piece.size() > kMaxReportPageBytes - page.size()) return false;
+        page += piece;
+        return true;
+    };
+    const Error tooLarge = Fail(ErrorCode::OutOfRange,
+                                "the report would be larger than " + std::to_string(kMaxReportPageBytes / (1024 * 1024)) +
+                                    " MB: the template repeats its placeholders too often");
     std::size_t at = 0;
     while (at < joinedTemplate.size()) {
         const std::size_t hash = joinedTemplate.find('#', at);
         if (hash == std::string_view::npos) break;
-        page.append(joinedTemplate, at, hash - at);
+        if (!append(joinedTemplate.substr(at, hash - at))) return tooLarge;
         const std::string_view rest = joinedTemplate.substr(hash);
         const std::pair<std::string, std::string>* match = nullptr;
         for (const auto& entry : *values) {
@@ -162,22 +172,23 @@ Result<std::string> FillReport(std::string_view joinedTemplate, ReportKind kind,
                 break;
             }
         }
-        if (match) {
-            page += match->second;
-            at = hash + match->first.size();
-        } else {
-            page += '#';
-            at = hash + 1;
-        }
+        if (!append(match ? std::string_view(match->second) : std::string_view("#"))) return tooLarge;
+        at = hash + (match ? match->first.size() : 1);
     }
-    if (at < joinedTemplate.size()) page.append(joinedTemplate, at);
+    if (at < joinedTemplate.size() && !append(joinedTemplate.substr(at))) return tooLarge;
     return page;
 }
 
 Result<std::string> FillReportTemplate(const std::filesystem::path& templateFile, ReportKind kind,
                                        const ReportCaptions& captions) {
-    const Result<std::string> text = ReadWholeFile(templateFile, kDocumentFileLimit);
-    if (!text) return text.error();
+    const Result<std::string> bytes = ReadWholeFile(templateFile, kDocumentFileLimit);
+    if (!bytes) return bytes.error();
+    const Result<std::string_view> text = files::UserText(*bytes);
+    if (!text) {
+        return Fail(ErrorCode::Unreadable,
+                    "cannot use " + templateFile.string() + ", " + text.error().subject + ": " + text.error().message,
+                    templateFile.string());
+    }
     return FillReport(JoinTemplateLines(*text), kind, captions);
 }
 

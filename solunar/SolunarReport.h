@@ -66,12 +66,18 @@ std::pair<std::string, std::string> TideRowValues(const TideRow* row);
 Result<std::vector<std::pair<std::string, std::string>>> ReportValues(ReportKind kind,
                                                                       const ReportCaptions& captions);
 
+// The most a filled page may hold: far beyond any real report, but a template
+// that repeats long placeholders cannot make a page to exhaust memory.
+inline constexpr std::size_t kMaxReportPageBytes = 8 * 1024 * 1024;
+
 // The joined template with every occurrence of each placeholder replaced.
 // One pass: text that a value brings in is never read as a placeholder.
+// Fails (ErrorCode::OutOfRange) when the page would pass kMaxReportPageBytes.
 Result<std::string> FillReport(std::string_view joinedTemplate, ReportKind kind, const ReportCaptions& captions);
 
-// The page from a template file: its lines joined and filled. Fails with
-// ErrorCode::Unreadable when the file cannot be read, else as FillReport.
+// The page from a template file, which must be UTF-8: its lines joined and
+// filled. Fails with ErrorCode::Unreadable when the file cannot be read or
+// names the first line that is not UTF-8, else as FillReport.
 Result<std::string> FillReportTemplate(const std::filesystem::path& templateFile, ReportKind kind,
                                        const ReportCaptions& captions);
 

@@ -77,6 +77,11 @@ ParsedTideCommandLine ParseTideCommandLine(const std::vector<std::string>& argum
         if (option == "-nowarn" || option == "-csv") {
             continue;
         }
+        // "--" ends the options; the program takes no other arguments.
+        if (option == "--") {
+            if (i + 1 < arguments.size()) fail("unexpected argument \"" + arguments[i + 1].substr(0, 40) + "\"");
+            break;
+        }
         if (!TakesValue(option)) {
             fail("unknown option \"" + option.substr(0, 40) + "\"");
             continue;

@@ -254,6 +254,19 @@ std::optional<StationEntry> TideDatabase::FindByPlace(const std::string& latin1N
     return best;
 }
 
+bool TideDatabase::Answers(const StationEntry& entry, const std::string& latin1Name) const {
+    if (FoldCase(entry.name) == FoldCase(latin1Name)) return true;
+    const std::string loose = LooseKey(latin1Name);
+    if (!loose.empty() && LooseKey(entry.name) == loose) return true;
+    const std::string place = FoldCase(FirstPart(latin1Name));
+    const std::string country = LooseKey(LastPart(latin1Name));
+    TIDE_RECORD record;
+    if (place.empty() || country.empty() || read_tide_record(entry.record, &record) < 0) return false;
+    const char* recordCountry = get_country(record.country);
+    return recordCountry != nullptr && LooseKey(recordCountry) == country &&
+           MatchPlace(place, record.header.name, LocalityOf(record)).has_value();
+}
+
 Result<PredictionStation> TideDatabase::Load(const StationEntry& entry) const {
     const DB_HEADER_PUBLIC header = get_tide_db_header();
     TIDE_RECORD record;

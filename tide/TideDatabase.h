@@ -68,6 +68,11 @@ public:
     // Nothing when the name has no country part.
     std::optional<StationEntry> FindByPlace(const std::string& latin1Name) const;
 
+    // Whether the station answers to the name as FindStation or FindByPlace
+    // would take it (not whether it is the best of those that do): a record
+    // number remembered from an earlier search is believed only then.
+    bool Answers(const StationEntry& entry, const std::string& latin1Name) const;
+
     // The station's constants, or why the record cannot be used (unknown
     // units, missing reference station).
     Result<PredictionStation> Load(const StationEntry& entry) const;

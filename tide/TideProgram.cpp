@@ -88,17 +88,18 @@ std::optional<StationQuestion> QuestionOf(const std::vector<std::filesystem::pat
     return question;
 }
 
-// The remembered answer's station, loaded; nothing when it cannot be had
-// (the search then runs as if nothing were remembered).
+// The remembered answer's station, loaded; nothing when it cannot be had or
+// its record does not answer to the name (a damaged memory), and the search
+// then runs as if nothing were remembered.
 std::optional<PredictionStation> LoadRemembered(const std::vector<std::filesystem::path>& databases,
-                                                const StationAnswer& answer,
+                                                const std::string& name, const StationAnswer& answer,
                                                 const std::filesystem::path& checkedDatabases) {
     if (answer.database >= databases.size()) return std::nullopt;
     const Result<std::unique_ptr<TideDatabase>> database =
         TideDatabase::Open(databases[answer.database], checkedDatabases);
     if (!database) return std::nullopt;
     const std::optional<StationEntry> entry = (*database)->Entry(answer.record);
-    if (!entry) return std::nullopt;
+    if (!entry || !(*database)->Answers(*entry, name)) return std::nullopt;
     Result<PredictionStation> loaded = (*database)->Load(*entry);
     if (!loaded) return std::nullopt;
     return std::move(*loaded);
@@ -111,7 +112,7 @@ StationLookup LookUpStation(const std::vector<std::filesystem::path>& databases,
         extras.foundStations.empty() ? std::nullopt : QuestionOf(databases, name, extras.program);
     if (question) {
         if (const std::optional<StationAnswer> answer = RememberedStation(extras.foundStations, *question)) {
-            if (std::optional<PredictionStation> station = LoadRemembered(databases, *answer, extras.checkedDatabases)) {
+            if (std::optional<PredictionStation> station = LoadRemembered(databases, name, *answer, extras.checkedDatabases)) {
                 return {Result<PredictionStation>(std::move(*station)), answer, std::nullopt};
             }
         }

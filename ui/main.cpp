@@ -66,6 +66,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "corvane: %s\n", home.error().message.c_str());
         return 1;
     }
+    corvane::IgnoreRelativeXdgFolders();
     corvane::ui::StartupMessageGuard startupMessages;
     QApplication app(argc, argv);
     startupMessages.Release();

@@ -21,6 +21,18 @@ TEST(ParseArguments, ValuesSwitchesAndErrors) {
     for (const auto& args : bad) EXPECT_NE(ParseArguments(args, options).error().message, "") << args.front();
 }
 
+TEST(ParseArguments, TwoDashesEndTheOptions) {
+    constexpr KnownOption options[] = {{"--zone", true}, {"--json", false}};
+    const std::vector<std::string> args{"--json", "--", "--zone", "-2006-03", "--"};
+    const Result<ParsedArguments> parsed = ParseArguments(args, options);
+    ASSERT_TRUE(parsed) << parsed.error().message;
+    EXPECT_TRUE(parsed->Has("--json"));
+    EXPECT_FALSE(parsed->Has("--zone"));
+    EXPECT_EQ(parsed->positionals, (std::vector<std::string>{"--zone", "-2006-03", "--"}));
+    // A value that is two dashes is a value.
+    EXPECT_EQ(ParseArguments(std::vector<std::string>{"--zone", "--"}, options)->Value("--zone"), "--");
+}
+
 TEST(ParseArguments, AnUnknownOptionNamesTheNearestKnownOneAndTheCommandsHelp) {
     constexpr KnownOption options[] = {{"--major", true}, {"--minor", true}, {"--json", false}, {"--help", false}};
     struct Case {

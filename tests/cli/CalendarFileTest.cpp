@@ -12,6 +12,7 @@
 
 #include "cli/Cli.h"
 #include "core/SettingKeys.h"
+#include "format/SolunarTable.h"
 
 using namespace corvane;
 
@@ -44,6 +45,7 @@ std::vector<std::string> ContentLines(const std::string& raw) {
         at = end + 2;
         EXPECT_LE(line.size(), 75U) << line;
         EXPECT_EQ(line.find('\n'), std::string::npos) << "a bare line feed in " << line;
+        EXPECT_EQ(line.find('\r'), std::string::npos) << "a bare carriage return in " << line;
         if (line.starts_with(' ')) {
             EXPECT_FALSE(lines.empty());
             EXPECT_FALSE(line.size() > 1 && IsContinuationByte(line[1])) << "folded inside a character: " << line;
@@ -112,6 +114,20 @@ TEST(CalendarFile, LinesEndInCrLfAndFoldBetweenCharacters) {
         EXPECT_EQ(event.at("DTSTAMP").size(), 16U) << event.at("DTSTAMP");  // yyyymmddThhmmssZ
     }
     EXPECT_EQ(Unescaped(events.front().at("LOCATION")), place);
+}
+
+// The stored settings hold no control characters, but a place list's name may.
+TEST(CalendarFile, EveryLineBreakInATextIsEscapedAndOtherControlsDropped) {
+    format::DaySettings settings;
+    settings.Settings.LocationDesc = "Bay\rPoint\r\nEnd\nPier\x01\t2";
+    const LocalDate day{2006, 3, 15};
+    const auto days = format::ComputeTable(settings, day, day);
+    ASSERT_TRUE(days);
+    std::ostringstream raw;
+    format::WriteTableIcs(*days, settings, Instant{}, raw);
+    const std::vector<Event> events = Events(ContentLines(raw.str()));
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front().at("LOCATION"), "Bay\\nPoint\\nEnd\\nPier\t2");
 }
 
 TEST(CalendarFile, TheWorkedExamplesDaysAndPeriods) {

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "cli/Cli.h"
+#include "files/TextEncoding.h"
 #include "core/SettingKeys.h"
 
 using namespace corvane;
@@ -126,6 +127,12 @@ TEST(CorvaneCli, BadArgumentsAreOneLineAndExitTwo) {
         {"month", "2006-03", "--type", "Fishing\n"},
         {"table", "extra"},
         {"table", "--json"},
+        // Text that is not UTF-8, anywhere: refused before any answer is built.
+        {"day", "2026-03-15", "--location", "Bod\xF8, Norway", "--json"},
+        {"days", "2026-03-15", "2026-03-16", "--format", "json", "--location", "Bod\xC3"},
+        {"month", "2006-03", "--type", "Fish\xED\xA0\x80ing", "--json"},
+        {"journal", "add", "--species", "Bream\xFF"},
+        {"\xFFmonth"},
     };
     for (const auto& args : cases) {
         const CliRun run = RunWith(args);
@@ -133,7 +140,11 @@ TEST(CorvaneCli, BadArgumentsAreOneLineAndExitTwo) {
         EXPECT_EQ(run.out, "") << args.back();
         ASSERT_FALSE(run.err.empty()) << args.back();
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+        EXPECT_TRUE(files::IsValidUtf8(run.err)) << run.err;
     }
+    EXPECT_NE(RunWith({"day", "2026-03-15", "--location", "Bod\xF8, Norway"}).err.find(
+                  "argument 4 \"Bod?, Norway\" is not UTF-8 text"),
+              std::string::npos);
     // A mistyped command or option is named with the nearest known one and where to look.
     EXPECT_NE(RunWith({"mnoth", "2006-03"}).err.find("nearest known one is month; corvane-cli --help"),
               std::string::npos);

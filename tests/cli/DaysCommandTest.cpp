@@ -171,6 +171,17 @@ TEST(DaysCommand, CsvQuotesAPlaceNameWithACommaAndAQuote) {
     EXPECT_TRUE(first.ends_with("\r"));
 }
 
+// A place a spreadsheet would run as a formula is guarded; the negative offset stays a value.
+TEST(DaysCommand, CsvGuardsATextASpreadsheetWouldRun) {
+    MemorySettingsStore store;
+    settings::Write(store, settings::kLocationDesc, "=HYPERLINK(\"http://x\",\"Bay\")");
+    const CliRun run = Cli(store, {"days", "2006-03-15", "2006-03-15", "--format", "csv", "--zone", "-05:00",
+                                   "--time", "12:00"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("\r\n\"'=HYPERLINK(\"\"http://x\"\",\"\"Bay\"\")\",2006-03-15,-05:00,"), std::string::npos)
+        << run.out;
+}
+
 TEST(DaysCommand, TextIsOneRowPerDayWithItsCategoryAndPeriods) {
     const CliRun run = Cli({"days", "2006-03-14", "2006-03-16", "--lat", "-33.8667", "--lon", "151.2167", "--zone",
                          "+10:00", "--dst", "0", "--hemisphere", "S"});

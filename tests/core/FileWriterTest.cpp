@@ -52,6 +52,50 @@ TEST_F(FileWriter, APlantedLinkAtAPredictableNameIsNeverFollowed) {
     EXPECT_EQ(FileBytes(victim), "precious");
 }
 
+TEST_F(FileWriter, AReplacedFileKeepsItsModeAndANewOneTakesTheUsual) {
+    const fs::path file = folder_ / "trips.csv";
+    for (const mode_t mode : {0600, 0640, 0664, 0755}) {
+        std::ofstream(file) << "old";
+        ASSERT_EQ(::chmod(file.c_str(), mode), 0);
+        ASSERT_TRUE(WriteWholeFile(file, "new").ok());
+        struct stat status {};
+        ASSERT_EQ(::stat(file.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, mode) << std::oct << mode;
+    }
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    const fs::path fresh = folder_ / "fresh.csv";
+    ASSERT_TRUE(WriteWholeFile(fresh, "new").ok());
+    struct stat status {};
+    ASSERT_EQ(::stat(fresh.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0666 & ~mask);
+}
+
+TEST_F(FileWriter, AReplacedFileKeepsItsOwnerWhenRunAsRoot) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+    const fs::path file = folder_ / "trips.csv";
+    std::ofstream(file) << "old";
+    ASSERT_EQ(::chown(file.c_str(), 12345, 23456), 0);
+    ASSERT_EQ(::chmod(file.c_str(), 02640), 0);
+    ASSERT_TRUE(WriteWholeFile(file, "new").ok());
+    struct stat status {};
+    ASSERT_EQ(::stat(file.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, 12345U);
+    EXPECT_EQ(status.st_gid, 23456U);
+    EXPECT_EQ(status.st_mode & 07777, 02640U);
+}
+
+// The file system allows 255 bytes a name; the temporary name must not grow with the target's.
+TEST_F(FileWriter, ANameNearTheFileSystemsLimitCanBeWritten) {
+    for (const std::size_t length : {249, 255}) {
+        const fs::path file = folder_ / std::string(length, 'n');
+        std::ofstream(file) << "old";
+        EXPECT_TRUE(WriteWholeFile(file, "new").ok()) << length;
+        EXPECT_EQ(FileBytes(file), "new");
+        fs::remove(file);
+    }
+}
+
 // Whatever is at the target and is not a regular file is left as it was, and
 // the message names the file and why.
 TEST_F(FileWriter, RefusesATargetThatIsNotARegularFile) {

@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -60,6 +64,44 @@ TEST(SettleHomeVariable, AnUnsetHomeComesFromThePasswordDatabase) {
     // A home already set is left alone.
     ASSERT_TRUE(SettleHomeVariable());
     EXPECT_EQ(std::getenv("HOME"), privateHome);
+}
+
+TEST(IgnoreRelativeXdgFolders, RelativeFoldersAndListEntriesAreDropped) {
+    const struct {
+        const char* name;
+        const char* value;    // nullptr: unset
+        const char* settled;  // nullptr: unset
+    } cases[] = {
+        {"XDG_CONFIG_HOME", "relative/config", nullptr},
+        {"XDG_DATA_HOME", "./data", nullptr},
+        {"XDG_CACHE_HOME", "/absolute/cache", "/absolute/cache"},
+        {"XDG_STATE_HOME", nullptr, nullptr},
+        {"XDG_RUNTIME_DIR", "", ""},  // empty is as unset
+        {"XDG_DATA_DIRS", "/usr/share:share:/opt/share:", "/usr/share:/opt/share"},
+        {"XDG_CONFIG_DIRS", "etc/xdg", nullptr},
+    };
+    std::vector<std::optional<std::string>> saved;
+    for (const auto& c : cases) {
+        const char* value = std::getenv(c.name);
+        saved.push_back(value ? std::optional<std::string>(value) : std::nullopt);
+        if (c.value) {
+            ::setenv(c.name, c.value, 1);
+        } else {
+            ::unsetenv(c.name);
+        }
+    }
+    IgnoreRelativeXdgFolders();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const char* settled = std::getenv(cases[i].name);
+        EXPECT_EQ(settled ? std::optional<std::string>(settled) : std::nullopt,
+                  cases[i].settled ? std::optional<std::string>(cases[i].settled) : std::nullopt)
+            << cases[i].name;
+        if (saved[i]) {
+            ::setenv(cases[i].name, saved[i]->c_str(), 1);
+        } else {
+            ::unsetenv(cases[i].name);
+        }
+    }
 }
 
 }  // namespace

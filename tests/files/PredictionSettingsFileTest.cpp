@@ -163,10 +163,15 @@ TEST(PredictionSettingsFile, ReaderTakesTheFormsOtherWritersUse) {
     EXPECT_EQ(ParsePredictionSettings(cases[4].text)->PhaseTiming, "Y");
 }
 
-TEST(PredictionSettingsFile, OldSingleByteFilesOpen) {
-    const auto parsed = ParsePredictionSettings(WithLine(4, "0,2.35,48.85,\"Caf\xE9 du Port\",\"Caf\xE9\""));
-    ASSERT_TRUE(parsed) << parsed.error().message;
-    EXPECT_EQ(parsed->LocationDesc, "Caf\xC3\xA9 du Port");
+// No other encoding is guessed at: a UTF-8 file with one stray byte would be misread whole.
+TEST(PredictionSettingsFile, TextThatIsNotUtf8IsRefusedNamingItsLine) {
+    const auto utf8 = ParsePredictionSettings(WithLine(4, "0,2.35,48.85,\"Caf\xC3\xA9 du Port\",\"Caf\xC3\xA9\""));
+    ASSERT_TRUE(utf8) << utf8.error().message;
+    EXPECT_EQ(utf8->LocationDesc, "Caf\xC3\xA9 du Port");
+    const auto latin1 = ParsePredictionSettings(WithLine(4, "0,2.35,48.85,\"Caf\xE9 du Port\",\"Caf\xE9\""));
+    ASSERT_FALSE(latin1);
+    EXPECT_EQ(latin1.error().subject, "line 5");
+    EXPECT_TRUE(latin1.error().message.starts_with("not UTF-8 text")) << latin1.error().message;
 }
 
 TEST(PredictionSettingsFile, CheckerRefusesTheWholeFileAndNamesTheLine) {

@@ -4,21 +4,27 @@
 
 using namespace corvane::files;
 
-TEST(TextEncoding, Utf8StaysAndOtherBytesReadAsWindows1252) {
+TEST(TextEncoding, UserTextMustBeUtf8AndTheFirstBadLineIsNamed) {
     struct Case {
         std::string bytes;
-        std::string text;
+        std::string text;  // or the line the error names
     };
     const Case cases[] = {
         {"plain", "plain"},
-        {"\xEF\xBB\xBF" "Caf\xC3\xA9", "Caf\xC3\xA9"},                  // byte order mark dropped
-        {"Caf\xE9", "Caf\xC3\xA9"},                                       // é in the old code page
-        {"\x93quoted\x94 \x80", "\xE2\x80\x9Cquoted\xE2\x80\x9D \xE2\x82\xAC"},
-        {"\xC0\xAF", "\xC3\x80\xC2\xAF"},                                 // overlong UTF-8 is not UTF-8
-        {"\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xE2\x82\xAC"},                 // nor is a surrogate
-        {"\xC3", "\xC3\x83"},                                             // nor a cut sequence
+        {"\xEF\xBB\xBF" "Caf\xC3\xA9", "Caf\xC3\xA9"},                 // byte order mark dropped
+        {"", ""},
+        {"Caf\xE9", "line 1"},                             // Latin-1 is not guessed at
+        {"Caf\xC3\xA9\nBod\xC3\xB8\r\nBod\xF8\n\xFF", "line 3"},  // the first bad line
+        {"a\n\xC0\xAF", "line 2"},                          // overlong UTF-8 is not UTF-8
+        {"\xED\xA0\x80", "line 1"},                         // nor is a surrogate
+        {"\xF4\x90\x80\x80", "line 1"},                    // nor beyond U+10FFFF
+        {"x\n\n\xC3", "line 3"},                            // nor a cut sequence
     };
-    for (const Case& c : cases) EXPECT_EQ(DecodeUserText(c.bytes), c.text) << c.bytes;
+    for (const Case& c : cases) {
+        const auto text = UserText(c.bytes);
+        EXPECT_EQ(text ? std::string(*text) : text.error().subject, c.text) << c.bytes;
+        EXPECT_EQ(IsValidUtf8(c.bytes), text.ok()) << c.bytes;
+    }
 }
 
 TEST(TextEncoding, WidthsCountCharactersNotBytes) {

@@ -27,13 +27,16 @@ TEST(OutingCsv, RoundTripKeepsCommasQuotesLineBreaksAndNonAscii) {
         MakeOuting({2026, 3, 14}, 5 * 60 + 30, 2.25, 3, "Bream, yellowfin", wharf, "said \"wait\"\nthen bit"),
         MakeOuting({2026, 3, 15}, 0, 1.0 / 3, 0, "Gründling 鲷鱼 Ōkami", sydney, ""),
         MakeOuting({2100, 12, 31}, 23 * 60 + 59, 24, 100000, "", sydney, "a,b,c"),
+        MakeOuting({2026, 3, 16}, 60, 1, 2, "=cmd|' /C calc'!A0", {"@home", 1, 2}, "-12.5 kg\tthen +2"),
     };
     std::ostringstream text;
     WriteOutingCsv(outings, text);
+    EXPECT_NE(text.str().find(",'=cmd|' /C calc'!A0,'@home,'-12.5 kg\tthen +2\r\n"), std::string::npos) << text.str();
 
     const OutingCsv read = ParseOutingCsv(text.str());
     ASSERT_TRUE(read.Problems.empty()) << DescribeProblem(read.Problems.front());
-    const std::map<std::string, JournalPlace> places{{wharf.Name, wharf}, {sydney.Name, sydney}};
+    const std::map<std::string, JournalPlace> places{
+        {wharf.Name, wharf}, {sydney.Name, sydney}, {"@home", outings[3].Place}};
     const PlacedOutings placed = PlaceOutings(
         read.Outings,
         [&](std::string_view name) -> std::optional<JournalPlace> {
@@ -89,6 +92,69 @@ TEST(OutingCsv, RefusesAnotherHeaderAndAnUnclosedQuote) {
     EXPECT_TRUE(unclosed.Outings.empty());
     ASSERT_EQ(unclosed.Problems.size(), 1u);
     EXPECT_EQ(unclosed.Problems[0].Message, "a quoted field is not closed");
+}
+
+// Each record is refused on its own and reading goes on at the next line.
+TEST(OutingCsv, HostileRecordsAreRefusedNamingTheirLine) {
+    const std::string header = std::string(kOutingCsvHeader) + "\n";
+    const std::string good = "2026-03-02,06:00,2,1,Bream,,\n";
+    const std::string start = "2026-03-01,06:00,2,1,,,";
+    const struct {
+        std::string record;
+        const char* described;
+    } cases[] = {
+        {start + ",extra\n", "line 2: has more than 7 fields"},
+        {start + std::string(1000000, ',') + "\n", "line 2: has more than 7 fields"},
+        {start + std::string(kMaxCsvLineBytes - start.size(), 'x') + "\n", "line 2, notes: must be at most 2000"},
+        {start + std::string(kMaxCsvLineBytes - start.size() + 1, 'x') + "\n", "line 2: is longer than 64 KiB"},
+        {start + "\"" + std::string(kMaxCsvLineBytes, 'x') + "\"\n", "line 2: is longer than 64 KiB"},
+        // The limit is a line's: a quoted field may run over several long ones.
+        {start + "\"" + std::string(60000, 'x') + "\n" + std::string(60000, 'x') + "\"\n",
+         "line 2, notes: must be at most 2000"},
+        {"2026-03-01,06:00,2,1,Bre\x01" "am,,\n", "line 2, species: must be one line"},
+        {"2026-03-01,06:00,2,1,,Wharf\x1B[2J,\n", "line 2, location: must name a place on one line"},
+        {"2026-03-01,06:00,2,1,,,\"bell\x07\"\n", "line 2, notes: must be at most 2000 bytes, without control"},
+        {"2026-03-01,06:00,2,1,,,\"C1 \xC2\x9B\"\n", "line 2, notes: must be at most 2000 bytes, without control"},
+    };
+    for (const auto& c : cases) {
+        const OutingCsv read = ParseOutingCsv(header + c.record + good);
+        ASSERT_EQ(read.Problems.size(), 1u) << c.described;
+        EXPECT_TRUE(DescribeProblem(read.Problems[0]).starts_with(c.described)) << DescribeProblem(read.Problems[0]);
+        ASSERT_EQ(read.Outings.size(), 1u) << c.described;
+        EXPECT_EQ(read.Outings[0].Fields.Species, "Bream");
+    }
+}
+
+TEST(OutingCsv, TabsAndLineBreaksInNotesAreText) {
+    const OutingCsv read =
+        ParseOutingCsv(std::string(kOutingCsvHeader) + "\n2026-03-01,06:00,2,1,Bream\tred,,\"one\r\ntwo\tthree\"\n");
+    ASSERT_TRUE(read.Problems.empty()) << DescribeProblem(read.Problems.front());
+    EXPECT_EQ(read.Outings.at(0).Fields.Species, "Bream\tred");
+    EXPECT_EQ(read.Outings.at(0).Fields.Notes, "one\ntwo\tthree");
+}
+
+// UTF-8 is read as UTF-8, and a file that is not UTF-8 is refused whole at
+// its first bad line: never read as another encoding.
+TEST(OutingCsv, AFileThatIsNotUtf8IsRefusedNamingItsFirstBadLine) {
+    const std::string header = std::string(kOutingCsvHeader) + "\n";
+    const OutingCsv utf8 = ParseOutingCsv(header + "2026-03-01,06:00,2,1,,Caf\xC3\xA9,\n");
+    ASSERT_TRUE(utf8.Problems.empty());
+    EXPECT_EQ(utf8.Outings.at(0).Location, "Caf\xC3\xA9");
+    const struct {
+        std::string text;
+        std::size_t line;
+    } cases[] = {
+        {header + "2026-03-01,06:00,2,1,,Bod\xF8,\n", 2},                                      // Latin-1
+        {header + "2026-03-01,06:00,2,1,,Caf\xC3\xA9,\n2026-03-02,06:00,2,1,,Caf\xC3,\n", 3},  // one bad byte
+        {"date,start,hours,catch,species,location,notes\xFF\n", 1},
+    };
+    for (const auto& c : cases) {
+        const OutingCsv read = ParseOutingCsv(c.text);
+        EXPECT_TRUE(read.Outings.empty());
+        ASSERT_EQ(read.Problems.size(), 1u);
+        EXPECT_EQ(DescribeProblem(read.Problems[0]),
+                  "line " + std::to_string(c.line) + ": not UTF-8 text (save the file as UTF-8 and try again)");
+    }
 }
 
 TEST(OutingCsv, UnknownAndEmptyPlacesTakeTheCurrentPlacesPosition) {

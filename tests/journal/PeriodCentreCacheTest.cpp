@@ -41,6 +41,39 @@ TEST(PeriodCentreCache, KeepsEachDayUnderItsOffsetBetweenRuns) {
     for (const CentreDay& other : others) EXPECT_FALSE(kept.Find(other)) << &other - others;
 }
 
+// A row is four 11-bit minutes, 2047 for none: one past the day is
+// damage, and the day is searched again and the row replaced.
+TEST(PeriodCentreCache, ARowWithAMinuteOutsideTheDayIsSearchedAgain) {
+    constexpr std::int64_t kOthersNone = std::int64_t{2047} << 11 | std::int64_t{2047} << 22 | std::int64_t{2047} << 33;
+    const struct {
+        std::int64_t row;
+        bool believed;
+    } cases[] = {
+        {kOthersNone | 1440, true},  // the day's last minute
+        {kOthersNone | 0, true},
+        {kOthersNone | 1441, false},
+        {kOthersNone | 2046, false},
+        {std::int64_t{1441} << 33 | 2047, false},  // in the last centre
+        {-1, false},
+        {std::int64_t{1} << 44, false},  // bits beyond the four centres
+    };
+    const fs::path file = PeriodCentreCacheIn(FreshTestFolder("centres"));
+    for (const auto& c : cases) {
+        SaveOneDay(file);
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        const std::string damage = "UPDATE centres SET centres = " + std::to_string(c.row);
+        ASSERT_EQ(sqlite3_exec(db, damage.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+        PeriodCentreCache damaged = PeriodCentreCache::Open(file);
+        EXPECT_EQ(damaged.Find(kSydney).has_value(), c.believed) << c.row;
+        if (c.believed) continue;
+        damaged.Add(kSydney, kCentres);
+        damaged.Save();
+        EXPECT_EQ(PeriodCentreCache::Open(file).Find(kSydney), kCentres) << c.row;
+    }
+}
+
 TEST(PeriodCentreCache, AnEarlierVersionIsEmptiedAndAnotherFileLeftAlone) {
     const fs::path folder = FreshTestFolder("centres");
     const fs::path file = PeriodCentreCacheIn(folder);

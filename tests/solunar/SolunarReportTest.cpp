@@ -109,5 +109,46 @@ TEST(SolunarReport, UsersOwnTemplateWinsOverTheInstalledOne) {
     std::filesystem::remove_all(root);
 }
 
+TEST(SolunarReport, APageLargerThanTheBoundIsRefused) {
+    ReportCaptions c = EffectCaptions();
+    c.LocationDesc = std::string(200, 'x');
+    const struct {
+        std::string joined;
+        bool filled;
+    } cases[] = {
+        {std::string(kMaxReportPageBytes, 'x'), true},
+        {std::string(kMaxReportPageBytes + 1, 'x'), false},
+        {std::string(kMaxReportPageBytes - 1, 'x') + "#", true},
+        {std::string(kMaxReportPageBytes - 1, 'x') + "##", false},
+        {std::string(kMaxReportPageBytes - 200, 'x') + "#f03#", true},
+        {std::string(kMaxReportPageBytes - 199, 'x') + "#f03#", false},
+        // A megabyte of placeholders would fill forty.
+        {[] {
+             std::string repeated;
+             for (int i = 0; i < 200000; ++i) repeated += "#f03#";
+             return repeated;
+         }(),
+         false},
+    };
+    for (const auto& k : cases) {
+        const Result<std::string> page = FillReport(k.joined, ReportKind::Effect, c);
+        EXPECT_EQ(page.ok(), k.filled) << k.joined.size();
+        if (page) {
+            EXPECT_LE(page->size(), kMaxReportPageBytes);
+        } else {
+            EXPECT_EQ(page.error().code, ErrorCode::OutOfRange);
+        }
+    }
+}
+
+TEST(SolunarReport, ATemplateThatIsNotUtf8IsRefusedNamingItsLine) {
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "corvane-report-latin1.template";
+    std::ofstream(file, std::ios::binary) << "<p>#f03#</p>\n<p>Caf\xC3\xA9</p>\n<p>Caf\xE9</p>\n";
+    const Result<std::string> page = FillReportTemplate(file, ReportKind::Effect, EffectCaptions());
+    std::filesystem::remove(file);
+    ASSERT_FALSE(page);
+    EXPECT_NE(page.error().message.find("line 3: not UTF-8 text"), std::string::npos) << page.error().message;
+}
+
 }  // namespace
 }  // namespace corvane::solunar

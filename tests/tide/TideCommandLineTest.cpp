@@ -61,6 +61,7 @@ TEST(TideCommandLine, MalformedArgumentsAreRefusedWithAReason) {
         {{"-gstart", "2006:03:15:01:00", "-location", "x", "-textfile", "f", "-text", "0"}, "-text"},
         {{"-gstart", "2006:03:15:01:00", "-location", "x", "-textfile", "f", "-bogus"}, "unknown option"},
         {{"-gstart", "2006:03:15:01:00", "-location", "x", "-textfile", "f", "-tz"}, "needs a value"},
+        {{"-gstart", "2006:03:15:01:00", "-location", "x", "-textfile", "f", "--", "-units"}, "unexpected argument"},
         {{"-gstart", "2006:03:15:01:00", "-textfile", "f"}, "no location"},
         {{"-location", "x", "-textfile", "f"}, "no start time"},
         {{"-gstart", "2006:03:15:01:00", "-location", "x"}, "no output file"},
@@ -71,6 +72,13 @@ TEST(TideCommandLine, MalformedArgumentsAreRefusedWithAReason) {
         EXPECT_FALSE(parsed.request);
         EXPECT_NE(parsed.request.error().message.find(c.error), std::string::npos) << parsed.request.error().message;
     }
+}
+
+TEST(TideCommandLine, TwoDashesEndTheOptions) {
+    std::vector<std::string> arguments{"-gstart", "2006:03:15:01:00", "-location", "--", "-textfile", "f", "--"};
+    const auto parsed = ParseTideCommandLine(arguments);
+    ASSERT_TRUE(parsed.request) << parsed.request.error().message;
+    EXPECT_EQ(parsed.request->location, "--");  // a value, not the end of the options
 }
 
 TEST(TideCommandLine, TheOutputFileIsKnownEvenWhenSomethingElseIsWrong) {

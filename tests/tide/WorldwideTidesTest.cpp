@@ -164,21 +164,27 @@ TEST_F(WorldwideLookup, NamesAndPlacesFindTheirStation) {
     EXPECT_EQ(ReadFoundStations(text).size(), static_cast<std::size_t>(found));
 }
 
-// A remembered answer that no longer holds (here: a record the database does
-// not have) is searched for again and replaced.
+// A remembered answer that no longer holds (a record the database does not
+// have, or one of another station) is searched for again and replaced.
 TEST_F(WorldwideLookup, AnAnswerThatNoLongerHoldsIsSearchedAgain) {
+    ASSERT_EQ(Ask("Brest, France", "").second.rfind("Brest, France,", 0), 0u);
     ASSERT_EQ(Ask("Sydney, Australia", "").second.rfind("Sydney Fort Denison, Australia,", 0), 0u);
     const fs::path memory = folder_ / kFoundStationsFileName;
-    std::ifstream in(memory);
-    std::vector<FoundStation> found =
-        ReadFoundStations(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
-    ASSERT_EQ(found.size(), 1u);
-    const int record = found[0].answer.record;
-    found[0].answer.record = 999999;
-    ASSERT_TRUE(WriteWholeFile(memory, FormatFoundStations(found)));
-
-    EXPECT_EQ(Ask("Sydney, Australia", "").second.rfind("Sydney Fort Denison, Australia,", 0), 0u);
-    EXPECT_EQ(RememberedStation(memory, found[0].question), (StationAnswer{0, record}));
+    const auto remembered = [&memory] {
+        std::ifstream in(memory);
+        return ReadFoundStations(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+    };
+    const std::vector<FoundStation> kept = remembered();
+    ASSERT_EQ(kept.size(), 2u);
+    const int brest = kept[0].answer.record;
+    const int sydney = kept[1].answer.record;
+    for (const int damaged : {999999, brest}) {
+        std::vector<FoundStation> found = kept;
+        found[1].answer.record = damaged;
+        ASSERT_TRUE(WriteWholeFile(memory, FormatFoundStations(found)));
+        EXPECT_EQ(Ask("Sydney, Australia", "").second.rfind("Sydney Fort Denison, Australia,", 0), 0u) << damaged;
+        EXPECT_EQ(RememberedStation(memory, found[1].question), (StationAnswer{0, sydney})) << damaged;
+    }
 }
 
 TEST_F(WorldwideLookup, TheUsDatabaseIsSearchedFirst) {

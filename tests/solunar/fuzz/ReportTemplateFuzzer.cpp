@@ -1,5 +1,5 @@
-// Any bytes as a report template, and as a place name: no crash, no text of
-// the template lost, and every value escaped in the page.
+// Any bytes as a report template, and as a place name: no crash, a page
+// within its bound or the bound's refusal, and every value escaped in the page.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string joined = JoinTemplateLines(templateText);
     for (const ReportKind kind : {ReportKind::Info, ReportKind::Effect}) {
         const auto page = FillReport(joined, kind, captions);
-        if (!page) std::abort();
+        if (!page && page.error().code == corvane::ErrorCode::OutOfRange) continue;
+        if (!page || page->size() > kMaxReportPageBytes) std::abort();
         // Values are escaped, so a template without markup gives a page without it.
         if (joined.find('<') == std::string::npos && page->find('<') != std::string::npos) std::abort();
     }
