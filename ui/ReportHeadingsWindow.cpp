@@ -37,7 +37,7 @@ ReportHeadingsWindow::ReportHeadingsWindow(SettingsModel& settings, Desktop& des
       desktop_(desktop),
       mainWindow_(mainWindow) {
     setObjectName(QStringLiteral("Report"));
-    setWindowTitle(QStringLiteral("Report Title and Headings"));
+    setWindowTitle(tr("Report Title and Headings"));
     setAttribute(Qt::WA_DeleteOnClose);
     BuildWidgets();
     ShowStoredHeadings();
@@ -99,7 +99,7 @@ bool ReportHeadingsWindow::eventFilter(QObject* watched, QEvent* event) {
 void ReportHeadingsWindow::AcceptChanges() {
     for (std::size_t i = 1; i < headingEdits_.size(); ++i) {
         if (headingEdits_[i]->text().trimmed().isEmpty()) {
-            desktop_.ShowMessage(this, windowTitle(), QStringLiteral("Enter text for Heading%1").arg(i),
+            desktop_.ShowMessage(this, windowTitle(), tr("Enter text for Heading%1").arg(i),
                                  Desktop::Icon::Question, Desktop::Buttons::Ok);
             headingEdits_[i]->setFocus();
             return;
