@@ -67,15 +67,13 @@ void CalendarGrid::SetCells(const Cells& cells) {
     }
     KeepFocusOnADay();
     update();
-    if (QAccessible::isActive()) {
-        // A new month: every cell's name changed, and the reader says the focused one.
-        QAccessibleEvent named(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&named);
-        if (hasFocus() && HasDay(focusedCell_)) {
-            QAccessibleEvent focus(this, QAccessible::Focus);
-            focus.setChild(focusedCell_ - 1);
-            QAccessible::updateAccessibility(&focus);
-        }
+    // A new month: every cell's name changed, and the reader says the focused one.
+    QAccessibleEvent named(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+    if (hasFocus() && HasDay(focusedCell_)) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(focusedCell_ - 1);
+        QAccessible::updateAccessibility(&focus);
     }
 }
 
@@ -99,7 +97,7 @@ void CalendarGrid::FocusCell(int c) {
     if (c == focusedCell_ || !HasDay(c)) return;
     focusedCell_ = c;
     update();
-    if (QAccessible::isActive() && hasFocus()) {
+    if (hasFocus()) {
         // The cells are the grid's children 0..41.
         QAccessibleEvent focus(this, QAccessible::Focus);
         focus.setChild(c - 1);
@@ -166,7 +164,7 @@ void CalendarGrid::focusOutEvent(QFocusEvent* event) {
 void CalendarGrid::SinkOnly(int c) {
     for (int i = 1; i <= kCells; ++i) cells_[static_cast<std::size_t>(i)].sunken = i == c;
     update();
-    if (QAccessible::isActive() && HasDay(c)) {
+    if (HasDay(c)) {
         QAccessibleEvent selection(this, QAccessible::Selection);
         selection.setChild(c - 1);
         QAccessible::updateAccessibility(&selection);

@@ -61,7 +61,7 @@ CategoryPanel::CategoryPanel(SettingsModel& settings, Desktop& desktop, QWidget*
         swatch->setFixedSize(34, 18);
         swatch->setAutoFillBackground(true);
         swatch->setCursor(Qt::PointingHandCursor);
-        hints_->Watch(swatch);
+        hints_->WatchWithKeys(swatch);
         swatches_[i] = swatch;
 
         auto* name = new QLabel(this);

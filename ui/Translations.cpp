@@ -20,7 +20,8 @@ LanguageOption TakeLanguageOption(int& argc, char** argv) {
                 option.missingValue = true;
             }
         } else if (argument.starts_with(kName) && argument.size() > kName.size() && argument[kName.size()] == '=') {
-            option.code = QString::fromLocal8Bit(argument.substr(kName.size() + 1));
+            const std::string_view code = argument.substr(kName.size() + 1);
+            option.code = QString::fromLocal8Bit(code.data(), static_cast<qsizetype>(code.size()));
         } else {
             argv[kept++] = argv[i];
         }

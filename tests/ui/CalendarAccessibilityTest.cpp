@@ -1,5 +1,6 @@
 #include <QAccessible>
 #include <QAccessibleTableInterface>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -22,10 +23,8 @@ protected:
         QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
             sentEvents.emplace_back(event->type(), event->child());
         });
-        QAccessible::setActive(true);
     }
     void TearDown() override {
-        QAccessible::setActive(false);
         QAccessible::installUpdateHandler(nullptr);
         CalendarWindowTest::TearDown();
     }
@@ -63,8 +62,8 @@ TEST_F(CalendarAccessibilityTest, EachDayIsACellNamedWithItsDateCategoryAndPhase
 
     // A day without a phase says its date and category only; the first and
     // last cells of the month's weeks hold no day.
-    const QString first = DayCell(1).text(QAccessible::Name);
-    EXPECT_TRUE(first.startsWith("Tuesday 1 December 2026, ")) << first.toStdString();
+    const QString first = DayCell(2).text(QAccessible::Name);
+    EXPECT_TRUE(first.startsWith("Wednesday 2 December 2026, ")) << first.toStdString();
     EXPECT_EQ(first.count(QStringLiteral(", ")), 1) << first.toStdString();
     EXPECT_EQ(DayCell(31).tableCellInterface()->rowIndex(), 4);
     EXPECT_EQ(DayCell(31).tableCellInterface()->columnIndex(), 4);
@@ -80,8 +79,15 @@ TEST_F(CalendarAccessibilityTest, EachDayIsACellNamedWithItsDateCategoryAndPhase
     EXPECT_EQ(table.childAt(rect.center().x(), rect.center().y()), &fullMoon);
 }
 
+// Qt passes events on only where the platform has an accessibility bridge:
+// ctest runs this case again on a virtual X display for that.
 TEST_F(CalendarAccessibilityTest, TheKeysSendFocusAndSelectionAndAMonthRenamesTheCells) {
     StartOn(QDate(2026, 12, 13));
+    if (!QAccessible::isActive()) {
+        // tests/ui/with_accessibility_bus.sh promises a bridge.
+        ASSERT_TRUE(qEnvironmentVariableIsEmpty("CORVANE_ACCESSIBILITY_SESSION")) << "the bridge did not start";
+        GTEST_SKIP() << "no accessibility bridge on this platform";
+    }
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     Grid().setFocus();

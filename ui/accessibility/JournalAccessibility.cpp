@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <algorithm>
 
 #include "ui/RateBars.h"
 #include "ui/accessibility/DrawnPartsAccessible.h"
