@@ -150,7 +150,9 @@ void MonthCalendar::ShowYearAndMonth() {
     const QSignalBlocker blockYear(yearScroll_);
     monthScroll_->setValue(monthIndex_);
     yearScroll_->setValue(ScrollOfYear(year_));
-    monthLabel_->setText(locale().standaloneMonthName(monthIndex_ + 1));
+    // A heading: capitalised where the language writes its months in lower case.
+    const QString month = locale().standaloneMonthName(monthIndex_ + 1);
+    monthLabel_->setText(locale().toUpper(month.left(1)) + month.mid(1));
     yearLabel_->setText(QString::number(year_));
     dayGrid_->setAccessibleName(QStringLiteral("%1 %2").arg(monthLabel_->text(), yearLabel_->text()));
 }

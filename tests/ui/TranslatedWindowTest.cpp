@@ -24,12 +24,13 @@ TEST_F(CalendarWindowTest, TheWindowComesInEachLanguage) {
         const char* code;
         QStringList menus;
         QString firstFileItem;
+        QString march;
     };
     const std::vector<Case> cases{
-        {"de", {"&Datei", "&Einrichten", "&Hilfe"}, "&Öffnen"},
-        {"es", {"&Archivo", "&Configuración", "A&yuda"}, "&Abrir"},
-        {"fr", {"&Fichier", "&Configuration", "&Aide"}, "&Ouvrir"},
-        {"pt_BR", {"&Arquivo", "&Configurar", "A&juda"}, "A&brir"},
+        {"de", {"&Datei", "&Einrichten", "&Hilfe"}, "&Öffnen", "März"},
+        {"es", {"&Archivo", "&Configuración", "A&yuda"}, "&Abrir", "Marzo"},
+        {"fr", {"&Fichier", "&Configuration", "&Aide"}, "&Ouvrir", "Mars"},
+        {"pt_BR", {"&Arquivo", "&Configurar", "A&juda"}, "A&brir", "Março"},
     };
     for (const Case& c : cases) {
         const QLocale locale(QString::fromLatin1(c.code));
@@ -37,9 +38,7 @@ TEST_F(CalendarWindowTest, TheWindowComesInEachLanguage) {
         StartOn(QDate(2026, 3, 15));
         EXPECT_EQ(MenuTitles(*window), c.menus) << c.code;
         EXPECT_EQ(window->menuBar()->actions().front()->menu()->actions().front()->text(), c.firstFileItem) << c.code;
-        EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("MonthDesc"))->text(), locale.standaloneMonthName(3))
-            << c.code;
-        EXPECT_NE(locale.standaloneMonthName(3), "March") << c.code;
+        EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("MonthDesc"))->text(), c.march) << c.code;
         window.reset();
     }
 }
