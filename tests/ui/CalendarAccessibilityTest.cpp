@@ -1,10 +1,13 @@
 #include <QAccessible>
+#include <QAction>
+#include <QLabel>
 #include <QAccessibleTableInterface>
 #include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "tests/ui/CalendarWindow.h"
+#include "ui/CategoryColors.h"
 #include "ui/accessibility/AccessibleWidgets.h"
 
 namespace corvane::ui {
@@ -115,6 +118,30 @@ TEST_F(CalendarAccessibilityTest, TheKeysSendFocusAndSelectionAndAMonthRenamesTh
     EXPECT_TRUE(Sent(QAccessible::Focus, CellOf(24) - 1));
     EXPECT_EQ(Table().text(QAccessible::Name), "January 2027");
     EXPECT_TRUE(DayCell(24).text(QAccessible::Name).startsWith("Sunday 24 January 2027, "));
+}
+
+TEST_F(CalendarAccessibilityTest, CategoryLettersTellTheBarsApartWithoutColourWhenAskedFor) {
+    StartOn(QDate(2026, 12, 13));
+    EXPECT_TRUE(Grid().Cell(CellOf(24)).letter.isEmpty()) << "no letters unless asked for";
+    QAction* letters = window->findChild<QAction*>(QStringLiteral("ShowCategoryLetters"));
+    ASSERT_NE(letters, nullptr);
+    letters->trigger();
+    EXPECT_EQ(settings::Read(store, settings::kCategoryLetters), "Y");
+    // Highest, Good, Poor, Lowest: their initials.
+    EXPECT_EQ(Grid().Cell(CellOf(24)).letter, "H");
+    EXPECT_EQ(Grid().Cell(CellOf(1)).letter, "L");
+    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("HighColor"))->text(), "H");
+    EXPECT_TRUE(Grid().Cell(1).letter.isEmpty()) << "a cell without a day";
+    letters->trigger();
+    EXPECT_EQ(settings::Read(store, settings::kCategoryLetters), "N");
+    EXPECT_TRUE(Grid().Cell(CellOf(24)).letter.isEmpty());
+}
+
+TEST(CategoryLetters, AreTheInitialsUnlessTwoAreAlike) {
+    EXPECT_EQ(LettersOf({"Best", "good", "Fair", "Poor"}), (CategoryLetters{"B", "G", "F", "P"}));
+    EXPECT_EQ(LettersOf({" Highest", "Good", "Poor", "Lowest"}), (CategoryLetters{"H", "G", "P", "L"}));
+    EXPECT_EQ(LettersOf({"Great", "Good", "Fair", "Poor"}), (CategoryLetters{"1", "2", "3", "4"}));
+    EXPECT_EQ(LettersOf({"Best", "", "Fair", "Poor"}), (CategoryLetters{"1", "2", "3", "4"}));
 }
 
 TEST_F(CalendarAccessibilityTest, ThePhaseStripReadsAsAListOfTheMonthsPhases) {
