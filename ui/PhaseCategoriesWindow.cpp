@@ -67,15 +67,15 @@ void PhaseCategoriesWindow::BuildWidgets() {
         SelectAllOnFocus(*box);
     }
 
-    auto* defaultButton = new QPushButton(QStringLiteral("Default"), this);
+    auto* defaultButton = new QPushButton(tr("Default"), this);
     defaultButton->setObjectName(QStringLiteral("Default"));
     // Apply shows the entries without storing them; the window offers OK instead.
-    auto* applyButton = new QPushButton(QStringLiteral("Apply"), this);
+    auto* applyButton = new QPushButton(tr("Apply"), this);
     applyButton->setObjectName(QStringLiteral("CommandApply"));
     applyButton->hide();
     okButton_ = new QPushButton(QStringLiteral("OK"), this);
     okButton_->setObjectName(QStringLiteral("CommandOK"));
-    auto* cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancelButton = new QPushButton(tr("Cancel"), this);
     cancelButton->setObjectName(QStringLiteral("CommandCancel"));
     GiveDialogKeys(*this, {okButton_}, {cancelButton});
     auto* buttons = new QHBoxLayout;

@@ -59,10 +59,10 @@ void ReportHeadingsWindow::BuildWidgets() {
 
     okButton_ = new QPushButton(QStringLiteral("OK"), this);
     okButton_->setObjectName(QStringLiteral("CommandOK"));
-    auto* cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancelButton = new QPushButton(tr("Cancel"), this);
     cancelButton->setObjectName(QStringLiteral("CommandCancel"));
     GiveDialogKeys(*this, {okButton_}, {cancelButton});
-    auto* defaultButton = new QPushButton(QStringLiteral("Default"), this);
+    auto* defaultButton = new QPushButton(tr("Default"), this);
     defaultButton->setObjectName(QStringLiteral("Default"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(defaultButton);

@@ -47,8 +47,8 @@ struct ColumnHeading {
     int span;
 };
 constexpr ColumnHeading kZoneHeadings[]{
-    {"Hours", "Label1", 1, 2},
-    {"Minutes", "Label2", 3, 2},
+    {QT_TRANSLATE_NOOP("corvane::ui::TimeZoneWindow", "Hours"), "Label1", 1, 2},
+    {QT_TRANSLATE_NOOP("corvane::ui::TimeZoneWindow", "Minutes"), "Label2", 3, 2},
     {"GMT", "Label3", 0, 1},
 };
 
@@ -98,7 +98,7 @@ void TimeZoneWindow::BuildWidgets() {
     systemBias_->setObjectName(QStringLiteral("DisplayTimeZoneBias"));
     systemZoneName_ = new QLabel(systemBox);
     systemZoneName_->setObjectName(QStringLiteral("DisplayTimeZoneBiasDesc"));
-    auto* useSystem = new QPushButton(QStringLiteral("Use"), systemBox);
+    auto* useSystem = new QPushButton(tr("Use"), systemBox);
     useSystem->setObjectName(QStringLiteral("ZoneDefault"));
     auto* systemLayout = new QGridLayout(systemBox);
     systemLayout->addWidget(systemBias_, 0, 0);
@@ -142,7 +142,7 @@ void TimeZoneWindow::BuildWidgets() {
     signs->addWidget(minusSign_);
     auto* zoneLayout = new QGridLayout(zoneBox);
     for (const ColumnHeading& heading : kZoneHeadings) {
-        auto* label = new QLabel(QString::fromLatin1(heading.caption), zoneBox);
+        auto* label = new QLabel(tr(heading.caption), zoneBox);
         label->setObjectName(QString::fromLatin1(heading.name));
         zoneLayout->addWidget(label, 0, heading.column, 1, heading.span, Qt::AlignHCenter);
     }
@@ -156,9 +156,9 @@ void TimeZoneWindow::BuildWidgets() {
 
     okButton_ = new QPushButton(QStringLiteral("OK"), this);
     okButton_->setObjectName(QStringLiteral("CommandOK"));
-    auto* cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancelButton = new QPushButton(tr("Cancel"), this);
     cancelButton->setObjectName(QStringLiteral("CommandCancel"));
-    applyButton_ = new QPushButton(QStringLiteral("Apply"), this);
+    applyButton_ = new QPushButton(tr("Apply"), this);
     applyButton_->setObjectName(QStringLiteral("ApplyCommand"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -213,7 +213,7 @@ QWidget* TimeZoneWindow::BuildInForceFrame() {
 }
 
 QWidget* TimeZoneWindow::BuildChoiceFrame() {
-    auto* frame = new QGroupBox(QStringLiteral("Clock"), this);
+    auto* frame = new QGroupBox(tr("Clock"), this);
     frame->setObjectName(QStringLiteral("ZoneChoiceFrame"));
     placeZoneChoice_ = new QRadioButton(frame);
     placeZoneChoice_->setObjectName(QStringLiteral("PlaceZone"));
