@@ -148,6 +148,8 @@ inline constexpr Key kRemindWeather{kInstallReminder, "WEATHER", "Y", OneOf("YN"
 inline constexpr Key kRemindWxtide{kInstallReminder, "WXTIDE", "Y", OneOf("YN")};
 
 inline constexpr Key kDisplayColor{kDisplay, "Color", "", kColor};
+// "Y": each category's letter on its bars and swatch, to tell them apart without colour.
+inline constexpr Key kCategoryLetters{kDisplay, "Category Letters", "N", OneOf("YN")};
 inline constexpr Key kVantorWidth{kWindowPositions, "Vantor Width", "4590", Integer(0, 1e9)};
 
 }  // namespace corvane::settings

@@ -163,6 +163,7 @@ LoadedSettings LoadUserSettings(const SettingsStore& store) {
     s.RemindWxtide = read.Yes(kRemindWxtide);
     s.DisplayColor = read.OptionalInteger(kDisplayColor);
     s.MainWindowWidthTwips = read.Integer(kVantorWidth);
+    s.ShowCategoryLetters = read.Yes(kCategoryLetters);
     return loaded;
 }
 
@@ -187,6 +188,7 @@ void SaveUserSettings(const UserSettings& s, SettingsStore& store) {
     SaveRemindWxtide(s.RemindWxtide, store);
     if (s.DisplayColor) SaveDisplayColor(*s.DisplayColor, store);
     SaveMainWindowWidth(s.MainWindowWidthTwips, store);
+    SaveShowCategoryLetters(s.ShowCategoryLetters, store);
 }
 
 void SaveChangedSettings(const UserSettings& before, const UserSettings& after, SettingsStore& store) {
@@ -225,6 +227,7 @@ void SaveChangedSettings(const UserSettings& before, const UserSettings& after, 
     if (before.RemindWxtide != a.RemindWxtide) SaveRemindWxtide(a.RemindWxtide, store);
     if (before.DisplayColor != a.DisplayColor && a.DisplayColor) SaveDisplayColor(*a.DisplayColor, store);
     if (before.MainWindowWidthTwips != a.MainWindowWidthTwips) SaveMainWindowWidth(a.MainWindowWidthTwips, store);
+    if (before.ShowCategoryLetters != a.ShowCategoryLetters) SaveShowCategoryLetters(a.ShowCategoryLetters, store);
 }
 
 void SaveZone(const ZoneChoice& zone, SettingsStore& store) {
@@ -323,6 +326,10 @@ void SaveDisplayColor(int color, SettingsStore& store) {
 
 void SaveMainWindowWidth(int twips, SettingsStore& store) {
     settings::Write(store, settings::kVantorWidth, IntToSetting(twips));
+}
+
+void SaveShowCategoryLetters(bool show, SettingsStore& store) {
+    settings::Write(store, settings::kCategoryLetters, YesNoText(show));
 }
 
 std::string_view HemisphereLetter(Hemisphere hemisphere) { return hemisphere == Hemisphere::North ? "N" : "S"; }

@@ -71,6 +71,7 @@ struct UserSettings {
     // "Display"
     std::optional<int> DisplayColor;
     int MainWindowWidthTwips = 4590;
+    bool ShowCategoryLetters = false;
 
     friend bool operator==(const UserSettings&, const UserSettings&) = default;
 };
@@ -135,6 +136,7 @@ void SaveRemindWeather(bool remind, SettingsStore& store);
 void SaveRemindWxtide(bool remind, SettingsStore& store);
 void SaveDisplayColor(int color, SettingsStore& store);
 void SaveMainWindowWidth(int twips, SettingsStore& store);
+void SaveShowCategoryLetters(bool show, SettingsStore& store);
 
 // "N" or "S"; "Y" or "N".
 std::string_view HemisphereLetter(Hemisphere hemisphere);

@@ -14,6 +14,7 @@ packages=(
   clang libclang-rt-14-dev
   librsvg2-bin desktop-file-utils appstream poppler-utils
   help2man hyperfine
+  qt6-l10n-tools qt6-translations-l10n at-spi2-core dbus
 )
 # Callers may need more (scripts/package.sh: the packaging tools).
 packages+=("$@")

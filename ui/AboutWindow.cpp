@@ -61,6 +61,10 @@ AboutWindow::AboutWindow(const std::filesystem::path& dataFolder, QWidget* paren
     auto* edition = new QLabel(tr("Edition %1").arg(QLatin1String(kEdition)), this);
     auto* version = new QLabel(tr("Version %1").arg(QLatin1String(kVersion)), this);
     version->setObjectName(QStringLiteral("Version"));
+    //: The language of this translation, named in itself ("Deutsch", "Français").
+    const QString language = tr("English");
+    auto* translation = new QLabel(tr("Language: %1").arg(language), this);
+    translation->setObjectName(QStringLiteral("Translation"));
 
     auto* texts = new QTabWidget(this);
     texts->setObjectName(QStringLiteral("CreditsAndLicence"));
@@ -81,7 +85,7 @@ AboutWindow::AboutWindow(const std::filesystem::path& dataFolder, QWidget* paren
     for (QWidget* widget : {static_cast<QWidget*>(badge), static_cast<QWidget*>(name)}) {
         layout->addWidget(widget, 0, Qt::AlignHCenter);
     }
-    for (QLabel* label : {description, edition, version}) {
+    for (QLabel* label : {description, edition, version, translation}) {
         label->setAlignment(Qt::AlignHCenter);
         layout->addWidget(label);
     }
@@ -93,7 +97,7 @@ AboutWindow::AboutWindow(const std::filesystem::path& dataFolder, QWidget* paren
     // Clicks on the upper part close it too; the texts keep theirs.
     for (QWidget* widget : {static_cast<QWidget*>(badge), static_cast<QWidget*>(name),
                             static_cast<QWidget*>(description), static_cast<QWidget*>(edition),
-                            static_cast<QWidget*>(version)}) {
+                            static_cast<QWidget*>(version), static_cast<QWidget*>(translation)}) {
         widget->installEventFilter(this);
     }
     ok->setFocus();

@@ -1,9 +1,14 @@
 #include "ui/CalendarGrid.h"
 
+#include "ui/CategoryColors.h"
+
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QHelpEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QToolTip>
 #include <algorithm>
 
@@ -12,21 +17,18 @@ namespace corvane::ui {
 
 namespace {
 
-constexpr std::array<const char*, 7> kWeekdays{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 constexpr double kGap = 4.0;
 constexpr double kRadius = 6.0;
 constexpr int kColumns = 7;
 constexpr int kRows = 6;
 
-const QColor kCellFill(0xf1, 0xf6, 0xf1);
-const QColor kEmptyCellFill(0xf7, 0xf8, 0xf8);
-const QColor kSunkenFill(0xdc, 0xe6, 0xf6);
-const QColor kSunkenEdge(0x5b, 0x7b, 0xb5);
-const QColor kTodayRing(0x2f, 0x6f, 0xde);
-const QColor kDayText(0x1f, 0x24, 0x30);
-const QColor kHeadingText(0x6b, 0x72, 0x80);
-const QColor kBarEdge(0x9a, 0xa3, 0xb1);
-const QColor kFocusRing(0x1f, 0x24, 0x30);
+// `share` of `over` laid on `under`: the sunken day's tint keeps the
+// palette's contrast with the day's text in light and dark themes alike.
+QColor Blend(const QColor& under, const QColor& over, double share) {
+    return QColor::fromRgbF(static_cast<float>(under.redF() * (1 - share) + over.redF() * share),
+                            static_cast<float>(under.greenF() * (1 - share) + over.greenF() * share),
+                            static_cast<float>(under.blueF() * (1 - share) + over.blueF() * share));
+}
 
 }  // namespace
 
@@ -53,8 +55,26 @@ bool CalendarGrid::event(QEvent* event) {
 void CalendarGrid::SetCells(const Cells& cells) {
     cells_ = cells;
     hasMonth_ = true;
+    if (nextFocusDay_ > 0) {
+        int last = 0;
+        for (int c = 1; c <= kCells; ++c) {
+            if (!HasDay(c)) continue;
+            last = c;
+            if (Cell(c).caption.toInt() == nextFocusDay_) break;
+        }
+        focusedCell_ = last;
+        nextFocusDay_ = 0;
+    }
     KeepFocusOnADay();
     update();
+    // A new month: every cell's name changed, and the reader says the focused one.
+    QAccessibleEvent named(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+    if (hasFocus() && HasDay(focusedCell_)) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(focusedCell_ - 1);
+        QAccessible::updateAccessibility(&focus);
+    }
 }
 
 void CalendarGrid::KeepFocusOnADay() {
@@ -68,6 +88,32 @@ void CalendarGrid::KeepFocusOnADay() {
     }
 }
 
+QString CalendarGrid::WeekdayName(int column, QLocale::FormatType format) const {
+    // Qt counts Monday as 1 and Sunday as 7.
+    return locale().standaloneDayName(column == 0 ? 7 : column, format);
+}
+
+void CalendarGrid::FocusCell(int c) {
+    if (c == focusedCell_ || !HasDay(c)) return;
+    focusedCell_ = c;
+    update();
+    if (hasFocus()) {
+        // The cells are the grid's children 0..41.
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(c - 1);
+        QAccessible::updateAccessibility(&focus);
+        QAccessibleEvent selection(this, QAccessible::Selection);
+        selection.setChild(c - 1);
+        QAccessible::updateAccessibility(&selection);
+    }
+}
+
+void CalendarGrid::ChooseCell(int c) {
+    if (!HasDay(c)) return;
+    FocusCell(c);
+    emit dayClicked(c);
+}
+
 void CalendarGrid::keyPressEvent(QKeyEvent* event) {
     if (event->modifiers() & ~Qt::KeypadModifier) {
         QWidget::keyPressEvent(event);
@@ -79,17 +125,28 @@ void CalendarGrid::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Right: step = 1; break;
         case Qt::Key_Up: step = -kColumns; break;
         case Qt::Key_Down: step = kColumns; break;
+        case Qt::Key_Home:
+        case Qt::Key_End: {
+            const bool first = event->key() == Qt::Key_Home;
+            for (int c = first ? 1 : kCells; c >= 1 && c <= kCells; c += first ? 1 : -1) {
+                if (HasDay(c)) {
+                    FocusCell(c);
+                    break;
+                }
+            }
+            return;
+        }
         case Qt::Key_Return:
         case Qt::Key_Enter:
         case Qt::Key_Space:
-            if (HasDay(focusedCell_)) emit dayClicked(focusedCell_);
+            ChooseCell(focusedCell_);
             return;
         default: QWidget::keyPressEvent(event); return;
     }
-    // Within the month: the first and last days stop the arrows.
     if (HasDay(focusedCell_ + step)) {
-        focusedCell_ += step;
-        update();
+        FocusCell(focusedCell_ + step);
+    } else if (HasDay(focusedCell_)) {
+        emit stepPastMonth(step);
     }
 }
 
@@ -107,6 +164,11 @@ void CalendarGrid::focusOutEvent(QFocusEvent* event) {
 void CalendarGrid::SinkOnly(int c) {
     for (int i = 1; i <= kCells; ++i) cells_[static_cast<std::size_t>(i)].sunken = i == c;
     update();
+    if (HasDay(c)) {
+        QAccessibleEvent selection(this, QAccessible::Selection);
+        selection.setChild(c - 1);
+        QAccessible::updateAccessibility(&selection);
+    }
 }
 
 QSize CalendarGrid::sizeHint() const {
@@ -149,12 +211,22 @@ CalendarGrid::Hit CalendarGrid::HitAt(const QPointF& point) const {
 void CalendarGrid::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    // The palette's colours, so that a dark or high-contrast theme stays
+    // readable; only the bars take the categories' own colours.
+    const QPalette& colors = palette();
+    const QColor dayFill = colors.color(QPalette::Base);
+    const QColor dayText = colors.color(QPalette::Text);
+    const QColor highlight = colors.color(QPalette::Highlight);
 
-    painter.setPen(kHeadingText);
+    painter.setPen(colors.color(QPalette::WindowText));
     const double cellWidth = width() / static_cast<double>(kColumns);
+    // Short names where the long ones do not fit, as in narrow languages.
+    const QLocale::FormatType headingFormat =
+        fontMetrics().horizontalAdvance(WeekdayName(3, QLocale::ShortFormat)) < cellWidth - kGap ? QLocale::ShortFormat
+                                                                                               : QLocale::NarrowFormat;
     for (int column = 0; column < kColumns; ++column) {
         painter.drawText(QRectF(column * cellWidth, 0, cellWidth, HeadingHeight()), Qt::AlignCenter,
-                         QString::fromLatin1(kWeekdays[static_cast<std::size_t>(column)]));
+                         WeekdayName(column, headingFormat));
     }
 
     // Nothing but the headings until the first month arrives, so that the
@@ -166,9 +238,9 @@ void CalendarGrid::paintEvent(QPaintEvent*) {
         const QRectF cell = CellRect(c);
         const bool hasDay = !view.caption.isEmpty();
 
-        painter.drawPixmap(cell.topLeft(),
-                           Shape(cell.size(), kRadius, view.sunken ? kSunkenFill : (hasDay ? kCellFill : kEmptyCellFill),
-                                 view.sunken ? QPen(kSunkenEdge, 1.5) : QPen(Qt::NoPen)));
+        const QColor fill = view.sunken ? Blend(dayFill, highlight, 0.22) : (hasDay ? dayFill : colors.color(QPalette::Window));
+        painter.drawPixmap(cell.topLeft(), Shape(cell.size(), kRadius, fill,
+                                                 view.sunken ? QPen(highlight, 2.0) : QPen(colors.color(QPalette::Mid), 1.0)));
         if (!hasDay) continue;
 
         const QRectF bar = BarRect(cell);
@@ -177,23 +249,40 @@ void CalendarGrid::paintEvent(QPaintEvent*) {
             const double ring = std::min({numberArea.height() - 2, numberArea.width() - 4,
                                           fontMetrics().height() * 1.45});
             painter.setPen(Qt::NoPen);
-            painter.setBrush(kTodayRing);
+            painter.setBrush(highlight);
             painter.drawEllipse(QRectF(0, 0, ring, ring).translated(numberArea.center() - QPointF(ring / 2, ring / 2)));
         }
-        painter.setPen(view.emphasised ? QColor(Qt::white) : kDayText);
+        painter.setPen(view.emphasised ? colors.color(QPalette::HighlightedText) : dayText);
         painter.drawText(numberArea, Qt::AlignCenter, view.caption);
 
-        painter.drawPixmap(bar.topLeft(), Shape(bar.size(), bar.height() / 2, view.bar, QPen(kBarEdge, 1.0)));
+        painter.drawPixmap(bar.topLeft(), Shape(bar.size(), bar.height() / 2, view.bar, QPen(dayText, 1.0)));
+        if (!view.letter.isEmpty()) {
+            QFont small = font();
+            small.setPointSizeF(small.pointSizeF() * 0.7);
+            small.setBold(true);
+            painter.setFont(small);
+            painter.setPen(InkOn(view.bar));
+            painter.drawText(bar, Qt::AlignCenter, view.letter);
+            painter.setFont(font());
+        }
         if (c == focusedCell_ && hasFocus()) {
-            painter.setPen(QPen(kFocusRing, 1.5, Qt::DashLine));
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = cell.adjusted(1, 1, -1, -1).toRect();
+            focus.backgroundColor = fill;
+            // Always shown, not only after a key: the grid is worked by the keys.
+            focus.state |= QStyle::State_KeyboardFocusChange;
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+            // The style's frame can be faint; a dashed ring in the text colour always reads.
+            painter.setPen(QPen(dayText, 1.5, Qt::DashLine));
             painter.setBrush(Qt::NoBrush);
-            painter.drawRoundedRect(cell.adjusted(1.5, 1.5, -1.5, -1.5), kRadius, kRadius);
+            painter.drawRoundedRect(cell.adjusted(2.5, 2.5, -2.5, -2.5), kRadius, kRadius);
         }
         if (view.hasTrips) {
             // A small dot in the corner: the day's number stays readable.
             const double dot = std::max(3.0, numberArea.height() / 5);
             painter.setPen(Qt::NoPen);
-            painter.setBrush(kTodayRing);
+            painter.setBrush(highlight);
             painter.drawEllipse(QRectF(numberArea.right() - dot * 2, numberArea.top() + dot, dot, dot));
         }
     }
@@ -229,10 +318,7 @@ void CalendarGrid::mousePressEvent(QMouseEvent* event) {
     const Hit hit = HitAt(event->position());
     if (hit.cell == 0) return;
     // The keys go on from the day clicked.
-    if (HasDay(hit.cell)) {
-        focusedCell_ = hit.cell;
-        update();
-    }
+    FocusCell(hit.cell);
     if (hit.onBar) {
         emit barClicked(hit.cell);
     } else {

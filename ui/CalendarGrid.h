@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QLocale>
 #include <QPen>
 #include <QPixmap>
 #include <QString>
@@ -18,6 +19,7 @@ struct DayCellView {
     bool emphasised = false;
     bool sunken = false;
     QColor bar;
+    QString letter;         // the category's letter on the bar, when asked for
     bool hasTrips = false;  // a trip of the journal falls on the day
 };
 
@@ -39,6 +41,21 @@ public:
     // The day cell the keys act on: ringed while the grid has the focus,
     // moved by the arrows, opened by Enter as a click would.
     int FocusedCell() const { return focusedCell_; }
+    // The day of the month that takes the keys when the next month arrives
+    // (the month's last day when it has fewer).
+    void FocusDayOfNextMonth(int day) { nextFocusDay_ = day; }
+    // Puts the keys on day cell c; a cell without a day is passed over.
+    void FocusCell(int c);
+    // Day cell c chosen as by a click or Enter.
+    void ChooseCell(int c);
+    bool HasDay(int c) const { return c >= 1 && c <= kCells && !Cell(c).caption.isEmpty(); }
+    // What a screen reader says for a cell: its date, category and phase.
+    using CellNamer = std::function<QString(int cell)>;
+    void SetCellName(CellNamer cellName) { cellName_ = std::move(cellName); }
+    QString CellName(int c) const { return HasDay(c) && cellName_ ? cellName_(c) : QString(); }
+    QRectF CellRect(int c) const;
+    // The weekday heading of a column, 0 = Sunday, in the window's language.
+    QString WeekdayName(int column, QLocale::FormatType format) const;
     // The tooltip of the bar of a cell: the compact window's key.
     using BarTip = std::function<QString(int cell)>;
     void SetBarTip(BarTip barTip) { barTip_ = std::move(barTip); }
@@ -49,6 +66,8 @@ public:
 signals:
     // Also sent by Enter or Space on the focused cell.
     void dayClicked(int cell);
+    // An arrow went past the month's first or last day by `days`.
+    void stepPastMonth(int days);
     void barClicked(int cell);
     void dayHovered(int cell);
     void barHovered(int cell);
@@ -71,10 +90,8 @@ private:
         bool onBar = false;
     };
     Hit HitAt(const QPointF& point) const;
-    bool HasDay(int c) const { return c >= 1 && c <= kCells && !Cell(c).caption.isEmpty(); }
     // Keeps the focused cell on a day: the sunken one, else the first.
     void KeepFocusOnADay();
-    QRectF CellRect(int c) const;
     QRectF BarRect(const QRectF& cell) const;
     double HeadingHeight() const;
     // Rounded shapes are rasterised once per size and colour, then blitted:
@@ -87,7 +104,9 @@ private:
     mutable std::map<ShapeKey, QPixmap> shapes_;
     Hit hovered_;
     int focusedCell_ = 0;
+    int nextFocusDay_ = 0;
     BarTip barTip_;
+    CellNamer cellName_;
 };
 
 }  // namespace corvane::ui

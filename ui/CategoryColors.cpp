@@ -40,3 +40,26 @@ std::optional<int> CategoryOfColor(const QColor& color, const CategoryColors& co
 }
 
 }  // namespace corvane::ui
+
+namespace corvane::ui {
+
+CategoryLetters LettersOf(const std::array<QString, 4>& names) {
+    CategoryLetters letters;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const QString name = names[i].trimmed();
+        letters[i] = name.isEmpty() ? QString() : name.left(1).toUpper();
+    }
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        for (std::size_t k = 0; k < letters.size(); ++k) {
+            if (letters[i].isEmpty() || (k != i && letters[i] == letters[k])) {
+                for (std::size_t n = 0; n < letters.size(); ++n) letters[n] = QString::number(n + 1);
+                return letters;
+            }
+        }
+    }
+    return letters;
+}
+
+QColor InkOn(const QColor& fill) { return fill.lightnessF() > 0.55 ? QColor(Qt::black) : QColor(Qt::white); }
+
+}  // namespace corvane::ui

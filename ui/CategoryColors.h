@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
 #include <array>
 #include <optional>
 
@@ -23,5 +24,16 @@ bool IsColorInUse(const QColor& color, const CategoryColors& colors);
 
 // The category whose colour a bar has, testing the poorest first.
 std::optional<int> CategoryOfColor(const QColor& color, const CategoryColors& colors);
+
+// A letter per category, best to poorest, drawn on its bars and swatch so
+// that the categories can be told apart without colour.
+using CategoryLetters = std::array<QString, 4>;
+
+// The names' initials, upper-cased; the numbers 1..4 when two initials are
+// alike or a name is empty, as a letter must single out its category.
+CategoryLetters LettersOf(const std::array<QString, 4>& names);
+
+// Black or white, whichever reads on `fill`.
+QColor InkOn(const QColor& fill);
 
 }  // namespace corvane::ui

@@ -54,13 +54,14 @@ CategoryPanel::CategoryPanel(SettingsModel& settings, Desktop& desktop, QWidget*
     categories->setHorizontalSpacing(8);
     categories->setVerticalSpacing(6);
     for (std::size_t i = 0; i < swatches_.size(); ++i) {
-        auto* swatch = new QFrame(this);
+        auto* swatch = new QLabel(this);
         swatch->setObjectName(QString::fromLatin1(kSwatchNames[i]));
         swatch->setFrameShape(QFrame::Box);
+        swatch->setAlignment(Qt::AlignCenter);
         swatch->setFixedSize(34, 18);
         swatch->setAutoFillBackground(true);
         swatch->setCursor(Qt::PointingHandCursor);
-        hints_->Watch(swatch);
+        hints_->WatchWithKeys(swatch);
         swatches_[i] = swatch;
 
         auto* name = new QLabel(this);
@@ -120,6 +121,19 @@ QString CategoryPanel::CategoryType() const { return typeLabel_->text(); }
 
 void CategoryPanel::SetName(int category, const QString& name) {
     names_[static_cast<std::size_t>(category)]->setText(name);
+    swatches_[static_cast<std::size_t>(category)]->setAccessibleName(tr("Colour of %1").arg(name));
+}
+
+void CategoryPanel::SetLetters(const CategoryLetters& letters) {
+    for (std::size_t i = 0; i < letters.size(); ++i) swatches_[i]->setText(letters[i]);
+}
+
+void CategoryPanel::SetDayCounts(const std::array<int, 4>& days, int monthDays) {
+    for (std::size_t i = 0; i < days.size(); ++i) {
+        const QString share = tr("%1 of %2 days this month").arg(days[i]).arg(monthDays);
+        swatches_[i]->setAccessibleDescription(share);
+        names_[i]->setAccessibleDescription(share);
+    }
 }
 
 QString CategoryPanel::Name(int category) const { return names_[static_cast<std::size_t>(category)]->text(); }
@@ -132,9 +146,10 @@ std::optional<int> CategoryPanel::CategoryOf(const QColor& bar) const { return C
 
 void CategoryPanel::SetSwatch(int category, const QColor& color) {
     colors_[static_cast<std::size_t>(category)] = color;
-    QFrame* swatch = swatches_[static_cast<std::size_t>(category)];
+    QLabel* swatch = swatches_[static_cast<std::size_t>(category)];
     QPalette palette = swatch->palette();
     palette.setColor(QPalette::Window, color);
+    palette.setColor(QPalette::WindowText, InkOn(color));
     swatch->setPalette(palette);
 }
 

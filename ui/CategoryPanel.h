@@ -8,7 +8,6 @@
 #include "core/SettingsModel.h"
 #include "ui/CategoryColors.h"
 
-class QFrame;
 class QLabel;
 class QPushButton;
 
@@ -38,6 +37,10 @@ public:
     void SetName(int category, const QString& name);
     QString Name(int category) const;
     void SetColors(const CategoryColors& colors);
+    // Letters on the swatches (empty ones: none), as on the day bars.
+    void SetLetters(const CategoryLetters& letters);
+    // How many of the month's days each category has, for screen readers.
+    void SetDayCounts(const std::array<int, 4>& days, int monthDays);
     const CategoryColors& Colors() const { return colors_; }
     // The category whose colour a day's bar has.
     std::optional<int> CategoryOf(const QColor& bar) const;
@@ -71,7 +74,7 @@ private:
 
     HoverClickFilter* hints_ = nullptr;
     QLabel* typeLabel_ = nullptr;
-    std::array<QFrame*, 4> swatches_{};
+    std::array<QLabel*, 4> swatches_{};
     std::array<QLabel*, 4> names_{};
     QPushButton* openButton_ = nullptr;
     QPushButton* printButton_ = nullptr;

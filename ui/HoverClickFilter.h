@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <QSet>
 
+class QFocusFrame;
 class QWidget;
 
 namespace corvane::ui {
@@ -13,6 +15,9 @@ class HoverClickFilter final : public QObject {
 public:
     using QObject::QObject;
     void Watch(QWidget* widget);
+    // Also takes the focus in turn with Tab, shows the style's focus frame
+    // and is clicked by Space or Enter, so that it works without a mouse.
+    void WatchWithKeys(QWidget* widget);
 
 signals:
     void hovered(QWidget* widget);
@@ -21,6 +26,12 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool FilterKeys(QWidget* widget, QEvent* event);
+
+    QSet<QObject*> byKeys_;
+    QFocusFrame* focusFrame_ = nullptr;
 };
 
 }  // namespace corvane::ui

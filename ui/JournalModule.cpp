@@ -8,6 +8,7 @@
 #include "journal/PeriodCentreCache.h"
 #include "ui/JournalWindow.h"
 #include "ui/TripJournal.h"
+#include "ui/accessibility/JournalAccessibility.h"
 
 namespace corvane::ui {
 
@@ -21,6 +22,7 @@ QWidget* OpenWindow(const std::filesystem::path& writableFolder, const std::file
     // The moon's searches of the trips' days, kept where the command line keeps them.
     const std::filesystem::path centres = journal::PeriodCentreCacheIn(
         QStandardPaths::writableLocation(QStandardPaths::CacheLocation).toStdString());
+    InstallJournalAccessibility();
     auto* window = new JournalWindow(file, centres, locationCsv, settings, desktop, parent);
     window->setWindowFlag(Qt::Window);
     return window;

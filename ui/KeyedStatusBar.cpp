@@ -50,9 +50,15 @@ void KeyedStatusBar::AddPanel(const QString& key, const QString& tooltip) {
     } else {
         label->setCursor(Qt::PointingHandCursor);
         label->setAlignment(Qt::AlignCenter);
+        // A command as well as a display: named by what a click does.
+        label->setAccessibleDescription(tooltip);
         addPermanentWidget(label);
     }
-    clicks_->Watch(label);
+    if (panels_.empty()) {
+        clicks_->Watch(label);
+    } else {
+        clicks_->WatchWithKeys(label);
+    }
     panels_.push_back({key, label});
 }
 

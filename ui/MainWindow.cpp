@@ -11,6 +11,7 @@
 
 #include "core/UserSettings.h"
 #include "ui/AboutWindow.h"
+#include "ui/CalendarGrid.h"
 #include "ui/CategoryPanel.h"
 #include "ui/Desktop.h"
 #include "ui/Fonts.h"
@@ -21,6 +22,7 @@
 #include "ui/StatusCommands.h"
 #include "ui/StoredColor.h"
 #include "ui/WindowPlacement.h"
+#include "ui/accessibility/AccessibleWidgets.h"
 
 namespace corvane::ui {
 
@@ -29,10 +31,6 @@ namespace {
 constexpr std::string_view kWindowName = "Vantor";
 constexpr int kCompactWidthTwips = 4590;
 constexpr int kNormalWidthTwips = 5835;
-
-const QString kEnglishRequired = QStringLiteral("An English Language Setting is Required");
-
-const QColor kWindowBackground(0xf6, 0xf7, 0xf9);
 
 constexpr QEvent::Type kShownOnScreenEvent = QEvent::User;
 
@@ -60,6 +58,7 @@ MainWindow::MainWindow(SettingsModel& settings, Desktop& desktop, MainWindowEnvi
     connect(&deferredRedraw_, &QTimer::timeout, this, &MainWindow::RedrawMonthWhenDue);
     connect(&setupGuideTimer_, &QTimer::timeout, this, &MainWindow::OpenSetupGuideAtStart);
 
+    InstallAccessibleWidgets();
     BuildWidgets();
     BuildMenus();
     status_ = new StatusCommands(*this, state_, settings_, desktop_, environment_.weatherExecutable);
@@ -82,9 +81,7 @@ void MainWindow::BuildWidgets() {
     central->setObjectName(QStringLiteral("Frame"));
     central->setMouseTracking(true);
     central->installEventFilter(this);
-    QPalette palette = central->palette();
-    palette.setColor(QPalette::Window, kWindowBackground);
-    central->setPalette(palette);
+    // The desktop theme's background until the user chooses one.
     central->setAutoFillBackground(true);
     setCentralWidget(central);
 
@@ -109,6 +106,7 @@ void MainWindow::ConnectParts() {
     connect(month_, &MonthCalendar::barHovered, this, &MainWindow::HoverBar);
     connect(month_, &MonthCalendar::hint, status_, &StatusCommands::ShowHint);
     month_->SetBarTip([this](int cell) { return BarTip(cell); });
+    month_->SetCategoryName([this](int cell) { return CategoryNameOfDay(cell); });
 
     connect(categories_, &CategoryPanel::hint, status_, &StatusCommands::ShowHint);
     connect(categories_, &CategoryPanel::colorChanged, this, [this] {
@@ -172,6 +170,15 @@ void MainWindow::BuildMenus() {
     normalAction_->setObjectName(QStringLiteral("DisplayNormal"));
     normalAction_->setCheckable(true);
     connect(normalAction_, &QAction::triggered, this, [this] { SetDisplayMode(true); });
+
+    lettersAction_ = setup->addAction(tr("Show category &letters"));
+    lettersAction_->setObjectName(QStringLiteral("ShowCategoryLetters"));
+    lettersAction_->setCheckable(true);
+    lettersAction_->setChecked(settings_.Values().ShowCategoryLetters);
+    connect(lettersAction_, &QAction::toggled, this, [this](bool show) {
+        settings_.Change([&](UserSettings& s) { s.ShowCategoryLetters = show; });
+        RedrawMonth();
+    });
 
     connect(setup->addAction(tr("&Time Zone")), &QAction::triggered, this, [this] {
         HideSunMoonWindows();
@@ -290,10 +297,23 @@ void MainWindow::OpenSetupGuideAtStart() {
 }
 
 void MainWindow::RedrawMonth() {
-    if (!month_->Draw(Today(), categories_->Colors(), FixedCategoryType())) {
-        desktop_.ShowMessage(this, windowTitle(), kEnglishRequired, Desktop::Icon::Error);
-        ExitProgram();
+    const CategoryLetters letters = ShownLetters();
+    categories_->SetLetters(letters);
+    month_->Draw(Today(), categories_->Colors(), letters, FixedCategoryType());
+    std::array<int, 4> days{};
+    for (int cell = 1; cell <= CalendarGrid::kCells; ++cell) {
+        if (const std::optional<QColor> bar = month_->DayBar(cell)) {
+            if (const std::optional<int> category = categories_->CategoryOf(*bar)) ++days[static_cast<std::size_t>(*category)];
+        }
     }
+    categories_->SetDayCounts(days, month_->MonthDays());
+}
+
+CategoryLetters MainWindow::ShownLetters() const {
+    if (!settings_.Values().ShowCategoryLetters || FixedCategoryType()) return {};
+    std::array<QString, 4> names;
+    for (std::size_t i = 0; i < names.size(); ++i) names[i] = categories_->Name(static_cast<int>(i));
+    return LettersOf(names);
 }
 
 void MainWindow::SelectDay(int cell) {
@@ -386,6 +406,14 @@ QString MainWindow::BarTip(int cell) const {
     const std::optional<int> category = categories_->CategoryOf(*bar);
     if (!category) return {};
     return tr("Category %1 of 4: %2").arg(*category + 1).arg(categories_->Name(*category));
+}
+
+QString MainWindow::CategoryNameOfDay(int cell) const {
+    if (FixedCategoryType()) return {};
+    const std::optional<QColor> bar = month_->DayBar(cell);
+    if (!bar) return {};
+    const std::optional<int> category = categories_->CategoryOf(*bar);
+    return category ? categories_->Name(*category) : QString();
 }
 
 void MainWindow::HoverBar(int cell) {

@@ -145,6 +145,10 @@ private:
     void HoverBar(int cell);
     // Names the category of a day's bar, 1 the best: the key the compact width has no room for.
     QString BarTip(int cell) const;
+    // The category name of a day's bar, empty for a fixed type or no day.
+    QString CategoryNameOfDay(int cell) const;
+    // The letters the bars and swatches carry: none unless asked for.
+    CategoryLetters ShownLetters() const;
     bool IsVisible(OtherWindow which) const;
     void HideSunMoonWindows();
     LocalDate Today() const;
@@ -168,6 +172,7 @@ private:
     QAction* phaseSettingsAction_ = nullptr;
     QAction* compactAction_ = nullptr;
     QAction* normalAction_ = nullptr;
+    QAction* lettersAction_ = nullptr;
 
     QTimer deferredRedraw_;
     bool firstExposeWatched_ = false;

@@ -1,10 +1,12 @@
 #include "ui/MonthCalendar.h"
 
+#include <QDate>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QStringList>
 #include <QVBoxLayout>
 #include <optional>
 
@@ -34,26 +36,40 @@ MonthCalendar::MonthCalendar(SharedState& state, const SettingsModel& settings, 
     monthScroll_->setRange(-1, 12);
     monthScroll_->setPageStep(1);
     monthScroll_->setToolTip(tr("Month"));
+    monthScroll_->setAccessibleName(tr("Month"));
+    monthScroll_->setAccessibleDescription(tr("Left and Right show an earlier or later month, Home and End January and December"));
     yearScroll_ = new QScrollBar(Qt::Horizontal, this);
     yearScroll_->setObjectName(QStringLiteral("YearScroll"));
     yearScroll_->setRange(1, 100);
     yearScroll_->setPageStep(1);
     yearScroll_->setToolTip(tr("Year"));
+    yearScroll_->setAccessibleName(tr("Year"));
     connect(monthScroll_, &QScrollBar::valueChanged, this, &MonthCalendar::ShowScrolledMonth);
     connect(yearScroll_, &QScrollBar::valueChanged, this, &MonthCalendar::ShowScrolledYear);
     monthScroll_->installEventFilter(this);
     setFocusProxy(monthScroll_);
     // The year from anywhere in the window, the bars and the days alike.
-    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), this, [this] { yearScroll_->setValue(yearScroll_->value() - 1); });
-    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), this, [this] { yearScroll_->setValue(yearScroll_->value() + 1); });
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), this, [this] {
+        KeepFocusedDay();
+        yearScroll_->setValue(yearScroll_->value() - 1);
+    });
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), this, [this] {
+        KeepFocusedDay();
+        yearScroll_->setValue(yearScroll_->value() + 1);
+    });
 
     phaseStrip_ = new PhaseStrip(this);
     phaseStrip_->setObjectName(QStringLiteral("MoonPhaseDay"));
+    phaseStrip_->setAccessibleName(tr("Moon phases of the month"));
     connect(phaseStrip_, &PhaseStrip::slotHovered, this, &MonthCalendar::HoverPhaseSlot);
     connect(phaseStrip_, &PhaseStrip::backgroundHovered, this, &MonthCalendar::ClearHover);
 
     dayGrid_ = new CalendarGrid(this);
     dayGrid_->setObjectName(QStringLiteral("DayofMonth"));
+    dayGrid_->setAccessibleDescription(
+        tr("The arrows choose a day, Page Up and Page Down the month, Control with them the year, Enter opens the day"));
+    dayGrid_->SetCellName([this](int cell) { return SpokenDay(cell); });
+    connect(dayGrid_, &CalendarGrid::stepPastMonth, this, &MonthCalendar::StepPastMonth);
     connect(dayGrid_, &CalendarGrid::dayClicked, this, &MonthCalendar::dayClicked);
     connect(dayGrid_, &CalendarGrid::barClicked, this, &MonthCalendar::barClicked);
     connect(dayGrid_, &CalendarGrid::dayHovered, this, &MonthCalendar::dayHovered);
@@ -86,7 +102,6 @@ MonthCalendar::MonthCalendar(SharedState& state, const SettingsModel& settings, 
 void MonthCalendar::ShowMonth(int monthIndex, int year) {
     monthIndex_ = monthIndex;
     year_ = year;
-    monthName_ = QString::fromLatin1(kMonthNames[static_cast<std::size_t>(monthIndex_)].data());
     monthDays_ = DaysInMonth(monthIndex_, year_);
     ShowYearAndMonth();
 }
@@ -105,12 +120,18 @@ bool MonthCalendar::eventFilter(QObject* watched, QEvent* event) {
         case Qt::Key_Down:
             if (!onMonthBar) break;
             [[fallthrough]];
-        case Qt::Key_PageDown: monthScroll_->setValue(monthIndex_ + 1); return true;
+        case Qt::Key_PageDown:
+            KeepFocusedDay();
+            monthScroll_->setValue(monthIndex_ + 1);
+            return true;
         case Qt::Key_Left:
         case Qt::Key_Up:
             if (!onMonthBar) break;
             [[fallthrough]];
-        case Qt::Key_PageUp: monthScroll_->setValue(monthIndex_ - 1); return true;
+        case Qt::Key_PageUp:
+            KeepFocusedDay();
+            monthScroll_->setValue(monthIndex_ - 1);
+            return true;
         case Qt::Key_Home:
             if (!onMonthBar) break;
             monthScroll_->setValue(0);
@@ -129,8 +150,40 @@ void MonthCalendar::ShowYearAndMonth() {
     const QSignalBlocker blockYear(yearScroll_);
     monthScroll_->setValue(monthIndex_);
     yearScroll_->setValue(ScrollOfYear(year_));
-    monthLabel_->setText(monthName_);
+    // A heading: capitalised where the language writes its months in lower case.
+    const QString month = locale().standaloneMonthName(monthIndex_ + 1);
+    monthLabel_->setText(locale().toUpper(month.left(1)) + month.mid(1));
     yearLabel_->setText(QString::number(year_));
+    dayGrid_->setAccessibleName(QStringLiteral("%1 %2").arg(monthLabel_->text(), yearLabel_->text()));
+}
+
+void MonthCalendar::KeepFocusedDay() {
+    if (dayGrid_->HasDay(dayGrid_->FocusedCell())) {
+        dayGrid_->FocusDayOfNextMonth(dayGrid_->Cell(dayGrid_->FocusedCell()).caption.toInt());
+    }
+}
+
+void MonthCalendar::StepPastMonth(int days) {
+    const QDate from(year_, monthIndex_ + 1, dayGrid_->Cell(dayGrid_->FocusedCell()).caption.toInt());
+    const QDate to = from.addDays(days);
+    if (to.year() < kFirstShownYear || to.year() > state_.LastYear) return;
+    dayGrid_->FocusDayOfNextMonth(to.day());
+    ShowMonth(to.month() - 1, to.year());
+    scrollTimer_.start();
+}
+
+QString MonthCalendar::SpokenDay(int cell) const {
+    const int day = cell - prediction_.FirstWeekday + 1;
+    const QDate date(prediction_.Year, prediction_.Month, day);
+    //: How a screen reader says a day's date, in QDate's format codes.
+    QStringList parts{locale().toString(date, tr("dddd d MMMM yyyy"))};
+    if (categoryName_) {
+        if (const QString category = categoryName_(cell); !category.isEmpty()) parts << category;
+    }
+    for (const PhaseSlot& slot : prediction_.Slots) {
+        if (slot.Day == day && IsPhaseName(slot.PhaseName)) parts << PhaseNameText(slot.PhaseName);
+    }
+    return parts.join(QStringLiteral(", "));
 }
 
 void MonthCalendar::ShowScrolledMonth(int value) {
@@ -144,10 +197,8 @@ void MonthCalendar::ShowScrolledYear(int value) {
     scrollTimer_.start();
 }
 
-bool MonthCalendar::Draw(const LocalDate& today, const CategoryColors& colors, bool fixedCategoryType) {
-    const std::optional<int> month = MonthProcess(monthName_.toStdString());
-    if (!month) return false;
-    monthIndex_ = *month;
+void MonthCalendar::Draw(const LocalDate& today, const CategoryColors& colors, const CategoryLetters& letters,
+                         bool fixedCategoryType) {
     // The first month is worked out before the window has been drawn, with
     // no pointer over it yet; setting one would load the cursor theme then.
     std::optional<BusyPointer> busy;
@@ -158,7 +209,7 @@ bool MonthCalendar::Draw(const LocalDate& today, const CategoryColors& colors, b
     prediction_ = PredictMonth(table_, gradient_,
                                CalendarMonthRequest(settings_.Values(), state_.DisplayYear, monthIndex_ + 1));
     phaseStrip_->SetSlots(PhaseSlotsOf(prediction_, today, settings_.Values().Hemisphere));
-    CalendarGrid::Cells cells = DayCellsOf(prediction_, today, colors, fixedCategoryType);
+    CalendarGrid::Cells cells = DayCellsOf(prediction_, today, colors, letters, fixedCategoryType);
     if (tripDays_) {
         for (const int day : tripDays_(state_.DisplayYear, monthIndex_ + 1)) {
             if (day >= 1 && day <= prediction_.DaysInMonth) {
@@ -167,7 +218,6 @@ bool MonthCalendar::Draw(const LocalDate& today, const CategoryColors& colors, b
         }
     }
     dayGrid_->SetCells(cells);
-    return true;
 }
 
 void MonthCalendar::SelectDay(int cell) {

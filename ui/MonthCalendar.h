@@ -36,9 +36,18 @@ public:
 
     // Puts month `monthIndex` (0 = January) of `year` on show, undrawn.
     void ShowMonth(int monthIndex, int year);
-    // Predicts the month on show and draws it; false when its name is not
-    // an English month name.
-    bool Draw(const LocalDate& today, const CategoryColors& colors, bool fixedCategoryType);
+    // Predicts the month on show and draws it; `letters` (empty when not
+    // wanted) go on the bars so that the categories read without colour.
+    void Draw(const LocalDate& today, const CategoryColors& colors, const CategoryLetters& letters,
+              bool fixedCategoryType);
+    // The month on show, 0 = January, and its year.
+    int MonthIndex() const { return monthIndex_; }
+    int Year() const { return year_; }
+    // The category a day cell's bar shows, by name, for what a screen
+    // reader says of the day; empty for none.
+    void SetCategoryName(std::function<QString(int cell)> categoryName) { categoryName_ = std::move(categoryName); }
+    // A day cell as a screen reader says it: "Thursday 24 December 2026, Highest, Full Moon".
+    QString SpokenDay(int cell) const;
     // Sinks day cell `cell` and makes it the shared state's selected day.
     void SelectDay(int cell);
     // The colour of the bar of cell `cell`, or nothing when it holds no day.
@@ -78,6 +87,10 @@ private:
     void ShowScrolledMonth(int value);
     void ShowScrolledYear(int value);
     void HoverPhaseSlot(int slot);
+    // The arrows went past the month's edge: the month of the day they reach.
+    void StepPastMonth(int days);
+    // The page keys keep the day of the month the keys are on.
+    void KeepFocusedDay();
 
     SharedState& state_;
     const SettingsModel& settings_;
@@ -85,8 +98,7 @@ private:
     const IlluminationGradient& gradient_;
     MonthPrediction prediction_;
 
-    QString monthName_;
-    int monthIndex_ = 0;
+    int monthIndex_ = 0;  // 0 = January
     int year_ = 0;
     int monthDays_ = 0;
 
@@ -98,6 +110,7 @@ private:
     CalendarGrid* dayGrid_ = nullptr;
     QTimer scrollTimer_;
     TripDays tripDays_;
+    std::function<QString(int cell)> categoryName_;
 };
 
 }  // namespace corvane::ui

@@ -1,27 +1,8 @@
 #include "ui/MonthNavigation.h"
 
-#include <cctype>
-#include <string>
-
 #include "base/CalendarDate.h"
 
 namespace corvane::ui {
-
-std::optional<int> MonthProcess(std::string_view monthText) {
-    while (!monthText.empty() && monthText.front() == ' ') monthText.remove_prefix(1);
-    while (!monthText.empty() && monthText.back() == ' ') monthText.remove_suffix(1);
-    for (std::size_t i = 0; i < kMonthNames.size(); ++i) {
-        const std::string_view name = kMonthNames[i];
-        if (name.size() != monthText.size()) continue;
-        bool same = true;
-        for (std::size_t k = 0; k < name.size() && same; ++k) {
-            same = std::toupper(static_cast<unsigned char>(name[k])) ==
-                   std::toupper(static_cast<unsigned char>(monthText[k]));
-        }
-        if (same) return static_cast<int>(i);
-    }
-    return std::nullopt;
-}
 
 int DaysInMonth(int monthIndex, int year) { return DaysInCalendarMonth(year, monthIndex + 1); }
 

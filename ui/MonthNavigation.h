@@ -1,17 +1,11 @@
 #pragma once
 
-#include <optional>
-#include <string_view>
 
 // The month on show and how the two scroll bars move it. Plain logic, so
 // the calendar's rules are tested without a window.
 namespace corvane::ui {
 
 inline constexpr int kFirstShownYear = 2001;
-
-// The month index 0..11 of an English month name, ignoring case and
-// surrounding blanks.
-std::optional<int> MonthProcess(std::string_view monthText);
 
 // The days of month `monthIndex` (0 = January) as the calendar counts them.
 int DaysInMonth(int monthIndex, int year);

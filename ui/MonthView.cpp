@@ -1,22 +1,43 @@
 #include "ui/MonthView.h"
 
+#include <QCoreApplication>
+#include <array>
+
 namespace corvane::ui {
 
 namespace {
 
 constexpr std::string_view kAfterMonth = " > Month";
 
-QColor BarColorOf(const std::string& mark, const CategoryColors& colors) {
-    if (mark == "B") return colors[0];
-    if (mark == "G") return colors[1];
-    if (mark == "F") return colors[2];
-    return colors[3];
+std::size_t CategoryOfMark(const std::string& mark) {
+    if (mark == "B") return 0;
+    if (mark == "G") return 1;
+    if (mark == "F") return 2;
+    return 3;
 }
 
 }  // namespace
 
+QString PhaseNameText(const std::string& phaseName) {
+    static constexpr std::array<const char*, 4> kNames{
+        QT_TRANSLATE_NOOP("corvane::ui::MonthView", "Full Moon"),
+        QT_TRANSLATE_NOOP("corvane::ui::MonthView", "Last Quarter"),
+        QT_TRANSLATE_NOOP("corvane::ui::MonthView", "New Moon"),
+        QT_TRANSLATE_NOOP("corvane::ui::MonthView", "First Quarter"),
+    };
+    const bool afterMonth = phaseName.ends_with(kAfterMonth);
+    const std::string_view name =
+        std::string_view(phaseName).substr(0, phaseName.size() - (afterMonth ? kAfterMonth.size() : 0));
+    for (const char* known : kNames) {
+        if (name != known) continue;
+        const QString text = QCoreApplication::translate("corvane::ui::MonthView", known);
+        return afterMonth ? QCoreApplication::translate("corvane::ui::MonthView", "%1 > Month").arg(text) : text;
+    }
+    return QString::fromStdString(phaseName);
+}
+
 CalendarGrid::Cells DayCellsOf(const MonthPrediction& month, const LocalDate& today, const CategoryColors& colors,
-                               bool fixedCategoryType) {
+                               const CategoryLetters& letters, bool fixedCategoryType) {
     const bool todaysMonth = month.Year == today.Year && month.Month == today.Month;
     CalendarGrid::Cells cells;
     for (DayCellView& cell : cells) cell.bar = kUnratedBar;
@@ -27,7 +48,9 @@ CalendarGrid::Cells DayCellsOf(const MonthPrediction& month, const LocalDate& to
         cell.sunken = g == today.Day;
         cell.emphasised = cell.sunken && todaysMonth;
         if (!fixedCategoryType) {
-            cell.bar = BarColorOf(month.Marks[static_cast<std::size_t>(g)], colors);
+            const std::size_t category = CategoryOfMark(month.Marks[static_cast<std::size_t>(g)]);
+            cell.bar = colors[category];
+            cell.letter = letters[category];
         } else if (const std::optional<int>& grey = month.Cells.GreyByte[c]) {
             cell.bar = QColor(*grey, *grey, *grey);
         }
@@ -45,7 +68,7 @@ PhaseStrip::Slots PhaseSlotsOf(const MonthPrediction& month, const LocalDate& to
         view.dayText = QStringLiteral("%1").arg(slot.Day, 2, 10, QLatin1Char('0'));
         view.timeText = QString::fromStdString(slot.TimeText);
         view.timingMark = QString::fromStdString(slot.TimingMark);
-        view.phaseName = QString::fromStdString(slot.PhaseName);
+        view.phaseName = PhaseNameText(slot.PhaseName);
         view.picture = PictureOfPhase(slot.Letter, hemisphere);
         view.afterMonth = slot.PhaseName.ends_with(kAfterMonth);
         view.today = todaysMonth && !view.afterMonth && slot.Day == today.Day;

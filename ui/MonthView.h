@@ -18,8 +18,13 @@ inline const QColor kUnratedBar(0xc0, 0xff, 0xc0);
 // type, grey levels for a fixed one. The cell with today's day number is
 // sunken in whatever month is shown (the setup guide's fourth step starts
 // from it); only in today's own month is it emphasised as today.
+// `letters` go on the bars of an ordinary type (empty ones when not wanted).
 CalendarGrid::Cells DayCellsOf(const MonthPrediction& month, const LocalDate& today, const CategoryColors& colors,
-                               bool fixedCategoryType);
+                               const CategoryLetters& letters, bool fixedCategoryType);
+
+// A principal phase's name ("Full Moon", ..., or "... > Month" for the
+// event after the month) in the window's language.
+QString PhaseNameText(const std::string& phaseName);
 
 using report::PictureOfPhase;
 

@@ -50,10 +50,10 @@ void PhaseCategoriesWindow::BuildWidgets() {
     boxes->addWidget(typeEdit_, 0, 1);
     static constexpr std::array<const char*, 4> kLabelNames{"Label1", "Heading1", "Label2", "Label3"};
     for (std::size_t i = 0; i < nameEdits_.size(); ++i) {
-        auto* label = new QLabel(QStringLiteral("Category%1 ").arg(i + 1), this);
-        label->setToolTip(i == 0   ? QStringLiteral("Category 1: the name of the best days")
-                          : i == 3 ? QStringLiteral("Category 4: the name of the poorest days")
-                                   : QStringLiteral("Category %1 of 4, 1 the best").arg(i + 1));
+        auto* label = new QLabel(tr("Category%1 ").arg(i + 1), this);
+        label->setToolTip(i == 0   ? tr("Category 1: the name of the best days")
+                          : i == 3 ? tr("Category 4: the name of the poorest days")
+                                   : tr("Category %1 of 4, 1 the best").arg(i + 1));
         label->setObjectName(QString::fromLatin1(kLabelNames[i]));
         auto* box = new QLineEdit(this);
         box->setObjectName(QStringLiteral("Category%1").arg(i));
@@ -67,15 +67,15 @@ void PhaseCategoriesWindow::BuildWidgets() {
         SelectAllOnFocus(*box);
     }
 
-    auto* defaultButton = new QPushButton(QStringLiteral("Default"), this);
+    auto* defaultButton = new QPushButton(tr("Default"), this);
     defaultButton->setObjectName(QStringLiteral("Default"));
     // Apply shows the entries without storing them; the window offers OK instead.
-    auto* applyButton = new QPushButton(QStringLiteral("Apply"), this);
+    auto* applyButton = new QPushButton(tr("Apply"), this);
     applyButton->setObjectName(QStringLiteral("CommandApply"));
     applyButton->hide();
     okButton_ = new QPushButton(QStringLiteral("OK"), this);
     okButton_->setObjectName(QStringLiteral("CommandOK"));
-    auto* cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancelButton = new QPushButton(tr("Cancel"), this);
     cancelButton->setObjectName(QStringLiteral("CommandCancel"));
     GiveDialogKeys(*this, {okButton_}, {cancelButton});
     auto* buttons = new QHBoxLayout;
@@ -134,9 +134,9 @@ bool PhaseCategoriesWindow::Refused(QLineEdit* box, const QString& message) {
 }
 
 void PhaseCategoriesWindow::AcceptChanges() {
-    if (Refused(typeEdit_, QStringLiteral("Enter text for CategoryType"))) return;
+    if (Refused(typeEdit_, tr("Enter text for CategoryType"))) return;
     for (std::size_t i = 0; i < nameEdits_.size(); ++i) {
-        if (Refused(nameEdits_[i], QStringLiteral("Enter text for Category%1").arg(i + 1))) return;
+        if (Refused(nameEdits_[i], tr("Enter text for Category%1").arg(i + 1))) return;
     }
     const CategoryTexts entered = Entered();
     std::array<std::string, 4> names;

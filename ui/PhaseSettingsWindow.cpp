@@ -52,7 +52,7 @@ void Paint(QWidget& widget, const QColor& color) {
 PhaseSettingsWindow::PhaseSettingsWindow(SettingsModel& settings, Desktop& desktop, Hemisphere hemisphere, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), settings_(settings), desktop_(desktop) {
     setObjectName(QString::fromLatin1(kPositionName.data(), static_cast<int>(kPositionName.size())));
-    setWindowTitle(QStringLiteral("Phase Settings"));
+    setWindowTitle(tr("Phase Settings"));
     setAttribute(Qt::WA_DeleteOnClose);
 
     phaseTabs_ = new QTabBar(this);
@@ -89,7 +89,7 @@ PhaseSettingsWindow::PhaseSettingsWindow(SettingsModel& settings, Desktop& deskt
 
 QWidget* PhaseSettingsWindow::BuildGridPage() {
     auto* page = new QWidget(pages_);
-    settingBox_ = new QGroupBox(QStringLiteral("&Phase Setting"), page);
+    settingBox_ = new QGroupBox(tr("&Phase Setting"), page);
     settingBox_->setObjectName(QStringLiteral("SettingFrame"));
     auto* grid = new QGridLayout(settingBox_);
     grid->setHorizontalSpacing(14);
@@ -114,13 +114,13 @@ QWidget* PhaseSettingsWindow::BuildGridPage() {
         grid->setColumnStretch(column, 1);
     }
     for (int d = 1; d <= kTideDays; ++d) {
-        auto* label = new QLabel(QStringLiteral("Day %1").arg(d), settingBox_);
+        auto* label = new QLabel(tr("Day %1").arg(d), settingBox_);
         label->setObjectName(QStringLiteral("Label%1").arg(d));
         grid->addWidget(label, d, 0);
         for (int c = 1; c <= 4; ++c) {
             auto* check = new QCheckBox(settingBox_);
             check->setObjectName(QStringLiteral("Day%1Check%2").arg(d).arg(c));
-            check->setAccessibleName(QStringLiteral("Day %1, category %2").arg(d).arg(c));
+            check->setAccessibleName(tr("Day %1, category %2").arg(d).arg(c));
             connect(check, &QCheckBox::clicked, this, [this, d, c] { KeepOneCheckOfDay(d, c); });
             dayChecks_[static_cast<std::size_t>(d - 1)][static_cast<std::size_t>(c - 1)] = check;
             grid->addWidget(check, d, c, Qt::AlignCenter);
@@ -129,8 +129,8 @@ QWidget* PhaseSettingsWindow::BuildGridPage() {
 
     auto* defaultButton = Button(QStringLiteral("Default"), "Default", page);
     auto* clear = Button(QStringLiteral("Clear"), "CommandClear", page);
-    auto* calculate = Button(QStringLiteral("Calc&ulate"), "Mode", page);
-    calculate->setToolTip(QStringLiteral("Calculate all four settings from observed tide levels"));
+    auto* calculate = Button(tr("Calc&ulate"), "Mode", page);
+    calculate->setToolTip(tr("Calculate all four settings from observed tide levels"));
     auto* ok = Button(QStringLiteral("OK"), "CommandOK", page);
     cancelButton_ = Button(QStringLiteral("Cancel"), "CommandCancel", page);
     applyButton_ = Button(QStringLiteral("Apply"), "ApplyCommand", page);
@@ -187,7 +187,7 @@ QWidget* PhaseSettingsWindow::BuildCalculatorPage(Hemisphere hemisphere) {
     top->addStretch(1);
     top->addWidget(entryCaption_, 0, Qt::AlignBottom);
 
-    calculatorBox_ = new QGroupBox(QStringLiteral("Calculate Phase Setting"), page);
+    calculatorBox_ = new QGroupBox(tr("Calculate Phase Setting"), page);
     calculatorBox_->setObjectName(QStringLiteral("CalculateFrame"));
     tideGrid_ = new TideEntryGrid(desktop_, calculatorBox_);
     auto* hint = new QLabel(QStringLiteral("The tide levels of the seven days after the phase in one month:\n"
@@ -199,7 +199,7 @@ QWidget* PhaseSettingsWindow::BuildCalculatorPage(Hemisphere hemisphere) {
     frameLayout->addWidget(hint);
     frameLayout->addWidget(tideGrid_);
 
-    auto* sensitivity = new QGroupBox(QStringLiteral("Sensitivity"), page);
+    auto* sensitivity = new QGroupBox(tr("Sensitivity"), page);
     sensitivity->setObjectName(QStringLiteral("SensitivityFrame"));
     auto* sliders = new QGridLayout(sensitivity);
     const std::array<std::pair<const char*, const char*>, 3> kSliders{
@@ -211,7 +211,8 @@ QWidget* PhaseSettingsWindow::BuildCalculatorPage(Hemisphere hemisphere) {
         slider->setRange(static_cast<int>(range.min), static_cast<int>(range.max));
         slider->setPageStep(1);
         slider->setTickPosition(QSlider::TicksRight);
-        slider->setToolTip(QStringLiteral("Higher rates more days %1 or poorer").arg(QString::fromLatin1(kSliders[i].second)));
+        slider->setToolTip(tr("Higher rates more days %1 or poorer").arg(QString::fromLatin1(kSliders[i].second)));
+        slider->setAccessibleName(tr("Sensitivity %1").arg(QString::fromLatin1(kSliders[i].second)));
         auto* value = new QLabel(sensitivity);
         value->setAlignment(Qt::AlignCenter);
         value->setNum(slider->value());
@@ -228,10 +229,10 @@ QWidget* PhaseSettingsWindow::BuildCalculatorPage(Hemisphere hemisphere) {
     middle->addWidget(calculatorBox_);
     middle->addWidget(sensitivity);
 
-    backButton_ = Button(QStringLiteral("<< &Back"), "CalculateBack", page);
-    nextButton_ = Button(QStringLiteral("&Next >>"), "CalculateNext", page);
-    auto* cancel = Button(QStringLiteral("&Cancel"), "CalculateCancel", page);
-    auto* apply = Button(QStringLiteral("&Apply"), "CalculateApply", page);
+    backButton_ = Button(tr("<< &Back"), "CalculateBack", page);
+    nextButton_ = Button(tr("&Next >>"), "CalculateNext", page);
+    auto* cancel = Button(tr("&Cancel"), "CalculateCancel", page);
+    auto* apply = Button(tr("&Apply"), "CalculateApply", page);
     connect(backButton_, &QPushButton::clicked, this, &PhaseSettingsWindow::PreviousEntry);
     connect(nextButton_, &QPushButton::clicked, this, &PhaseSettingsWindow::NextEntry);
     connect(cancel, &QPushButton::clicked, this, &PhaseSettingsWindow::LeaveCalculator);
@@ -319,7 +320,7 @@ bool PhaseSettingsWindow::TakeSettingFromGrid() {
         const auto& row = dayChecks_[d];
         const auto checked = std::find_if(row.begin(), row.end(), [](QCheckBox* box) { return box->isChecked(); });
         if (checked == row.end()) {
-            ShowMessage(QStringLiteral("Select Phase Setting for Day %1").arg(d + 1));
+            ShowMessage(tr("Select Phase Setting for Day %1").arg(d + 1));
             return false;
         }
         currentSetting_ += static_cast<char>('1' + (checked - row.begin()));
@@ -399,7 +400,7 @@ void PhaseSettingsWindow::ShowCurrentEntry() {
     tideGrid_->ShowEntry(CurrentEntry());
     // The phase named beside the number: a message about an entry is then
     // read against the phase it is about.
-    entryCaption_->setText(QStringLiteral("%1: entry %2 of %3")
+    entryCaption_->setText(tr("%1: entry %2 of %3")
                                .arg(Q(std::string(kCalculatorPhaseNames[static_cast<std::size_t>(SelectedPhase())])))
                                .arg(EntryNumber())
                                .arg(kMaxTideEntries));

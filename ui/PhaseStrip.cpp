@@ -10,12 +10,6 @@ namespace corvane::ui {
 
 namespace {
 
-const QColor kDayText(0x1f, 0x24, 0x30);
-const QColor kAfterMonthText(0x80, 0x80, 0x80);
-const QColor kTodayFill(0x2f, 0x6f, 0xde);
-const QColor kPanelFill(0xe9, 0xec, 0xf1);
-const QColor kTimeText(0x4a, 0x52, 0x60);
-const QColor kMarkText(0xb4, 0x53, 0x09);
 
 // Proportions of the font height.
 constexpr double kTopRow = 0.2;
@@ -82,19 +76,22 @@ void PhaseStrip::paintEvent(QPaintEvent*) {
         report::PaintMoonPicture(painter, QRectF(left, topRow, moonSide, moonSide), view.picture);
 
         const QRectF panel(left + moonSide + unit * 0.3, topRow + (moonSide - unit * 1.2) / 2, panelWidth, unit * 1.2);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(view.today && !view.afterMonth ? kTodayFill : kPanelFill);
+        // The palette's colours, so that dark and high-contrast themes read.
+        const bool today = view.today && !view.afterMonth;
+        painter.setPen(QPen(palette().color(QPalette::Mid), 1.0));
+        painter.setBrush(palette().color(today ? QPalette::Highlight : QPalette::Base));
         painter.drawRoundedRect(panel, panel.height() / 2, panel.height() / 2);
-        painter.setPen(view.afterMonth ? kAfterMonthText : (view.today ? QColor(Qt::white) : kDayText));
+        painter.setPen(palette().color(view.afterMonth ? QPalette::Disabled : QPalette::Active,
+                                       today ? QPalette::HighlightedText : QPalette::Text));
         painter.drawText(panel, Qt::AlignCenter, view.dayText);
 
         if (!view.timingMark.isEmpty()) {
-            painter.setPen(kMarkText);
+            painter.setPen(palette().color(QPalette::WindowText));
             painter.drawText(QRectF(panel.right() + 1, panel.top(), unit * 0.8, panel.height()),
                              Qt::AlignLeft | Qt::AlignVCenter, view.timingMark);
         }
         if (shownTime_ == j) {
-            painter.setPen(kTimeText);
+            painter.setPen(palette().color(QPalette::WindowText));
             painter.drawText(TimeRect(j), Qt::AlignCenter, view.timeText);
         }
     }
@@ -117,15 +114,21 @@ bool PhaseStrip::event(QEvent* event) {
     if (event->type() != QEvent::ToolTip) return QWidget::event(event);
     auto* help = static_cast<QHelpEvent*>(event);
     const int j = SlotAt(help->pos());
-    const PhaseSlotView& view = slots_[static_cast<std::size_t>(j)];
-    if (j == 0 || view.phaseName.isEmpty()) {
+    const QString text = SlotText(j);
+    if (text.isEmpty()) {
         QToolTip::hideText();
         event->ignore();
     } else {
-        QToolTip::showText(help->globalPos(), tr("%1, %2 at %3").arg(view.phaseName, view.dayText, view.timeText), this,
-                           SlotRect(j).toRect());
+        QToolTip::showText(help->globalPos(), text, this, SlotRect(j).toRect());
     }
     return true;
+}
+
+QString PhaseStrip::SlotText(int j) const {
+    if (j < 1 || j > kSlots) return {};
+    const PhaseSlotView& view = slots_[static_cast<std::size_t>(j)];
+    if (view.phaseName.isEmpty()) return {};
+    return tr("%1, %2 at %3").arg(view.phaseName, view.dayText, view.timeText);
 }
 
 }  // namespace corvane::ui

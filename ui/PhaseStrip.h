@@ -36,6 +36,10 @@ public:
     int ShownTime() const { return shownTime_; }
     // Where slot j's time is written, under its picture.
     QRectF TimeRect(int j) const;
+    QRectF SlotRect(int j) const;
+    // Slot j's phase, day and time in words, empty for an empty slot: its
+    // tooltip, and what a screen reader says of it.
+    QString SlotText(int j) const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -52,7 +56,6 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    QRectF SlotRect(int j) const;
     int SlotAt(const QPointF& point) const;
 
     Slots slots_;

@@ -37,15 +37,17 @@ void RangeGauge::paintEvent(QPaintEvent*) {
     const QPointF centre(width() / 2.0, height() / 2.0);
     const double radius = side / 2;
 
-    p.setPen(QPen(QColor(0x50, 0x60, 0x70), 1.5));
-    p.setBrush(QColor(0xfb, 0xfb, 0xf6));
+    // The palette's colours, so that dark and high-contrast themes read.
+    const QColor ink = palette().color(QPalette::Text);
+    p.setPen(QPen(ink, 1.5));
+    p.setBrush(palette().color(QPalette::Base));
     p.drawEllipse(centre, radius, radius);
     for (int value = solunar::kRangeGaugeMin; value < solunar::kRangeGaugeMax; ++value) {
         const bool major = value % 7 == 0;
-        p.setPen(QPen(QColor(0x50, 0x60, 0x70), major ? 2 : 1));
+        p.setPen(QPen(ink, major ? 2 : 1));
         p.drawLine(OnDial(centre, radius * (major ? 0.78 : 0.86), value), OnDial(centre, radius * 0.95, value));
     }
-    p.setPen(palette().color(QPalette::WindowText));
+    p.setPen(ink);
     QFont small = font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
     p.setFont(small);
@@ -62,7 +64,7 @@ void RangeGauge::paintEvent(QPaintEvent*) {
     p.setPen(QPen(QColor(0xc0, 0x30, 0x20), 2.5, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(centre, OnDial(centre, radius * 0.8, value_));
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x30, 0x30, 0x30));
+    p.setBrush(ink);
     p.drawEllipse(centre, 3.5, 3.5);
 }
 

@@ -37,7 +37,7 @@ ReportHeadingsWindow::ReportHeadingsWindow(SettingsModel& settings, Desktop& des
       desktop_(desktop),
       mainWindow_(mainWindow) {
     setObjectName(QStringLiteral("Report"));
-    setWindowTitle(QStringLiteral("Report Title and Headings"));
+    setWindowTitle(tr("Report Title and Headings"));
     setAttribute(Qt::WA_DeleteOnClose);
     BuildWidgets();
     ShowStoredHeadings();
@@ -59,10 +59,10 @@ void ReportHeadingsWindow::BuildWidgets() {
 
     okButton_ = new QPushButton(QStringLiteral("OK"), this);
     okButton_->setObjectName(QStringLiteral("CommandOK"));
-    auto* cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancelButton = new QPushButton(tr("Cancel"), this);
     cancelButton->setObjectName(QStringLiteral("CommandCancel"));
     GiveDialogKeys(*this, {okButton_}, {cancelButton});
-    auto* defaultButton = new QPushButton(QStringLiteral("Default"), this);
+    auto* defaultButton = new QPushButton(tr("Default"), this);
     defaultButton->setObjectName(QStringLiteral("Default"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(defaultButton);
@@ -99,7 +99,7 @@ bool ReportHeadingsWindow::eventFilter(QObject* watched, QEvent* event) {
 void ReportHeadingsWindow::AcceptChanges() {
     for (std::size_t i = 1; i < headingEdits_.size(); ++i) {
         if (headingEdits_[i]->text().trimmed().isEmpty()) {
-            desktop_.ShowMessage(this, windowTitle(), QStringLiteral("Enter text for Heading%1").arg(i),
+            desktop_.ShowMessage(this, windowTitle(), tr("Enter text for Heading%1").arg(i),
                                  Desktop::Icon::Question, Desktop::Buttons::Ok);
             headingEdits_[i]->setFocus();
             return;

@@ -172,6 +172,7 @@ QGroupBox* SolunarEffectWindow::BuildActivityFrame() {
     later->setObjectName(QStringLiteral("Label12"));
     shift_ = new QSlider(Qt::Vertical, side);
     shift_->setObjectName(QStringLiteral("ActivitySlider"));
+    shift_->setAccessibleName(tr("Activity Time Adjustment"));
     shift_->setRange(solunar::kShiftHalfHoursMin, solunar::kShiftHalfHoursMax);
     shift_->setInvertedAppearance(true);
     shift_->setInvertedControls(true);
@@ -224,6 +225,8 @@ QGroupBox* SolunarEffectWindow::BuildActivityFrame() {
         lengthScroll(QStringLiteral("MajorScroll"), solunar::kMajorQuarterHoursMin, solunar::kMajorQuarterHoursMax);
     minorLength_ =
         lengthScroll(QStringLiteral("MinorScroll"), solunar::kMinorQuarterHoursMin, solunar::kMinorQuarterHoursMax);
+    majorLength_->setAccessibleName(tr("Major Period Adjustment"));
+    minorLength_->setAccessibleName(tr("Minor Period Adjustment"));
     majorHours_ = caption(QStringLiteral("MajorPeriod"), QStringLiteral("0"));
     minorHours_ = caption(QStringLiteral("MinorPeriod"), QStringLiteral("0"));
     const int hoursWidth = fontMetrics().horizontalAdvance(QStringLiteral("0.00 hrs")) + 6;
@@ -259,6 +262,7 @@ QGroupBox* SolunarEffectWindow::BuildTideFrame() {
     hover_->Watch(frame);
 
     tideCurve_ = new TideCurveView(frame);
+    tideCurve_->setAccessibleName(tr("Tidal Information"));
     tideCurve_->setObjectName(QStringLiteral("TideCurve"));
     tideCurve_->hide();
     hover_->Watch(tideCurve_);
@@ -269,6 +273,7 @@ QGroupBox* SolunarEffectWindow::BuildTideFrame() {
     hover_->Watch(rangeCaption);
     rangeGauge_ = new RangeGauge(frame);
     rangeGauge_->setObjectName(QStringLiteral("RangeGauge"));
+    rangeGauge_->setAccessibleName(tr("Tide Range"));
     hover_->Watch(rangeGauge_);
     auto* range = new QVBoxLayout;
     range->addWidget(rangeCaption);

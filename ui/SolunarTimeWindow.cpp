@@ -23,6 +23,7 @@ QToolButton* Arrow(Qt::ArrowType direction, const QString& name, const QString& 
     button->setObjectName(name);
     button->setArrowType(direction);
     button->setToolTip(tip);
+    button->setAccessibleName(tip);
     button->setAutoRepeat(true);
     button->setFocusPolicy(Qt::NoFocus);
     return button;

@@ -43,7 +43,7 @@ TideEntryGrid::TideEntryGrid(Desktop& desktop, QWidget* parent) : QWidget(parent
     const int levelWidth = fontMetrics().horizontalAdvance(QStringLiteral("-99999")) + 12;
     const int averageWidth = fontMetrics().horizontalAdvance(QStringLiteral("19998.000")) + 12;
     for (int d = 1; d <= kTideDays; ++d) {
-        auto* dayLabel = new QLabel(QStringLiteral("Day %1").arg(d), this);
+        auto* dayLabel = new QLabel(tr("Day %1").arg(d), this);
         dayLabel->setObjectName(QStringLiteral("Label%1").arg(19 - d));  // Label18 is day 1 .. Label12 day 7
         layout->addWidget(dayLabel, d, 0);
         for (int c = 1; c <= kAverageColumn; ++c) {
@@ -114,7 +114,7 @@ bool TideEntryGrid::ValidateAndStore(TideEntry& entry) {
         const bool missing = empty(1) || empty(2) || empty(3) != empty(4);
         entry[static_cast<std::size_t>(d - 1)] = LevelsOfRow(d);
         if (missing) {
-            ShowMessage(QStringLiteral("Enter a Minimum of 2 Tidal Levels for each Day."));
+            ShowMessage(tr("Enter a Minimum of 2 Tidal Levels for each Day."));
             return false;
         }
     }
@@ -131,7 +131,7 @@ bool TideEntryGrid::CheckRow(int day, int column) {
         QLineEdit* box = Box(day, column);
         box->setFocus();
         box->selectAll();
-        ShowMessage(QStringLiteral("Enter a value in range [ -9999 thru 9999 ] for Day: %1").arg(day));
+        ShowMessage(tr("Enter a value in range [ -9999 thru 9999 ] for Day: %1").arg(day));
         return false;
     }
     const DayTides levels = LevelsOfRow(day);

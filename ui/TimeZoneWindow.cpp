@@ -47,8 +47,8 @@ struct ColumnHeading {
     int span;
 };
 constexpr ColumnHeading kZoneHeadings[]{
-    {"Hours", "Label1", 1, 2},
-    {"Minutes", "Label2", 3, 2},
+    {QT_TRANSLATE_NOOP("corvane::ui::TimeZoneWindow", "Hours"), "Label1", 1, 2},
+    {QT_TRANSLATE_NOOP("corvane::ui::TimeZoneWindow", "Minutes"), "Label2", 3, 2},
     {"GMT", "Label3", 0, 1},
 };
 
@@ -83,7 +83,7 @@ TimeZoneWindow::TimeZoneWindow(SettingsModel& settings, SharedState& state, Syst
       system_(std::move(system)),
       dataFolder_(std::move(dataFolder)) {
     setObjectName(QStringLiteral("Zone"));
-    setWindowTitle(QStringLiteral("Time Zone"));
+    setWindowTitle(tr("Time Zone"));
     setAttribute(Qt::WA_DeleteOnClose);
     BuildWidgets();
     Refresh();  // before the first display, so that the window opens at its full size
@@ -92,13 +92,13 @@ TimeZoneWindow::TimeZoneWindow(SettingsModel& settings, SharedState& state, Syst
 }
 
 void TimeZoneWindow::BuildWidgets() {
-    auto* systemBox = new QGroupBox(QStringLiteral("Your System"), this);
+    auto* systemBox = new QGroupBox(tr("Your System"), this);
     systemBox->setObjectName(QStringLiteral("Frame1"));
     systemBias_ = new QLabel(systemBox);
     systemBias_->setObjectName(QStringLiteral("DisplayTimeZoneBias"));
     systemZoneName_ = new QLabel(systemBox);
     systemZoneName_->setObjectName(QStringLiteral("DisplayTimeZoneBiasDesc"));
-    auto* useSystem = new QPushButton(QStringLiteral("Use"), systemBox);
+    auto* useSystem = new QPushButton(tr("Use"), systemBox);
     useSystem->setObjectName(QStringLiteral("ZoneDefault"));
     auto* systemLayout = new QGridLayout(systemBox);
     systemLayout->addWidget(systemBias_, 0, 0);
@@ -112,8 +112,10 @@ void TimeZoneWindow::BuildWidgets() {
     minutes_ = Readout(QStringLiteral("ZoneMins"), 1.5, QStringLiteral("000"), zoneBox);
     hoursBar_ = StepBar(-1, 14, zoneBox);
     hoursBar_->setObjectName(QStringLiteral("ZoneHrScroll"));
+    hoursBar_->setAccessibleName(tr("Hours"));
     minutesBar_ = StepBar(-1, 61, zoneBox);
     minutesBar_->setObjectName(QStringLiteral("ZoneMinScroll"));
+    minutesBar_->setAccessibleName(tr("Minutes"));
     plusSign_ = new QPushButton(QStringLiteral("+"), zoneBox);
     plusSign_->setObjectName(QStringLiteral("BiasPlus"));
     minusSign_ = new QPushButton(QStringLiteral("-"), zoneBox);
@@ -131,7 +133,7 @@ void TimeZoneWindow::BuildWidgets() {
     // Wide enough for the longest text, so that the window keeps its size.
     biasCaption_->setMinimumWidth(
         biasCaption_->fontMetrics().horizontalAdvance(QStringLiteral("[GMT + 00:00] ")));
-    daylightSaving_ = new QCheckBox(QStringLiteral("Adjust for Daylight Saving"), zoneBox);
+    daylightSaving_ = new QCheckBox(tr("Adjust for Daylight Saving"), zoneBox);
     daylightSaving_->setObjectName(QStringLiteral("DayLightSaving"));
 
     auto* signs = new QHBoxLayout;
@@ -140,7 +142,7 @@ void TimeZoneWindow::BuildWidgets() {
     signs->addWidget(minusSign_);
     auto* zoneLayout = new QGridLayout(zoneBox);
     for (const ColumnHeading& heading : kZoneHeadings) {
-        auto* label = new QLabel(QString::fromLatin1(heading.caption), zoneBox);
+        auto* label = new QLabel(tr(heading.caption), zoneBox);
         label->setObjectName(QString::fromLatin1(heading.name));
         zoneLayout->addWidget(label, 0, heading.column, 1, heading.span, Qt::AlignHCenter);
     }
@@ -154,9 +156,9 @@ void TimeZoneWindow::BuildWidgets() {
 
     okButton_ = new QPushButton(QStringLiteral("OK"), this);
     okButton_->setObjectName(QStringLiteral("CommandOK"));
-    auto* cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancelButton = new QPushButton(tr("Cancel"), this);
     cancelButton->setObjectName(QStringLiteral("CommandCancel"));
-    applyButton_ = new QPushButton(QStringLiteral("Apply"), this);
+    applyButton_ = new QPushButton(tr("Apply"), this);
     applyButton_->setObjectName(QStringLiteral("ApplyCommand"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -192,7 +194,7 @@ void TimeZoneWindow::BuildWidgets() {
 }
 
 QWidget* TimeZoneWindow::BuildInForceFrame() {
-    auto* frame = new QGroupBox(QStringLiteral("In Force"), this);
+    auto* frame = new QGroupBox(tr("In Force"), this);
     frame->setObjectName(QStringLiteral("ZoneInForceFrame"));
     inForceMonth_ = new QLabel(frame);
     inForceMonth_->setObjectName(QStringLiteral("ZoneInForceWhen"));
@@ -211,13 +213,13 @@ QWidget* TimeZoneWindow::BuildInForceFrame() {
 }
 
 QWidget* TimeZoneWindow::BuildChoiceFrame() {
-    auto* frame = new QGroupBox(QStringLiteral("Clock"), this);
+    auto* frame = new QGroupBox(tr("Clock"), this);
     frame->setObjectName(QStringLiteral("ZoneChoiceFrame"));
     placeZoneChoice_ = new QRadioButton(frame);
     placeZoneChoice_->setObjectName(QStringLiteral("PlaceZone"));
-    otherZoneChoice_ = new QRadioButton(QStringLiteral("Another zone:"), frame);
+    otherZoneChoice_ = new QRadioButton(tr("Another zone:"), frame);
     otherZoneChoice_->setObjectName(QStringLiteral("OtherZone"));
-    fixedChoice_ = new QRadioButton(QStringLiteral("A fixed offset, as set beside"), frame);
+    fixedChoice_ = new QRadioButton(tr("A fixed offset, as set beside"), frame);
     fixedChoice_->setObjectName(QStringLiteral("FixedOffset"));
     modes_ = new QButtonGroup(this);
     modes_->addButton(placeZoneChoice_, static_cast<int>(Mode::PlaceZone));
@@ -226,7 +228,7 @@ QWidget* TimeZoneWindow::BuildChoiceFrame() {
 
     zoneSearch_ = new QLineEdit(frame);
     zoneSearch_->setObjectName(QStringLiteral("ZoneSearch"));
-    zoneSearch_->setPlaceholderText(QStringLiteral("Search, e.g. Sydney or New York"));
+    zoneSearch_->setPlaceholderText(tr("Search, e.g. Sydney or New York"));
     zoneSearch_->setClearButtonEnabled(true);
     zoneList_ = new QListWidget(frame);
     zoneList_->setObjectName(QStringLiteral("ZoneList"));
@@ -309,8 +311,8 @@ void TimeZoneWindow::ShowPlaceZone() {
     placeZone_ = found && !found->zoneName.empty() && ZoneNamed(found->zoneName) ? found->zoneName : std::string();
     placeZoneChoice_->setEnabled(!placeZone_.empty());
     placeZoneChoice_->setText(placeZone_.empty()
-                                  ? QStringLiteral("The place's zone: none on record for %1").arg(FromFileText(place))
-                                  : QStringLiteral("The place's zone: %1").arg(Q(placeZone_)));
+                                  ? tr("The place's zone: none on record for %1").arg(FromFileText(place))
+                                  : tr("The place's zone: %1").arg(Q(placeZone_)));
 }
 
 // Over the month on show, or this month before one is shown.
@@ -320,10 +322,10 @@ void TimeZoneWindow::ShowZoneInForce() {
     const int year = monthOnShow ? state_.DisplayYear : today.year();
     const int month = monthOnShow ? state_.DisplayMonth : today.month();
     const MonthZoneTexts texts = DescribeMonthZone(ZoneInForce(settings_.Values().Zone), year, month);
-    inForceMonth_->setText(QStringLiteral("On 1 %1 %2, %3:")
-                               .arg(QString::fromLatin1(kMonthNames[static_cast<std::size_t>(month - 1)].data()))
+    inForceMonth_->setText(tr("On 1 %1 %2, %3:")
+                               .arg(locale().monthName(month))
                                .arg(year)
-                               .arg(monthOnShow ? QStringLiteral("the month on show") : QStringLiteral("this month")));
+                               .arg(monthOnShow ? tr("the month on show") : tr("this month")));
     inForce_->setText(Q(texts.InForce));
     QStringList clocks;
     for (const std::string& line : texts.Clocks) clocks << Q(line);

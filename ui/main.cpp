@@ -16,13 +16,14 @@
 #include "ui/FirstPaintExit.h"
 #include "ui/MainWindow.h"
 #include "ui/StoreProblemNotice.h"
+#include "ui/Translations.h"
 #include "ui/WindowCoordinator.h"
 #include "ui/WindowStyle.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: corvane [--help | --version] [Qt options such as -platform NAME]\n"
+    "usage: corvane [--help | --version] [--lang CODE] [Qt options such as -platform NAME]\n"
     "\n"
     "Opens Corvane's month window: how favourable each day is for fishing or\n"
     "another outdoor activity, with sun and moon times, solunar periods and\n"
@@ -31,10 +32,15 @@ constexpr const char* kUsage =
     "Options:\n"
     "  --help           print this text and exit\n"
     "  --version        print the program's version and exit\n"
+    "  --lang CODE      the window's language for this run: de, en, es, fr or pt_BR\n"
+    "                   (files, stored settings and printed output stay English)\n"
     "  -platform NAME   this and the Qt toolkit's other options (-style NAME, ...) go\n"
     "                   to Qt\n"
     "\n"
     "Environment:\n"
+    "  LANGUAGE                 the window's language when --lang is not given, as a\n"
+    "                           colon-separated list of which the first is used\n"
+    "                           (default: the system's language)\n"
     "  CORVANE_TIDE_PROGRAM     a tide program to run instead of corvane-tide; it must\n"
     "                           answer the same command line\n"
     "  CORVANE_WEATHER_PROGRAM  the weather program the Weather command starts, instead\n"
@@ -67,6 +73,11 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     corvane::IgnoreRelativeXdgFolders();
+    const corvane::ui::LanguageOption language = corvane::ui::TakeLanguageOption(argc, argv);
+    if (language.missingValue) {
+        std::fprintf(stderr, "corvane: --lang needs a language code, for example --lang de\n");
+        return 2;
+    }
     corvane::ui::StartupMessageGuard startupMessages;
     QApplication app(argc, argv);
     startupMessages.Release();
@@ -79,6 +90,15 @@ int main(int argc, char* argv[]) {
     const std::filesystem::path executableFolder = QApplication::applicationDirPath().toStdString();
     const corvane::InstallFolders folders = corvane::ResolveInstallFolders(
         executableFolder, QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation).toStdString());
+    const QLocale locale = corvane::ui::ChosenLocale(language.code, qEnvironmentVariable("LANGUAGE"), QLocale::system());
+    const bool knownCode = !language.code || locale.language() != QLocale::C || *language.code == QLatin1String("C");
+    if (!corvane::ui::InstallTranslations(app, locale, QString::fromStdString((folders.dataFolder / "translations").string())) ||
+        !knownCode) {
+        if (language.code) {
+            std::fprintf(stderr, "corvane: there is no translation for %s; the window stays in English\n",
+                         language.code->toLocal8Bit().constData());
+        }
+    }
     const std::string dataFolder = folders.dataFolder.string();
     const char installDrive = dataFolder.empty() ? '/' : dataFolder.front();
 

@@ -36,6 +36,7 @@ TEST(UserSettings, StoredValuesThatBreakTheirRuleFallBackAndAreReported) {
         {kDayLightSaving, "2", "is outside 0..1", "0"},
         {kCategoryColor[1], "red", "is not a number", ""},
         {kTips, "", "is not Y or N", "Y"},
+        {kCategoryLetters, "yes", "is not Y or N", "N"},
         {kCategoryType, "Fish\x1b[2Jing", "has a control character", "Fishing"},
         // Slider values are held at the nearest end, as the slider would hold them.
         {kActivityMajorPeriod, "40", "is outside 8..24", "24"},

@@ -98,6 +98,7 @@ TEST_F(MenuCommandsTest, EveryEnabledMenuItemOpensItsWindowOrDoesItsAction) {
          [this] { return main->findChild<QWidget*>("RightColumn")->isVisible(); }},
         {{"&Setup", "&Display", "&Compact"},
          [this] { return !main->findChild<QWidget*>("RightColumn")->isVisible(); }},
+        {{"&Setup", "Show category &letters"}, [&] { return keys::Read(store, keys::kCategoryLetters) == "Y"; }},
         {{"&Setup", "&Time Zone"}, [this] { return Shown<TimeZoneWindow>() != nullptr; }},
         {{"&Setup", "&Location"}, [this] { return Shown<LocationWindow>() != nullptr; }},
         {{"&Setup", "&Report Title and Headings"}, [this] { return Shown<ReportHeadingsWindow>() != nullptr; }},

@@ -5,15 +5,6 @@
 namespace corvane::ui {
 namespace {
 
-TEST(MonthNavigation, MonthNamesMatchIgnoringCaseAndBlanks) {
-    EXPECT_EQ(MonthProcess("January"), 0);
-    EXPECT_EQ(MonthProcess("  march "), 2);
-    EXPECT_EQ(MonthProcess("DECEMBER"), 11);
-    EXPECT_EQ(MonthProcess("Januar"), std::nullopt);
-    EXPECT_EQ(MonthProcess("März"), std::nullopt);
-    EXPECT_EQ(MonthProcess(""), std::nullopt);
-}
-
 TEST(MonthNavigation, FebruaryFollowsTheLastTwoDigits) {
     struct Case { int year, days; };
     for (const Case c : {Case{2004, 29}, Case{2100, 28}, Case{2001, 28}, Case{2096, 29}, Case{2000, 28}}) {

@@ -1,0 +1,85 @@
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <array>
+#include <vector>
+
+#include "tests/ui/CalendarWindow.h"
+#include "ui/Translations.h"
+
+namespace corvane::ui {
+namespace {
+
+using testing::CalendarWindowTest;
+
+QStringList MenuTitles(const MainWindow& window) {
+    QStringList titles;
+    for (const QAction* menu : window.menuBar()->actions()) titles << menu->text();
+    return titles;
+}
+
+// Each language in turn, the last installed catalogue answering first.
+TEST_F(CalendarWindowTest, TheWindowComesInEachLanguage) {
+    struct Case {
+        const char* code;
+        QStringList menus;
+        QString firstFileItem;
+        QString march;
+    };
+    const std::vector<Case> cases{
+        {"de", {"&Datei", "&Einrichten", "&Hilfe"}, "&Öffnen", "März"},
+        {"es", {"&Archivo", "&Configuración", "A&yuda"}, "&Abrir", "Marzo"},
+        {"fr", {"&Fichier", "&Configuration", "&Aide"}, "&Ouvrir", "Mars"},
+        {"pt_BR", {"&Arquivo", "&Configurar", "A&juda"}, "A&brir", "Março"},
+    };
+    for (const Case& c : cases) {
+        const QLocale locale(QString::fromLatin1(c.code));
+        ASSERT_TRUE(InstallTranslations(*QCoreApplication::instance(), locale, CORVANE_TRANSLATIONS_FOLDER)) << c.code;
+        StartOn(QDate(2026, 3, 15));
+        EXPECT_EQ(MenuTitles(*window), c.menus) << c.code;
+        EXPECT_EQ(window->menuBar()->actions().front()->menu()->actions().front()->text(), c.firstFileItem) << c.code;
+        EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("MonthDesc"))->text(), c.march) << c.code;
+        window.reset();
+    }
+}
+
+TEST(Translations, TheLanguageComesFromTheOptionThenLanguageThenTheSystem) {
+    const QLocale system(QLocale::French, QLocale::Canada);
+    EXPECT_EQ(ChosenLocale(QStringLiteral("de"), QStringLiteral("es_ES:es"), system).language(), QLocale::German);
+    EXPECT_EQ(ChosenLocale(std::nullopt, QStringLiteral("es_ES:es"), system).language(), QLocale::Spanish);
+    EXPECT_EQ(ChosenLocale(std::nullopt, QStringLiteral("pt_BR"), system).territory(), QLocale::Brazil);
+    EXPECT_EQ(ChosenLocale(std::nullopt, QString(), system), system);
+    EXPECT_EQ(ChosenLocale(std::nullopt, QStringLiteral(":"), system), system);
+}
+
+TEST(Translations, TheLanguageOptionIsTakenOutOfTheArguments) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::optional<QString> code;
+        bool missing;
+        std::vector<std::string> left;
+    };
+    const std::vector<Case> cases{
+        {{"corvane", "--lang", "fr", "-platform", "xcb"}, QStringLiteral("fr"), false, {"corvane", "-platform", "xcb"}},
+        {{"corvane", "--lang=pt_BR"}, QStringLiteral("pt_BR"), false, {"corvane"}},
+        {{"corvane", "-platform", "offscreen"}, std::nullopt, false, {"corvane", "-platform", "offscreen"}},
+        {{"corvane", "--lang"}, std::nullopt, true, {"corvane"}},
+        {{"corvane", "--lang="}, std::nullopt, true, {"corvane"}},
+        {{"corvane", "--language", "de"}, std::nullopt, false, {"corvane", "--language", "de"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> storage = c.arguments;
+        std::vector<char*> argv;
+        for (std::string& argument : storage) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        int argc = static_cast<int>(storage.size());
+        const LanguageOption option = TakeLanguageOption(argc, argv.data());
+        EXPECT_EQ(option.code, c.code) << c.arguments.back();
+        EXPECT_EQ(option.missingValue, c.missing) << c.arguments.back();
+        EXPECT_EQ(std::vector<std::string>(argv.begin(), argv.begin() + argc), c.left) << c.arguments.back();
+        EXPECT_EQ(argv[static_cast<std::size_t>(argc)], nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace corvane::ui
