@@ -1,9 +1,13 @@
 #include "journal/OutingCsv.h"
 
 #include <array>
+#include <charconv>
+#include <cmath>
 #include <map>
 
 #include "base/CsvField.h"
+#include "base/Numbers.h"
+#include "base/ZoneRules.h"
 #include "base/ShortText.h"
 #include "files/TextEncoding.h"
 
@@ -11,8 +15,7 @@ namespace corvane::journal {
 
 namespace {
 
-constexpr std::array<std::string_view, kOutingCsvFields> kColumns{"date",     "start",    "hours", "catch",
-                                                                   "species",  "location", "notes"};
+constexpr std::size_t kColumnsWithoutPositions = 7;
 
 using Fields = std::vector<std::string>;
 
@@ -112,11 +115,60 @@ private:
 
 bool BlankRecord(const Fields& fields) { return fields.size() == 1 && fields[0].empty(); }
 
+// A place's zone as the zone column writes it.
+std::string ZoneText(const ZoneChoice& zone) {
+    if (zone.IsNamed()) return zone.Name;
+    return BiasText(zone.Fixed) + (zone.Fixed.DaylightSaving ? " DST" : "");
+}
+
+Result<ZoneChoice> ReadZone(std::string_view text) {
+    const Error bad = Fail(ErrorCode::BadSyntax,
+                           "zone: must be a zone name or +HH:MM, not " + std::string(text), "zone");
+    if (text.starts_with('+') || text.starts_with('-')) {
+        const bool daylightSaving = text.ends_with(" DST");
+        if (daylightSaving) text.remove_suffix(4);
+        const Result<UtcOffset> bias = ParseZone(text, ZoneSyntax{14, true});
+        if (!bias) return bad;
+        return FixedZone(UtcOffset{bias->MinutesEast, daylightSaving});
+    }
+    if (!ZoneNamed(text)) return bad;
+    return ZoneChoice{std::string(text), {}};
+}
+
+// Degrees within ±limit, or nothing.
+std::optional<double> ReadDegrees(std::string_view text, double limit) {
+    const std::optional<double> degrees = ParseDecimal(text);
+    if (!degrees || !(std::abs(*degrees) <= limit)) return std::nullopt;
+    return degrees;
+}
+
+// The place's position and clock of a record of ten columns.
+Result<void> ReadPosition(const Fields& fields, CsvOuting& record) {
+    const std::string_view latitude = TrimBlanks(fields[7]), longitude = TrimBlanks(fields[8]);
+    const std::string zoneField = WithoutSpreadsheetGuard(fields[9]);
+    const std::string_view zone = TrimBlanks(zoneField);
+    if (latitude.empty() && longitude.empty()) {
+        if (!zone.empty()) return Fail(ErrorCode::Missing, "zone: needs the latitude and longitude", "zone");
+        return {};
+    }
+    const std::optional<double> north = ReadDegrees(latitude, 90);
+    const std::optional<double> east = ReadDegrees(longitude, 180);
+    if (!north) return Fail(ErrorCode::OutOfRange, "latitude: must be degrees -90..90", "latitude");
+    if (!east) return Fail(ErrorCode::OutOfRange, "longitude: must be degrees -180..180", "longitude");
+    record.Position = std::pair{*north, *east};
+    if (!zone.empty()) {
+        const Result<ZoneChoice> read = ReadZone(zone);
+        if (!read) return read.error();
+        record.Zone = *read;
+    }
+    return {};
+}
+
 // The outing of one record, or the first field it cannot hold.
-Result<CsvOuting> ReadRecord(const Fields& fields) {
-    if (fields.size() != kColumns.size()) {
+Result<CsvOuting> ReadRecord(const Fields& fields, std::size_t columns) {
+    if (fields.size() != columns) {
         return Fail(ErrorCode::BadSyntax,
-                    "has " + std::to_string(fields.size()) + " fields, not " + std::to_string(kColumns.size()));
+                    "has " + std::to_string(fields.size()) + " fields, not " + std::to_string(columns));
     }
     CsvOuting record;
     Outing& outing = record.Fields;
@@ -135,10 +187,20 @@ Result<CsvOuting> ReadRecord(const Fields& fields) {
     outing.Species = WithoutSpreadsheetGuard(fields[4]);
     record.Location = WithoutSpreadsheetGuard(fields[5]);
     outing.Notes = WithoutSpreadsheetGuard(fields[6]);
+    if (columns == kOutingCsvFields) {
+        if (auto read = ReadPosition(fields, record); !read) return read.error();
+    }
     // The position is checked once the place is found.
     outing.Place = {record.Location.empty() ? std::string("-") : record.Location, 0, 0};
     if (auto checked = CheckOuting(outing); !checked) return checked.error();
     return record;
+}
+
+// Degrees in the shortest text that reads back as the same number.
+std::string DegreesText(double degrees) {
+    std::array<char, 32> text{};
+    const auto written = std::to_chars(text.data(), text.data() + text.size(), degrees);
+    return std::string(text.data(), written.ptr);
 }
 
 }  // namespace
@@ -165,10 +227,13 @@ OutingCsv ParseOutingCsv(std::string_view bytes) {
             headerText += (i ? "," : "") + std::string(TrimBlanks((*header)[i]));
         }
     }
-    if (headerText != kOutingCsvHeader) {
-        problem(1, "", "the first line must be the header " + std::string(kOutingCsvHeader));
+    if (headerText != kOutingCsvHeader && headerText != kOutingCsvHeaderWithoutPositions) {
+        problem(1, "",
+                "the first line must be the header " + std::string(kOutingCsvHeader) +
+                    " (the last three columns may be left out)");
         return csv;
     }
+    const std::size_t columns = headerText == kOutingCsvHeader ? kOutingCsvFields : kColumnsWithoutPositions;
     while (!reader.AtEnd()) {
         const std::size_t line = reader.Line();
         const Result<Fields> fields = reader.Next();
@@ -182,7 +247,7 @@ OutingCsv ParseOutingCsv(std::string_view bytes) {
             problem(line, "", "more than " + std::to_string(kMaxCsvOutings) + " outings");
             break;
         }
-        Result<CsvOuting> record = ReadRecord(*fields);
+        Result<CsvOuting> record = ReadRecord(*fields, columns);
         if (!record) {
             // The checks of a field say "field: why"; the field is said by the problem.
             std::string message = record.error().message;
@@ -211,7 +276,10 @@ PlacedOutings PlaceOutings(std::span<const CsvOuting> records, const PlaceFinder
     std::map<std::string, JournalPlace, std::less<>> known;
     for (const CsvOuting& record : records) {
         Outing outing = record.Fields;
-        if (record.Location.empty()) {
+        if (record.Position) {
+            outing.Place = {record.Location.empty() ? fallback.Name : record.Location, record.Position->first,
+                            record.Position->second, record.Zone.value_or(fallback.Zone)};
+        } else if (record.Location.empty()) {
             outing.Place = fallback;
         } else {
             auto found = known.find(record.Location);
@@ -235,7 +303,8 @@ void WriteOutingCsv(std::span<const Outing> outings, std::ostream& out) {
     for (const Outing& outing : outings) {
         out << OutingDateText(outing.Date) << ',' << StartTimeText(outing.StartMinute) << ',' << HoursText(outing.Hours)
             << ',' << outing.Catch << ',' << CsvField(outing.Species) << ',' << CsvField(outing.Place.Name) << ','
-            << CsvField(outing.Notes) << "\r\n";
+            << CsvField(outing.Notes) << ',' << DegreesText(outing.Place.Latitude) << ','
+            << DegreesText(outing.Place.Longitude) << ',' << CsvField(ZoneText(outing.Place.Zone)) << "\r\n";
     }
 }
 

@@ -2,8 +2,12 @@
 
 // The journal as CSV (RFC 4180, UTF-8; a file that is not UTF-8 is refused
 // naming its first bad line): the header
-// date,start,hours,catch,species,location,notes and one outing a record.
-// A field in double quotes may hold commas, quotes (doubled) and line breaks.
+// date,start,hours,catch,species,location,notes,latitude,longitude,zone and
+// one outing a record; files of the first seven columns alone (as written
+// before places kept their position) are read too. A field in double quotes
+// may hold commas, quotes (doubled) and line breaks. The zone is a zone
+// database name, or a fixed "+HH:MM" followed by " DST" when daylight saving
+// is kept by hand.
 
 #include <cstddef>
 #include <functional>
@@ -18,9 +22,11 @@
 
 namespace corvane::journal {
 
-inline constexpr std::string_view kOutingCsvHeader = "date,start,hours,catch,species,location,notes";
+inline constexpr std::string_view kOutingCsvHeader =
+    "date,start,hours,catch,species,location,notes,latitude,longitude,zone";
+inline constexpr std::string_view kOutingCsvHeaderWithoutPositions = "date,start,hours,catch,species,location,notes";
 // The fields of a record; a record with more is refused as soon as it has them.
-inline constexpr std::size_t kOutingCsvFields = 7;
+inline constexpr std::size_t kOutingCsvFields = 10;
 // Bounds of what an import reads, so that a wrong file cannot exhaust memory
 // or time: the whole file, each line (a quoted field's lines each count), the outings.
 inline constexpr std::size_t kMaxCsvBytes = 256 * 1024 * 1024;
@@ -36,12 +42,15 @@ struct CsvProblem {
     std::string Message;
 };
 
-// One record read: the outing without its place's position, which the
-// importer finds from the place's name.
+// One record read: the outing, its place's name and, when the record gives
+// them, its position and clock; the importer finds what is not given from
+// the place's name.
 struct CsvOuting {
     std::size_t Line = 0;
     Outing Fields;
     std::string Location;
+    std::optional<std::pair<double, double>> Position;  // latitude, longitude in degrees
+    std::optional<ZoneChoice> Zone;
 };
 
 struct OutingCsv {
@@ -65,7 +74,8 @@ struct PlacedOutings {
     std::vector<std::string> UnknownPlaces;
 };
 
-// The records with their places: by name from `find`, an empty name as
+// The records with their places: the position a record gives (with its own
+// zone, else `fallback`'s), else by name from `find`, an empty name as
 // `fallback`, an unknown one at `fallback`'s position under its own name.
 PlacedOutings PlaceOutings(std::span<const CsvOuting> records, const PlaceFinder& find, const JournalPlace& fallback);
 

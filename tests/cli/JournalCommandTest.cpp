@@ -91,6 +91,34 @@ TEST_F(JournalCommand, AddListRemoveAndTheCsvRoundTrip) {
     EXPECT_EQ(Run({"list", "2026-03-15", "2026-03-31"}).out.find("Bream"), std::string::npos);
 }
 
+// A place no list knows keeps the position and clock its trip was logged
+// with through export and import; a file of the first seven columns still
+// imports, its places found by name.
+TEST_F(JournalCommand, APlaceKeepsItsOwnPositionAndClockThroughTheCsv) {
+    const std::string typed = WriteFile("typed.csv",
+                                        "date,start,hours,catch,species,location,notes,latitude,longitude,zone\n"
+                                        "2026-03-01,06:00,2,1,Bream,Secret rock,,12.5,-45.25,+03:00\n"
+                                        "2026-03-02,06:00,2,4,Bream,Shed,,-33.5,151.25,Australia/Sydney\n"
+                                        "2026-03-03,06:00,2,0,Bream,\"brest, france\",,,,\n");
+    ASSERT_EQ(Run({"import", typed}).status, 0);
+    const std::string exported = (folder / "exported.csv").string();
+    ASSERT_EQ(Run({"export", exported}).status, 0);
+    EXPECT_NE(FileBytes(exported).find("Secret rock,,12.5,-45.25,+03:00"), std::string::npos) << FileBytes(exported);
+    const std::string other = (folder / "other.sqlite").string();
+    ASSERT_EQ(Run({"import", exported}, other).status, 0);
+    EXPECT_EQ(Run({"export", (folder / "again.csv").string()}, other).status, 0);
+    EXPECT_EQ(FileBytes(folder / "again.csv"), FileBytes(exported));
+    const json listed = json::parse(Run({"list", "--format", "json"}, other).out);
+    EXPECT_EQ(listed[0]["latitude"], 12.5);
+    EXPECT_NEAR(listed[2]["latitude"].get<double>(), 48.4, 1e-4);
+
+    const CliRun bad = Run({"import", WriteFile("bad-zone.csv",
+                                                "date,start,hours,catch,species,location,notes,latitude,longitude,zone\n"
+                                                "2026-03-01,06:00,2,1,Bream,Rock,,12.5,-45.25,Mars/Olympus\n")});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.err.find("line 2, zone"), std::string::npos) << bad.err;
+}
+
 TEST_F(JournalCommand, ImportRefusesTheWholeFileAndNamesLineAndField) {
     Add("2026-03-14", "05:30", "2", 1);
     const std::string file = WriteFile("bad.csv",

@@ -165,7 +165,7 @@ TEST_F(JournalWindowTest, ImportPreviewsTheFileAndRefusesOneWithLineErrors) {
     std::ifstream written(exported.toStdString());
     std::string header;
     std::getline(written, header);
-    EXPECT_EQ(header, "date,start,hours,catch,species,location,notes\r");
+    EXPECT_EQ(header, "date,start,hours,catch,species,location,notes,latitude,longitude,zone\r");
 }
 
 TEST_F(JournalWindowTest, EvidenceShowsBarsAndTheVerdictAndCalibrationAsksBeforeApplying) {
