@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
+#include "astro/MoonMeridian.h"
 #include "base/ShortText.h"
 
 namespace corvane::solunar {
@@ -46,23 +48,50 @@ private:
     const ZoneInForce& zone_;
 };
 
-}  // namespace
+// Picks each event of a day the clocks change from two computations: one with
+// the offset in force at the day's first instant (its minutes are minutes
+// since that instant) and one with the offset after the change.
+class EventPicker {
+public:
+    explicit EventPicker(const DayClock& clock) : clock_(clock) {}
 
-void ShowInOwnOffsets(Day& day, UtcOffset computedWith, const ZoneInForce& zone) {
-    if (!zone.ClocksChangeOn(day.Date)) return;
-    const MinuteMover mover(day.Date, computedWith, zone);
-    astro::SunRiseSetEvents& sun = day.Sun;
-    for (astro::SkyEvent* event : {&sun.SunRise, &sun.SunSet, &sun.CivilRise, &sun.CivilSet, &sun.NauticalRise,
-                                   &sun.NauticalSet, &sun.AstroRise, &sun.AstroSet, &day.Moon.Rise, &day.Moon.Set,
-                                   &day.Moon.Transit}) {
-        mover.Move(*event);
+    // A rise and a set (`later` and `early`: the computations after and
+    // before the change): the result, shown on the clocks, replaces `later`;
+    // returned in minutes since the day's first instant.
+    std::pair<astro::SkyEvent, astro::SkyEvent> Pair(astro::SkyEvent& laterRise, astro::SkyEvent& laterSet,
+                                                     const astro::SkyEvent& earlyRise,
+                                                     const astro::SkyEvent& earlySet) const {
+        astro::SkyEvent rise = One(laterRise, earlyRise);
+        astro::SkyEvent set = One(laterSet, earlySet);
+        if (!rise.IsTime() && !set.IsTime() && !earlyRise.IsTime() && !earlySet.IsTime()) {
+            // Neither crossing all day: as the day's first instant saw it.
+            rise = earlyRise;
+            set = earlySet;
+        }
+        laterRise = Shown(rise);
+        laterSet = Shown(set);
+        return {rise, set};
     }
-    if (day.SolarNoonHours) {
-        const auto minute = static_cast<int>(*day.SolarNoonHours * 60);
-        *day.SolarNoonHours += (mover.Moved(minute) - minute) / 60.0;
+
+private:
+    // The time found before the change by the early computation, else the
+    // one found after it by the later, in minutes since the day's first
+    // instant; None when the day has neither.
+    astro::SkyEvent One(const astro::SkyEvent& later, const astro::SkyEvent& early) const {
+        if (early.IsTime() && early.Minute < clock_.ChangeMinute) return early;
+        if (later.IsTime() && later.Minute - clock_.ChangeBy >= clock_.ChangeMinute) {
+            return astro::SkyEvent::AtMinute(later.Minute - clock_.ChangeBy);
+        }
+        return astro::SkyEvent{};
     }
-    ShowPeriodsInOwnOffsets(day.Periods, day.Date, computedWith, zone);
-}
+    astro::SkyEvent Shown(const astro::SkyEvent& elapsed) const {
+        return elapsed.IsTime() ? astro::SkyEvent::AtMinute(clock_.ClockMinute(elapsed.Minute)) : elapsed;
+    }
+
+    DayClock clock_;
+};
+
+}  // namespace
 
 void ShowPeriodsInOwnOffsets(SolunarPeriods& periods, const LocalDate& date, UtcOffset computedWith,
                              const ZoneInForce& zone) {
@@ -105,9 +134,50 @@ void ShowLevelsInOwnOffsets(TideCurve& curve, const LocalDate& date, UtcOffset c
 }
 
 Day ComputeDayInZone(DayRequest request, const ZoneInForce& zone) {
-    request.Place.Zone = zone.OffsetOn(request.Date);
+    const LocalDate& date = request.Date;
+    request.Place.Zone = zone.OffsetOn(date);
+    if (!zone.ClocksChangeOn(date)) {
+        Day day = ComputeDay(request);
+        day.Positions = PositionsInZone(request, zone);
+        return day;
+    }
+    // The day computed with the offset before the change and with the one
+    // after it (at noon): each event is taken from the computation whose
+    // clocks were in force at its instant.
+    const ZoneDay span = zone.Rules()->Day(date);
+    const UtcOffset before = span.AtStart.AsFixedOffset();
+    const UtcOffset after = span.Changes.back().After.AsFixedOffset();
+    const DayClock clock{static_cast<int>(std::chrono::duration_cast<std::chrono::minutes>(
+                                              span.Changes.front().At - span.Start)
+                                              .count()),
+                         static_cast<int>((after.Total() - before.Total()).count())};
     Day day = ComputeDay(request);
-    ShowInOwnOffsets(day, request.Place.Zone, zone);
+    DayRequest early = request;
+    early.Place.Zone = before;
+    const Day beforeChange = ComputeDay(early);
+    const EventPicker pick(clock);
+    astro::SunRiseSetEvents& sun = day.Sun;
+    const astro::SunRiseSetEvents& earlySun = beforeChange.Sun;
+    pick.Pair(sun.SunRise, sun.SunSet, earlySun.SunRise, earlySun.SunSet);
+    pick.Pair(sun.CivilRise, sun.CivilSet, earlySun.CivilRise, earlySun.CivilSet);
+    pick.Pair(sun.NauticalRise, sun.NauticalSet, earlySun.NauticalRise, earlySun.NauticalSet);
+    pick.Pair(sun.AstroRise, sun.AstroSet, earlySun.AstroRise, earlySun.AstroSet);
+    const auto [moonRise, moonSet] =
+        pick.Pair(day.Moon.Rise, day.Moon.Set, beforeChange.Moon.Rise, beforeChange.Moon.Set);
+
+    // The crossings over the day's real length, from its first instant.
+    const std::vector<astro::MeridianCrossing> crossings =
+        astro::MoonMeridianCrossings(early.Place, date, clock.Length());
+    day.Moon.Transit = {};
+    for (const astro::MeridianCrossing& crossing : crossings) {
+        if (crossing.Upper) {
+            day.Moon.Transit = astro::SkyEvent::AtMinute(clock.ClockMinute(crossing.Minute));
+            break;
+        }
+    }
+    day.Centres = PeriodCentresOf(crossings, moonRise, moonSet);
+    day.Clock = clock;
+    day.Periods = PlaceSolunarPeriods(day.Centres, request.Lengths, clock);
     day.Positions = PositionsInZone(request, zone);
     return day;
 }

@@ -472,11 +472,8 @@ void SolunarEffectWindow::CalculateSolunarPeriods() {
         rangeGauge_->SetValue(tidalRange_->Gauge);
     }
 
-    // Worked out with the day's offset, then each moved across a clock change.
-    const LocalDate date = sunMoon_->SelectedDate();
-    const astro::Place place{settings_.Values().Latitude, settings_.Values().Longitude, sunMoon_->DayOffset()};
-    periods_ = solunar::PeriodsOf(sunMoon_->DayInDayOffset(), date, place, Lengths(), sunMoon_->Transit());
-    solunar::ShowPeriodsInOwnOffsets(periods_, date, place.Zone, ZoneInForce(settings_.Values().Zone));
+    // Around the day's own centres, on its own clock.
+    periods_ = solunar::PeriodsOf(day, Lengths());
 
     const format::PeriodTexts captions = format::TextsOf(periods_);
     major1_->setText(Q(captions.Major1));

@@ -41,10 +41,7 @@ format::DaySettings SettingsAt(const Town& town) {
 format::DayResult PlainDay(const format::DaySettings& settings, const format::TableDay& shared) {
     format::DayResult result = shared.Result;
     solunar::Day& day = result.Day;
-    astro::TransitState transit = day.Transit;
-    day.Periods = solunar::PeriodsOf(day, day.Date, {settings.Settings.Latitude, settings.Settings.Longitude,
-                                                     settings.Settings.Zone.Fixed},
-                                     settings.Lengths, transit);
+    day.Periods = solunar::PeriodsOf(day, settings.Lengths);
     return result;
 }
 
