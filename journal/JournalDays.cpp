@@ -96,8 +96,9 @@ public:
             centres = solunar::ComputePeriodCentres(date, {place.Latitude, place.Longitude, offset});
             centres_.Add(day, *centres);
         }
-        solunar::SolunarPeriods periods = solunar::PlaceSolunarPeriods(*centres, lengths_);
-        if (facts.ClocksChange) solunar::ShowPeriodsInOwnOffsets(periods, date, offset, zone_);
+        const solunar::SolunarPeriods periods =
+            facts.ClocksChange ? solunar::PeriodsInZone(date, {place.Latitude, place.Longitude, offset}, zone_, lengths_)
+                               : solunar::PlaceSolunarPeriods(*centres, lengths_);
         AddPeriod(periods.Major1, context.Major);
         AddPeriod(periods.Major2, context.Major);
         AddPeriod(periods.Minor1, context.Minor);

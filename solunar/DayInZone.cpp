@@ -29,18 +29,6 @@ public:
         const auto change = zone_.OffsetAt(at).Total() - computedWith_;
         return minute + static_cast<int>(change.count());
     }
-    int Moved(int minute) const { return std::clamp(Unclamped(minute), 0, kMinutesPerDay); }
-    void Move(astro::SkyEvent& event) const {
-        if (event.IsTime()) event.Minute = Moved(event.Minute);
-    }
-    void Move(std::optional<PeriodTimes>& period) const {
-        if (!period) return;
-        period->StartMinute = Moved(period->StartMinute);
-        period->EndMinute = Moved(period->EndMinute);
-    }
-    void Move(SolunarBar& bar) const {
-        if (bar.Visible) bar.StartMinute = Moved(bar.StartMinute);
-    }
 
 private:
     Instant midnight_;
@@ -93,18 +81,6 @@ private:
 
 }  // namespace
 
-void ShowPeriodsInOwnOffsets(SolunarPeriods& periods, const LocalDate& date, UtcOffset computedWith,
-                             const ZoneInForce& zone) {
-    if (!zone.ClocksChangeOn(date)) return;
-    const MinuteMover mover(date, computedWith, zone);
-    for (std::optional<PeriodTimes>* period : {&periods.Major1, &periods.Major2, &periods.Minor1, &periods.Minor2}) {
-        mover.Move(*period);
-    }
-    for (SolunarBar* bar : {&periods.MajorLine1, &periods.MajorLine2, &periods.MinorLine1, &periods.MinorLine2}) {
-        mover.Move(*bar);
-    }
-}
-
 void ShowRowsInOwnOffsets(TideTable& table, const LocalDate& date, UtcOffset computedWith, const ZoneInForce& zone) {
     if (!zone.ClocksChangeOn(date)) return;
     const MinuteMover mover(date, computedWith, zone);
@@ -133,6 +109,50 @@ void ShowLevelsInOwnOffsets(TideCurve& curve, const LocalDate& date, UtcOffset c
     curve.levels = std::move(kept);
 }
 
+namespace {
+
+// A day the clocks change: the offsets either side and how its clock runs.
+struct ChangeDay {
+    UtcOffset Before, After;
+    DayClock Clock;
+};
+
+ChangeDay ChangeDayOf(const LocalDate& date, const ZoneInForce& zone) {
+    const ZoneDay span = zone.Rules()->Day(date);
+    const UtcOffset before = span.AtStart.AsFixedOffset();
+    const UtcOffset after = span.Changes.back().After.AsFixedOffset();
+    const auto changeMinute = std::chrono::duration_cast<std::chrono::minutes>(span.Changes.front().At - span.Start);
+    return {before, after,
+            {static_cast<int>(changeMinute.count()), static_cast<int>((after.Total() - before.Total()).count())}};
+}
+
+// The moon's events of a change day, each on the clocks of its instant
+// (`later` holds the events found with the offset after the change and
+// takes the result), and the periods' centres from the day's first instant.
+PeriodCentres MoonOnChangeDay(const ChangeDay& change, const LocalDate& date, const astro::Place& place,
+                              MoonEvents& later, const MoonEvents& early) {
+    const EventPicker pick(change.Clock);
+    const auto [rise, set] = pick.Pair(later.Rise, later.Set, early.Rise, early.Set);
+    astro::Place first = place;
+    first.Zone = change.Before;
+    // The crossings over the day's real length, from its first instant.
+    const std::vector<astro::MeridianCrossing> crossings =
+        astro::MoonMeridianCrossings(first, date, change.Clock.Length());
+    later.Transit = {};
+    const auto upper = std::find_if(crossings.begin(), crossings.end(),
+                                    [](const astro::MeridianCrossing& c) { return c.Upper; });
+    if (upper != crossings.end()) later.Transit = astro::SkyEvent::AtMinute(change.Clock.ClockMinute(upper->Minute));
+    return PeriodCentresOf(crossings, rise, set);
+}
+
+MoonEvents MoonRiseSetWith(const LocalDate& date, astro::Place place, UtcOffset offset) {
+    place.Zone = offset;
+    const astro::MoonRiseSetEvents events = astro::MoonRiseSet(place, date);
+    return {events.MoonRise, events.MoonSet, {}};
+}
+
+}  // namespace
+
 Day ComputeDayInZone(DayRequest request, const ZoneInForce& zone) {
     const LocalDate& date = request.Date;
     request.Place.Zone = zone.OffsetOn(date);
@@ -144,42 +164,34 @@ Day ComputeDayInZone(DayRequest request, const ZoneInForce& zone) {
     // The day computed with the offset before the change and with the one
     // after it (at noon): each event is taken from the computation whose
     // clocks were in force at its instant.
-    const ZoneDay span = zone.Rules()->Day(date);
-    const UtcOffset before = span.AtStart.AsFixedOffset();
-    const UtcOffset after = span.Changes.back().After.AsFixedOffset();
-    const DayClock clock{static_cast<int>(std::chrono::duration_cast<std::chrono::minutes>(
-                                              span.Changes.front().At - span.Start)
-                                              .count()),
-                         static_cast<int>((after.Total() - before.Total()).count())};
+    const ChangeDay change = ChangeDayOf(date, zone);
     Day day = ComputeDay(request);
     DayRequest early = request;
-    early.Place.Zone = before;
+    early.Place.Zone = change.Before;
     const Day beforeChange = ComputeDay(early);
-    const EventPicker pick(clock);
+    const EventPicker pick(change.Clock);
     astro::SunRiseSetEvents& sun = day.Sun;
     const astro::SunRiseSetEvents& earlySun = beforeChange.Sun;
     pick.Pair(sun.SunRise, sun.SunSet, earlySun.SunRise, earlySun.SunSet);
     pick.Pair(sun.CivilRise, sun.CivilSet, earlySun.CivilRise, earlySun.CivilSet);
     pick.Pair(sun.NauticalRise, sun.NauticalSet, earlySun.NauticalRise, earlySun.NauticalSet);
     pick.Pair(sun.AstroRise, sun.AstroSet, earlySun.AstroRise, earlySun.AstroSet);
-    const auto [moonRise, moonSet] =
-        pick.Pair(day.Moon.Rise, day.Moon.Set, beforeChange.Moon.Rise, beforeChange.Moon.Set);
-
-    // The crossings over the day's real length, from its first instant.
-    const std::vector<astro::MeridianCrossing> crossings =
-        astro::MoonMeridianCrossings(early.Place, date, clock.Length());
-    day.Moon.Transit = {};
-    for (const astro::MeridianCrossing& crossing : crossings) {
-        if (crossing.Upper) {
-            day.Moon.Transit = astro::SkyEvent::AtMinute(clock.ClockMinute(crossing.Minute));
-            break;
-        }
-    }
-    day.Centres = PeriodCentresOf(crossings, moonRise, moonSet);
-    day.Clock = clock;
-    day.Periods = PlaceSolunarPeriods(day.Centres, request.Lengths, clock);
+    day.Centres = MoonOnChangeDay(change, date, request.Place, day.Moon, beforeChange.Moon);
+    day.Clock = change.Clock;
+    day.Periods = PlaceSolunarPeriods(day.Centres, request.Lengths, day.Clock);
     day.Positions = PositionsInZone(request, zone);
     return day;
+}
+
+SolunarPeriods PeriodsInZone(const LocalDate& date, astro::Place place, const ZoneInForce& zone,
+                             const SolunarLengths& lengths) {
+    place.Zone = zone.OffsetOn(date);
+    if (!zone.ClocksChangeOn(date)) return PlaceSolunarPeriods(ComputePeriodCentres(date, place), lengths);
+    const ChangeDay change = ChangeDayOf(date, zone);
+    MoonEvents later = MoonRiseSetWith(date, place, change.After);
+    const PeriodCentres centres =
+        MoonOnChangeDay(change, date, place, later, MoonRiseSetWith(date, place, change.Before));
+    return PlaceSolunarPeriods(centres, lengths, change.Clock);
 }
 
 SkyPositions PositionsInZone(DayRequest request, const ZoneInForce& zone) {

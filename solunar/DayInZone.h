@@ -20,10 +20,10 @@ Day ComputeDayInZone(DayRequest request, const ZoneInForce& zone);
 // at that time rather than at noon.
 SkyPositions PositionsInZone(DayRequest request, const ZoneInForce& zone);
 
-// The periods of a day computed with `computedWith` (the Solunar Effect
-// window works them out again for other lengths), moved the same way.
-void ShowPeriodsInOwnOffsets(SolunarPeriods& periods, const LocalDate& date, UtcOffset computedWith,
-                             const ZoneInForce& zone);
+// The day's periods on the zone's clocks from the moon alone, as
+// ComputeDayInZone places them; the place's own offset is not read.
+SolunarPeriods PeriodsInZone(const LocalDate& date, astro::Place place, const ZoneInForce& zone,
+                             const SolunarLengths& lengths);
 
 // The tide program takes one offset a run: rows of a table made with
 // `computedWith` on `date`, each moved to the offset in force at its time.

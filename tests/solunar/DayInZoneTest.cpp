@@ -103,6 +103,10 @@ TEST(ComputeDayInZone, EveryEventIsAnInstantOfTheDayOnItsOwnClock) {
             EXPECT_LE(std::abs(day.Moon.Transit.Minute - upper->minute), 1);
         }
         EXPECT_EQ(day.Periods.Major2.has_value(), c.crossings.size() == 2);
+        // The moon alone places the same periods (the journal's way).
+        const SolunarPeriods alone = PeriodsInZone(c.date, request.Place, ZoneInForce({c.zone, {}}), request.Lengths);
+        EXPECT_EQ(std::tie(alone.Major1, alone.Major2, alone.Minor1, alone.Minor2),
+                  std::tie(day.Periods.Major1, day.Periods.Major2, day.Periods.Minor1, day.Periods.Minor2));
         for (const SolunarBar& bar : {day.Periods.MajorLine1, day.Periods.MajorLine2}) {
             if (bar.Visible && bar.StartMinute > 1) {
                 EXPECT_EQ(bar.Minutes, 120);
