@@ -34,6 +34,15 @@ const QString kEnglishRequired = QStringLiteral("An English Language Setting is 
 
 const QColor kWindowBackground(0xf6, 0xf7, 0xf9);
 
+// The window's own background with text that reads on it, whatever the
+// desktop's palette makes of text elsewhere.
+void PaintBackground(QWidget& central, const QColor& background) {
+    QPalette palette = central.palette();
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, background.lightnessF() < 0.5 ? Qt::white : Qt::black);
+    central.setPalette(palette);
+}
+
 constexpr QEvent::Type kShownOnScreenEvent = QEvent::User;
 
 void SetUpTimer(QTimer& timer, int intervalMs) {
@@ -82,9 +91,7 @@ void MainWindow::BuildWidgets() {
     central->setObjectName(QStringLiteral("Frame"));
     central->setMouseTracking(true);
     central->installEventFilter(this);
-    QPalette palette = central->palette();
-    palette.setColor(QPalette::Window, kWindowBackground);
-    central->setPalette(palette);
+    PaintBackground(*central, kWindowBackground);
     central->setAutoFillBackground(true);
     setCentralWidget(central);
 
@@ -313,9 +320,7 @@ void MainWindow::ChooseBackgroundColor() {
     QWidget* central = centralWidget();
     if (!categories_->SelectColor(central->palette().color(QPalette::Window))) return;
     const QColor chosen = categories_->LastChosenColor();
-    QPalette palette = central->palette();
-    palette.setColor(QPalette::Window, chosen);
-    central->setPalette(palette);
+    PaintBackground(*central, chosen);
     settings_.Change([&](UserSettings& s) { s.DisplayColor = StoredFromColor(chosen); });
     RedrawMonth();
 }
