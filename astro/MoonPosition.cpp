@@ -129,7 +129,7 @@ MoonHorizontal MoonHorizontalCoordinates(const Place& place, LocalDate date, dou
     const double x = cosH * cosDelta * sinPhi - sinDelta * cosPhi;
     const double y = SinDeg(h) * cosDelta;
     const double z = cosH * cosDelta * cosPhi + sinDelta * sinPhi;
-    return {Atan2Deg(z, std::sqrt(x * x + y * y)), Normalize360(Atan2Deg(y, x) + 180)};
+    return {Atan2Deg(z, std::sqrt(x * x + y * y)), Normalize360(Atan2Deg(y, x) + 180), Normalize360(h)};
 }
 
 }  // namespace corvane::astro

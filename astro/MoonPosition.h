@@ -22,6 +22,7 @@ MoonEcliptic MoonEclipticPosition(double jd);
 struct MoonHorizontal {
     double MoonAltitudeDeg = 0;  // -90..90
     double MoonAzimuthDeg = 0;   // 0 <= A < 360 from true north through east
+    double MoonHourAngleDeg = 0; // 0 <= H < 360 westward from the upper meridian
 };
 
 // The clock time may be fractional or out of range (24:00:00 is the next midnight).

@@ -136,8 +136,6 @@ inline constexpr std::string_view kPrintedHeading5Fallback = "Results / Other";
 // without and with a report title.
 inline constexpr std::string_view kPrintedPlaceFallback = "Sydney";
 inline constexpr std::string_view kPrintedTitledPlaceFallback = "NO TITLE SETUP";
-// The log file's preset name for a category type nothing was stored for.
-inline constexpr std::string_view kLogNameTypeFallback = "Astronomy";
 
 inline constexpr Key kActivityMajorPeriod{kSolunarEffect, "ActivityMajorPeriod", "8", Integer(8, 24, true)};
 inline constexpr Key kActivityMinorPeriod{kSolunarEffect, "ActivityMinorPeriod", "4", Integer(4, 24, true)};

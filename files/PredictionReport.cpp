@@ -167,9 +167,10 @@ std::vector<std::string> PrintedSheetLines(const PredictionReport& report) {
 }
 
 std::string LogFilePresetName(const SettingsModel& settings, const std::string& monthName, int year) {
-    const std::string type = settings.Holds(settings::kCategoryType) ? settings.Values().CategoryType
-                                                                     : std::string(settings::kLogNameTypeFallback);
-    return FileNamePart(MonthStamp(monthName, year) + "." + type + "." + settings.Values().LocationDesc) + ".txt";
+    // The activity in force, stored or not.
+    return FileNamePart(MonthStamp(monthName, year) + "." + settings.Values().CategoryType + "." +
+                        settings.Values().LocationDesc) +
+           ".txt";
 }
 
 std::string SettingsFilePresetName(const SettingsModel& settings) {

@@ -102,18 +102,13 @@ public:
         context.Category = month.Digits[static_cast<std::size_t>(date.Day - 1)] - '0';
         context.Slot = month.Slots[static_cast<std::size_t>(date.Day)];
         // The periods as the day's own computation places them: with the
-        // offset in force on the date, and on a day the clocks change, each
-        // on the clocks of its own instant, as `day` shows them.
+        // offset in force on the date, and on a day the clocks change in real
+        // time, each end on the clocks of its own instant, as `day` shows them.
         const ZoneFacts& facts = ZoneFactsOn(date, zone);
-        const UtcOffset offset = facts.Offset;
-        const CentreDay day{date, place.Latitude, place.Longitude, offset};
-        std::optional<solunar::PeriodCentres> centres = centres_.Find(day);
-        if (!centres) {
-            centres = solunar::ComputePeriodCentres(date, {place.Latitude, place.Longitude, offset});
-            centres_.Add(day, *centres);
-        }
-        solunar::SolunarPeriods periods = solunar::PlaceSolunarPeriods(*centres, lengths_);
-        if (facts.ClocksChange) solunar::ShowPeriodsInOwnOffsets(periods, date, offset, zone);
+        const astro::Place where{place.Latitude, place.Longitude, facts.Offset};
+        const solunar::SolunarPeriods periods = facts.ClocksChange
+                                                    ? solunar::PeriodsInZone(date, where, zone, lengths_)
+                                                    : solunar::PlaceSolunarPeriods(CentresOf(date, where), lengths_);
         AddPeriod(periods.Major1, context.Major);
         AddPeriod(periods.Major2, context.Major);
         AddPeriod(periods.Minor1, context.Minor);
@@ -122,6 +117,15 @@ public:
     }
 
 private:
+    // The moon's searches of the day at the place, from the cache or made and kept there.
+    solunar::PeriodCentres CentresOf(const LocalDate& date, const astro::Place& where) {
+        const CentreDay day{date, where.LatitudeDeg, where.LongitudeDeg, where.Zone};
+        if (std::optional<solunar::PeriodCentres> kept = centres_.Find(day)) return *kept;
+        const solunar::PeriodCentres found = solunar::ComputePeriodCentres(date, where);
+        centres_.Add(day, found);
+        return found;
+    }
+
     struct ZoneFacts {
         LocalDate Date;
         const ZoneInForce* Zone = nullptr;

@@ -24,7 +24,7 @@ namespace corvane::journal {
 
 // Raised whenever the moon's searches may find other minutes, so that a
 // cache of the earlier searches is emptied rather than believed.
-inline constexpr int kPeriodSearchesVersion = 1;
+inline constexpr int kPeriodSearchesVersion = 2;
 
 // The cache's file in the user's cache folder.
 std::filesystem::path PeriodCentreCacheIn(const std::filesystem::path& cacheFolder);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string_view>
+#include <vector>
 
 #include "astro/MoonDistance.h"
 #include "astro/MoonPosition.h"
@@ -61,38 +62,23 @@ void RefineNearPrincipalPhases(const DayRequest& request, Day& day) {
     }
 }
 
-SolunarPeriodRequest PeriodRequest(const MoonEvents& moon, const LocalDate& date, const astro::Place& place,
-                                   const SolunarLengths& lengths) {
-    return {date, place, lengths, moon.Rise, moon.Set, moon.Transit};
-}
-
-// The moon's searches of a day: its rise, set and meridian crossing, the
-// transit search's state, and the centres of its periods.
+// The moon's searches of a day: its rise, set and meridian crossings, and
+// the centres of its periods.
 struct MoonSearch {
     MoonEvents Moon;
-    astro::TransitState Transit;  // as the day's own transit search left it
     PeriodCentres Centres;
 };
 
 MoonSearch SearchMoonDay(const LocalDate& d, const astro::Place& place) {
     MoonSearch day;
-    day.Transit.TransitWindowCheck = true;
-
-    // Every moon search of the day samples the same minutes.
-    astro::MoonAzimuthSampler azimuth(place, d);
-
     const astro::MoonRiseSetEvents moon = astro::MoonRiseSet(place, d);
-    day.Moon.Rise = day.Transit.MoonRise = moon.MoonRise;
-    day.Moon.Set = day.Transit.MoonSet = moon.MoonSet;
-    // The search is a function of the day and the switches alone, so a second
-    // try after finding nothing would only repeat the first.
-    if (moon.MoonRise.IsTime() || moon.MoonSet.IsTime()) {
-        day.Moon.Transit = astro::FindMoonTransit(azimuth, day.Transit);
-    }
-    // The periods' searches go on from a copy, so that the day keeps the
-    // state its own search left.
-    astro::TransitState transit = day.Transit;
-    day.Centres = FindPeriodCentres(PeriodRequest(day.Moon, d, place, /*lengths, unused*/ {}), transit, azimuth);
+    day.Moon.Rise = moon.MoonRise;
+    day.Moon.Set = moon.MoonSet;
+    const std::vector<astro::MeridianCrossing> crossings = astro::MoonMeridianCrossings(place, d);
+    const auto upper = std::find_if(crossings.begin(), crossings.end(),
+                                    [](const astro::MeridianCrossing& c) { return c.Upper; });
+    if (upper != crossings.end()) day.Moon.Transit = astro::SkyEvent::AtMinute(upper->Minute);
+    day.Centres = PeriodCentresOf(crossings, day.Moon.Rise, day.Moon.Set);
     return day;
 }
 
@@ -114,7 +100,7 @@ Day ComputeDay(const DayRequest& r) {
     Day day;
     day.Date = d;
     day.Moon = moon.Moon;
-    day.Transit = moon.Transit;
+    day.Centres = moon.Centres;
     day.Periods = PlaceSolunarPeriods(moon.Centres, r.Lengths);
     day.Positions = PositionsAt(r);
     day.Sun = astro::SunRiseSetTimes(r.Place, d);
@@ -133,9 +119,8 @@ PeriodCentres ComputePeriodCentres(const LocalDate& date, const astro::Place& pl
     return SearchMoonDay(date, place).Centres;
 }
 
-SolunarPeriods PeriodsOf(const Day& day, const LocalDate& date, const astro::Place& place,
-                         const SolunarLengths& lengths, astro::TransitState& transit) {
-    return CalculateSolunarPeriods(PeriodRequest(day.Moon, date, place, lengths), transit);
+SolunarPeriods PeriodsOf(const Day& day, const SolunarLengths& lengths) {
+    return PlaceSolunarPeriods(day.Centres, lengths, day.Clock);
 }
 
 }  // namespace corvane::solunar

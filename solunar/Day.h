@@ -8,7 +8,6 @@
 #include <optional>
 
 #include "astro/MoonRiseSet.h"
-#include "astro/MoonTransit.h"
 #include "astro/Place.h"
 #include "astro/Sun.h"
 #include "base/CivilTime.h"
@@ -47,7 +46,7 @@ struct SkyPositions {
 
 struct MoonEvents {
     astro::SkyEvent Rise, Set;
-    astro::SkyEvent Transit;  // None when neither rise nor set is a time
+    astro::SkyEvent Transit;  // the upper meridian crossing; None when it falls on another day
 };
 
 struct Day {
@@ -60,16 +59,18 @@ struct Day {
     std::optional<MoonPhase> Phase;  // none for an age outside the cycle
     double MoonDistanceKm = 0;
     int MoonPicture = 0;  // which of the 29 illumination pictures, 0..28, the hemisphere applied
-    // The transit search's state, from which the solunar periods go on.
-    astro::TransitState Transit;
+    // Where the periods are centred and how the clocks read the day, from
+    // which the periods are placed again for other lengths.
+    PeriodCentres Centres;
+    DayClock Clock;
     SolunarPeriods Periods;
     std::optional<TideRange> TidalRange;  // none without a phase
 };
 
 Day ComputeDay(const DayRequest& request);
 
-// Where the day's solunar periods are centred, as ComputeDay finds them: the
-// moon's searches alone, for a caller that places the periods itself (the
+// Where the day's solunar periods are centred, as ComputeDay finds them (in
+// minutes of the day read with the place's offset): the moon's searches alone, for a caller that places the periods itself (the
 // journal's evidence over many days) and skips the sun, the positions and
 // the rest.
 PeriodCentres ComputePeriodCentres(const LocalDate& date, const astro::Place& place);
@@ -77,9 +78,7 @@ PeriodCentres ComputePeriodCentres(const LocalDate& date, const astro::Place& pl
 // The one-second refresh: the positions alone.
 SkyPositions PositionsAt(const DayRequest& request);
 
-// The periods of a day already computed, going on from `transit` (see
-// CalculateSolunarPeriods).
-SolunarPeriods PeriodsOf(const Day& day, const LocalDate& date, const astro::Place& place,
-                         const SolunarLengths& lengths, astro::TransitState& transit);
+// The periods of a day already computed, placed for other lengths.
+SolunarPeriods PeriodsOf(const Day& day, const SolunarLengths& lengths);
 
 }  // namespace corvane::solunar

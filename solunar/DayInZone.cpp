@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
+#include "astro/MoonMeridian.h"
 #include "base/ShortText.h"
 
 namespace corvane::solunar {
@@ -27,18 +29,6 @@ public:
         const auto change = zone_.OffsetAt(at).Total() - computedWith_;
         return minute + static_cast<int>(change.count());
     }
-    int Moved(int minute) const { return std::clamp(Unclamped(minute), 0, kMinutesPerDay); }
-    void Move(astro::SkyEvent& event) const {
-        if (event.IsTime()) event.Minute = Moved(event.Minute);
-    }
-    void Move(std::optional<PeriodTimes>& period) const {
-        if (!period) return;
-        period->StartMinute = Moved(period->StartMinute);
-        period->EndMinute = Moved(period->EndMinute);
-    }
-    void Move(SolunarBar& bar) const {
-        if (bar.Visible) bar.StartMinute = Moved(bar.StartMinute);
-    }
 
 private:
     Instant midnight_;
@@ -46,35 +36,50 @@ private:
     const ZoneInForce& zone_;
 };
 
+// Picks each event of a day the clocks change from two computations: one with
+// the offset in force at the day's first instant (its minutes are minutes
+// since that instant) and one with the offset after the change.
+class EventPicker {
+public:
+    explicit EventPicker(const DayClock& clock) : clock_(clock) {}
+
+    // A rise and a set (`later` and `early`: the computations after and
+    // before the change): the result, shown on the clocks, replaces `later`;
+    // returned in minutes since the day's first instant.
+    std::pair<astro::SkyEvent, astro::SkyEvent> Pair(astro::SkyEvent& laterRise, astro::SkyEvent& laterSet,
+                                                     const astro::SkyEvent& earlyRise,
+                                                     const astro::SkyEvent& earlySet) const {
+        astro::SkyEvent rise = One(laterRise, earlyRise);
+        astro::SkyEvent set = One(laterSet, earlySet);
+        if (!rise.IsTime() && !set.IsTime() && !earlyRise.IsTime() && !earlySet.IsTime()) {
+            // Neither crossing all day: as the day's first instant saw it.
+            rise = earlyRise;
+            set = earlySet;
+        }
+        laterRise = Shown(rise);
+        laterSet = Shown(set);
+        return {rise, set};
+    }
+
+private:
+    // The time found before the change by the early computation, else the
+    // one found after it by the later, in minutes since the day's first
+    // instant; None when the day has neither.
+    astro::SkyEvent One(const astro::SkyEvent& later, const astro::SkyEvent& early) const {
+        if (early.IsTime() && early.Minute < clock_.ChangeMinute) return early;
+        if (later.IsTime() && later.Minute - clock_.ChangeBy >= clock_.ChangeMinute) {
+            return astro::SkyEvent::AtMinute(later.Minute - clock_.ChangeBy);
+        }
+        return astro::SkyEvent{};
+    }
+    astro::SkyEvent Shown(const astro::SkyEvent& elapsed) const {
+        return elapsed.IsTime() ? astro::SkyEvent::AtMinute(clock_.ClockMinute(elapsed.Minute)) : elapsed;
+    }
+
+    DayClock clock_;
+};
+
 }  // namespace
-
-void ShowInOwnOffsets(Day& day, UtcOffset computedWith, const ZoneInForce& zone) {
-    if (!zone.ClocksChangeOn(day.Date)) return;
-    const MinuteMover mover(day.Date, computedWith, zone);
-    astro::SunRiseSetEvents& sun = day.Sun;
-    for (astro::SkyEvent* event : {&sun.SunRise, &sun.SunSet, &sun.CivilRise, &sun.CivilSet, &sun.NauticalRise,
-                                   &sun.NauticalSet, &sun.AstroRise, &sun.AstroSet, &day.Moon.Rise, &day.Moon.Set,
-                                   &day.Moon.Transit}) {
-        mover.Move(*event);
-    }
-    if (day.SolarNoonHours) {
-        const auto minute = static_cast<int>(*day.SolarNoonHours * 60);
-        *day.SolarNoonHours += (mover.Moved(minute) - minute) / 60.0;
-    }
-    ShowPeriodsInOwnOffsets(day.Periods, day.Date, computedWith, zone);
-}
-
-void ShowPeriodsInOwnOffsets(SolunarPeriods& periods, const LocalDate& date, UtcOffset computedWith,
-                             const ZoneInForce& zone) {
-    if (!zone.ClocksChangeOn(date)) return;
-    const MinuteMover mover(date, computedWith, zone);
-    for (std::optional<PeriodTimes>* period : {&periods.Major1, &periods.Major2, &periods.Minor1, &periods.Minor2}) {
-        mover.Move(*period);
-    }
-    for (SolunarBar* bar : {&periods.MajorLine1, &periods.MajorLine2, &periods.MinorLine1, &periods.MinorLine2}) {
-        mover.Move(*bar);
-    }
-}
 
 void ShowRowsInOwnOffsets(TideTable& table, const LocalDate& date, UtcOffset computedWith, const ZoneInForce& zone) {
     if (!zone.ClocksChangeOn(date)) return;
@@ -104,12 +109,89 @@ void ShowLevelsInOwnOffsets(TideCurve& curve, const LocalDate& date, UtcOffset c
     curve.levels = std::move(kept);
 }
 
+namespace {
+
+// A day the clocks change: the offsets either side and how its clock runs.
+struct ChangeDay {
+    UtcOffset Before, After;
+    DayClock Clock;
+};
+
+ChangeDay ChangeDayOf(const LocalDate& date, const ZoneInForce& zone) {
+    const ZoneDay span = zone.Rules()->Day(date);
+    const UtcOffset before = span.AtStart.AsFixedOffset();
+    const UtcOffset after = span.Changes.back().After.AsFixedOffset();
+    const auto changeMinute = std::chrono::duration_cast<std::chrono::minutes>(span.Changes.front().At - span.Start);
+    return {before, after,
+            {static_cast<int>(changeMinute.count()), static_cast<int>((after.Total() - before.Total()).count())}};
+}
+
+// The moon's events of a change day, each on the clocks of its instant
+// (`later` holds the events found with the offset after the change and
+// takes the result), and the periods' centres from the day's first instant.
+PeriodCentres MoonOnChangeDay(const ChangeDay& change, const LocalDate& date, const astro::Place& place,
+                              MoonEvents& later, const MoonEvents& early) {
+    const EventPicker pick(change.Clock);
+    const auto [rise, set] = pick.Pair(later.Rise, later.Set, early.Rise, early.Set);
+    astro::Place first = place;
+    first.Zone = change.Before;
+    // The crossings over the day's real length, from its first instant.
+    const std::vector<astro::MeridianCrossing> crossings =
+        astro::MoonMeridianCrossings(first, date, change.Clock.Length());
+    later.Transit = {};
+    const auto upper = std::find_if(crossings.begin(), crossings.end(),
+                                    [](const astro::MeridianCrossing& c) { return c.Upper; });
+    if (upper != crossings.end()) later.Transit = astro::SkyEvent::AtMinute(change.Clock.ClockMinute(upper->Minute));
+    return PeriodCentresOf(crossings, rise, set);
+}
+
+MoonEvents MoonRiseSetWith(const LocalDate& date, astro::Place place, UtcOffset offset) {
+    place.Zone = offset;
+    const astro::MoonRiseSetEvents events = astro::MoonRiseSet(place, date);
+    return {events.MoonRise, events.MoonSet, {}};
+}
+
+}  // namespace
+
 Day ComputeDayInZone(DayRequest request, const ZoneInForce& zone) {
-    request.Place.Zone = zone.OffsetOn(request.Date);
+    const LocalDate& date = request.Date;
+    request.Place.Zone = zone.OffsetOn(date);
+    if (!zone.ClocksChangeOn(date)) {
+        Day day = ComputeDay(request);
+        day.Positions = PositionsInZone(request, zone);
+        return day;
+    }
+    // The day computed with the offset before the change and with the one
+    // after it (at noon): each event is taken from the computation whose
+    // clocks were in force at its instant.
+    const ChangeDay change = ChangeDayOf(date, zone);
     Day day = ComputeDay(request);
-    ShowInOwnOffsets(day, request.Place.Zone, zone);
+    DayRequest early = request;
+    early.Place.Zone = change.Before;
+    const Day beforeChange = ComputeDay(early);
+    const EventPicker pick(change.Clock);
+    astro::SunRiseSetEvents& sun = day.Sun;
+    const astro::SunRiseSetEvents& earlySun = beforeChange.Sun;
+    pick.Pair(sun.SunRise, sun.SunSet, earlySun.SunRise, earlySun.SunSet);
+    pick.Pair(sun.CivilRise, sun.CivilSet, earlySun.CivilRise, earlySun.CivilSet);
+    pick.Pair(sun.NauticalRise, sun.NauticalSet, earlySun.NauticalRise, earlySun.NauticalSet);
+    pick.Pair(sun.AstroRise, sun.AstroSet, earlySun.AstroRise, earlySun.AstroSet);
+    day.Centres = MoonOnChangeDay(change, date, request.Place, day.Moon, beforeChange.Moon);
+    day.Clock = change.Clock;
+    day.Periods = PlaceSolunarPeriods(day.Centres, request.Lengths, day.Clock);
     day.Positions = PositionsInZone(request, zone);
     return day;
+}
+
+SolunarPeriods PeriodsInZone(const LocalDate& date, astro::Place place, const ZoneInForce& zone,
+                             const SolunarLengths& lengths) {
+    place.Zone = zone.OffsetOn(date);
+    if (!zone.ClocksChangeOn(date)) return PlaceSolunarPeriods(ComputePeriodCentres(date, place), lengths);
+    const ChangeDay change = ChangeDayOf(date, zone);
+    MoonEvents later = MoonRiseSetWith(date, place, change.After);
+    const PeriodCentres centres =
+        MoonOnChangeDay(change, date, place, later, MoonRiseSetWith(date, place, change.Before));
+    return PlaceSolunarPeriods(centres, lengths, change.Clock);
 }
 
 SkyPositions PositionsInZone(DayRequest request, const ZoneInForce& zone) {

@@ -1,8 +1,8 @@
 #pragma once
 
 // A day as the clocks of a zone read it: computed with the offset in force at
-// its local noon, then, on a day the clocks change, each event on the other
-// side of the change moved to the offset in force at its own instant.
+// its local noon; on a day the clocks change, each event found as an instant
+// within the day's real span and shown in the offset in force at that instant.
 
 #include "core/ZoneInForce.h"
 #include "solunar/Day.h"
@@ -20,14 +20,10 @@ Day ComputeDayInZone(DayRequest request, const ZoneInForce& zone);
 // at that time rather than at noon.
 SkyPositions PositionsInZone(DayRequest request, const ZoneInForce& zone);
 
-// The events of a day computed with `computedWith`, each moved to the offset
-// `zone` keeps at its instant.
-void ShowInOwnOffsets(Day& day, UtcOffset computedWith, const ZoneInForce& zone);
-
-// The periods of a day computed with `computedWith` (the Solunar Effect
-// window works them out again for other lengths), moved the same way.
-void ShowPeriodsInOwnOffsets(SolunarPeriods& periods, const LocalDate& date, UtcOffset computedWith,
-                             const ZoneInForce& zone);
+// The day's periods on the zone's clocks from the moon alone, as
+// ComputeDayInZone places them; the place's own offset is not read.
+SolunarPeriods PeriodsInZone(const LocalDate& date, astro::Place place, const ZoneInForce& zone,
+                             const SolunarLengths& lengths);
 
 // The tide program takes one offset a run: rows of a table made with
 // `computedWith` on `date`, each moved to the offset in force at its time.

@@ -1,16 +1,16 @@
 #pragma once
 
-// The day's activity periods: two major ones centred on the moon's meridian
+// The day's activity periods: up to two major ones centred on the moon's meridian
 // crossings and two minor ones centred on moonrise and moonset, clipped at
 // midnight, continued into the day before or after, and the stretch of the
 // day each one covers.
 
 #include <array>
 #include <optional>
+#include <vector>
 
-#include "astro/MoonTransit.h"
-#include "astro/Place.h"
-#include "base/CivilTime.h"
+#include "astro/MoonMeridian.h"
+#include "astro/SkyEvent.h"
 
 namespace corvane::solunar {
 
@@ -62,49 +62,48 @@ struct SolunarPeriods {
     bool AnyPlaced() const { return MajorLine1.Visible || MinorLine1.Visible; }
 };
 
-struct SolunarPeriodRequest {
-    LocalDate Date;  // the selected date
-    astro::Place Place;
-    SolunarLengths Lengths;
-    // What the day's rise, set and transit searches found.
-    astro::SkyEvent MoonRise, MoonSet, MoonTransit;
-};
-
-// Where the day's periods are centred, each kind in the order its searches
-// found them: minutes of the day, 0..1440. They come from the moon alone; the
-// lengths and the shift only place periods around them.
+// Where the day's periods are centred, each kind in the order of time:
+// minutes since the day's first instant (its clocks reading 00:00). They come
+// from the moon alone; the lengths and the shift only place periods around them.
 struct PeriodCentres {
     std::array<std::optional<int>, 2> Major, Minor;
 
     friend bool operator==(const PeriodCentres&, const PeriodCentres&) = default;
 };
 
-// The searches of CalculateSolunarPeriods, which leave `transit` as it does.
-PeriodCentres FindPeriodCentres(const SolunarPeriodRequest& request, astro::TransitState& transit,
-                                astro::MoonAzimuthSampler& azimuth);
-// The periods around the centres, clipped at midnight and continued into the
-// day before or after.
-SolunarPeriods PlaceSolunarPeriods(const PeriodCentres& centres, const SolunarLengths& lengths);
+// The majors on the meridian crossings, the minors on moonrise and moonset.
+PeriodCentres PeriodCentresOf(const std::vector<astro::MeridianCrossing>& crossings, const astro::SkyEvent& rise,
+                              const astro::SkyEvent& set);
 
-// All four periods of the day. `transit` is the state the day's transit
-// search left (its rise and set and the crossings); the searches made here
-// renew MoonUpTime and MoonDownTime in it, and the window check is on again
-// afterwards.
-SolunarPeriods CalculateSolunarPeriods(const SolunarPeriodRequest& request, astro::TransitState& transit);
-// The same with the moon's azimuths of the request's day taken from `azimuth`.
-SolunarPeriods CalculateSolunarPeriods(const SolunarPeriodRequest& request, astro::TransitState& transit,
-                                       astro::MoonAzimuthSampler& azimuth);
+// How the clocks read the minutes since the day's first instant: on a day
+// the clocks change they move by `ChangeBy` at `ChangeMinute`, and the day
+// lasts 1440 - ChangeBy minutes.
+struct DayClock {
+    int ChangeMinute = 24 * 60;
+    int ChangeBy = 0;  // +60 where the clocks go forward
 
-// Places one period centred on `centreMinute` (of the day, 0..1440) moved by
-// `shiftMinutes`: fills the kind's next period and shows its next bar.
+    int Length() const { return 24 * 60 - ChangeBy; }
+    // The clock's minute of the day at a minute since the day's first
+    // instant: before it, the day before's; from its end, the next day's.
+    int ClockMinute(int elapsed) const;
+};
+
+// The periods around the centres, clipped at the day's edges and continued
+// into the day before or after, in the clock's minutes.
+SolunarPeriods PlaceSolunarPeriods(const PeriodCentres& centres, const SolunarLengths& lengths,
+                                   const DayClock& clock = {});
+
+// Places one period centred on `centreMinute` (since the day's first
+// instant) moved by `shiftMinutes`: fills the kind's next period and shows
+// its next bar, both still in minutes since the first instant.
 void PlaceSolunarPeriod(SolunarPeriods& periods, int centreMinute, PeriodKind kind, int shiftMinutes,
-                        const SolunarLengths& lengths);
+                        const SolunarLengths& lengths, int dayMinutes = 24 * 60);
 
 // A period clipped at midnight rewritten as a continuation from the day
 // before ("Prev", from its end) or into the next day ("Next", from its start),
 // over the kind's full length.
 PeriodTimes FormatCrossMidnightPeriod(const PeriodTimes& clipped, PeriodKind kind, CrossMidnight direction,
-                                      const SolunarLengths& lengths);
+                                      const SolunarLengths& lengths, const DayClock& clock = {});
 
 // Half a period in whole minutes: quarter hours times 7.5, halves to the even minute.
 int HalfLengthMinutes(int quarterHours);

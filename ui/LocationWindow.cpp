@@ -234,7 +234,9 @@ void LocationWindow::LoadLocationList() {
     pickedZoneHeading_->show();
     pickedHemisphere_->show();
     nameEdit_->setEnabled(true);
-    FillList(files::ReadLocationCsv(dataFolder_ / "location.csv"), kLocationPrompt);
+    FillList(files::ReadLocationCsv(dataFolder_ / "location.csv"));
+    placeList_->lineEdit()->setPlaceholderText(QString());
+    placeList_->setEditText(kLocationPrompt);
 }
 
 void LocationWindow::LoadStationList() {
@@ -243,10 +245,13 @@ void LocationWindow::LoadStationList() {
     nameEdit_->setEnabled(false);
     nameEdit_->hide();
     stationName_->show();
-    FillList(files::ReadWxtideStations(dataFolder_ / "WXTIDE32.DAT"), kStationPrompt);
+    FillList(files::ReadWxtideStations(dataFolder_ / "WXTIDE32.DAT"));
+    // Shown until the user types, never part of what is typed.
+    placeList_->setEditText(QString());
+    placeList_->lineEdit()->setPlaceholderText(kStationPrompt);
 }
 
-void LocationWindow::FillList(const files::PlaceList& places, const QString& prompt) {
+void LocationWindow::FillList(const files::PlaceList& places) {
     places_ = places;
     picked_ = -1;
     QStringList names;
@@ -255,7 +260,6 @@ void LocationWindow::FillList(const files::PlaceList& places, const QString& pro
     placeList_->clear();
     placeList_->addItems(names);
     placeList_->setCurrentIndex(-1);
-    placeList_->setEditText(prompt);
 }
 
 // The list source follows the stored choice each time the window comes up;

@@ -51,7 +51,7 @@ private:
     void BuildWidgets();
     void LoadLocationList();
     void LoadStationList();
-    void FillList(const files::PlaceList& places, const QString& prompt);
+    void FillList(const files::PlaceList& places);
     void FollowStoredListChoice();
     void SwitchPlaceList();
     void TakePickedPlace();

@@ -32,6 +32,15 @@ constexpr std::string_view kWindowName = "Vantor";
 constexpr int kCompactWidthTwips = 4590;
 constexpr int kNormalWidthTwips = 5835;
 
+// A background the user chose, with text that reads on it whatever the
+// desktop's palette makes of text elsewhere.
+void PaintBackground(QWidget& central, const QColor& background) {
+    QPalette palette = central.palette();
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, background.lightnessF() < 0.5 ? Qt::white : Qt::black);
+    central.setPalette(palette);
+}
+
 constexpr QEvent::Type kShownOnScreenEvent = QEvent::User;
 
 void SetUpTimer(QTimer& timer, int intervalMs) {
@@ -333,9 +342,7 @@ void MainWindow::ChooseBackgroundColor() {
     QWidget* central = centralWidget();
     if (!categories_->SelectColor(central->palette().color(QPalette::Window))) return;
     const QColor chosen = categories_->LastChosenColor();
-    QPalette palette = central->palette();
-    palette.setColor(QPalette::Window, chosen);
-    central->setPalette(palette);
+    PaintBackground(*central, chosen);
     settings_.Change([&](UserSettings& s) { s.DisplayColor = StoredFromColor(chosen); });
     RedrawMonth();
 }

@@ -74,7 +74,9 @@ QLabel* PlainLabel(const char* text, QWidget* parent) {
 
 SetupGuideWindow::SetupGuideWindow(SettingsModel& settings, Desktop& desktop, std::filesystem::path helpFolder,
                        bool fixedCategoryType, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    // A dialog of the main window: the window manager is told whose it is
+    // (a plain window with a parent names no owner to it).
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       settings_(settings),
       desktop_(desktop),
       helpFolder_(std::move(helpFolder)) {

@@ -125,10 +125,19 @@ void SolunarEffectWindow::BuildWidgets() {
     reportProgress_->hide();
     connect(reportButton_, &QToolButton::clicked, this, &SolunarEffectWindow::GenerateReport);
     connect(okButton_, &QPushButton::clicked, this, &SolunarEffectWindow::StoreAndClose);
+    // The description stands beside the report button, whose place it takes
+    // while it shows, so that the window needs no row of its own for it.
+    QSizePolicy keepButtonPlace = reportButton_->sizePolicy();
+    keepButtonPlace.setRetainSizeWhenHidden(true);
+    reportButton_->setSizePolicy(keepButtonPlace);
+    auto* middle = new QVBoxLayout;
+    middle->setSpacing(2);
+    middle->addWidget(description_, 1);
+    middle->addWidget(reportProgress_);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(reportButton_);
+    buttons->addWidget(reportButton_, 0, Qt::AlignBottom);
     buttons->addSpacing(12);
-    buttons->addWidget(reportProgress_, 1);
+    buttons->addLayout(middle, 1);
     buttons->addSpacing(12);
     buttons->addWidget(okButton_, 0, Qt::AlignBottom);
 
@@ -140,7 +149,6 @@ void SolunarEffectWindow::BuildWidgets() {
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(activityFrame_);
     layout->addWidget(tideFrame_);
-    layout->addWidget(description_);
     layout->addLayout(buttons);
     layout->addWidget(statusBar_);
     layout->setContentsMargins(8, 8, 8, 0);
@@ -406,7 +414,8 @@ void SolunarEffectWindow::ShowDescription(const QString& description) {
     }
     description_->setText(description);
     description_->show();
-    reportButton_->hide();
+    // An empty description takes nothing's place: the button stays drawn.
+    reportButton_->setVisible(description.isEmpty());
 }
 
 void SolunarEffectWindow::ShowHintFor(QWidget* widget) {
@@ -477,11 +486,8 @@ void SolunarEffectWindow::CalculateSolunarPeriods() {
         rangeGauge_->SetValue(tidalRange_->Gauge);
     }
 
-    // Worked out with the day's offset, then each moved across a clock change.
-    const LocalDate date = sunMoon_->SelectedDate();
-    const astro::Place place{settings_.Values().Latitude, settings_.Values().Longitude, sunMoon_->DayOffset()};
-    periods_ = solunar::PeriodsOf(sunMoon_->DayInDayOffset(), date, place, Lengths(), sunMoon_->Transit());
-    solunar::ShowPeriodsInOwnOffsets(periods_, date, place.Zone, ZoneInForce(settings_.Values().Zone));
+    // Around the day's own centres, on its own clock.
+    periods_ = solunar::PeriodsOf(day, Lengths());
 
     const format::PeriodTexts captions = format::TextsOf(periods_);
     major1_->setText(Q(captions.Major1));

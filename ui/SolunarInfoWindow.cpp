@@ -23,6 +23,7 @@
 #include "ui/MonthNavigation.h"
 #include "ui/MoonPictureWidget.h"
 #include "ui/PictureButtons.h"
+#include "ui/PlaceClock.h"
 #include "ui/QtText.h"
 #include "ui/ReportGenerator.h"
 #include "ui/SolunarTimeWindow.h"
@@ -376,8 +377,7 @@ void SolunarInfoWindow::AddHints() {
 }
 
 LocalDate SolunarInfoWindow::SelectedDate() const {
-    const QDate today = desktop_.Now().date();
-    return state_.SelectedDate.value_or(LocalDate{today.year(), today.month(), today.day()});
+    return state_.SelectedDate.value_or(PlaceNow(desktop_, settings_.Values().Zone).Date());
 }
 
 UtcOffset SolunarInfoWindow::DayOffset() const { return ZoneInForce(settings_.Values().Zone).OffsetOn(SelectedDate()); }
@@ -390,8 +390,8 @@ solunar::DayRequest SolunarInfoWindow::RequestNow() const {
     if (timeWindow_ && timeWindow_->isVisible()) {
         r.Time = {timeWindow_->Clock().Hrs, timeWindow_->Clock().Mins, 0};
     } else {
-        const QTime now = desktop_.Now().time();
-        r.Time = {now.hour(), now.minute(), now.second()};
+        const DateTime now = PlaceNow(desktop_, settings_.Values().Zone);
+        r.Time = {now.Hour, now.Minute, now.Second};
     }
     return r;
 }
@@ -418,12 +418,7 @@ void SolunarInfoWindow::ShowSunMoonInformation() {
     effectButton_->setEnabled(isSignalConnected(QMetaMethod::fromSignal(&SolunarInfoWindow::effectRequested)));
     reportButton_->setEnabled(!report_.isNull());
 
-    const ZoneInForce zone(settings_.Values().Zone);
-    dayInDayOffset_ = solunar::ComputeDay(r);
-    day_ = dayInDayOffset_;
-    solunar::ShowInOwnOffsets(day_, r.Place.Zone, zone);
-    day_.Positions = solunar::PositionsInZone(r, zone);
-    transit_ = day_.Transit;
+    day_ = solunar::ComputeDayInZone(r, ZoneInForce(settings_.Values().Zone));
     texts_ = format::TextsOf(day_);
     dateCaption_->setText(Q(texts_.Date));
     for (const DayField& field : dayFields_) field.label->setText(Q(texts_.*field.text));

@@ -57,11 +57,6 @@ public:
 
     // The day as shown: each event in the offset in force at its instant.
     const solunar::Day& ComputedDay() const { return day_; }
-    // The day as computed with DayOffset(), before any event moved across a
-    // change: the periods are worked out again from its moon times.
-    const solunar::Day& DayInDayOffset() const { return dayInDayOffset_; }
-    // The transit search's state, which the solunar periods go on from and renew.
-    astro::TransitState& Transit() { return transit_; }
     SolunarTimeWindow* TimeWindow() const { return timeWindow_; }
     // The day as shown, for the reports.
     format::DayResult ShownDay() const;
@@ -125,8 +120,6 @@ private:
     const Desktop& desktop_;
     IlluminationGradient gradient_{};
     solunar::Day day_;
-    solunar::Day dayInDayOffset_;
-    astro::TransitState transit_;
 
     std::vector<Hint> hints_;
     std::vector<DayField> dayFields_;

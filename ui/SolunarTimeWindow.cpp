@@ -9,6 +9,7 @@
 
 #include "ui/Desktop.h"
 #include "ui/DialogKeys.h"
+#include "ui/PlaceClock.h"
 #include "ui/Readout.h"
 #include "ui/WindowPlacement.h"
 
@@ -90,8 +91,8 @@ SolunarTimeWindow::SolunarTimeWindow(SettingsModel& settings, const Desktop& des
 
 void SolunarTimeWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    const QTime now = desktop_.Now().time();
-    clock_ = {now.hour(), now.minute()};
+    const DateTime now = PlaceNow(desktop_, settings_.Values().Zone);
+    clock_ = {now.Hour, now.Minute};
     ShowClock();
     emit timeChanged();
 }

@@ -57,9 +57,12 @@ WindowCoordinator::WindowCoordinator(MainWindow& main, SettingsModel& settings, 
 }
 
 void WindowCoordinator::ShowExportTable() {
-    // From today for a month, within the calendar's years.
+    // The month on show, as the calendar draws it; today's before one is drawn.
+    const SharedState& shown = main_.State();
     const QDate today = desktop_.Now().date();
-    const QDate from = std::clamp(today, QDate(2001, 1, 1), QDate(2100, 12, 1));
+    const QDate month = shown.DisplayMonth > 0 ? QDate(shown.DisplayYear, shown.DisplayMonth, 1)
+                                               : QDate(today.year(), today.month(), 1);
+    const QDate from = std::clamp(month, QDate(2001, 1, 1), QDate(2100, 12, 1));
     auto* dialog = new ExportTableDialog(settings_, desktop_, placeList_.parent_path(), from, &main_);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();

@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include "astro/MoonMeridian.h"
 #include "astro/MoonPosition.h"
 #include "astro/MoonRiseSet.h"
-#include "astro/MoonTransit.h"
 #include "astro/Sun.h"
 #include "solunar/Day.h"
 
@@ -52,15 +52,10 @@ void MoonPositionOnce(benchmark::State& state) {
 }
 BENCHMARK(MoonPositionOnce);
 
-void MoonTransitSearch(benchmark::State& state) {
-    for (auto _ : state) {
-        astro::TransitState transit;
-        transit.MoonRise = astro::SkyEvent::AtMinute(20 * 60 + 44);
-        transit.MoonSet = astro::SkyEvent::AtMinute(10 * 60 + 41);
-        benchmark::DoNotOptimize(astro::FindMoonTransit(kSydney, {2006, 3, 20}, transit));
-    }
+void MoonMeridianSearch(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(astro::MoonMeridianCrossings(kSydney, {2006, 3, 20}));
 }
-BENCHMARK(MoonTransitSearch)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MoonMeridianSearch)->Unit(benchmark::kMicrosecond);
 
 void SunRiseSetAllFour(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(astro::SunRiseSetTimes(kSydney, {2006, 3, 15}));

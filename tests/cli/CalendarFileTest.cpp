@@ -147,15 +147,15 @@ TEST(CalendarFile, TheWorkedExamplesDaysAndPeriods) {
     EXPECT_EQ(the15th.at("DTSTART;VALUE=DATE"), "20060315");
     EXPECT_EQ(the15th.at("DTEND;VALUE=DATE"), "20060316");
     EXPECT_EQ(the15th.at("SUMMARY"), "Fishing: 1 Highest");
-    EXPECT_NE(Unescaped(the15th.at("DESCRIPTION")).find("\nMajor 11:15 - 13:15, No Moon\n"), std::string::npos)
+    EXPECT_NE(Unescaped(the15th.at("DESCRIPTION")).find("\nMajor 11:10 - 13:10, No Moon\n"), std::string::npos)
         << the15th.at("DESCRIPTION");
 
-    // 11:15 - 13:15 at +10:00, and the 16th's "23:30 < 01:30" begun on the 15th.
-    EXPECT_EQ(majors.count({"20060315T011500Z", "20060315T031500Z"}), 1U);
-    EXPECT_EQ(majors.count({"20060315T133000Z", "20060315T153000Z"}), 1U);
-    // The 14th's "22:51 > 00:51" is not written again as the 15th's continuation.
+    // 11:10 - 13:10 at +10:00, and the 16th's "23:29 < 01:29" begun on the 15th.
+    EXPECT_EQ(majors.count({"20060315T011000Z", "20060315T031000Z"}), 1U);
+    EXPECT_EQ(majors.count({"20060315T132900Z", "20060315T152900Z"}), 1U);
+    // The 14th's "22:50 > 00:50" is not written again as the 15th's continuation.
     std::size_t from14th = 0;
-    for (const auto& [start, end] : majors) from14th += start == "20060314T125100Z" ? 1 : 0;
+    for (const auto& [start, end] : majors) from14th += start == "20060314T125000Z" ? 1 : 0;
     EXPECT_EQ(from14th, 1U);
 }
 

@@ -40,7 +40,7 @@ TEST(DayCommand, JsonOfTheWorkedExample) {
               R"("astro_set":"19:38","altitude":"58.37","azimuth":"2.00","direction":"N"},)"
               R"("moon":{"rise":"18:23","set":"05:48","transit":"- - - -","altitude":"-58.62","azimuth":"184.55",)"
               R"("direction":"S","age":"Age 15 days","phase":"Full","distance":"404,692 kms","picture":14},)"
-              R"("solunar":{"major1":"11:15 - 13:15","major2":"No Moon","minor1":"05:18 - 06:18",)"
+              R"("solunar":{"major1":"11:10 - 13:10","major2":"No Moon","minor1":"05:18 - 06:18",)"
               R"("minor2":"17:53 - 18:53"},"tidal_range":{"text":"Maximum Tidal Range","gauge":7}})"
               "\n");
     EXPECT_TRUE(run.err.empty());
@@ -191,7 +191,7 @@ TEST(DayCommand, SolunarPeriodLengthsAndShift) {
     MemorySettingsStore store;
     DayRun run = Day(store, london);
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(solunarOf(run), R"("solunar":{"major1":"23:15 < 01:15","major2":"11:31 - 13:31",)"
+    EXPECT_EQ(solunarOf(run), R"("solunar":{"major1":"23:11 < 01:11","major2":"11:31 - 13:31",)"
                               R"("minor1":"05:58 - 06:58","minor2":"18:19 - 19:19"})");
 
     // Lengths and shift come from the Solunar Effect window's settings when not given.
@@ -199,7 +199,7 @@ TEST(DayCommand, SolunarPeriodLengthsAndShift) {
     settings::Write(store, settings::kActivityMinorPeriod, "5");
     settings::Write(store, settings::kActivityTimeAdjustment, "-1");
     run = Day(store, london);
-    const std::string expected = R"("solunar":{"major1":"10:53 - 13:09","major2":"22:37 > 00:52",)"
+    const std::string expected = R"("solunar":{"major1":"10:53 - 13:09","major2":"22:33 > 00:48",)"
                                  R"("minor1":"05:20 - 06:36","minor2":"17:41 - 18:57"})";
     EXPECT_EQ(solunarOf(run), expected);
     std::vector<std::string> given = london;

@@ -194,7 +194,7 @@ TEST(DaysCommand, TextIsOneRowPerDayWithItsCategoryAndPeriods) {
     }
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_NE(rows[1].find("05:54 18:14 12:04"), std::string::npos) << rows[1];
-    EXPECT_NE(rows[1].find("11:15 - 13:15   No Moon         05:18 - 06:18   17:53 - 18:53"), std::string::npos)
+    EXPECT_NE(rows[1].find("11:10 - 13:10   No Moon         05:18 - 06:18   17:53 - 18:53"), std::string::npos)
         << rows[1];
 }
 
@@ -212,7 +212,7 @@ TEST(DaysCommand, CsvCellsAreTimesAndNumbersWithAStatusWhereThereIsNone) {
         {"a day the moon does not transit, the worked example's",
          {"2006-03-15", "--lat", "-33.8667", "--lon", "151.2167", "--zone", "+10:00", "--dst", "0"},
          {{"moon_transit", ""}, {"moon_transit_status", "no transit"}, {"moon_age_days", "15"},
-          {"major1_start", "11:15"}, {"major1_end", "13:15"}, {"major1_status", ""}, {"major2_start", ""},
+          {"major1_start", "11:10"}, {"major1_end", "13:10"}, {"major1_status", ""}, {"major2_start", ""},
           {"major2_status", "none"}, {"minor1_start", "05:18"}, {"minor2_end", "18:53"}}},
         {"a polar day",
          {"2026-06-21", "--lat", "78.2232", "--lon", "15.6267", "--zone", "+01:00", "--dst", "0"},

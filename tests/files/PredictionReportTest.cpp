@@ -150,7 +150,8 @@ TEST(PrintedSheet, LinesOfTheMonth) {
 TEST(PredictionLog, PresetNames) {
     MemorySettingsStore store;
     SettingsModel model(store);
-    EXPECT_EQ(LogFilePresetName(model, "March", 2006), "2006_03_MAR.Astronomy.Sydney, Australia.txt");
+    // The activity in force names the log even before it is stored.
+    EXPECT_EQ(LogFilePresetName(model, "March", 2006), "2006_03_MAR.Fishing.Sydney, Australia.txt");
     EXPECT_EQ(SettingsFilePresetName(model), "Fishing.Sydney, Australia.prd");
     model.Change([](UserSettings& s) {
         s.CategoryType = "Hunting";

@@ -44,7 +44,7 @@ TEST(DayTexts, SydneyFullMoonDayAsTheWindowShowsIt) {
     EXPECT_EQ(t.MoonAge, "Age 15 days");
     EXPECT_EQ(t.MoonPhase, "Full");
     EXPECT_EQ(t.MoonDistance, "404,692 kms");
-    EXPECT_EQ(t.Periods.Major1, "11:15 - 13:15");
+    EXPECT_EQ(t.Periods.Major1, "11:10 - 13:10");  // the lower transit at 12:10
     EXPECT_EQ(t.Periods.Major2, "No Moon");
     EXPECT_EQ(t.TidalRange, "Maximum Tidal Range");
 }

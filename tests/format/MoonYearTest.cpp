@@ -36,15 +36,11 @@ format::DaySettings SettingsAt(const Town& town) {
     return settings;
 }
 
-// The periods as the Solunar Effect window computes them on its own: its
-// searches sample the moon afresh.
+// The periods as the Solunar Effect window places them again.
 format::DayResult PlainDay(const format::DaySettings& settings, const format::TableDay& shared) {
     format::DayResult result = shared.Result;
     solunar::Day& day = result.Day;
-    astro::TransitState transit = day.Transit;
-    day.Periods = solunar::PeriodsOf(day, day.Date, {settings.Settings.Latitude, settings.Settings.Longitude,
-                                                     settings.Settings.Zone.Fixed},
-                                     settings.Lengths, transit);
+    day.Periods = solunar::PeriodsOf(day, settings.Lengths);
     return result;
 }
 
@@ -57,8 +53,9 @@ std::string Json(const format::DayResult& day) {
 }  // namespace
 
 // A year of days at five places: the moon-dependent texts as recorded from
-// the direct sum of the periodic terms, and the day-shared moon samples give
-// every text the periods' own searches give.
+// the meridian crossings' root search (MoonMeridianTest checks them against
+// an independent ephemeris), and the periods placed again from the day's
+// centres, as the Solunar Effect window does, are the day's own.
 TEST(MoonYear, EveryTextAsRecordedAndAsThePlainPathGivesIt) {
     std::ifstream recorded(CORVANE_FORMAT_FIXTURES "/moon-year-2026.csv");
     ASSERT_TRUE(recorded) << "missing fixture";

@@ -115,7 +115,7 @@ TEST(PeriodCentreCache, ItsVersionFollowsWhatTheSearchesFind) {
             }
         }
     }
-    EXPECT_EQ(std::pair(kPeriodSearchesVersion, digest), std::pair(1, std::uint64_t{4366750096091338150u}))
+    EXPECT_EQ(std::pair(kPeriodSearchesVersion, digest), std::pair(2, std::uint64_t{13568812443691879532u}))
         << "the searches find other minutes: raise kPeriodSearchesVersion and set the digest";
 }
 

@@ -54,21 +54,18 @@ TEST(ComputeDay, SydneyFullMoonDay) {
     EXPECT_NEAR(day.MoonDistanceKm, 404692, 0.5);
     EXPECT_EQ(day.MoonPicture, 14);
     EXPECT_EQ(day.TidalRange, (TideRange{RangeTrend::Maximum, 7}));
-    // Left for the solunar periods: the window check on, the searched crossings.
-    EXPECT_TRUE(day.Transit.TransitWindowCheck);
-    EXPECT_EQ(day.Transit.MoonUpTime, At(0, 0));
-    EXPECT_EQ(day.Transit.MoonDownTime, astro::SkyEvent{});
-    // The periods go on from a copy of that state: the south crossing at 12:15.
-    EXPECT_EQ(day.Periods.Major1, (PeriodTimes{11 * 60 + 15, 13 * 60 + 15, PeriodRun::WithinDay}));
+    // The day's one meridian crossing is the lower one at 12:10 (12:09:46 by
+    // PyEphem); the upper one falls on the day before.
+    EXPECT_EQ(day.Periods.Major1, (PeriodTimes{11 * 60 + 10, 13 * 60 + 10, PeriodRun::WithinDay}));
     EXPECT_FALSE(day.Periods.Major2);
 }
 
-TEST(ComputeDay, PeriodsAsTheyGoOnFromTheDaysOwnTransitState) {
+TEST(ComputeDay, PeriodsForOtherLengthsFromTheSameCentres) {
     const DayRequest request = SydneyRequest(20, 20);
     const Day day = ComputeDay(request);
-    astro::TransitState transit = day.Transit;
-    EXPECT_EQ(PeriodsOf(day, request.Date, request.Place, request.Lengths, transit).Major1, day.Periods.Major1);
-    EXPECT_EQ(day.Moon.Transit, At(3, 21));
+    EXPECT_EQ(PeriodsOf(day, request.Lengths).Major1, day.Periods.Major1);
+    EXPECT_EQ(PeriodsOf(day, {16, 4, 0}).Major1, (PeriodTimes{At(1, 20).Minute, At(5, 20).Minute, PeriodRun::WithinDay}));
+    EXPECT_EQ(day.Moon.Transit, At(3, 20));  // 03:20:08 by PyEphem
 }
 
 TEST(PositionsAt, TheGivenTimeOfDay) {
@@ -141,15 +138,15 @@ TEST(ComputeDay, AnAgeOutsideTheCycleHasNoPhaseAndNoRange) {
     EXPECT_FALSE(day.TidalRange);
 }
 
-TEST(ComputeDay, NoRiseNoSetMeansNoTransitSearch) {
+TEST(ComputeDay, AMoonUpAllDayStillCrossesTheMeridian) {
     DayRequest r = SydneyRequest(9, 9);
     r.Date.Month = 1;
     r.Place = astro::Place{70, 20, {60, false}};
     r.Slots = {};
     const Day day = ComputeDay(r);
     EXPECT_EQ(day.Moon.Rise, astro::SkyEvent::Always(true));
-    EXPECT_EQ(day.Moon.Transit, astro::SkyEvent{});
-    EXPECT_FALSE(day.Transit.MoonUpTime);  // the search did not run
+    EXPECT_EQ(day.Moon.Transit, At(19, 55));  // 19:55:04 by PyEphem, the lower one at 07:29:37
+    EXPECT_TRUE(day.Periods.Major1 && day.Periods.Major2);
 }
 
 TEST(ComputeDay, SunTransitNeedsASunriseTime) {

@@ -142,55 +142,64 @@ TEST(TimeToBarPosition, SpansTheBarAndMarksOnlyTimes) {
     EXPECT_EQ(TimeToBarPosition(astro::SkyEvent::Always(false)), 0);
 }
 
-// The periods of a real day, from the state the Sun and Moon information
-// leaves behind, as the Solunar Effect window forms them.
-SolunarPeriods RealDayPeriods(int year, int month, int day, const astro::Place& place, const SolunarLengths& lengths,
-                              astro::TransitState* left = nullptr) {
+// The periods of a real day as the Solunar Effect window forms them.
+SolunarPeriods RealDayPeriods(int year, int month, int day, const astro::Place& place, const SolunarLengths& lengths) {
     DayRequest request;
     request.Date = {year, month, day};
     request.Place = place;
-    const Day computed = ComputeDay(request);
-    astro::TransitState transit = computed.Transit;
-    SolunarPeriods result = PeriodsOf(computed, request.Date, place, lengths, transit);
-    if (left) *left = transit;
-    return result;
+    return PeriodsOf(ComputeDay(request), lengths);
 }
 
-TEST(CalculateSolunarPeriods, SydneyFullMoonHasOneCrossing) {
-    // Moonrise 18:23, moonset 05:48, no accepted transit: the south crossing
-    // at 12:15 is searched without the window check, the transit caption
-    // "- - - -" forbids a second search.
-    astro::TransitState left;
-    const SolunarPeriods p = RealDayPeriods(2006, 3, 15, {-33.8667, 151.2167, {600, false}}, kDefaults, &left);
-    EXPECT_EQ(Captions(p).Major1, "11:15 - 13:15");
+// Crossings by PyEphem: Sydney 15 March 2006 the lower one at 12:09:46 alone;
+// London the upper at 00:11:31 and the lower at 12:31:01.
+TEST(PlaceSolunarPeriods, SydneyFullMoonHasOneCrossing) {
+    const SolunarPeriods p = RealDayPeriods(2006, 3, 15, {-33.8667, 151.2167, {600, false}}, kDefaults);
+    EXPECT_EQ(Captions(p).Major1, "11:10 - 13:10");
     EXPECT_EQ(Captions(p).Major2, "No Moon");
     EXPECT_EQ(Captions(p).Minor1, "05:18 - 06:18");
     EXPECT_EQ(Captions(p).Minor2, "17:53 - 18:53");
     EXPECT_TRUE(p.MinorLine1.Visible && p.MinorLine2.Visible && p.MajorLine1.Visible);
     EXPECT_FALSE(p.MajorLine2.Visible);
-    EXPECT_TRUE(left.TransitWindowCheck);
-    EXPECT_EQ(left.MoonDownTime, astro::SkyEvent::AtMinute(At(12, 15)));
 }
 
-TEST(CalculateSolunarPeriods, LondonMajorRunsInFromTheEveningBefore) {
-    // Transit 00:15 from the south crossing; the north crossing is found by
-    // the second search, more than four hours away from it.
+TEST(PlaceSolunarPeriods, LondonMajorRunsInFromTheEveningBefore) {
     const SolunarPeriods p = RealDayPeriods(2006, 3, 15, {51.5, 0, {0, false}}, kDefaults);
-    EXPECT_EQ(Captions(p).Major1, "23:15 < 01:15");
+    EXPECT_EQ(Captions(p).Major1, "23:11 < 01:11");
     EXPECT_EQ(Captions(p).Major2, "11:31 - 13:31");
     // The values behind the captions.
-    EXPECT_EQ(p.Major1, (PeriodTimes{At(23, 15), At(1, 15), PeriodRun::FromDayBefore}));
+    EXPECT_EQ(p.Major1, (PeriodTimes{At(23, 11), At(1, 11), PeriodRun::FromDayBefore}));
     EXPECT_EQ(p.Major2, (PeriodTimes{At(11, 31), At(13, 31), PeriodRun::WithinDay}));
     EXPECT_FALSE(p.Minor1->Run != PeriodRun::WithinDay || p.Minor2->Run != PeriodRun::WithinDay);
     EXPECT_EQ(Captions(p).Minor1, "05:58 - 06:58");
     EXPECT_EQ(Captions(p).Minor2, "18:19 - 19:19");
 }
 
-TEST(CalculateSolunarPeriods, LengthsAndShiftApplyToEveryPeriod) {
+TEST(PlaceSolunarPeriods, LengthsAndShiftApplyToEveryPeriod) {
     const SolunarPeriods p = RealDayPeriods(2006, 3, 15, {-33.8667, 151.2167, {600, false}}, {16, 8, 2});
-    EXPECT_EQ(Captions(p).Major1, "11:15 - 15:15");  // centre 12:15 + 1 h, 4 hours long
+    EXPECT_EQ(Captions(p).Major1, "11:10 - 15:10");  // centre 12:10 + 1 h, 4 hours long
     EXPECT_EQ(Captions(p).Minor1, "05:48 - 07:48");
     EXPECT_EQ(Captions(p).Minor2, "18:23 - 20:23");
+}
+
+// On a day the clocks change the periods are placed in real minutes from the
+// day's first instant and read on the clock in force at each end.
+TEST(PlaceSolunarPeriods, OnTheClockOfADayTheClocksChange) {
+    const DayClock back{180, -60};  // 03:00 summer time becomes 02:00
+    PeriodCentres centres;
+    centres.Major = {30, std::nullopt};  // 00:30 summer time
+    const SolunarPeriods p = PlaceSolunarPeriods(centres, kDefaults, back);
+    // Clipped at 00:01, then continued from the day before over two real hours.
+    EXPECT_EQ(p.Major1, (PeriodTimes{At(23, 30), At(1, 30), PeriodRun::FromDayBefore}));
+    centres.Major = {200, 24 * 60 + 30};  // 03:20 real, 02:20 on the clock; 23:30 on the clock
+    const SolunarPeriods late = PlaceSolunarPeriods(centres, kDefaults, back);
+    EXPECT_EQ(late.Major1, (PeriodTimes{At(2, 20), At(3, 20), PeriodRun::WithinDay}));  // two real hours
+    EXPECT_EQ(late.Major2, (PeriodTimes{At(22, 30), At(0, 30), PeriodRun::IntoNextDay}));
+
+    const DayClock forward{120, 60};  // 02:00 becomes 03:00
+    centres.Major = {150, std::nullopt};  // 03:30 on the clock
+    const SolunarPeriods spring = PlaceSolunarPeriods(centres, kDefaults, forward);
+    EXPECT_EQ(spring.Major1, (PeriodTimes{At(1, 30), At(4, 30), PeriodRun::WithinDay}));
+    EXPECT_EQ(spring.MajorLine1.Minutes, 120);  // two real hours
 }
 
 }  // namespace

@@ -130,6 +130,25 @@ TEST_F(LocationWindowTest, HalfHourZoneWestOfGreenwich) {
     EXPECT_EQ(Text("TimeZnTxt"), "gmt -03:30");
 }
 
+// Typing a place and pressing Enter, then Enter again, takes the typed place
+// rather than the one in force, from either list.
+TEST_F(LocationWindowTest, EnterTwiceAfterTypingTakesTheTypedPlace) {
+    for (const bool stations : {false, true}) {
+        SCOPED_TRACE(stations ? "stations" : "places");
+        Open(stations);
+        if (stations) window->findChild<QCheckBox*>("WXTIDE_Locations")->setChecked(true);
+        List()->setFocus();
+        QTest::keyClicks(List()->lineEdit(), stations ? "Dover, England" : "Adelaide");
+        for (int enter = 0; enter < 2 && !window.isNull() && window->isVisible(); ++enter) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(Read(store, kLocationDesc, "unset"), stations ? "Dover, England" : "Adelaide");
+        EXPECT_EQ(Read(store, kLatitude, "unset"), stations ? "51.1167" : "-34.9285");
+        delete window.data();
+    }
+}
+
 TEST_F(LocationWindowTest, OkStoresThePickedPlaceAndTurnsDaylightSavingOff) {
     Write(store, kDayLightSaving, "1");
     Open();
@@ -226,7 +245,11 @@ TEST_F(LocationWindowTest, StationListPickAndOkAsksForTheTimeZone) {
     ASSERT_TRUE(box->isVisible());
     box->setChecked(true);
     EXPECT_EQ(List()->count(), 5);
-    EXPECT_EQ(List()->currentText(), " Select a location, click arrow");
+    // The prompt is a placeholder: what the user types is all the list holds.
+    EXPECT_EQ(List()->currentText(), "");
+    EXPECT_EQ(List()->lineEdit()->placeholderText(), " Select a location, click arrow");
+    QTest::keyClicks(List()->lineEdit(), "Syd");
+    EXPECT_EQ(List()->currentText(), "Syd");
     EXPECT_FALSE(Edit("LocationName")->isVisible());
     EXPECT_TRUE(window->findChild<QLabel*>("NameLabel")->isVisible());
     EXPECT_FALSE(window->findChild<QLabel*>("TimeZnTxt")->isVisible());

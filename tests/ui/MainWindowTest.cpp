@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <cmath>
 #include <memory>
 
 #include "core/SettingKeys.h"
@@ -123,6 +124,28 @@ TEST_F(MainWindowTest, TheWindowIsShownAtItsSettledSize) {
     QTest::qWait(kRedrawWaitMs);
     EXPECT_EQ(shown.size(), atShow);
     EXPECT_GT(shown.Prediction().DaysInMonth, 0);
+}
+
+// On a dark desktop palette the month's name still stands out from the
+// window's background (the theme's), and on a dark background chosen by the user.
+TEST_F(MainWindowTest, TheMonthNameReadsOnADarkPalette) {
+    const QPalette before = QApplication::palette();
+    QPalette dark = before;
+    dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    QApplication::setPalette(dark);
+    const auto contrast = [this] {
+        const QLabel* month = window->findChild<QLabel*>(QStringLiteral("MonthDesc"));
+        const QWidget* background = window->centralWidget();
+        return std::abs(month->palette().color(QPalette::WindowText).lightnessF() -
+                        background->palette().color(QPalette::Window).lightnessF());
+    };
+    StartAndDraw();
+    EXPECT_GT(contrast(), 0.5);
+    desktop.colorChoices = {QColor(0x10, 0x18, 0x30)};
+    window->findChild<QAction*>(QStringLiteral("DisplayColor"))->trigger();
+    EXPECT_GT(contrast(), 0.5);
+    QApplication::setPalette(before);
 }
 
 // A hand-edited value that cannot be used draws as the default would, and the

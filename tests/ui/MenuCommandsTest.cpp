@@ -1,7 +1,9 @@
 #include <QAction>
 #include <QApplication>
+#include <QDateEdit>
 #include <QDialog>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTimer>
 #include <QLabel>
@@ -72,6 +74,22 @@ protected:
         return desktop.fileDialogs.isEmpty() ? QString() : desktop.fileDialogs.last().section(QLatin1Char('|'), 0, 0);
     }
 };
+
+// The table to export starts as the month the calendar shows, not today's.
+TEST_F(MenuCommandsTest, ExportSolunarTableOffersTheMonthOnShow) {
+    Start();
+    auto* month = main->findChild<QScrollBar*>(QStringLiteral("MonthScroll"));
+    ASSERT_NE(month, nullptr);
+    month->setValue(month->value() + 2);
+    // Two months on from March 2006, once the scrolling settles.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return main->State().DisplayMonth == 5; }));
+    Item({"&File", "Export Solunar &Table..."})->trigger();
+    QTest::qWait(kRedrawWaitMs);
+    const auto* dialog = Shown<ExportTableDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->findChild<QDateEdit*>(QStringLiteral("from"))->date(), QDate(2006, 5, 1));
+    EXPECT_EQ(dialog->findChild<QDateEdit*>(QStringLiteral("to"))->date(), QDate(2006, 5, 31));
+}
 
 TEST_F(MenuCommandsTest, EveryEnabledMenuItemOpensItsWindowOrDoesItsAction) {
     Start();

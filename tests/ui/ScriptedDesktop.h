@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QDateTime>
 #include <QStringList>
+#include <QTimeZone>
 #include <deque>
 #include <functional>
 
@@ -11,11 +13,15 @@ namespace corvane::ui::testing {
 // A desktop whose user answers from a script and whose clock is fixed.
 // Every message shown, page opened and program started is recorded. A user
 // whose script has run out backs out: Cancel (or No) where offered, else OK.
+// A reading of the clocks of the window tests' fixed +10:00 zone, the same
+// instant whatever zone the computer keeps.
+inline QDateTime OnPlaceClock(QDate date, QTime time) { return QDateTime(date, time, QTimeZone(10 * 3600)); }
+
 class ScriptedDesktop final : public Desktop {
 public:
     std::deque<Answer> answers;                      // next answers to message boxes
     std::deque<std::optional<QColor>> colorChoices;  // next colour dialog results
-    QDateTime now{QDate(2006, 3, 15), QTime(12, 0)};
+    QDateTime now = OnPlaceClock(QDate(2006, 3, 15), QTime(12, 0));
     std::deque<QString> fileChoices;                    // next file dialog results; empty cancels
     std::deque<std::function<bool(QPrinter&)>> printerChoices;  // set up the printer; false cancels
     files::PrintLayout printLayout = files::PrintLayout::Sheet;  // the layout the printer dialog chooses

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTest>
+#include <QWindow>
 #include <QAction>
 
 #include "tests/ui/CoordinatedWindows.h"
@@ -65,6 +67,11 @@ TEST_F(SetupGuideTest, ShownOneSecondAfterStartOnlyWhileWantedAndCentredWithoutA
         EXPECT_TRUE(guide->isVisible());
         EXPECT_EQ(guide->windowTitle(), "Setup");
         EXPECT_EQ(guide->Hint(), "Click on a Step Heading to Setup");
+        // Owned by the main window, for the window manager too: only a
+        // dialog's owner is named to it.
+        ASSERT_NE(guide->windowHandle(), nullptr);
+        EXPECT_EQ(guide->windowHandle()->transientParent(), main->windowHandle());
+        EXPECT_EQ(guide->windowType(), Qt::Dialog);
         const QPoint centre = QApplication::primaryScreen()->availableGeometry().center();
         EXPECT_NEAR(guide->frameGeometry().center().x(), centre.x(), 2);
         EXPECT_NEAR(guide->frameGeometry().center().y(), centre.y(), 2);

@@ -49,7 +49,7 @@ protected:
         folder = FreshTestFolder("corvane-lunar-info");
         state.SelectedDate = LocalDate{2006, 3, 15};
         state.SelectedMoonAge = 15;
-        desktop.now = QDateTime(QDate(2006, 3, 15), QTime(12, 0, 0));
+        desktop.now = testing::OnPlaceClock(QDate(2006, 3, 15), QTime(12, 0, 0));
     }
     void TearDown() override {
         delete effect.data();
@@ -187,6 +187,8 @@ TEST_F(SolunarEffectWindowTest, ControlsRecomputeAndOkStoresThemWithThePosition)
     Find<QSlider>("ActivitySlider").setValue(-1);
     EXPECT_EQ(Text("ActivitySliderDisplay"), "-0.5");
     EXPECT_EQ(Hint(), "Activity Time Adjustment");
+    // An empty description takes nothing's place: the report button stays drawn.
+    EXPECT_TRUE(Find<QToolButton>("GenerateReport").isVisibleTo(effect));
 
     Find<QPushButton>("OkCmd").click();
     EXPECT_EQ(keys::Read(store, keys::kActivityMajorPeriod), "12");
@@ -387,6 +389,7 @@ TEST_F(SolunarEffectWindowTest, HintsAndDescriptions) {
     Hover(Find("MajorTime2"));
     EXPECT_EQ(Hint(), "Major Period 2");
     EXPECT_EQ(Text("LunarInfoDesc"), "");
+    EXPECT_TRUE(Find<QToolButton>("GenerateReport").isVisibleTo(effect));
     Hover(Find<RangeGauge>("RangeGauge"));
     EXPECT_EQ(Hint(), "Maximum Tidal Range");
     EXPECT_TRUE(Text("LunarInfoDesc").startsWith("Spring tides are strongest"));
@@ -407,7 +410,7 @@ TEST(SolunarEffectFromSunMoon, OpensFromTheEffectButtonFollowsDayClicksAndCloses
     keys::Write(store, keys::kRemindWxtide, "N");
     keys::Write(store, keys::kTips, "N");
     ScriptedDesktop desktop;
-    desktop.now = QDateTime(QDate(2006, 3, 15), QTime(12, 0, 0));
+    desktop.now = testing::OnPlaceClock(QDate(2006, 3, 15), QTime(12, 0, 0));
     SettingsModel appSettings(store);
     MainWindow mainWindow(appSettings, desktop, {});
     auto* coordinator =

@@ -32,7 +32,7 @@ constexpr int kTickWaitMs = 2500;
 class SolunarInfoWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        desktop.now = QDateTime(QDate(2006, 3, 15), QTime(12, 0, 0));
+        desktop.now = testing::OnPlaceClock(QDate(2006, 3, 15), QTime(12, 0, 0));
     }
 
     SolunarInfoWindow& Open(std::optional<LocalDate> selectedDate = LocalDate{2006, 3, 15}, int age = 15) {
@@ -89,10 +89,10 @@ TEST_F(SolunarInfoWindowTest, ShowsEveryFieldOfTheSelectedDay) {
 }
 
 TEST_F(SolunarInfoWindowTest, ShowsTodayBeforeAnyDayWasSelected) {
-    desktop.now = QDateTime(QDate(2006, 3, 20), QTime(9, 30, 15));
+    desktop.now = testing::OnPlaceClock(QDate(2006, 3, 20), QTime(9, 30, 15));
     Open(std::nullopt, 0);
     EXPECT_EQ(Text("SelectTxt"), "20 Mar 2006");
-    EXPECT_EQ(Text("MoonTransitTxt"), "03:21");
+    EXPECT_EQ(Text("MoonTransitTxt"), "03:20");  // 03:20:08 by PyEphem
     EXPECT_EQ(Text("TimeTxt"), "09:30:15");
     // The age the calendar gives today's cell, not the empty selection's 0.
     EXPECT_EQ(Text("MoonAgeTxt"), "Age 20 days");
@@ -129,7 +129,7 @@ TEST_F(SolunarInfoWindowTest, DaylightSavingChangedElsewhereShowsAtTheNextComput
 TEST_F(SolunarInfoWindowTest, PositionsAndClockFollowTheClockEverySecond) {
     Open();
     const QString sunrise = Text("SunRiseTxt");
-    desktop.now = QDateTime(QDate(2006, 3, 15), QTime(22, 0, 0));
+    desktop.now = testing::OnPlaceClock(QDate(2006, 3, 15), QTime(22, 0, 0));
     QTRY_COMPARE_WITH_TIMEOUT(Text("TimeTxt"), QStringLiteral("22:00:00"), kTickWaitMs);
     EXPECT_EQ(Text("MoonAltTxt"), "41.85");
     EXPECT_EQ(Text("MoonAziDirTxt"), "NE");
@@ -137,14 +137,14 @@ TEST_F(SolunarInfoWindowTest, PositionsAndClockFollowTheClockEverySecond) {
 
     // Stopped while the Solunar Effect window computes.
     window->SetLiveUpdates(false);
-    desktop.now = QDateTime(QDate(2006, 3, 15), QTime(22, 0, 9));
+    desktop.now = testing::OnPlaceClock(QDate(2006, 3, 15), QTime(22, 0, 9));
     QTest::qWait(1500);
     EXPECT_EQ(Text("TimeTxt"), "22:00:00");
 }
 
 TEST_F(SolunarInfoWindowTest, SolunarTimeWindowSetsTheTimeUntilItCloses) {
     Open();
-    desktop.now = QDateTime(QDate(2006, 3, 15), QTime(23, 41, 7));
+    desktop.now = testing::OnPlaceClock(QDate(2006, 3, 15), QTime(23, 41, 7));
     Button("TimeButton").click();
     SolunarTimeWindow* time = window->TimeWindow();
     ASSERT_NE(time, nullptr);
@@ -163,6 +163,29 @@ TEST_F(SolunarInfoWindowTest, SolunarTimeWindowSetsTheTimeUntilItCloses) {
     time->findChild<QPushButton*>("OkCmd")->click();
     QTRY_COMPARE_WITH_TIMEOUT(Text("TimeTxt"), QStringLiteral("23:41:07"), kTickWaitMs);
     EXPECT_NE(store.ReadSetting("Window Positions", "SolunarTime Top", "none"), "none");
+}
+
+// The computer keeps UT; the place keeps Seattle's clocks. 18:39 UT is 10:39
+// there, the sun 16.8 degrees up, and the Solunar Time window opens on it too.
+TEST_F(SolunarInfoWindowTest, NowIsReadOnThePlacesClocks) {
+    settings = std::make_unique<SettingsModel>(store);
+    settings->Change([](UserSettings& values) {
+        values.Latitude = 47.6062;
+        values.Longitude = -122.3321;
+        values.Hemisphere = Hemisphere::North;
+        values.Zone = {"America/Los_Angeles", {}};
+    });
+    desktop.now = QDateTime(QDate(2026, 12, 13), QTime(18, 39, 0), QTimeZone::utc());
+    Open(std::nullopt);
+    EXPECT_EQ(Text("SelectTxt"), "13 Dec 2026");
+    EXPECT_EQ(Text("TimeTxt"), "10:39:00");
+    EXPECT_NEAR(Text("AltitudTxt").toDouble(), 16.8, 0.1);
+    // Late in the evening there it is already the next day in UT.
+    desktop.now = QDateTime(QDate(2026, 12, 14), QTime(7, 30, 0), QTimeZone::utc());
+    Button("TimeButton").click();
+    EXPECT_EQ(Text("TimeTxt"), "23:30:00");
+    window->TimeWindow()->findChild<QPushButton*>("OkCmd")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(Text("TimeTxt"), QStringLiteral("23:30:00"), kTickWaitMs);
 }
 
 TEST_F(SolunarInfoWindowTest, HintsAndDescriptions) {
@@ -285,7 +308,7 @@ TEST_F(SunMoonInfoFromCalendar, ADayClickOpensTheWindowOnThatDay) {
     EXPECT_TRUE(info->isVisible());
     EXPECT_EQ(SelectedDateText(mainWindow.State()), "March 20 2006");
     EXPECT_EQ(info->findChild<QLabel*>("SelectTxt")->text(), "20 Mar 2006");
-    EXPECT_EQ(info->findChild<QLabel*>("MoonTransitTxt")->text(), "03:21");
+    EXPECT_EQ(info->findChild<QLabel*>("MoonTransitTxt")->text(), "03:20");
 
     // Another day updates the same window.
     mainWindow.SelectDay(18);

@@ -16,7 +16,7 @@ namespace {
 class SolunarTimeWindowTest : public ::testing::Test {
 protected:
     SolunarTimeWindow& Open(QTime now) {
-        desktop.now = QDateTime(QDate(2006, 3, 15), now);
+        desktop.now = testing::OnPlaceClock(QDate(2006, 3, 15), now);
         window = new SolunarTimeWindow(settings, desktop);
         window->show();
         return *window;
