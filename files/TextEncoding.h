@@ -22,6 +22,10 @@ std::optional<std::size_t> FirstLineNotUtf8(std::string_view text);
 // with one bad byte is never read as another encoding.
 Result<std::string_view> UserText(std::string_view bytes);
 
+// ISO-8859-1 text (the tide database's names and the station list made from
+// it) as UTF-8.
+std::string Utf8FromLatin1(std::string_view latin1);
+
 // Characters, not bytes, of UTF-8 text.
 std::size_t CharacterCount(std::string_view utf8);
 

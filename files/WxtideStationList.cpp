@@ -6,6 +6,7 @@
 
 #include "base/Numbers.h"
 #include "base/ShortText.h"
+#include "files/TextEncoding.h"
 #include "files/TextLines.h"
 
 namespace corvane::files {
@@ -35,7 +36,7 @@ std::optional<PlaceEntry> ReadStation(std::string_view line) {
     const auto longitude = Degrees(Columns(line, 1, 8));
     const auto latitude = Degrees(Columns(line, 13, 19));
     if (!longitude || !latitude || line.size() < kNameColumn) return std::nullopt;
-    return PlaceEntry{std::string(TrimBlanks(line.substr(kNameColumn - 1))),
+    return PlaceEntry{Utf8FromLatin1(TrimBlanks(line.substr(kNameColumn - 1))),
                       Column(line, 21) == 'S' ? -*latitude : *latitude,
                       Column(line, 10) == 'W' ? -*longitude : *longitude,
                       std::string(kStationZone),
@@ -59,7 +60,7 @@ std::unordered_map<std::string, StationDetails> ReadDetails(std::string_view tex
         if (secondTab == std::string_view::npos) continue;
         const std::string_view kind = line->substr(0, firstTab);
         if (kind != "tide" && kind != "current") continue;
-        details.try_emplace(std::string(TrimBlanks(line->substr(secondTab + 1))),
+        details.try_emplace(Utf8FromLatin1(TrimBlanks(line->substr(secondTab + 1))),
                             StationDetails{kind == "tide" ? PlaceKind::TideStation : PlaceKind::CurrentStation,
                                            ZoneNameOf(line->substr(firstTab + 1, secondTab - firstTab - 1))});
     }

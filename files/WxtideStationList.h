@@ -12,7 +12,9 @@ namespace corvane::files {
 // 13-19 (unsigned, "S" in column 21 for south), name from column 29 on.
 // Every station gets the zone "0", and every station is read (the place
 // list's limit does not apply). Blank lines are skipped; the first line
-// that cannot be read ends the list, keeping what was read.
+// that cannot be read ends the list, keeping what was read. Both files are
+// ISO-8859-1, as the tide database they are made from; names are read into
+// UTF-8.
 //
 // The name runs to the end of the line, so what the list's columns cannot
 // hold comes from a details file beside it: one station a line, "tide" or

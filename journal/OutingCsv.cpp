@@ -145,8 +145,7 @@ std::optional<double> ReadDegrees(std::string_view text, double limit) {
 // The place's position and clock of a record of ten columns.
 Result<void> ReadPosition(const Fields& fields, CsvOuting& record) {
     const std::string_view latitude = TrimBlanks(fields[7]), longitude = TrimBlanks(fields[8]);
-    const std::string zoneField = WithoutSpreadsheetGuard(fields[9]);
-    const std::string_view zone = TrimBlanks(zoneField);
+    const std::string_view zone = TrimBlanks(WithoutSpreadsheetGuard(fields[9]));
     if (latitude.empty() && longitude.empty()) {
         if (!zone.empty()) return Fail(ErrorCode::Missing, "zone: needs the latitude and longitude", "zone");
         return {};

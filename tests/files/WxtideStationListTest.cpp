@@ -138,3 +138,14 @@ TEST(WxtideStationList, GeneratedListReadsCompletely) {
         EXPECT_EQ(seattle->kind, PlaceKind::TideStation);
     }
 }
+
+// The lists are ISO-8859-1, as the tide database; the names are read into
+// UTF-8, and the details still find their station.
+TEST(WxtideStationList, Latin1NamesAreReadAsUtf8) {
+    const PlaceList stations = ParseWxtideStations(" 14.3933 E  67.2883 N       Bod\xf8, Norway\r\n",
+                                                   "tide\tEurope/Oslo\tBod\xf8, Norway\r\n");
+    ASSERT_EQ(stations.size(), 1u);
+    EXPECT_EQ(stations[0].name, "Bod\xc3\xb8, Norway");
+    EXPECT_EQ(stations[0].kind, PlaceKind::TideStation);
+    EXPECT_EQ(stations[0].zoneName, "Europe/Oslo");
+}
