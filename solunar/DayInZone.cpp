@@ -6,8 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "base/ShortText.h"
-
 namespace corvane::solunar {
 
 namespace {
@@ -74,34 +72,6 @@ void ShowPeriodsInOwnOffsets(SolunarPeriods& periods, const LocalDate& date, Utc
     for (SolunarBar* bar : {&periods.MajorLine1, &periods.MajorLine2, &periods.MinorLine1, &periods.MinorLine2}) {
         mover.Move(*bar);
     }
-}
-
-void ShowRowsInOwnOffsets(TideTable& table, const LocalDate& date, UtcOffset computedWith, const ZoneInForce& zone) {
-    if (!zone.ClocksChangeOn(date)) return;
-    const MinuteMover mover(date, computedWith, zone);
-    std::vector<TideRow> kept;
-    for (TideRow& row : table.rows) {
-        const int moved = mover.Unclamped(row.Minute);
-        // A row the clocks read on another day is not this day's.
-        if (moved < 0 || moved >= kMinutesPerDay) continue;
-        row.Minute = moved;
-        row.TimeLabel = TwoDigits(moved / 60) + ":" + TwoDigits(moved % 60);
-        kept.push_back(std::move(row));
-    }
-    table.rows = std::move(kept);
-}
-
-void ShowLevelsInOwnOffsets(TideCurve& curve, const LocalDate& date, UtcOffset computedWith, const ZoneInForce& zone) {
-    if (!zone.ClocksChangeOn(date)) return;
-    const MinuteMover mover(date, computedWith, zone);
-    std::vector<TideLevel> kept;
-    for (const TideLevel& level : curve.levels) {
-        const int moved = mover.Unclamped(level.Minutes);
-        if (moved < 0 || moved > kMinutesPerDay) continue;
-        if (!kept.empty() && moved <= kept.back().Minutes) continue;
-        kept.push_back({moved, level.Value});
-    }
-    curve.levels = std::move(kept);
 }
 
 Day ComputeDayInZone(DayRequest request, const ZoneInForce& zone) {
