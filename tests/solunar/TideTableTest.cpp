@@ -94,9 +94,9 @@ TEST(TideStatusWithoutRun, NotInstalledComesBeforeTheLastYear) {
     EXPECT_EQ(TideStatusWithoutRun("\"/bin/tide\"", 2037), "");
 }
 
-TEST(ReadTideLevels, KeepsOnlyLevelsWithinTheDayInOrder) {
+TEST(ReadTideLevels, KeepsOnlyLevelsWithinTheRunInOrder) {
     const TideCurve c =
-        ReadTideLevels("Minutes,Speed (knots)\r\n0,1.5\r\n10,x\r\n20,2\r\n15,9\r\n30,-0.5\r\n2000,1\r\n");
+        ReadTideLevels("Minutes,Speed (knots)\r\n0,1.5\r\n10,x\r\n20,2\r\n15,9\r\n30,-0.5\r\n50000,1\r\n");
     EXPECT_TRUE(c.Current);
     ASSERT_EQ(c.levels.size(), 3u);
     EXPECT_EQ(c.levels[1].Minutes, 20);
@@ -147,6 +147,30 @@ std::optional<std::vector<std::optional<std::string>>> Split(const std::string& 
 
 
 }  // namespace
+
+// The day the clocks go back at Brest lasts 25 hours: its curve runs 1500
+// real minutes of the two days' levels asked, with the change an hour after
+// the day's third.
+TEST(TideRunFiles, AClockChangeDaysCurveRunsItsRealHours) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "corvane-tide-run-change-test";
+    std::filesystem::create_directories(folder);
+    const TideRunFiles files = TideRunFilesIn(folder);
+    std::ofstream(files.textFile) << "Brest, France,1,2\r\n" << kHeading << "2026,10,25,03,30,6.5,H\r\n";
+    {
+        std::ofstream levels(files.levelsFile);
+        levels << "Minutes,Height (m)\r\n";
+        for (int minute = 0; minute <= 2880; minute += 10) levels << minute << ",1.0\r\n";
+    }
+    const TideAnswer answer = ReadTideAnswer(files, {2026, 10, 25}, ZoneInForce({"Europe/Paris", {}}));
+    ASSERT_EQ(answer.table.rows.size(), 1u);
+    EXPECT_EQ(answer.table.rows[0].TimeLabel, "02:30") << "after the change: CET";
+    EXPECT_EQ(answer.curve.DayMinutes, 1500);
+    EXPECT_EQ(answer.curve.levels.back().Minutes, 1500);
+    ASSERT_EQ(answer.curve.Shifts.size(), 1u);
+    EXPECT_EQ(answer.curve.Shifts[0].RealMinute, 180);
+    EXPECT_EQ(answer.curve.Shifts[0].ShiftMinutes, -60);
+    std::filesystem::remove_all(folder);
+}
 
 // A three-day answer from midnight on 14 March: each day's events from its
 // midnight to the next, under the answer's own first two lines.
