@@ -96,7 +96,8 @@ std::optional<std::vector<std::optional<std::string>>> SplitTideAnswer(std::stri
             }
             continue;
         }
-        const auto day = static_cast<std::size_t>(std::upper_bound(starts.begin(), starts.end(), at) - starts.begin() - 1);
+        const auto day =
+            static_cast<std::size_t>(std::upper_bound(starts.begin(), starts.end(), at) - starts.begin() - 1);
         if (day > 0 && at == starts[day]) {
             answers[day - 1].reset();
             answers[day].reset();

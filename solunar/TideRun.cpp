@@ -56,8 +56,9 @@ TideAnswer ReadTideAnswer(const TideRunFiles& files, const LocalDate& date, cons
         std::erase_if(answer.curve.levels, [&](const TideLevel& level) { return level.Minutes > clock.Minutes(); });
         if (zone.Rules()) {
             for (const ZoneChange& change : zone.Rules()->Day(date).Changes) {
+                const auto shift = change.After.East - change.Before.East;
                 answer.curve.Shifts.push_back({static_cast<int>((change.At - clock.Start).count() / 60),
-                                               static_cast<int>((change.After.East - change.Before.East).count() / 60)});
+                                               static_cast<int>(shift.count() / 60)});
             }
         }
     }

@@ -128,7 +128,8 @@ SpanTides RunSpanTides(const std::string& station, const LocalDate& first, int d
         const solunar::TideDayClock clock = solunar::TideDaysClockOf(date, count, zone);
         const RunAnswer answer = RunForAnswer({station, date, clock.RunOffset}, clock.RunDays, wxtideExecutable);
         if (answer.timedOut) span.stalledFrom = date;
-        const auto answers = answer.text ? solunar::SplitTideAnswer(*answer.text, date, count, clock, zone) : std::nullopt;
+        const auto answers =
+            answer.text ? solunar::SplitTideAnswer(*answer.text, date, count, clock, zone) : std::nullopt;
         for (int day = 0; day < count; ++day) {
             const auto& dayAnswer = answers ? (*answers)[static_cast<std::size_t>(day)] : std::nullopt;
             if (dayAnswer) {

@@ -56,7 +56,8 @@ void Shade(QPainter& p, const DayAxis& axis, const RealTimeAxis& real, const sol
 
 QString ClockText(int minutes) {
     const int wrapped = ((minutes % solunar::kMinutesPerDay) + solunar::kMinutesPerDay) % solunar::kMinutesPerDay;
-    return QStringLiteral("%1:%2").arg(wrapped / 60, 2, 10, QLatin1Char('0')).arg(wrapped % 60, 2, 10, QLatin1Char('0'));
+    const QChar zero = QLatin1Char('0');
+    return QStringLiteral("%1:%2").arg(wrapped / 60, 2, 10, zero).arg(wrapped % 60, 2, 10, zero);
 }
 
 // The hour the clocks skip or read twice, marked where it falls.
@@ -79,8 +80,8 @@ void MarkShifts(QPainter& p, const RealTimeAxis& real, const solunar::TideCurve&
         p.setPen(QPen(QColor(0x55, 0x55, 0x55), 1, Qt::DashLine));
         p.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
         p.setPen(text);
-        p.drawText(QRectF(x + 3, plot.top() + 2, plot.right() - x - 3, plot.height() - 4), Qt::AlignLeft | Qt::AlignBottom,
-                   label);
+        p.drawText(QRectF(x + 3, plot.top() + 2, plot.right() - x - 3, plot.height() - 4),
+                   Qt::AlignLeft | Qt::AlignBottom, label);
     }
 }
 

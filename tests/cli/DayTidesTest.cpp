@@ -180,8 +180,8 @@ TEST(DayTides, ASpanGivesEachDaysOwnTable) {
         ASSERT_EQ(span.size(), static_cast<std::size_t>(c.days));
         for (int day = 0; day < c.days; ++day) {
             const LocalDate date = c.first.PlusDays(day);
-            ExpectSameTable(span[static_cast<std::size_t>(day)], solunar::RunDayTides(c.location, date, zone, program).table,
-                            date);
+            ExpectSameTable(span[static_cast<std::size_t>(day)],
+                            solunar::RunDayTides(c.location, date, zone, program).table, date);
         }
         EXPECT_FALSE(span.front().rows.empty()) << c.location;
     }
@@ -194,7 +194,8 @@ file=$(echo "$@" | sed 's/.*-textfile //')
 if [ "$days" != 1 ]; then printf 'ERROR: one day at a time\r\n' > "$file"; exit 0; fi
 printf 'Somewhere,1,2\r\nYear,Month,Day,Hour,Minute,Height (m),Type\r\n2026,03,15,06,12,1.50,H\r\n' > "$file")");
     const std::vector<solunar::TideTable> span =
-        solunar::RunSpanTides("Somewhere", {2026, 3, 15}, 3, ZoneInForce(FixedZone({600, false})), solunar::FindTideProgram())
+        solunar::RunSpanTides("Somewhere", {2026, 3, 15}, 3, ZoneInForce(FixedZone({600, false})),
+                              solunar::FindTideProgram())
             .tables;
     ASSERT_EQ(span.size(), 3u);
     for (const solunar::TideTable& table : span) {
