@@ -176,10 +176,9 @@ Result<format::DaySettings> ReadDaySettings(const ParsedArguments& parsed, const
 }
 
 void AddTides(format::DayResult& day, const format::DaySettings& settings) {
-    day.Tide = solunar::RunDayTides({format::TideStationOf(settings), day.Day.Date, day.Zone},
+    day.Tide = solunar::RunDayTides(format::TideStationOf(settings), day.Day.Date, ZoneInForce(settings.Settings.Zone),
                                     solunar::FindTideProgram())
                    .table;
-    if (day.Tide) solunar::ShowRowsInOwnOffsets(*day.Tide, day.Day.Date, day.Zone, ZoneInForce(settings.Settings.Zone));
 }
 
 void AddSpanTides(std::vector<format::TableDay>& days, const format::DaySettings& settings, std::ostream& err) {

@@ -73,6 +73,11 @@ int RunReportCommand(std::span<const std::string> args, SettingsModel& settings,
     if (!page) return fail(page.error().message, page.error().code == ErrorCode::Unreadable ? kExitUsage : kExitFailure);
     if (!outFile) {
         out << *page << '\n';
+        // Nothing is written beside standard output: say what the page lacks.
+        if (page->find(solunar::kReportPictureFileName) != std::string::npos) {
+            err << "corvane-cli report: the page refers to the moon picture " << solunar::kReportPictureFileName
+                << ", written only beside a page saved with --out FILE\n";
+        }
         return kExitOk;
     }
     const Result<const Drawing*> drawing = LoadDrawing();

@@ -14,8 +14,8 @@ namespace corvane::format {
 // The station whose tides the days show: the one named, else the place.
 const std::string& TideStationOf(const DaySettings& settings);
 
-// Each day's tide table, from one run for each stretch of days that begin in
-// the same offset, rows then moved to their own offsets. When the program
+// Each day's tide table from its midnight to the next, days being
+// consecutive (see solunar::RunSpanTides). When the program
 // stops answering, the days from the one it stalled on have no tides, and
 // that day is given back.
 std::optional<LocalDate> AddTableTides(std::vector<TableDay>& days, const DaySettings& settings);

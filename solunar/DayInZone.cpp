@@ -8,33 +8,10 @@
 #include <vector>
 
 #include "astro/MoonMeridian.h"
-#include "base/ShortText.h"
 
 namespace corvane::solunar {
 
 namespace {
-
-// Moves minutes of the local day read with one offset to the offset in force
-// at their instant.
-class MinuteMover {
-public:
-    MinuteMover(const LocalDate& date, UtcOffset computedWith, const ZoneInForce& zone)
-        : midnight_(InstantOf({date.Year, date.Month, date.Day, 0, 0, 0}) - computedWith.Total()),
-          computedWith_(computedWith.Total()),
-          zone_(zone) {}
-
-    // May fall outside the day: the clocks read it on the day before or after.
-    int Unclamped(int minute) const {
-        const Instant at = midnight_ + std::chrono::minutes{minute};
-        const auto change = zone_.OffsetAt(at).Total() - computedWith_;
-        return minute + static_cast<int>(change.count());
-    }
-
-private:
-    Instant midnight_;
-    std::chrono::minutes computedWith_;
-    const ZoneInForce& zone_;
-};
 
 // Picks each event of a day the clocks change from two computations: one with
 // the offset in force at the day's first instant (its minutes are minutes
@@ -78,38 +55,6 @@ private:
 
     DayClock clock_;
 };
-
-}  // namespace
-
-void ShowRowsInOwnOffsets(TideTable& table, const LocalDate& date, UtcOffset computedWith, const ZoneInForce& zone) {
-    if (!zone.ClocksChangeOn(date)) return;
-    const MinuteMover mover(date, computedWith, zone);
-    std::vector<TideRow> kept;
-    for (TideRow& row : table.rows) {
-        const int moved = mover.Unclamped(row.Minute);
-        // A row the clocks read on another day is not this day's.
-        if (moved < 0 || moved >= kMinutesPerDay) continue;
-        row.Minute = moved;
-        row.TimeLabel = TwoDigits(moved / 60) + ":" + TwoDigits(moved % 60);
-        kept.push_back(std::move(row));
-    }
-    table.rows = std::move(kept);
-}
-
-void ShowLevelsInOwnOffsets(TideCurve& curve, const LocalDate& date, UtcOffset computedWith, const ZoneInForce& zone) {
-    if (!zone.ClocksChangeOn(date)) return;
-    const MinuteMover mover(date, computedWith, zone);
-    std::vector<TideLevel> kept;
-    for (const TideLevel& level : curve.levels) {
-        const int moved = mover.Unclamped(level.Minutes);
-        if (moved < 0 || moved > kMinutesPerDay) continue;
-        if (!kept.empty() && moved <= kept.back().Minutes) continue;
-        kept.push_back({moved, level.Value});
-    }
-    curve.levels = std::move(kept);
-}
-
-namespace {
 
 // A day the clocks change: the offsets either side and how its clock runs.
 struct ChangeDay {

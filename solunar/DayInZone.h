@@ -7,7 +7,6 @@
 #include "core/ZoneInForce.h"
 #include "solunar/Day.h"
 #include "solunar/TideLevels.h"
-#include "solunar/TideTable.h"
 
 namespace corvane::solunar {
 
@@ -24,14 +23,5 @@ SkyPositions PositionsInZone(DayRequest request, const ZoneInForce& zone);
 // ComputeDayInZone places them; the place's own offset is not read.
 SolunarPeriods PeriodsInZone(const LocalDate& date, astro::Place place, const ZoneInForce& zone,
                              const SolunarLengths& lengths);
-
-// The tide program takes one offset a run: rows of a table made with
-// `computedWith` on `date`, each moved to the offset in force at its time.
-void ShowRowsInOwnOffsets(TideTable& table, const LocalDate& date, UtcOffset computedWith, const ZoneInForce& zone);
-
-// The day's tide curve the same way. A level the clocks read on another day
-// goes; where the clocks went back, the repeated readings keep their first
-// occurrence, so that the curve still moves on in time.
-void ShowLevelsInOwnOffsets(TideCurve& curve, const LocalDate& date, UtcOffset computedWith, const ZoneInForce& zone);
 
 }  // namespace corvane::solunar

@@ -90,9 +90,8 @@ std::pair<std::string, std::string> TideRowValues(const TideRow* row) {
 Result<std::vector<std::pair<std::string, std::string>>> ReportValues(ReportKind kind,
                                                                       const ReportCaptions& c) {
     std::vector<std::pair<std::string, std::string>> values{
-        // The two pages differ in title, so that two open browser tabs tell
-        // the Sun and Moon page from the Solunar Effect page.
-        {"#page_title#", (kind == ReportKind::Effect ? "Solunar Effect Report for " : "Solunar Report for ") + c.DateText},
+        // Both pages have this title; their templates' headings tell them apart.
+        {"#page_title#", "Solunar Report for " + c.DateText},
         {"#f01#", c.MainCaption + ' '},
         {"#f02#", c.DateText},
         {"#f03#", c.LocationDesc},

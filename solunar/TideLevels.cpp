@@ -35,7 +35,7 @@ TideCurve ReadTideLevels(std::string_view fileText) {
         const std::string_view line = NextLine(fileText);
         const std::size_t comma = line.find(',');
         if (comma == std::string_view::npos) continue;
-        const std::optional<int> minutes = ParseIntegerWithin(line.substr(0, comma), 0, kMinutesPerDay, kLevelField);
+        const std::optional<int> minutes = ParseIntegerWithin(line.substr(0, comma), 0, kMostLevelMinutes, kLevelField);
         const std::optional<double> value = ParseDecimal(line.substr(comma + 1), kLevelField);
         if (!minutes || !value || std::fabs(*value) >= kLargestLevel) continue;
         // Times go forward through the day.

@@ -20,7 +20,7 @@ std::string TideZoneText(const TideQuery& query) {
 std::vector<std::string> TideProgramArguments(const TideQuery& query, const std::filesystem::path& textFile,
                                               int days) {
     char start[32];
-    std::snprintf(start, sizeof start, "%04d:%02d:%02d:01:00", query.Date.Year, query.Date.Month, query.Date.Day);
+    std::snprintf(start, sizeof start, "%04d:%02d:%02d:00:00", query.Date.Year, query.Date.Month, query.Date.Day);
     return {"-nowarn", "-gstart", start, "-tz", TideZoneText(query), "-location", query.LocationDesc,
             "-units", "m", "-text", std::to_string(days), "-csv", "-textfile", textFile.string()};
 }

@@ -43,9 +43,12 @@ inline constexpr const char* kTideLevelsFileName = "WXTIDE32_LEVELS.CSV";
 
 // The tide program's arguments, one piece each, for a start with an argument
 // list (the program path is WxtideExecutable's, without its quotes):
-//   -nowarn -gstart YYYY:MM:DD:01:00 -tz +HH:MM -location NAME
+//   -nowarn -gstart YYYY:MM:DD:00:00 -tz +HH:MM -location NAME
 //   -units m -text 1 -csv -textfile FILE
-// (-text DAYS asks for that many days from the same start).
+// (-text DAYS asks for that many days from the same start). The day starts
+// at its midnight, so that its table holds its own events; the query's zone
+// is then the one that reads 00:00 at the day's first instant (see
+// solunar/TideDay.h).
 std::vector<std::string> TideProgramArguments(const TideQuery& query, const std::filesystem::path& textFile,
                                               int days = 1);
 

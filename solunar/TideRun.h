@@ -8,10 +8,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <string_view>
-#include <vector>
 
-#include "base/CivilTime.h"
+#include "core/ZoneInForce.h"
 #include "solunar/TideLevels.h"
 #include "solunar/TideQuery.h"
 #include "solunar/TideTable.h"
@@ -39,22 +37,16 @@ std::optional<std::string> ReadTideAnswerText(const TideRunFiles& files);
 // The most days one run is asked for (the tide program's -text limit).
 inline constexpr int kMostTideRunDays = 31;
 
-// A run over `days` days from `first` cut into the answers of one-day runs:
-// the same first two lines, then the events from 01:00 of that day (the
-// start time a run is given) to 01:00 of the next. The program writes times
-// to the nearest minute, so an event shown at 01:00 may be the previous
-// day's: both days are then left without a text (nullopt), to be asked for
-// alone. Nothing at all when the answer is not a table of events placed in
-// the span (an ERROR line, a date that cannot be read).
-std::optional<std::vector<std::optional<std::string>>> SplitTideAnswer(std::string_view text, LocalDate first,
-                                                                       int days);
-
 struct TideAnswer {
     TideTable table;
     TideCurve curve;  // empty when the program wrote no levels
 };
 
-// The finished run's answer: kNoInformation when it wrote no file.
-TideAnswer ReadTideAnswer(const TideRunFiles& files);
+// The finished run's answer for `date`, asked as TideDayClockOf(date, 1,
+// zone) says: the day's events and levels from its midnight to the next,
+// the events on the clock of their instants (see SplitTideAnswer), the
+// levels in real minutes with the day's clock changes; kNoInformation when
+// it wrote no file.
+TideAnswer ReadTideAnswer(const TideRunFiles& files, const LocalDate& date, const ZoneInForce& zone);
 
 }  // namespace corvane::solunar

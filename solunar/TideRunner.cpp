@@ -16,6 +16,7 @@
 
 #include "core/CompanionPrograms.h"
 #include "core/InstallFolders.h"
+#include "solunar/TideDay.h"
 #include "solunar/TideRun.h"
 
 extern char** environ;
@@ -105,47 +106,60 @@ RunAnswer RunForAnswer(const solunar::TideQuery& query, int days, const std::str
 
 }  // namespace
 
-DayTidesRun RunDayTides(const solunar::TideQuery& query, const std::string& wxtideExecutable) {
-    if (std::string status = solunar::TideStatusWithoutRun(wxtideExecutable, query.Date.Year); !status.empty()) {
-        return {solunar::TideTable{std::move(status), {}, {}, false}, false};
-    }
-    const RunAnswer answer = RunForAnswer(query, 1, wxtideExecutable);
-    return {answer.text ? solunar::ReadTideTable(*answer.text) : solunar::NoTideInformation(), answer.timedOut};
-}
-
-SpanTides RunSpanTides(const solunar::TideQuery& first, int days, const std::string& wxtideExecutable) {
+SpanTides RunSpanTides(const std::string& station, const LocalDate& first, int days, const ZoneInForce& zone,
+                       const std::string& wxtideExecutable) {
     SpanTides span;
     std::vector<solunar::TideTable>& tables = span.tables;
     const auto lastTideDay = LocalDate{solunar::kLastTideYear, 12, 31}.Days();
-    // Ask a stalled program once only: every further run would wait as long.
-    const auto ask = [&](const solunar::TideQuery& query) {
-        if (span.stalledFrom) return solunar::NoTideInformation();
-        DayTidesRun run = RunDayTides(query, wxtideExecutable);
-        if (run.timedOut) span.stalledFrom = query.Date;
-        return std::move(run.table);
+    // One run of `count` days from `date`, cut into its days; a day it cannot
+    // give is asked for alone. A stalled program is asked once only: every
+    // further run would wait as long.
+    const auto ask = [&](const LocalDate& date, int count, const auto& askAlone) -> void {
+        if (span.stalledFrom) {
+            tables.insert(tables.end(), static_cast<std::size_t>(count), solunar::NoTideInformation());
+            return;
+        }
+        if (std::string status = solunar::TideStatusWithoutRun(wxtideExecutable, date.Year); !status.empty()) {
+            for (int day = 0; day < count; ++day) {
+                tables.push_back(solunar::TideTable{status, {}, {}, false});
+            }
+            return;
+        }
+        const solunar::TideDayClock clock = solunar::TideDaysClockOf(date, count, zone);
+        const RunAnswer answer = RunForAnswer({station, date, clock.RunOffset}, clock.RunDays, wxtideExecutable);
+        if (answer.timedOut) span.stalledFrom = date;
+        const auto answers =
+            answer.text ? solunar::SplitTideAnswer(*answer.text, date, count, clock, zone) : std::nullopt;
+        for (int day = 0; day < count; ++day) {
+            const auto& dayAnswer = answers ? (*answers)[static_cast<std::size_t>(day)] : std::nullopt;
+            if (dayAnswer) {
+                tables.push_back(solunar::ReadTideTable(*dayAnswer));
+            } else if (count > 1) {
+                askAlone(date.PlusDays(day), 1, askAlone);
+            } else {
+                // An ERROR line, or no answer: shown as the window shows it.
+                tables.push_back(answer.text ? solunar::ReadTideTable(*answer.text) : solunar::NoTideInformation());
+            }
+        }
     };
     while (static_cast<int>(tables.size()) < days) {
-        solunar::TideQuery query = first;
-        query.Date = first.Date.PlusDays(static_cast<int>(tables.size()));
-        const long tideDaysLeft = (lastTideDay - query.Date.Days()).count() + 1;
-        const int stretch = static_cast<int>(std::min<long>(
+        const LocalDate date = first.PlusDays(static_cast<int>(tables.size()));
+        const long tideDaysLeft = (lastTideDay - date.Days()).count() + 1;
+        int stretch = static_cast<int>(std::min<long>(
             {days - static_cast<long>(tables.size()), solunar::kMostTideRunDays, std::max(tideDaysLeft, 1L)}));
-        if (span.stalledFrom || stretch == 1 ||
-            !solunar::TideStatusWithoutRun(wxtideExecutable, query.Date.Year).empty()) {
-            tables.push_back(ask(query));
-            continue;
+        // A stretch with a 25-hour day may need a day more of events than the program gives.
+        while (stretch > 1 && solunar::TideDaysClockOf(date, stretch, zone).RunDays > solunar::kMostTideRunDays) {
+            --stretch;
         }
-        const RunAnswer answer = RunForAnswer(query, stretch, wxtideExecutable);
-        if (answer.timedOut) span.stalledFrom = query.Date;
-        const auto answers = answer.text ? solunar::SplitTideAnswer(*answer.text, query.Date, stretch) : std::nullopt;
-        for (int day = 0; day < stretch; ++day) {
-            const auto& dayAnswer = answers ? (*answers)[static_cast<std::size_t>(day)] : std::nullopt;
-            solunar::TideQuery alone = query;
-            alone.Date = query.Date.PlusDays(day);
-            tables.push_back(dayAnswer ? solunar::ReadTideTable(*dayAnswer) : ask(alone));
-        }
+        ask(date, stretch, ask);
     }
     return span;
+}
+
+DayTidesRun RunDayTides(const std::string& station, const LocalDate& date, const ZoneInForce& zone,
+                        const std::string& wxtideExecutable) {
+    SpanTides span = RunSpanTides(station, date, 1, zone, wxtideExecutable);
+    return {std::move(span.tables.front()), span.stalledFrom.has_value()};
 }
 
 }  // namespace corvane::solunar

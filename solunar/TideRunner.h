@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ZoneInForce.h"
 #include "solunar/TideQuery.h"
 #include "solunar/TideTable.h"
 
@@ -16,7 +17,8 @@ namespace corvane::solunar {
 // built-in one beside this executable; "" when there is none.
 std::string FindTideProgram();
 
-// The day's table as the window would show it once the run has ended: a
+// The day's table from its midnight to the next on the clocks of `zone`
+// (see solunar/TideDay.h), as the window shows it once the run has ended: a
 // status text in WxtideDesc when the program is missing, the year is too
 // late, or the program cannot run, fails or does not finish in time. The
 // program answers in a private folder that is removed afterwards, so that
@@ -26,17 +28,19 @@ struct DayTidesRun {
     solunar::TideTable table;
     bool timedOut = false;  // the program was ended for not finishing in time
 };
-DayTidesRun RunDayTides(const solunar::TideQuery& query, const std::string& wxtideExecutable);
+DayTidesRun RunDayTides(const std::string& station, const LocalDate& date, const ZoneInForce& zone,
+                        const std::string& wxtideExecutable);
 
-// The tables of `days` days from the query's date, each as RunDayTides gives
-// it, from one run for each stretch of up to solunar::kMostTideRunDays days;
-// a day the stretch's answer cannot give (see solunar::SplitTideAnswer) is
-// asked for alone. After a run that does not finish in time nothing more is
+// The tables of `days` days from `first`, each as RunDayTides gives it, from
+// one run for each stretch of up to solunar::kMostTideRunDays days; a day
+// the stretch's answer cannot give (see solunar::SplitTideAnswer) is asked
+// for alone. After a run that does not finish in time nothing more is
 // asked: the days from the stalled one on have no tides.
 struct SpanTides {
     std::vector<solunar::TideTable> tables;
     std::optional<LocalDate> stalledFrom;
 };
-SpanTides RunSpanTides(const solunar::TideQuery& first, int days, const std::string& wxtideExecutable);
+SpanTides RunSpanTides(const std::string& station, const LocalDate& first, int days, const ZoneInForce& zone,
+                       const std::string& wxtideExecutable);
 
 }  // namespace corvane::solunar

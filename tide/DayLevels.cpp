@@ -20,7 +20,8 @@ constexpr double kSecondsPerDay = 86400.0;
 std::string FormatDayLevels(const PredictionStation& station, const TideRequest& request) {
     const DateTime midnight{request.start.Year, request.start.Month, request.start.Day, 0, 0};
     const double fromUtc = SecondsFromCivil(midnight) - SecondsEast(request.zone);
-    const double toUtc = fromUtc + kSecondsPerDay;
+    // The run's days, so that a day the clocks go back has its 25th hour.
+    const double toUtc = fromUtc + request.days * kSecondsPerDay;
     // A day around it, so that the subordinate curve has events on both sides.
     if (!CoversSpan(station, fromUtc - kSecondsPerDay, toUtc + kSecondsPerDay)) return {};
     const HarmonicStation& reference = station.reference;
@@ -32,7 +33,7 @@ std::string FormatDayLevels(const PredictionStation& station, const TideRequest&
             : std::vector<TideEvent>{};
 
     std::string text = reference.kind == StationKind::Current ? "Minutes,Speed (knots)\r\n" : "Minutes,Height (m)\r\n";
-    for (int minutes = 0; minutes <= kMinutesPerDay; minutes += kStepMinutes) {
+    for (int minutes = 0; minutes <= kMinutesPerDay * request.days; minutes += kStepMinutes) {
         const double at = fromUtc + minutes * 60.0;
         const std::optional<double> level =
             station.offsets ? SubordinateLevelAt(referenceEvents, *station.offsets, referenceLevel, at)

@@ -7,8 +7,8 @@
 
 namespace corvane::tide {
 
-// The levels (or current speeds) of the local day holding the request's
-// start, every 10 minutes from its midnight to the next:
+// The levels (or current speeds) from the midnight of the local day holding
+// the request's start through the request's days, every 10 minutes:
 //   Minutes,Height (m)        (or Minutes,Speed (knots))
 //   0,1.23
 //   ...

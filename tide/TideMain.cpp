@@ -41,9 +41,10 @@ constexpr const char* kUsage =
     "Environment:\n"
     "  CORVANE_TIDE_DATABASE     a harmonic constants database file to read instead of\n"
     "                            the installed one\n"
-    "  CORVANE_TIDE_LEVELS_FILE  the levels file: also write the day's levels (or\n"
-    "                            current speeds) every 10 minutes to this file, as the\n"
-    "                            lines \"Minutes,Height (m)\", \"0,1.23\" ... \"1440,0.87\"\n";
+    "  CORVANE_TIDE_LEVELS_FILE  the levels file: also write the levels (or current\n"
+    "                            speeds) every 10 minutes from the start day's midnight\n"
+    "                            through the days of -text to this file, as the lines\n"
+    "                            \"Minutes,Height (m)\", \"0,1.23\" ... \"1440,0.87\"\n";
 
 // The per-user data folder the other programs write to when the installed
 // data folder is read-only (as Qt finds it: XDG_DATA_HOME, else

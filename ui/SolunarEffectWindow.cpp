@@ -560,8 +560,7 @@ void SolunarEffectWindow::RefreshTides() {
         return;
     }
     ClearTideTable(QString::fromLatin1(solunar::kGettingInformation));
-    askedTides_ = query;
-    runner_->Start(state_.WxtideExecutable, query);
+    runner_->Start(state_.WxtideExecutable, query, settings_.Values().Zone);
 }
 
 void SolunarEffectWindow::ClearTideTable(const QString& desc) {
@@ -575,14 +574,9 @@ void SolunarEffectWindow::ClearTideTable(const QString& desc) {
 }
 
 void SolunarEffectWindow::ShowTideAnswer(const solunar::TideAnswer& ranAnswer) {
-    // The program gives every row in the run's one offset; across a clock
-    // change the rows and the curve move to the offset of their instant.
-    solunar::TideAnswer answer = ranAnswer;
-    if (askedTides_) {
-        const ZoneInForce zone(settings_.Values().Zone);
-        solunar::ShowRowsInOwnOffsets(answer.table, askedTides_->Date, askedTides_->Zone, zone);
-        solunar::ShowLevelsInOwnOffsets(answer.curve, askedTides_->Date, askedTides_->Zone, zone);
-    }
+    // The runner gives the rows on the clock of their instants and the curve
+    // in real time.
+    const solunar::TideAnswer& answer = ranAnswer;
     const solunar::TideTable& table = answer.table;
     shownTide_ = table;
     tideDescription_->setText(Q(table.WxtideDesc));

@@ -130,7 +130,6 @@ private:
     bool lengthsShown_ = false;
     std::vector<Hint> hints_;
     std::optional<solunar::TideTable> shownTide_;  // the table on show, once the tide program answered
-    std::optional<solunar::TideQuery> askedTides_;  // the run the next answer belongs to
     std::filesystem::path placeListFolder_;
     std::optional<files::PlaceLists> placeLists_;  // read at the first need
     // The place as the lists know it, looked up again when its name changes.

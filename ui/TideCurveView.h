@@ -7,8 +7,10 @@
 
 namespace corvane::ui {
 
-// The day's tide levels (or current speeds) on the activity bar's 24-hour
-// axis, with the solunar periods shaded over them.
+// The day's tide levels (or current speeds) across the activity bar's
+// width, in real time: on a day the clocks change its 23 or 25 hours, with
+// the hour the clocks skip or read twice marked. The solunar periods are
+// shaded over them.
 class TideCurveView final : public QWidget {
     Q_OBJECT
 public:

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "core/CompanionPrograms.h"
+#include "solunar/TideDay.h"
 #include "ui/QtText.h"
 
 namespace corvane::ui {
@@ -50,8 +51,11 @@ void TideRunner::Cancel() {
     busy_.reset();
 }
 
-void TideRunner::Start(const std::string& wxtideExecutable, const solunar::TideQuery& query) {
+void TideRunner::Start(const std::string& wxtideExecutable, const solunar::TideQuery& query, const ZoneChoice& zone) {
     Stop();
+    date_ = query.Date;
+    zone_ = zone;
+    const solunar::TideDayClock clock = solunar::TideDaysClockOf(query.Date, 1, ZoneInForce(zone));
     std::error_code ignored;
     std::filesystem::create_directories(files_.textFile.parent_path(), ignored);
     if (!solunar::RemoveTideOutput(files_)) {
@@ -59,7 +63,10 @@ void TideRunner::Start(const std::string& wxtideExecutable, const solunar::TideQ
         return;
     }
     QStringList arguments;
-    for (const std::string& argument : solunar::TideProgramArguments(query, files_.textFile)) arguments << Q(argument);
+    const solunar::TideQuery run{query.LocationDesc, query.Date, clock.RunOffset};
+    for (const std::string& argument : solunar::TideProgramArguments(run, files_.textFile, clock.RunDays)) {
+        arguments << Q(argument);
+    }
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(kTideLevelsVariable), Q(files_.levelsFile.string()));
 
@@ -88,7 +95,8 @@ void TideRunner::Finish(bool ran) {
     busy_.reset();
     // Whatever its exit status, the program answers in its file (errors as an
     // "ERROR" line), so the file is read.
-    emit answered(ran ? solunar::ReadTideAnswer(files_) : solunar::TideAnswer{solunar::NoTideInformation(), {}});
+    emit answered(ran ? solunar::ReadTideAnswer(files_, date_, ZoneInForce(zone_))
+                      : solunar::TideAnswer{solunar::NoTideInformation(), {}});
 }
 
 }  // namespace corvane::ui

@@ -24,8 +24,10 @@ public:
                int timeoutMs = solunar::kTideTimeoutMs);
     ~TideRunner() override;
 
-    // A run still going is ended first: only the latest query answers.
-    void Start(const std::string& wxtideExecutable, const solunar::TideQuery& query);
+    // The tides of the query's station and date from midnight to midnight on
+    // the clocks of `zone` (the query's own zone serves only as its key). A
+    // run still going is ended first: only the latest query answers.
+    void Start(const std::string& wxtideExecutable, const solunar::TideQuery& query, const ZoneChoice& zone);
     bool IsRunning() const;
     // Ends a run still going without an answer.
     void Cancel();
@@ -38,6 +40,8 @@ private:
     void Stop();
 
     solunar::TideRunFiles files_;
+    LocalDate date_;
+    ZoneChoice zone_;
     QPointer<QProcess> process_;
     QTimer timeout_;
     std::unique_ptr<BusyPointer> busy_;

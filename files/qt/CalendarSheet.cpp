@@ -57,26 +57,32 @@ void DrawDay(QPainter& painter, const QRectF& box, const CalendarPageDay& day, H
     painter.drawLine(bar.bottomLeft(), bar.bottomRight());
     painter.setPen(TextOn(fill));
     painter.setFont(FontOfHeight(line * 1.05, true));
-    painter.drawText(bar.adjusted(pad, 0, -pad, 0), Qt::AlignLeft | Qt::AlignVCenter, QString::number(day.Day));
-    painter.setPen(Qt::black);
+    const QString number = QString::number(day.Day);
+    painter.drawText(bar.adjusted(pad, 0, -pad, 0), Qt::AlignLeft | Qt::AlignVCenter, number);
     const double textWidth = box.width() - 2 * pad;
     // One size for every box's lines: the widest a period line can be fits across.
     QFont font = FontOfHeight(line * 0.72);
     const double widest = QFontMetricsF(font).horizontalAdvance(QStringLiteral("Maj 00:00-00:00 00:00-00:00"));
     if (widest > textWidth) font.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * textWidth / widest)));
+    if (!day.PhaseLetter.empty()) {
+        // The phase rides on the day's bar, so that it takes no line of the
+        // box from the sun, the periods or the tides.
+        const double side = bar.height() - pad;
+        const QRectF picture(bar.right() - pad - side, bar.top() + pad * 0.5, side, side);
+        report::PaintMoonPicture(painter, picture, report::PictureOfPhase(day.PhaseLetter, hemisphere));
+        const double textLeft = bar.left() + 2 * pad + QFontMetricsF(painter.font()).horizontalAdvance(number);
+        painter.setFont(font);
+        FittedText(painter, QRectF(textLeft, bar.top(), picture.left() - pad - textLeft, bar.height()),
+                   QString::fromStdString(day.PhaseLine), Qt::AlignRight | Qt::AlignVCenter);
+    }
+    painter.setPen(Qt::black);
     painter.setFont(font);
     double y = bar.bottom() + pad * 0.5;
     const auto next = [&](const std::string& text, double width) {
         FittedText(painter, QRectF(box.left() + pad, y, width, line), QString::fromStdString(text));
         y += line;
     };
-    if (!day.PhaseLetter.empty()) {
-        const double side = line * 1.8;
-        report::PaintMoonPicture(painter, QRectF(box.right() - pad - side, bar.bottom() + pad * 0.5, side, side),
-                                 report::PictureOfPhase(day.PhaseLetter, hemisphere));
-        next(day.PhaseLine, textWidth - side - pad);
-    }
-    next(day.SunLine, textWidth - (day.PhaseLetter.empty() ? 0 : line * 1.8 + pad));
+    next(day.SunLine, textWidth);
     next(day.MajorLine, textWidth);
     next(day.MinorLine, textWidth);
     for (const std::string& tides : day.TideLines) {

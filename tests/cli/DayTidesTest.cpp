@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "cli/Cli.h"
+#include "core/ZoneInForce.h"
 #include "solunar/TideRunner.h"
 #include "core/CompanionPrograms.h"
 #include "core/SettingsStore.h"
@@ -162,19 +163,25 @@ TEST(DayTides, ASpanGivesEachDaysOwnTable) {
     ASSERT_FALSE(program.empty());
     struct Case {
         const char* location;
-        UtcOffset zone;
+        ZoneChoice zone;
         LocalDate first;
         int days;
     };
-    for (const Case& c : {Case{"Seattle, Puget Sound, Washington", {-480, false}, {2026, 2, 20}, 33},
-                          Case{"Race Point, 0.7 mile ENE of, Revillagigedo Channel, Alaska Current", {-540, true}, {2026, 7, 1}, 12},
-                          Case{"Sydney, Australia", {600, false}, {2037, 12, 29}, 5}}) {
-        const std::vector<solunar::TideTable> span = solunar::RunSpanTides({c.location, c.first, c.zone}, c.days, program).tables;
+    // Both clock changes of the year at Seattle and Brest lie inside a span.
+    for (const Case& c : {Case{"Seattle, Puget Sound, Washington", {"America/Los_Angeles", {}}, {2026, 2, 20}, 33},
+                          Case{"Seattle, Puget Sound, Washington", {"America/Los_Angeles", {}}, {2026, 10, 20}, 31},
+                          Case{"Brest, France", {"Europe/Paris", {}}, {2026, 10, 24}, 3},
+                          Case{"Race Point, 0.7 mile ENE of, Revillagigedo Channel, Alaska Current",
+                               FixedZone({-540, true}), {2026, 7, 1}, 12},
+                          Case{"Sydney, Australia", FixedZone({600, false}), {2037, 12, 29}, 5}}) {
+        const ZoneInForce zone(c.zone);
+        const std::vector<solunar::TideTable> span =
+            solunar::RunSpanTides(c.location, c.first, c.days, zone, program).tables;
         ASSERT_EQ(span.size(), static_cast<std::size_t>(c.days));
         for (int day = 0; day < c.days; ++day) {
             const LocalDate date = c.first.PlusDays(day);
-            ExpectSameTable(span[static_cast<std::size_t>(day)], solunar::RunDayTides({c.location, date, c.zone}, program).table,
-                            date);
+            ExpectSameTable(span[static_cast<std::size_t>(day)],
+                            solunar::RunDayTides(c.location, date, zone, program).table, date);
         }
         EXPECT_FALSE(span.front().rows.empty()) << c.location;
     }
@@ -187,7 +194,9 @@ file=$(echo "$@" | sed 's/.*-textfile //')
 if [ "$days" != 1 ]; then printf 'ERROR: one day at a time\r\n' > "$file"; exit 0; fi
 printf 'Somewhere,1,2\r\nYear,Month,Day,Hour,Minute,Height (m),Type\r\n2026,03,15,06,12,1.50,H\r\n' > "$file")");
     const std::vector<solunar::TideTable> span =
-        solunar::RunSpanTides({"Somewhere", {2026, 3, 15}, {600, false}}, 3, solunar::FindTideProgram()).tables;
+        solunar::RunSpanTides("Somewhere", {2026, 3, 15}, 3, ZoneInForce(FixedZone({600, false})),
+                              solunar::FindTideProgram())
+            .tables;
     ASSERT_EQ(span.size(), 3u);
     for (const solunar::TideTable& table : span) {
         EXPECT_EQ(table.WxtideDesc, "Somewhere");

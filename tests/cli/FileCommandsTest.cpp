@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -254,5 +255,35 @@ TEST_F(FileCommands, PrintRefusesAnUnknownLayoutOrPaper) {
         EXPECT_EQ(run.status, 2) << c.value;
         EXPECT_EQ(run.err, c.said);
         EXPECT_FALSE(std::filesystem::exists(PathOf("x.pdf")));
+    }
+}
+
+// A phase day's box keeps every tide line: the phase rides on the day's bar.
+// Seattle's full moon of 12 August 2026 has H 04:09, L 11:07 and H 18:30.
+TEST_F(FileCommands, ACalendarPagesPhaseDayKeepsEveryTide) {
+    MemorySettingsStore store;
+    settings::Write(store, settings::kLocationDesc, "Seattle, Puget Sound, Washington");
+    settings::Write(store, settings::kTimeZoneName, "America/Los_Angeles");
+    settings::Write(store, settings::kLatitude, "47.6026");
+    settings::Write(store, settings::kLongitude, "-122.3393");
+    const CliRun run = RunCli(store, {"print", "2026-08", "--pdf", PathOf("august.pdf"), "--layout", "calendar"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const testing_support::PdfWords pdf = testing_support::ReadPdfWords(PathOf("august.pdf"));
+    if (pdf.pages.empty()) GTEST_SKIP() << "pdftotext is not installed";
+    const double boxWidth = pdf.pages[0].width / 7;
+    const auto word = [&](const char* text) {
+        return std::find_if(pdf.words.begin(), pdf.words.end(),
+                            [&](const testing_support::PdfWord& w) { return w.text == text; });
+    };
+    const auto day = word("12");
+    const auto weekLater = word("19");  // the box below
+    ASSERT_NE(day, pdf.words.end());
+    ASSERT_NE(weekLater, pdf.words.end());
+    for (const char* time : {"04:09", "11:07", "18:30"}) {
+        const bool inTheBox = std::any_of(pdf.words.begin(), pdf.words.end(), [&](const testing_support::PdfWord& w) {
+            return w.text == time && std::fabs(w.xMin - day->xMin) < boxWidth * 0.6 && w.yMin > day->yMin &&
+                   w.yMin < weekLater->yMin;
+        });
+        EXPECT_TRUE(inTheBox) << time;
     }
 }

@@ -76,6 +76,9 @@ TEST_F(ReportCommand, InstalledTemplateToStandardOutput) {
     EXPECT_EQ(run.out.find("#f0"), std::string::npos);
     EXPECT_EQ(run.out.find("#t"), std::string::npos);
     EXPECT_EQ(run.out.find("<Bay>"), std::string::npos);
+    EXPECT_NE(run.err.find("moon picture solunar_report_01.bmp, written only beside a page saved with --out FILE"),
+              std::string::npos)
+        << run.err;
 }
 
 TEST_F(ReportCommand, BadRequestsGiveOneLineAndStatusTwo) {

@@ -37,8 +37,8 @@ TEST(SolunarReport, FillsEveryOccurrenceAndLeavesTheRestAsWritten) {
     EXPECT_EQ(Filled("<p>a\r\nb</p>\n"), "<p>ab</p>");
     EXPECT_EQ(Filled("#t28# #F03# #f3# ##f03##"), "#t28# #F03# #f3# #Sydney#");
     EXPECT_EQ(Filled("#page_title#|#f01#|#f02#"),
-              "Solunar Effect Report for 05 March 2006|Corvane - Fishing |05 March 2006");
-    EXPECT_EQ(Filled("#page_title#", ReportKind::Info), "Solunar Report for 05 March 2006") << "a title of its own";
+              "Solunar Report for 05 March 2006|Corvane - Fishing |05 March 2006");
+    EXPECT_EQ(Filled("#page_title#", ReportKind::Info), "Solunar Report for 05 March 2006") << "the same title";
     EXPECT_EQ(Filled("#f11#|#t01#|#t12#"), "Increasing|06:57|15:02");
 }
 

@@ -8,7 +8,7 @@ namespace {
 TideQuery Sydney() { return TideQuery{"Sydney, Australia", {2006, 3, 15}, UtcOffset{600, false}}; }
 
 TEST(TideProgramArguments, OnePiecePerArgumentWithTheNameAndPathUnquoted) {
-    const std::vector<std::string> expected{"-nowarn", "-gstart", "2006:03:15:01:00", "-tz", "+10:00",
+    const std::vector<std::string> expected{"-nowarn", "-gstart", "2006:03:15:00:00", "-tz", "+10:00",
                                             "-location", "Sydney, Australia", "-units", "m", "-text", "1",
                                             "-csv", "-textfile", "/data dir/WXTIDE32.INF"};
     EXPECT_EQ(TideProgramArguments(Sydney(), "/data dir/WXTIDE32.INF"), expected);

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/ZoneInForce.h"
+#include "solunar/TideDay.h"
 #include "solunar/TideLevels.h"
 #include "solunar/TideRun.h"
 
@@ -92,9 +94,9 @@ TEST(TideStatusWithoutRun, NotInstalledComesBeforeTheLastYear) {
     EXPECT_EQ(TideStatusWithoutRun("\"/bin/tide\"", 2037), "");
 }
 
-TEST(ReadTideLevels, KeepsOnlyLevelsWithinTheDayInOrder) {
+TEST(ReadTideLevels, KeepsOnlyLevelsWithinTheRunInOrder) {
     const TideCurve c =
-        ReadTideLevels("Minutes,Speed (knots)\r\n0,1.5\r\n10,x\r\n20,2\r\n15,9\r\n30,-0.5\r\n2000,1\r\n");
+        ReadTideLevels("Minutes,Speed (knots)\r\n0,1.5\r\n10,x\r\n20,2\r\n15,9\r\n30,-0.5\r\n50000,1\r\n");
     EXPECT_TRUE(c.Current);
     ASSERT_EQ(c.levels.size(), 3u);
     EXPECT_EQ(c.levels[1].Minutes, 20);
@@ -102,17 +104,19 @@ TEST(ReadTideLevels, KeepsOnlyLevelsWithinTheDayInOrder) {
     EXPECT_DOUBLE_EQ(c.levels[2].Value, -0.5);
     EXPECT_TRUE(ReadTideLevels("Eden,1,2\r\n0,1\r\n").levels.empty());
 
-    // Minutes 0..1440 and levels below 10000 either way.
+    // Minutes 0..31 days (a run's most) and levels below 10000 either way.
     const TideCurve edges = ReadTideLevels("Minutes,Height (m)\n-1,1\n0,9999.99\n1,10000\n2,-10000\n"
-                                           "3,nan\n+4,1\n 5 , -1 \n1440,-9999.99\n1441,1\n");
+                                           "3,nan\n+4,1\n 5 , -1 \n44640,-9999.99\n44641,1\n");
     EXPECT_FALSE(edges.Current);
     ASSERT_EQ(edges.levels.size(), 3u);
     EXPECT_EQ(edges.levels[0].Minutes, 0);
     EXPECT_DOUBLE_EQ(edges.levels[0].Value, 9999.99);
     EXPECT_EQ(edges.levels[1].Minutes, 5);
-    EXPECT_EQ(edges.levels[2].Minutes, 1440);
+    EXPECT_EQ(edges.levels[2].Minutes, 44640);
     EXPECT_DOUBLE_EQ(edges.levels[2].Value, -9999.99);
 }
+
+const ZoneChoice kSydneyFixed = FixedZone({600, false});
 
 // The answer of an earlier run must never be read as this run's.
 TEST(TideRunFiles, AStaleAnswerIsRemovedBeforeTheStart) {
@@ -121,44 +125,81 @@ TEST(TideRunFiles, AStaleAnswerIsRemovedBeforeTheStart) {
     const TideRunFiles files = TideRunFilesIn(folder);
     std::ofstream(files.textFile) << "Old Station,1,2\r\nh\r\n2006,3,15,6,12,1.5,H\r\n";
     std::ofstream(files.levelsFile) << "Minutes,Height (m)\r\n0,1\r\n";
-    ASSERT_EQ(ReadTideAnswer(files).table.WxtideDesc, "Old Station");
+    ASSERT_EQ(ReadTideAnswer(files, {2006, 3, 15}, ZoneInForce(kSydneyFixed)).table.WxtideDesc, "Old Station");
 
     ASSERT_TRUE(RemoveTideOutput(files));
-    const TideAnswer answer = ReadTideAnswer(files);
+    const TideAnswer answer = ReadTideAnswer(files, {2006, 3, 15}, ZoneInForce(kSydneyFixed));
     EXPECT_EQ(answer.table.WxtideDesc, kNoInformation);
     EXPECT_TRUE(answer.table.rows.empty());
     EXPECT_TRUE(answer.curve.levels.empty());
     std::filesystem::remove_all(folder);
 }
 
-// A three-day answer from 01:00 on 14 March: each day's events from 01:00 to
-// 01:00 the next day, under the answer's own first two lines.
-TEST(SplitTideAnswer, EachDayGetsItsEventsFromOneToOne) {
-    const std::string head = std::string("Sydney Fort Denison, Australia,-33.85,151.23\r\n") + kHeading;
-    const std::string text = head +
-                             "2026,03,14,01,01,1.50,H\r\n"
-                             "2026,03,14,23,59,0.40,L\r\n"
-                             "2026,03,15,00,59,1.20,H\r\n"  // before 01:00: still the 14th's
-                             "2026,03,15,18,17,0.53,L\r\n"
-                             "2026,03,17,01,00,1.10,H\r\n";  // the span's end: the 16th's, rounded up
-    const auto days = SplitTideAnswer(text, {2026, 3, 14}, 3);
-    ASSERT_TRUE(days);
-    ASSERT_EQ(days->size(), 3u);
-    EXPECT_EQ((*days)[0], head + "2026,03,14,01,01,1.50,H\r\n2026,03,14,23,59,0.40,L\r\n2026,03,15,00,59,1.20,H\r\n");
-    EXPECT_EQ((*days)[1], head + "2026,03,15,18,17,0.53,L\r\n");
-    EXPECT_EQ((*days)[2], head + "2026,03,17,01,00,1.10,H\r\n");
-    EXPECT_EQ(ReadTideTable(*(*days)[1]).rows.size(), 1u);
+namespace {
+
+// The split as a day's run is asked: from the first day's midnight, in the
+// offset that reads it there.
+std::optional<std::vector<std::optional<std::string>>> Split(const std::string& text, const LocalDate& first,
+                                                             int days, const ZoneChoice& choice) {
+    const ZoneInForce zone(choice);
+    return SplitTideAnswer(text, first, days, TideDaysClockOf(first, days, zone), zone);
 }
 
-// Shown at 01:00 between two days, an event may have been either day's:
+
+}  // namespace
+
+// The day the clocks go back at Brest lasts 25 hours: its curve runs 1500
+// real minutes of the two days' levels asked, with the change an hour after
+// the day's third.
+TEST(TideRunFiles, AClockChangeDaysCurveRunsItsRealHours) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "corvane-tide-run-change-test";
+    std::filesystem::create_directories(folder);
+    const TideRunFiles files = TideRunFilesIn(folder);
+    std::ofstream(files.textFile) << "Brest, France,1,2\r\n" << kHeading << "2026,10,25,03,30,6.5,H\r\n";
+    {
+        std::ofstream levels(files.levelsFile);
+        levels << "Minutes,Height (m)\r\n";
+        for (int minute = 0; minute <= 2880; minute += 10) levels << minute << ",1.0\r\n";
+    }
+    const TideAnswer answer = ReadTideAnswer(files, {2026, 10, 25}, ZoneInForce({"Europe/Paris", {}}));
+    ASSERT_EQ(answer.table.rows.size(), 1u);
+    EXPECT_EQ(answer.table.rows[0].TimeLabel, "02:30") << "after the change: CET";
+    EXPECT_EQ(answer.curve.DayMinutes, 1500);
+    EXPECT_EQ(answer.curve.levels.back().Minutes, 1500);
+    ASSERT_EQ(answer.curve.Shifts.size(), 1u);
+    EXPECT_EQ(answer.curve.Shifts[0].RealMinute, 180);
+    EXPECT_EQ(answer.curve.Shifts[0].ShiftMinutes, -60);
+    std::filesystem::remove_all(folder);
+}
+
+// A three-day answer from midnight on 14 March: each day's events from its
+// midnight to the next, under the answer's own first two lines.
+TEST(SplitTideAnswer, EachDayGetsItsEventsFromMidnightToMidnight) {
+    const std::string head = std::string("Sydney Fort Denison, Australia,-33.85,151.23\r\n") + kHeading;
+    const std::string text = head +
+                             "2026,03,14,00,00,1.50,H\r\n"
+                             "2026,03,14,23,59,0.40,L\r\n"
+                             "2026,03,15,00,01,1.20,H\r\n"
+                             "2026,03,15,18,17,0.53,L\r\n"
+                             "2026,03,17,00,00,1.10,H\r\n";  // the span's end: the 16th's, rounded up
+    const auto days = Split(text, {2026, 3, 14}, 3, kSydneyFixed);
+    ASSERT_TRUE(days);
+    ASSERT_EQ(days->size(), 3u);
+    EXPECT_EQ((*days)[0], head + "2026,03,14,00,00,1.50,H\r\n2026,03,14,23,59,0.40,L\r\n");
+    EXPECT_EQ((*days)[1], head + "2026,03,15,00,01,1.20,H\r\n2026,03,15,18,17,0.53,L\r\n");
+    EXPECT_EQ((*days)[2], head + "2026,03,16,23,59,1.10,H\r\n");
+    EXPECT_EQ(ReadTideTable(*(*days)[1]).rows.size(), 2u);
+}
+
+// Shown at midnight between two days, an event may have been either day's:
 // both are left to be asked for alone; the other days stand.
-TEST(SplitTideAnswer, AnEventAtOneBetweenDaysLeavesBothDaysOpen) {
+TEST(SplitTideAnswer, AnEventAtMidnightBetweenDaysLeavesBothDaysOpen) {
     const std::string head = std::string("Station,1,2\r\n") + kHeading;
-    const auto days = SplitTideAnswer(head +
-                                          "2026,03,14,05,00,1.5,H\r\n"
-                                          "2026,03,15,01,00,0.4,L\r\n"
-                                          "2026,03,16,12,00,1.2,H\r\n",
-                                      {2026, 3, 13}, 4);
+    const auto days = Split(head +
+                                "2026,03,14,05,00,1.5,H\r\n"
+                                "2026,03,15,00,00,0.4,L\r\n"
+                                "2026,03,16,12,00,1.2,H\r\n",
+                            {2026, 3, 13}, 4, kSydneyFixed);
     ASSERT_TRUE(days);
     EXPECT_EQ((*days)[0], head);
     EXPECT_FALSE((*days)[1]);
@@ -166,16 +207,52 @@ TEST(SplitTideAnswer, AnEventAtOneBetweenDaysLeavesBothDaysOpen) {
     EXPECT_EQ((*days)[3], head + "2026,03,16,12,00,1.2,H\r\n");
 }
 
-TEST(SplitTideAnswer, AnythingButEventsInTheSpanIsNoSplit) {
+// The clocks change: the day lasts 23 or 25 hours, the run is asked in the
+// offset of its midnight (for two days where it lasts 25), and each event is
+// shown on the clock in force at its instant; nothing past the day's end.
+TEST(SplitTideAnswer, ClockChangeDaysHoldTheirRealHoursOnTheirOwnClocks) {
+    const std::string head = std::string("Station,1,2\r\n") + kHeading;
+    const struct {
+        const char* zone;
+        LocalDate date;
+        int runOffsetMinutes, runDays, dayMinutes;
+        std::string answer, expected;
+    } cases[] = {
+        // Brest, clocks back at 03:00 CEST: 01:00 UTC.
+        {"Europe/Paris", {2026, 10, 25}, 120, 2, 1500,
+         head + "2026,10,25,00,10,1.0,L\r\n2026,10,25,02,30,2.0,H\r\n2026,10,25,03,30,3.0,L\r\n"
+                "2026,10,26,00,30,4.0,H\r\n2026,10,26,00,59,5.0,L\r\n2026,10,26,01,00,6.0,H\r\n",
+         head + "2026,10,25,00,10,1.0,L\r\n2026,10,25,02,30,2.0,H\r\n2026,10,25,02,30,3.0,L\r\n"
+                "2026,10,25,23,30,4.0,H\r\n2026,10,25,23,59,5.0,L\r\n"},
+        // Seattle, clocks forward at 02:00 PST.
+        {"America/Los_Angeles", {2026, 3, 8}, -480, 1, 1380,
+         head + "2026,03,08,01,59,1.0,L\r\n2026,03,08,02,00,2.0,H\r\n2026,03,08,22,59,3.0,L\r\n"
+                "2026,03,08,23,00,4.0,H\r\n",
+         head + "2026,03,08,01,59,1.0,L\r\n2026,03,08,03,00,2.0,H\r\n2026,03,08,23,59,3.0,L\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.zone);
+        const ZoneInForce zone({c.zone, {}});
+        const TideDayClock clock = TideDaysClockOf(c.date, 1, zone);
+        EXPECT_EQ(clock.RunOffset.Total().count(), c.runOffsetMinutes);
+        EXPECT_EQ(clock.RunDays, c.runDays);
+        EXPECT_EQ(clock.Minutes(), c.dayMinutes);
+        const auto days = SplitTideAnswer(c.answer, c.date, 1, clock, zone);
+        ASSERT_TRUE(days);
+        EXPECT_EQ(days->front(), c.expected);
+    }
+}
+
+TEST(SplitTideAnswer, AnythingButEventsInTheRunIsNoSplit) {
     const std::string head = std::string("Station,1,2\r\n") + kHeading;
     for (const std::string& text : {std::string("ERROR: no tide station is named \"X\"\r\n"), std::string("Station\r\n"),
-                                    head + "2026,03,12,23,00,1.5,H\r\n", head + "2026,03,15,01,01,1.5,H\r\n",
+                                    head + "2026,03,12,23,59,1.5,H\r\n", head + "2026,03,15,00,01,1.5,H\r\n",
                                     head + "x,03,14,05,00,1.5,H\r\n", head + "2026,02,30,05,00,1.5,H\r\n",
                                     head + "\r\n", std::string("Station,1,2\r\n")}) {
-        EXPECT_FALSE(SplitTideAnswer(text, {2026, 3, 13}, 2)) << text;
+        EXPECT_FALSE(Split(text, {2026, 3, 13}, 2, kSydneyFixed)) << text;
     }
     // No events at all: every day has only the first two lines.
-    EXPECT_EQ(SplitTideAnswer(head, {2026, 3, 13}, 2), (std::vector<std::optional<std::string>>{head, head}));
+    EXPECT_EQ(Split(head, {2026, 3, 13}, 2, kSydneyFixed), (std::vector<std::optional<std::string>>{head, head}));
 }
 
 }  // namespace

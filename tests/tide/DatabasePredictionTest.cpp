@@ -169,6 +169,43 @@ TEST_F(DatabasePrediction, SubordinateStationFollowsItsReferenceWithItsOffsets) 
     }
 }
 
+// A day's events of tide and current stations, reference and subordinate,
+// as the build before the search passed over samples gave them (times to
+// the minute in UTC, levels in metres or knots): a change of the search or
+// of the offsets that moves one fails here.
+TEST_F(DatabasePrediction, EventsOfEachKindOfStationStayWhereTheyWere) {
+    struct Event {
+        int hour, minute;
+        double level;
+        const char* code;
+    };
+    const struct {
+        const char* name;
+        std::vector<Event> events;
+    } cases[] = {
+        {"Seattle, Puget Sound, Washington",
+         {{4, 16, 2.22, "L"}, {7, 42, 2.49, "H"}, {14, 42, 0.22, "L"}, {22, 51, 3.18, "H"}}},
+        {"Smith Island, Strait of Juan de Fuca, Washington",
+         {{3, 29, 1.61, "L"}, {5, 46, 1.64, "H"}, {13, 27, 0.10, "L"}, {22, 27, 2.04, "H"}}},
+        {"Admiralty Inlet (off Bush Point) (Depth 29ft), Washington Current",
+         {{3, 8, -1.23, "E"}, {12, 13, -2.39, "E"}, {15, 35, 0.00, "S"}, {18, 29, 1.79, "F"}, {22, 8, 0.00, "S"}}},
+        {"Lawrence Point, Orcas Island, 1.3 nm NE of (Depth 36.7ft), Washington Current",
+         {{0, 40, 0.00, "S"}, {2, 19, -0.26, "E"}, {13, 19, -1.40, "E"}, {16, 42, 0.00, "S"}, {20, 40, 2.21, "F"}}},
+    };
+    const double from = SecondsFromCivil({2003, 9, 21, 0, 0});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<TideEvent> events = PredictEvents(Station(c.name), from, from + kDay);
+        ASSERT_EQ(events.size(), c.events.size());
+        for (std::size_t i = 0; i < events.size(); ++i) {
+            const Event& expected = c.events[i];
+            EXPECT_NEAR(events[i].utcSeconds, from + expected.hour * kHour + expected.minute * 60.0, 30.0) << i;
+            EXPECT_NEAR(events[i].level, expected.level, 0.005 + 1e-9) << i;
+            EXPECT_EQ(EventCode(events[i].type), expected.code) << i;
+        }
+    }
+}
+
 TEST_F(DatabasePrediction, YearsBeyondTheTablesAreNotCovered) {
     const PredictionStation station = Station("Seattle, Puget Sound, Washington");
     EXPECT_TRUE(CoversSpan(station, SecondsFromCivil({2100, 12, 30, 0, 0}), SecondsFromCivil({2100, 12, 31, 0, 0})));

@@ -321,22 +321,44 @@ TEST_F(SolunarEffectWindowTest, BuiltInTideProgramGivesTheTableAndTheCurve) {
     EXPECT_EQ(Find<TideCurveView>("TideCurve").Curve().levels.size(), 145u);
 }
 
-// Sydney's clocks change in the small hours: the tide program runs with the
-// offset of the day's noon, and what falls before the change is shown in the
-// offset then in force, as the Sun and Moon window shows the day's events.
+// Brest's clocks go back at 03:00: the day's curve runs its 25 real hours
+// with the change marked, and its first high water is shown on the new time.
+TEST_F(SolunarEffectWindowTest, BuiltInTideProgramsCurveRunsAClockChangeDaysRealHours) {
+    keys::Write(store, keys::kLocationDesc, "Brest, France");
+    SaveZone({"Europe/Paris", {60, false}}, store);
+    state.SelectedDate = {2026, 10, 25};
+    Open("\"" CORVANE_TIDE_PROGRAM "\"");
+    WaitForAnswer();
+    EXPECT_EQ(Row(1), "04:01|6.49m / 21.29ft|H");
+    const solunar::TideCurve& curve = Find<TideCurveView>("TideCurve").Curve();
+    EXPECT_EQ(curve.DayMinutes, 1500);
+    ASSERT_EQ(curve.levels.size(), 151u);
+    EXPECT_EQ(curve.levels.back().Minutes, 1500);
+    ASSERT_EQ(curve.Shifts.size(), 1u);
+    EXPECT_EQ(curve.Shifts[0].RealMinute, 180);
+    EXPECT_EQ(curve.Shifts[0].ShiftMinutes, -60);
+}
+
+// Sydney's clocks change in the small hours: the tide program runs from the
+// day's midnight in the offset then in force, for the two days a 25-hour day
+// needs, and each row is shown in the offset in force at its instant, as the
+// Sun and Moon window shows the day's events; nothing past the day's end.
 TEST_F(SolunarEffectWindowTest, OnAChangeDayRowsAndPeriodsFollowTheClocks) {
     struct Case {
         LocalDate date;
-        std::string rows;  // as the program answers them, on the noon's offset
+        std::string rows;  // as the program answers them, on the offset of the day's midnight
         std::vector<QString> shown;
     };
     const Case cases[] = {
-        // Back from +11 to +10 at 03:00: 01:30 on +10 was 02:30 on the clocks.
-        {{2026, 4, 5}, "2026,04,05,01,30,1.50,H\r\n2026,04,05,07,45,0.40,L\r\n",
+        // Back from +11 to +10 at 03:00: 08:45 on +11 is 07:45 on the clocks.
+        {{2026, 4, 5}, "2026,04,05,02,30,1.50,H\r\n2026,04,05,08,45,0.40,L\r\n",
          {"02:30|1.5m / 4.92ft|H", "07:45|0.4m / 1.31ft|L"}},
-        // Forward from +10 to +11 at 02:00: 00:40 on +11 was the day before; 01:40 was 00:40.
-        {{2026, 10, 4}, "2026,10,04,00,40,1.50,H\r\n2026,10,04,01,40,0.40,L\r\n2026,10,04,13,00,1.60,H\r\n",
-         {"00:40|0.4m / 1.31ft|L", "13:00|1.6m / 5.25ft|H", " | | "}},
+        // Forward from +10 to +11 at 02:00: 02:40 on +10 is 03:40; 23:00 on +10
+        // is the next day's midnight.
+        {{2026, 10, 4},
+         "2026,10,04,00,40,1.50,H\r\n2026,10,04,02,40,0.40,L\r\n2026,10,04,22,59,1.60,H\r\n"
+         "2026,10,04,23,00,0.50,L\r\n",
+         {"00:40|1.5m / 4.92ft|H", "03:40|0.4m / 1.31ft|L", "23:59|1.6m / 5.25ft|H", " | | "}},
     };
     for (const Case& c : cases) {
         SaveZone({"Australia/Sydney", {600, false}}, store);

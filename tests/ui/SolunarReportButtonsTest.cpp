@@ -136,7 +136,7 @@ TEST_F(SolunarReportButtons, SolunarEffectReportFillsTheInstalledTemplate) {
     ASSERT_EQ(desktop.openedUrls, QList<QUrl>{PageUrl("solunar_report.html")});
     const std::string page = Read(writable / "solunar_report.html");
     EXPECT_EQ(page.find('\n'), page.size() - 1) << "one line";
-    EXPECT_NE(page.find("<title>Solunar Effect Report for 15 March 2006</title>"), std::string::npos);
+    EXPECT_NE(page.find("<title>Solunar Report for 15 March 2006</title>"), std::string::npos);
     EXPECT_NE(page.find(Text(effect, "WxtideDesc")), std::string::npos) << "the station or the tide program's status";
     EXPECT_NE(page.find("Fish &amp; Chips &lt;Bay&gt;"), std::string::npos);
     EXPECT_NE(page.find("Tidal range: Maximum"), std::string::npos);
