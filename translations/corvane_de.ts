@@ -15,6 +15,14 @@
         <source>&amp;Calendar page: the month on one landscape page with sun, moon, periods and tides</source>
         <translation>&amp;Kalenderblatt: der Monat auf einer Seite im Querformat mit Sonne, Mond, Perioden und Gezeiten</translation>
     </message>
+    <message>
+        <source>%1-%2 again</source>
+        <translation>%1-%2 noch einmal</translation>
+    </message>
+    <message>
+        <source>%1-%2 skipped</source>
+        <translation>%1-%2 übersprungen</translation>
+    </message>
 </context>
 <context>
     <name>corvane::ui::AboutWindow</name>
@@ -85,13 +93,6 @@
         <source>Calibrate from my journal</source>
         <translation>Aus meinem Fangbuch kalibrieren</translation>
     </message>
-    <message numerus="yes">
-        <source>From the catch rate of your %n trip(s) on each day after each phase, measured against your overall rate. Days without trips keep their setting.</source>
-        <translation>
-            <numerusform>Aus der Fangrate Ihrer %n Ausfahrt an jedem Tag nach jeder Phase, gemessen an Ihrer Gesamtrate. Tage ohne Ausfahrten behalten ihre Einstellung.</numerusform>
-            <numerusform>Aus der Fangrate Ihrer %n Ausfahrten an jedem Tag nach jeder Phase, gemessen an Ihrer Gesamtrate. Tage ohne Ausfahrten behalten ihre Einstellung.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>In force</source>
         <translation>Geltend</translation>
@@ -115,6 +116,17 @@
     <message>
         <source>First Quarter</source>
         <translation>Erstes Viertel</translation>
+    </message>
+    <message numerus="yes">
+        <source>From the catch rate of your %n trip(s) on each day after each phase, measured against your overall rate. Days with fewer than %1 trips keep their setting.</source>
+        <translation>
+            <numerusform>Aus der Fangrate Ihrer %n Ausfahrt an jedem Tag nach jeder Phase, gemessen an Ihrer Gesamtrate. Tage mit weniger als %1 Ausfahrten behalten ihre Einstellung.</numerusform>
+            <numerusform>Aus der Fangrate Ihrer %n Ausfahrten an jedem Tag nach jeder Phase, gemessen an Ihrer Gesamtrate. Tage mit weniger als %1 Ausfahrten behalten ihre Einstellung.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Trips on days 1 to 7</source>
+        <translation>Ausfahrten an den Tagen 1 bis 7</translation>
     </message>
 </context>
 <context>
@@ -216,6 +228,10 @@
             <numerusform>%n Ausfahrt, %1 Stunden, %2 gefangen</numerusform>
             <numerusform>%n Ausfahrten, %1 Stunden, %2 gefangen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The phase settings in force were calibrated from these same trips, so this verdict cannot test them: only trips logged since can.</source>
+        <translation>Die geltenden Phaseneinstellungen wurden aus genau diesen Ausfahrten kalibriert; dieses Urteil kann sie daher nicht prüfen, nur seitdem eingetragene Ausfahrten können es.</translation>
     </message>
 </context>
 <context>
@@ -344,16 +360,6 @@
         <translation>Aus&amp;wertung</translation>
     </message>
     <message>
-        <source>The journal cannot be opened:
-%1</source>
-        <translation>Das Fangbuch kann nicht geöffnet werden:
-%1</translation>
-    </message>
-    <message>
-        <source>The file %1 was not a journal this program can read. It has been kept as %2, and a new journal begun.</source>
-        <translation>Die Datei %1 war kein Fangbuch, das dieses Programm lesen kann. Sie wurde als %2 aufbewahrt und ein neues Fangbuch begonnen.</translation>
-    </message>
-    <message>
         <source>Remove the trip of %1 at %2?</source>
         <translation>Die Ausfahrt vom %1 um %2 entfernen?</translation>
     </message>
@@ -372,6 +378,37 @@
     <message>
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>The journal cannot be changed:
+%1</source>
+        <translation>Das Fangbuch kann nicht geändert werden:
+%1</translation>
+    </message>
+    <message>
+        <source>The file %1 was a damaged journal. It has been kept as %2, and a new journal begun.</source>
+        <translation>Die Datei %1 war ein beschädigtes Fangbuch. Sie wurde als %2 aufbewahrt, und ein neues Fangbuch wurde begonnen.</translation>
+    </message>
+    <message>
+        <source>The journal cannot be read:
+%1</source>
+        <translation>Das Fangbuch kann nicht gelesen werden:
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of these trips are in the journal already. Skip them and import the other %1?</source>
+        <translation>
+            <numerusform>%n dieser Ausfahrten steht schon im Fangbuch. Diese überspringen und die übrigen %1 importieren?</numerusform>
+            <numerusform>%n dieser Ausfahrten stehen schon im Fangbuch. Diese überspringen und die übrigen %1 importieren?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The trips cannot be exported onto %1, a file the journal is read from.</source>
+        <translation>Die Ausfahrten können nicht nach %1 exportiert werden, einer Datei, aus der das Fangbuch gelesen wird.</translation>
     </message>
 </context>
 <context>
@@ -585,6 +622,10 @@
     <message>
         <source>&amp;Notes</source>
         <translation>&amp;Notizen</translation>
+    </message>
+    <message>
+        <source>No position is known for %1: give its latitude and longitude.</source>
+        <translation>Für %1 ist keine Position bekannt: Geben Sie Breite und Länge an.</translation>
     </message>
 </context>
 <context>

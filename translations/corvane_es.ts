@@ -15,6 +15,14 @@
         <source>&amp;Calendar page: the month on one landscape page with sun, moon, periods and tides</source>
         <translation>&amp;Calendario: el mes en una página apaisada con sol, luna, períodos y mareas</translation>
     </message>
+    <message>
+        <source>%1-%2 again</source>
+        <translation>%1-%2 otra vez</translation>
+    </message>
+    <message>
+        <source>%1-%2 skipped</source>
+        <translation>%1-%2 omitidas</translation>
+    </message>
 </context>
 <context>
     <name>corvane::ui::AboutWindow</name>
@@ -85,13 +93,6 @@
         <source>Calibrate from my journal</source>
         <translation>Calibrar con mi diario</translation>
     </message>
-    <message numerus="yes">
-        <source>From the catch rate of your %n trip(s) on each day after each phase, measured against your overall rate. Days without trips keep their setting.</source>
-        <translation>
-            <numerusform>A partir del índice de capturas de su %n salida en cada día tras cada fase, comparado con su índice general. Los días sin salidas conservan su ajuste.</numerusform>
-            <numerusform>A partir del índice de capturas de sus %n salidas en cada día tras cada fase, comparado con su índice general. Los días sin salidas conservan su ajuste.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>In force</source>
         <translation>Vigente</translation>
@@ -115,6 +116,17 @@
     <message>
         <source>First Quarter</source>
         <translation>Cuarto creciente</translation>
+    </message>
+    <message numerus="yes">
+        <source>From the catch rate of your %n trip(s) on each day after each phase, measured against your overall rate. Days with fewer than %1 trips keep their setting.</source>
+        <translation>
+            <numerusform>A partir de la tasa de captura de su %n salida en cada día tras cada fase, medida frente a su tasa global. Los días con menos de %1 salidas conservan su ajuste.</numerusform>
+            <numerusform>A partir de la tasa de captura de sus %n salidas en cada día tras cada fase, medida frente a su tasa global. Los días con menos de %1 salidas conservan su ajuste.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Trips on days 1 to 7</source>
+        <translation>Salidas en los días 1 a 7</translation>
     </message>
 </context>
 <context>
@@ -216,6 +228,10 @@
             <numerusform>%n salida, %1 horas, %2 capturas</numerusform>
             <numerusform>%n salidas, %1 horas, %2 capturas</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The phase settings in force were calibrated from these same trips, so this verdict cannot test them: only trips logged since can.</source>
+        <translation>Los ajustes de fase vigentes se calibraron con estas mismas salidas, así que este veredicto no puede ponerlos a prueba: solo pueden hacerlo las salidas registradas después.</translation>
     </message>
 </context>
 <context>
@@ -344,16 +360,6 @@
         <translation>E&amp;videncia</translation>
     </message>
     <message>
-        <source>The journal cannot be opened:
-%1</source>
-        <translation>No se puede abrir el diario:
-%1</translation>
-    </message>
-    <message>
-        <source>The file %1 was not a journal this program can read. It has been kept as %2, and a new journal begun.</source>
-        <translation>El archivo %1 no era un diario que este programa pueda leer. Se ha guardado como %2 y se ha empezado un diario nuevo.</translation>
-    </message>
-    <message>
         <source>Remove the trip of %1 at %2?</source>
         <translation>¿Quitar la salida del %1 a las %2?</translation>
     </message>
@@ -372,6 +378,37 @@
     <message>
         <source>CSV files (*.csv)</source>
         <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>The journal cannot be changed:
+%1</source>
+        <translation>No se puede modificar el diario:
+%1</translation>
+    </message>
+    <message>
+        <source>The file %1 was a damaged journal. It has been kept as %2, and a new journal begun.</source>
+        <translation>El archivo %1 era un diario dañado. Se ha guardado como %2 y se ha empezado un diario nuevo.</translation>
+    </message>
+    <message>
+        <source>The journal cannot be read:
+%1</source>
+        <translation>No se puede leer el diario:
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of these trips are in the journal already. Skip them and import the other %1?</source>
+        <translation>
+            <numerusform>%n de estas salidas ya está en el diario. ¿Omitirla e importar las otras %1?</numerusform>
+            <numerusform>%n de estas salidas ya están en el diario. ¿Omitirlas e importar las otras %1?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The trips cannot be exported onto %1, a file the journal is read from.</source>
+        <translation>No se pueden exportar las salidas sobre %1, un archivo del que se lee el diario.</translation>
     </message>
 </context>
 <context>
@@ -585,6 +622,10 @@
     <message>
         <source>&amp;Notes</source>
         <translation>&amp;Notas</translation>
+    </message>
+    <message>
+        <source>No position is known for %1: give its latitude and longitude.</source>
+        <translation>No se conoce la posición de %1: indique su latitud y longitud.</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,14 @@
         <source>&amp;Calendar page: the month on one landscape page with sun, moon, periods and tides</source>
         <translation>Page de &amp;calendrier : le mois sur une page à l’italienne avec soleil, lune, périodes et marées</translation>
     </message>
+    <message>
+        <source>%1-%2 again</source>
+        <translation>%1-%2 à nouveau</translation>
+    </message>
+    <message>
+        <source>%1-%2 skipped</source>
+        <translation>%1-%2 sautées</translation>
+    </message>
 </context>
 <context>
     <name>corvane::ui::AboutWindow</name>
@@ -85,13 +93,6 @@
         <source>Calibrate from my journal</source>
         <translation>Calibrer d’après mon journal</translation>
     </message>
-    <message numerus="yes">
-        <source>From the catch rate of your %n trip(s) on each day after each phase, measured against your overall rate. Days without trips keep their setting.</source>
-        <translation>
-            <numerusform>D’après le taux de prises de votre %n sortie pour chaque jour après chaque phase, comparé à votre taux global. Les jours sans sortie gardent leur réglage.</numerusform>
-            <numerusform>D’après le taux de prises de vos %n sorties pour chaque jour après chaque phase, comparé à votre taux global. Les jours sans sortie gardent leur réglage.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>In force</source>
         <translation>En vigueur</translation>
@@ -115,6 +116,17 @@
     <message>
         <source>First Quarter</source>
         <translation>Premier quartier</translation>
+    </message>
+    <message numerus="yes">
+        <source>From the catch rate of your %n trip(s) on each day after each phase, measured against your overall rate. Days with fewer than %1 trips keep their setting.</source>
+        <translation>
+            <numerusform>D’après le taux de prise de votre %n sortie pour chaque jour après chaque phase, comparé à votre taux global. Les jours de moins de %1 sorties gardent leur réglage.</numerusform>
+            <numerusform>D’après le taux de prise de vos %n sorties pour chaque jour après chaque phase, comparé à votre taux global. Les jours de moins de %1 sorties gardent leur réglage.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Trips on days 1 to 7</source>
+        <translation>Sorties des jours 1 à 7</translation>
     </message>
 </context>
 <context>
@@ -216,6 +228,10 @@
             <numerusform>%n sortie, %1 heures, %2 prises</numerusform>
             <numerusform>%n sorties, %1 heures, %2 prises</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The phase settings in force were calibrated from these same trips, so this verdict cannot test them: only trips logged since can.</source>
+        <translation>Les réglages de phase en vigueur ont été calibrés sur ces mêmes sorties&#xa0;: ce verdict ne peut donc pas les éprouver, seules les sorties notées depuis le peuvent.</translation>
     </message>
 </context>
 <context>
@@ -344,16 +360,6 @@
         <translation>&amp;Bilan</translation>
     </message>
     <message>
-        <source>The journal cannot be opened:
-%1</source>
-        <translation>Le journal ne peut pas être ouvert :
-%1</translation>
-    </message>
-    <message>
-        <source>The file %1 was not a journal this program can read. It has been kept as %2, and a new journal begun.</source>
-        <translation>Le fichier %1 n’était pas un journal que ce programme sait lire. Il a été conservé sous le nom %2 et un nouveau journal a été commencé.</translation>
-    </message>
-    <message>
         <source>Remove the trip of %1 at %2?</source>
         <translation>Supprimer la sortie du %1 à %2 ?</translation>
     </message>
@@ -372,6 +378,37 @@
     <message>
         <source>CSV files (*.csv)</source>
         <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>The journal cannot be changed:
+%1</source>
+        <translation>Le journal ne peut pas être modifié&#xa0;:
+%1</translation>
+    </message>
+    <message>
+        <source>The file %1 was a damaged journal. It has been kept as %2, and a new journal begun.</source>
+        <translation>Le fichier %1 était un journal endommagé. Il a été conservé sous le nom %2, et un nouveau journal a été commencé.</translation>
+    </message>
+    <message>
+        <source>The journal cannot be read:
+%1</source>
+        <translation>Le journal ne peut pas être lu&#xa0;:
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of these trips are in the journal already. Skip them and import the other %1?</source>
+        <translation>
+            <numerusform>%n de ces sorties est déjà dans le journal. L’ignorer et importer les %1 autres&#xa0;?</numerusform>
+            <numerusform>%n de ces sorties sont déjà dans le journal. Les ignorer et importer les %1 autres&#xa0;?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The trips cannot be exported onto %1, a file the journal is read from.</source>
+        <translation>Les sorties ne peuvent pas être exportées vers %1, un fichier dont le journal est lu.</translation>
     </message>
 </context>
 <context>
@@ -585,6 +622,10 @@
     <message>
         <source>&amp;Notes</source>
         <translation>&amp;Notes</translation>
+    </message>
+    <message>
+        <source>No position is known for %1: give its latitude and longitude.</source>
+        <translation>Aucune position n’est connue pour %1&#xa0;: indiquez sa latitude et sa longitude.</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,14 @@
         <source>&amp;Calendar page: the month on one landscape page with sun, moon, periods and tides</source>
         <translation>Página de &amp;calendário: o mês em uma página paisagem com sol, lua, períodos e marés</translation>
     </message>
+    <message>
+        <source>%1-%2 again</source>
+        <translation>%1-%2 de novo</translation>
+    </message>
+    <message>
+        <source>%1-%2 skipped</source>
+        <translation>%1-%2 puladas</translation>
+    </message>
 </context>
 <context>
     <name>corvane::ui::AboutWindow</name>
@@ -85,13 +93,6 @@
         <source>Calibrate from my journal</source>
         <translation>Calibrar pelo meu diário</translation>
     </message>
-    <message numerus="yes">
-        <source>From the catch rate of your %n trip(s) on each day after each phase, measured against your overall rate. Days without trips keep their setting.</source>
-        <translation>
-            <numerusform>Pela taxa de capturas da sua %n pescaria em cada dia após cada fase, comparada com a sua taxa geral. Dias sem pescarias mantêm seu ajuste.</numerusform>
-            <numerusform>Pela taxa de capturas das suas %n pescarias em cada dia após cada fase, comparada com a sua taxa geral. Dias sem pescarias mantêm seu ajuste.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>In force</source>
         <translation>Em vigor</translation>
@@ -115,6 +116,17 @@
     <message>
         <source>First Quarter</source>
         <translation>Quarto crescente</translation>
+    </message>
+    <message numerus="yes">
+        <source>From the catch rate of your %n trip(s) on each day after each phase, measured against your overall rate. Days with fewer than %1 trips keep their setting.</source>
+        <translation>
+            <numerusform>A partir da taxa de captura da sua %n pescaria em cada dia após cada fase, comparada à sua taxa geral. Dias com menos de %1 pescarias mantêm sua configuração.</numerusform>
+            <numerusform>A partir da taxa de captura das suas %n pescarias em cada dia após cada fase, comparada à sua taxa geral. Dias com menos de %1 pescarias mantêm sua configuração.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Trips on days 1 to 7</source>
+        <translation>Pescarias nos dias 1 a 7</translation>
     </message>
 </context>
 <context>
@@ -216,6 +228,10 @@
             <numerusform>%n pescaria, %1 horas, %2 capturas</numerusform>
             <numerusform>%n pescarias, %1 horas, %2 capturas</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The phase settings in force were calibrated from these same trips, so this verdict cannot test them: only trips logged since can.</source>
+        <translation>As configurações de fase em vigor foram calibradas com estas mesmas pescarias, então este veredito não pode testá-las: só as pescarias registradas depois podem.</translation>
     </message>
 </context>
 <context>
@@ -344,16 +360,6 @@
         <translation>E&amp;vidências</translation>
     </message>
     <message>
-        <source>The journal cannot be opened:
-%1</source>
-        <translation>O diário não pode ser aberto:
-%1</translation>
-    </message>
-    <message>
-        <source>The file %1 was not a journal this program can read. It has been kept as %2, and a new journal begun.</source>
-        <translation>O arquivo %1 não era um diário que este programa consegue ler. Ele foi guardado como %2 e um novo diário foi iniciado.</translation>
-    </message>
-    <message>
         <source>Remove the trip of %1 at %2?</source>
         <translation>Remover a pescaria de %1 às %2?</translation>
     </message>
@@ -372,6 +378,37 @@
     <message>
         <source>CSV files (*.csv)</source>
         <translation>Arquivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>The journal cannot be changed:
+%1</source>
+        <translation>O diário não pode ser alterado:
+%1</translation>
+    </message>
+    <message>
+        <source>The file %1 was a damaged journal. It has been kept as %2, and a new journal begun.</source>
+        <translation>O arquivo %1 era um diário danificado. Ele foi guardado como %2, e um novo diário foi iniciado.</translation>
+    </message>
+    <message>
+        <source>The journal cannot be read:
+%1</source>
+        <translation>O diário não pode ser lido:
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of these trips are in the journal already. Skip them and import the other %1?</source>
+        <translation>
+            <numerusform>%n destas pescarias já está no diário. Pulá-la e importar as outras %1?</numerusform>
+            <numerusform>%n destas pescarias já estão no diário. Pulá-las e importar as outras %1?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The trips cannot be exported onto %1, a file the journal is read from.</source>
+        <translation>As pescarias não podem ser exportadas para %1, um arquivo do qual o diário é lido.</translation>
     </message>
 </context>
 <context>
@@ -585,6 +622,10 @@
     <message>
         <source>&amp;Notes</source>
         <translation>&amp;Notas</translation>
+    </message>
+    <message>
+        <source>No position is known for %1: give its latitude and longitude.</source>
+        <translation>Nenhuma posição é conhecida para %1: informe a latitude e a longitude.</translation>
     </message>
 </context>
 <context>
