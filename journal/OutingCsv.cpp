@@ -20,12 +20,15 @@ constexpr std::size_t kColumnsWithoutPositions = 7;
 using Fields = std::vector<std::string>;
 
 // Reads one record after another, field by field, counting lines; quoted
-// fields may span lines. A record never holds more than kOutingCsvFields
-// fields, nor a line more than kMaxCsvLineBytes bytes: past either the
-// record is refused and reading goes on at the next line.
+// fields may span lines. A record never holds more fields than the header
+// has columns (kOutingCsvFields for the header itself), nor a line more than
+// kMaxCsvLineBytes bytes: past either the record is refused and reading
+// goes on at the next line.
 class RecordReader {
 public:
     explicit RecordReader(std::string_view text) : text_(text) {}
+
+    void SetMostFields(std::size_t most) { mostFields_ = most; }
 
     bool AtEnd() const { return position_ >= text_.size(); }
     std::size_t Line() const { return line_; }
@@ -42,9 +45,9 @@ public:
             }
             if (auto taken = Take(); !taken) return Refused(taken.error());
             if (c == ',') {
-                if (fields.size() == kOutingCsvFields) {
-                    return Refused(Fail(ErrorCode::BadSyntax,
-                                        "has more than " + std::to_string(kOutingCsvFields) + " fields"));
+                if (fields.size() == mostFields_) {
+                    return Refused(
+                        Fail(ErrorCode::BadSyntax, "has more than " + std::to_string(mostFields_) + " fields"));
                 }
                 fields.emplace_back();
             } else if (c == '"' && fields.back().empty()) {
@@ -111,6 +114,7 @@ private:
     std::size_t position_ = 0;
     std::size_t line_ = 1;
     std::size_t lineBytes_ = 0;
+    std::size_t mostFields_ = kOutingCsvFields;
 };
 
 bool BlankRecord(const Fields& fields) { return fields.size() == 1 && fields[0].empty(); }
@@ -233,6 +237,7 @@ OutingCsv ParseOutingCsv(std::string_view bytes) {
         return csv;
     }
     const std::size_t columns = headerText == kOutingCsvHeader ? kOutingCsvFields : kColumnsWithoutPositions;
+    reader.SetMostFields(columns);
     while (!reader.AtEnd()) {
         const std::size_t line = reader.Line();
         const Result<Fields> fields = reader.Next();

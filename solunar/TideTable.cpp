@@ -6,6 +6,7 @@
 
 #include "base/Numbers.h"
 #include "base/ShortText.h"
+#include "files/TextEncoding.h"
 #include "solunar/DisplayFormats.h"
 #include "solunar/TideQuery.h"
 
@@ -19,33 +20,10 @@ constexpr double kFeetPerMetre = 39.370079 / 12;
 constexpr double kLargestNumber = 1e6;
 constexpr std::size_t kRecordFields = 7;
 
-bool IsValidUtf8(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        const std::size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-        if (length == 0 || i + length > text.size()) return false;
-        for (std::size_t k = 1; k < length; ++k) {
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
-        }
-        i += length;
-    }
-    return true;
-}
-
+// The tide program's answers carry the database's ISO-8859-1 names; an
+// answer already in UTF-8 is kept as it is.
 std::string Utf8Of(std::string_view text) {
-    if (IsValidUtf8(text)) return std::string(text);
-    std::string utf8;
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c < 0x80) {
-            utf8 += ch;
-        } else {
-            utf8 += static_cast<char>(0xC0 | (c >> 6));
-            utf8 += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return utf8;
+    return files::IsValidUtf8(text) ? std::string(text) : files::Utf8FromLatin1(text);
 }
 
 std::vector<std::string_view> Lines(std::string_view text) {

@@ -21,17 +21,21 @@ Outing MakeOuting(LocalDate date, int start, double hours, int caught, std::stri
 }
 
 TEST(OutingCsv, RoundTripKeepsCommasQuotesLineBreaksAndNonAscii) {
-    const JournalPlace wharf{"Wharf, \"north\" end", -33.5, 151.25};
-    const JournalPlace sydney{"Sydney, Australia", -33.8667, 151.2167};
+    // The places with their clocks as the zone column writes them.
+    const JournalPlace wharf{"Wharf, \"north\" end", -33.5, 151.25, {"Australia/Sydney", {}}};
+    const JournalPlace sydney{"Sydney, Australia", -33.8667, 151.2167, FixedZone({600, true})};
     const std::vector<Outing> outings{
         MakeOuting({2026, 3, 14}, 5 * 60 + 30, 2.25, 3, "Bream, yellowfin", wharf, "said \"wait\"\nthen bit"),
         MakeOuting({2026, 3, 15}, 0, 1.0 / 3, 0, "Gründling 鲷鱼 Ōkami", sydney, ""),
         MakeOuting({2100, 12, 31}, 23 * 60 + 59, 24, 100000, "", sydney, "a,b,c"),
-        MakeOuting({2026, 3, 16}, 60, 1, 2, "=cmd|' /C calc'!A0", {"@home", 1, 2}, "-12.5 kg\tthen +2"),
+        MakeOuting({2026, 3, 16}, 60, 1, 2, "=cmd|' /C calc'!A0", {"@home", 1, 2, FixedZone({-210, false})},
+                   "-12.5 kg\tthen +2"),
     };
     std::ostringstream text;
     WriteOutingCsv(outings, text);
-    EXPECT_NE(text.str().find(",'=cmd|' /C calc'!A0,'@home,'-12.5 kg\tthen +2\r\n"), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find(",'=cmd|' /C calc'!A0,'@home,'-12.5 kg\tthen +2,1,2,-03:30\r\n"), std::string::npos)
+        << text.str();
+    EXPECT_NE(text.str().find(",-33.8667,151.2167,'+10:00 DST\r\n"), std::string::npos) << text.str();
 
     const OutingCsv read = ParseOutingCsv(text.str());
     ASSERT_TRUE(read.Problems.empty()) << DescribeProblem(read.Problems.front());
@@ -84,7 +88,9 @@ TEST(OutingCsv, ProblemsNameTheLineAndTheField) {
 
 TEST(OutingCsv, RefusesAnotherHeaderAndAnUnclosedQuote) {
     EXPECT_EQ(DescribeProblem(ParseOutingCsv("name,lat,lon\n").Problems.at(0)),
-              "line 1: the first line must be the header date,start,hours,catch,species,location,notes");
+              "line 1: the first line must be the header "
+              "date,start,hours,catch,species,location,notes,latitude,longitude,zone (the last three columns may be "
+              "left out)");
     EXPECT_FALSE(ParseOutingCsv("").Problems.empty());
     const OutingCsv unclosed = ParseOutingCsv(
         "date,start,hours,catch,species,location,notes\n"
@@ -96,7 +102,7 @@ TEST(OutingCsv, RefusesAnotherHeaderAndAnUnclosedQuote) {
 
 // Each record is refused on its own and reading goes on at the next line.
 TEST(OutingCsv, HostileRecordsAreRefusedNamingTheirLine) {
-    const std::string header = std::string(kOutingCsvHeader) + "\n";
+    const std::string header = std::string(kOutingCsvHeaderWithoutPositions) + "\n";
     const std::string good = "2026-03-02,06:00,2,1,Bream,,\n";
     const std::string start = "2026-03-01,06:00,2,1,,,";
     const struct {
@@ -127,7 +133,8 @@ TEST(OutingCsv, HostileRecordsAreRefusedNamingTheirLine) {
 
 TEST(OutingCsv, TabsAndLineBreaksInNotesAreText) {
     const OutingCsv read =
-        ParseOutingCsv(std::string(kOutingCsvHeader) + "\n2026-03-01,06:00,2,1,Bream\tred,,\"one\r\ntwo\tthree\"\n");
+        ParseOutingCsv(std::string(kOutingCsvHeaderWithoutPositions) +
+                       "\n2026-03-01,06:00,2,1,Bream\tred,,\"one\r\ntwo\tthree\"\n");
     ASSERT_TRUE(read.Problems.empty()) << DescribeProblem(read.Problems.front());
     EXPECT_EQ(read.Outings.at(0).Fields.Species, "Bream\tred");
     EXPECT_EQ(read.Outings.at(0).Fields.Notes, "one\ntwo\tthree");
@@ -136,7 +143,7 @@ TEST(OutingCsv, TabsAndLineBreaksInNotesAreText) {
 // UTF-8 is read as UTF-8, and a file that is not UTF-8 is refused whole at
 // its first bad line: never read as another encoding.
 TEST(OutingCsv, AFileThatIsNotUtf8IsRefusedNamingItsFirstBadLine) {
-    const std::string header = std::string(kOutingCsvHeader) + "\n";
+    const std::string header = std::string(kOutingCsvHeaderWithoutPositions) + "\n";
     const OutingCsv utf8 = ParseOutingCsv(header + "2026-03-01,06:00,2,1,,Caf\xC3\xA9,\n");
     ASSERT_TRUE(utf8.Problems.empty());
     EXPECT_EQ(utf8.Outings.at(0).Location, "Caf\xC3\xA9");

@@ -15,24 +15,12 @@ cleanup() {
 }
 trap cleanup EXIT
 source "$(dirname "$0")/private_home.sh"
+source "$(dirname "$0")/virtual_display.sh"
 use_private_home "$work"
 unset QT_QPA_PLATFORM
 
-# -displayfd lets the server pick a free display itself, so parallel runs
-# never race for the same number. -noreset: by default the server resets
-# when its last client leaves, and a client connecting meanwhile is refused.
-exec 3<> <(:)
-Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-display=
-read -r -t 60 display <&3 || true
-[[ "$display" =~ ^[0-9]+$ ]] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=:$display
-# Wait until the server answers, so a busy machine cannot start the program first.
-for _ in $(seq 1 300); do
-  xwininfo -root >/dev/null 2>&1 && break
-  sleep 0.1
-done
+start_virtual_display "$work"
+pids+=("$virtual_display_pid")
 
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 openbox_pid=$!

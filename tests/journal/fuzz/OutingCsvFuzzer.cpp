@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace corvane::journal;
     const OutingCsv read = ParseOutingCsv(std::string_view(reinterpret_cast<const char*>(data), size));
     if (read.Problems.size() > kMaxCsvProblems) std::abort();
-    const JournalPlace fallback{"Here", 1, 2};
+    // Its clock as the zone column writes a named zone back.
+    const JournalPlace fallback{"Here", 1, 2, {"Australia/Sydney", {}}};
     const PlacedOutings placed = PlaceOutings(
         read.Outings, [](std::string_view) { return std::optional<JournalPlace>(); }, fallback);
     for (const Outing& outing : placed.Outings) {
