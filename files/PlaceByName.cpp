@@ -43,13 +43,21 @@ std::string_view CountryPart(std::string_view name) {
     return comma == std::string_view::npos ? std::string_view{} : TrimBlanks(name.substr(comma + 1));
 }
 
+// A name of just an own part and a country, "Kure, Japan": one that adds
+// qualifiers of its own ("Kure, Okayama, Japan", a current's depth) names a
+// record the list may not hold, which the tide program is asked for as typed.
+bool OwnNameAndCountryOnly(std::string_view name) {
+    const std::size_t comma = name.find(',');
+    return comma == name.rfind(',') && TrimBlanks(name.substr(0, comma)) == OwnPart(name);
+}
+
 // "<station>, <country>" for a station listed with qualifiers because
 // another place of the country shares its name: the first in list order
 // whose own part and country agree, as the tide program answers that name.
 const PlaceEntry* StationByOwnName(std::string_view name, const PlaceList& stations) {
     const std::string_view own = OwnPart(name);
     const std::string_view country = CountryPart(name);
-    if (own.empty() || country.empty()) return nullptr;
+    if (own.empty() || country.empty() || !OwnNameAndCountryOnly(name)) return nullptr;
     const auto found = std::find_if(stations.begin(), stations.end(), [&](const PlaceEntry& e) {
         return SameName(OwnPart(e.name), own) && SameName(CountryPart(e.name), country);
     });

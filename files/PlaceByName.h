@@ -32,9 +32,9 @@ struct PlaceLists {
 PlaceLists ReadPlaceLists(const std::filesystem::path& dataFolder);
 
 // The place list's entry of that name, else the station list's (letter case
-// and surrounding blanks aside), else for "<station>, <country>" the first
-// station of that own name in that country, whatever qualifiers its listed
-// name adds; nothing when none of them is found.
+// and surrounding blanks aside), else for "<station>, <country>" (a name of
+// just those two parts) the first station of that own name in that country,
+// whatever qualifiers its listed name adds; nothing when none of them is found.
 std::optional<NamedPlace> FindNamedPlace(std::string_view name, const PlaceList& places, const PlaceList& stations);
 inline std::optional<NamedPlace> FindNamedPlace(std::string_view name, const PlaceLists& lists) {
     return FindNamedPlace(name, lists.places, lists.stations);

@@ -108,6 +108,75 @@ TEST(DayTides, WhatTheTableCannotShowIsTheWindowsStatusText) {
     EXPECT_NE(mistyped.err.find("corvane-cli stations TEXT"), std::string::npos) << mistyped.err;
 }
 
+// Each kind of station's events as --location names it, in UTC: reference
+// and subordinate, heights and currents, and a current's record at a depth
+// the station list does not hold, which must reach the tide program as
+// typed rather than as the listed depth. Taken from a build before names
+// were looked up by their own part and country.
+TEST(DayTides, EachKindOfStationAsNamed) {
+    struct Row {
+        const char* time;
+        const char* type;
+        double value;  // metres or knots
+    };
+    const struct {
+        const char* location;
+        const char* date;
+        std::vector<Row> rows;
+    } cases[] = {
+        {"Seattle, Puget Sound, Washington", "2003-09-22",
+         {{"04:45", "L", 2.05}, {"08:52", "H", 2.59}, {"15:39", "L", 0.09}, {"23:19", "H", 3.27}}},
+        {"Seattle, Puget Sound, Washington", "2003-09-23",
+         {{"05:07", "L", 1.83}, {"09:50", "H", 2.76}, {"16:28", "L", -0.02}, {"23:43", "H", 3.35}}},
+        {"Smith Island, Strait of Juan de Fuca, Washington", "2003-09-22",
+         {{"03:34", "L", 1.54}, {"07:10", "H", 1.65}, {"14:21", "L", 0.03}, {"22:51", "H", 2.06}}},
+        {"Smith Island, Strait of Juan de Fuca, Washington", "2003-09-23",
+         {{"03:41", "L", 1.42}, {"08:24", "H", 1.71}, {"15:08", "L", -0.01}, {"23:11", "H", 2.07}}},
+        {"Lawrence Point, Orcas Island, 1.3 nm NE of (Depth 89.2ft), Washington Current", "2003-09-22",
+         {{"02:13", "S", 0}, {"03:40", "E", -0.14}, {"14:35", "E", -1.76}, {"17:48", "S", 0}, {"21:20", "F", 2.18}}},
+        {"Lawrence Point, Orcas Island, 1.3 nm NE of (Depth 89.2ft), Washington Current", "2003-09-23",
+         {{"02:34", "S", 0},
+          {"04:08", "E", -0.22},
+          {"05:53", "S", 0},
+          {"08:21", "F", 0.22},
+          {"10:05", "S", 0},
+          {"15:24", "E", -1.97},
+          {"18:39", "S", 0},
+          {"22:08", "F", 2.23}}},
+        {"Smith Island, 1.4 miles SSW of, Strait of Juan de Fuca, Washington Current", "2003-09-22",
+         {{"02:33", "E", -0.51},
+          {"06:07", "S", 0},
+          {"07:26", "F", 0.15},
+          {"08:52", "S", 0},
+          {"13:18", "E", -0.97},
+          {"16:55", "S", 0},
+          {"19:56", "F", 0.85},
+          {"23:30", "S", 0}}},
+        {"Smith Island, 1.4 miles SSW of, Strait of Juan de Fuca, Washington Current", "2003-09-23",
+         {{"03:01", "E", -0.64},
+          {"06:32", "S", 0},
+          {"08:12", "F", 0.28},
+          {"10:01", "S", 0},
+          {"14:13", "E", -1.06},
+          {"17:43", "S", 0},
+          {"20:36", "F", 0.95}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.location) + " " + c.date);
+        const DayRun run = Day({c.date, "--location", c.location, "--tz", "UTC", "--time", "12:00", "--tides"});
+        ASSERT_EQ(run.status, 0) << run.err;
+        const nlohmann::json& rows = run.json["tide"]["rows"];
+        ASSERT_EQ(rows.size(), c.rows.size()) << rows;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(rows[i]["time"].get<std::string>(), c.rows[i].time) << i;
+            EXPECT_EQ(rows[i]["type"].get<std::string>(), c.rows[i].type) << i;
+            const double value = rows[i].contains("speed_knots") ? rows[i]["speed_knots"].get<double>()
+                                                                 : rows[i]["height_m"].get<double>();
+            EXPECT_DOUBLE_EQ(value, c.rows[i].value) << i;
+        }
+    }
+}
+
 TEST(DayTides, StationsByNameOrNearAPoint) {
     MemorySettingsStore store;
     const auto run = [&store](std::vector<std::string> args) {

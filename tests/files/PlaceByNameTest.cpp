@@ -25,6 +25,9 @@ const PlaceList kStations = {
     Entry("Kure, Hiroshima, Japan", 34.24, 132.55, "Asia/Tokyo", PlaceKind::TideStation),
     Entry("Kure, Kochi, Japan", 33.33, 133.24, "Asia/Tokyo", PlaceKind::TideStation),
     Entry("Naze, Japan", 28.38, 129.5, "Asia/Tokyo", PlaceKind::TideStation),
+    // One depth of a current station's records is listed.
+    Entry("Narrows (Depth 8.7ft), Washington Current", 47.27, -122.55, "America/Los_Angeles",
+          PlaceKind::CurrentStation),
 };
 
 }  // namespace
@@ -60,6 +63,11 @@ TEST(PlaceByName, TheStationGivingAPlaceItsTides) {
     EXPECT_EQ(TideStationOfPlace("Sydney Heads current", lists), "Sydney Heads current");
     EXPECT_EQ(TideStationOfPlace("Alice Springs, Australia", lists), std::nullopt);
     EXPECT_EQ(TideStationOfPlace("Gotham", lists), "Gotham") << "the tide program may know it";
+    // A record the list does not hold, beside one it does, is asked for as
+    // typed: another depth's currents, another place of a shared name.
+    EXPECT_EQ(TideStationOfPlace("Narrows (Depth 30.2ft), Washington Current", lists),
+              "Narrows (Depth 30.2ft), Washington Current");
+    EXPECT_EQ(TideStationOfPlace("Kure, Okayama, Japan", lists), "Kure, Okayama, Japan");
 }
 
 TEST(PlaceByName, FarFromAnyStationThereAreNoTidesAndAnUnlistedNameIsNothing) {
@@ -85,6 +93,10 @@ TEST(PlaceByName, AStationByItsOwnNameAndCountry) {
         {"Esashiko, Japan", "Esashiko (41.87N 140.13E), Hokkaido, Japan"},
         {"Esashiko (44.94N 142.59E), Hokkaido, Japan", "Esashiko (44.94N 142.59E), Hokkaido, Japan"},
         {"Kure, Korea", nullptr},
+        // Qualifiers of its own name a record the list may not hold.
+        {"Kure, Okayama, Japan", nullptr},
+        {"Esashiko (44.00N 141.00E), Japan", nullptr},
+        {"Narrows (Depth 30.2ft), Washington Current", nullptr},
         {"Kure", nullptr},
         {"Kur, Japan", nullptr},
         {", Japan", nullptr},
