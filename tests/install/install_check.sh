@@ -53,6 +53,7 @@ for file in CREDITS LICENSE WXTIDE32.DAT station-details.tsv location.csv tides-
   phasetimings.html solunareffect.html reports.html tides.html glossary.html; do
   expected+=("share/corvane/$file")
 done
+for language in de es fr pt_BR; do expected+=("share/corvane/translations/corvane_$language.qm"); done
 for picture in main-window main-window-compact sun-and-moon solunar-effect day-report categories phase-settings \
   phase-settings-calculate time-zone location report-headings setup-guide; do
   expected+=("share/corvane/pictures/$picture.png" "share/corvane/pictures/$picture@2x.png")
