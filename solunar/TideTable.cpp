@@ -103,7 +103,7 @@ TideTable ReadTideTable(std::string_view fileText) {
     table.WxtideDesc = std::string(first.substr(0, comma));
     for (std::size_t l = 2; l < lines.size(); ++l) {
         if (TrimBlanks(lines[l]).empty()) continue;
-        if (table.rows.size() == kTideTableRows) break;  // the first eight are shown
+        if (table.rows.size() == kTideTableRows) break;
         const std::vector<std::string_view> fields = Fields(lines[l]);
         if (fields.size() < kRecordFields) break;
         const std::optional<double> hour = Number(fields[3]);

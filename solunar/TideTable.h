@@ -15,7 +15,10 @@ inline constexpr const char* kNoInformation = "No information available";
 inline constexpr const char* kInformationUntil2037 = "Information until 2037";
 inline constexpr const char* kWxtideNotInstalled = "WXTIDE32 Not Installed";
 
-inline constexpr std::size_t kTideTableRows = 8;  // two groups of four on the window
+// A day of currents from midnight to midnight (25 hours on the day the
+// clocks go back) holds up to ten or eleven events; the window shows them in
+// groups of four, one group at a time.
+inline constexpr std::size_t kTideTableRows = 12;
 inline constexpr std::size_t kTideRowsShown = 4;
 
 struct TideRow {
@@ -31,7 +34,7 @@ struct TideRow {
 struct TideTable {
     std::string WxtideDesc;       // station name, status text or the program's ERROR line
     std::string HeightORCurrent;  // "Height", "Current", or empty when no row was read
-    std::vector<TideRow> rows;    // in file order, at most eight
+    std::vector<TideRow> rows;    // in file order, at most kTideTableRows
     bool CurrentNext = false;     // a current event beyond the first four
 };
 

@@ -11,6 +11,7 @@
 #include <QSlider>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/UserSettings.h"
 #include "format/DayTexts.h"
@@ -288,7 +289,7 @@ QGroupBox* SolunarEffectWindow::BuildTideFrame() {
     range->addWidget(rangeGauge_, 0, Qt::AlignHCenter);
     range->addStretch(1);
 
-    // Rows 5 to 8 lie over rows 1 to 4; one group of four shows at a time.
+    // Rows 5 to 8 and 9 to 12 lie over rows 1 to 4; one group of four shows at a time.
     auto* table = new QGridLayout;
     table->setHorizontalSpacing(2);
     table->setVerticalSpacing(2);
@@ -581,11 +582,7 @@ void SolunarEffectWindow::ShowTideAnswer(const solunar::TideAnswer& ranAnswer) {
     shownTide_ = table;
     tideDescription_->setText(Q(table.WxtideDesc));
     if (!table.HeightORCurrent.empty()) tideHeading_->setText(Q(table.HeightORCurrent));
-    for (std::size_t n = 0; n < tideRows_.size(); ++n) {
-        for (QLabel* label : {tideRows_[n].time, tideRows_[n].height, tideRows_[n].type}) {
-            label->setVisible(n < solunar::kTideRowsShown);
-        }
-    }
+    ShowTideGroup(0);
     nextTideRows_->setVisible(table.CurrentNext);
     for (std::size_t n = 0; n < table.rows.size(); ++n) {
         const solunar::TideRow& row = table.rows[n];
@@ -601,12 +598,21 @@ void SolunarEffectWindow::ShowTideAnswer(const solunar::TideAnswer& ranAnswer) {
     emit tidesShown();
 }
 
+void SolunarEffectWindow::ShowTideGroup(std::size_t group) {
+    tideGroup_ = group;
+    for (std::size_t n = 0; n < tideRows_.size(); ++n) {
+        for (QLabel* label : {tideRows_[n].time, tideRows_[n].height, tideRows_[n].type}) {
+            label->setVisible(n / solunar::kTideRowsShown == group);
+        }
+    }
+}
+
 void SolunarEffectWindow::ShowOtherTideRows() {
     nextTideRows_->setDown(true);
     buttonRestore_.start();
-    for (const TideRowLabels& row : tideRows_) {
-        for (QLabel* label : {row.time, row.height, row.type}) label->setVisible(label->isHidden());
-    }
+    const std::size_t rows = shownTide_ ? shownTide_->rows.size() : 0;
+    const std::size_t groups = std::max<std::size_t>(1, (rows + solunar::kTideRowsShown - 1) / solunar::kTideRowsShown);
+    ShowTideGroup((tideGroup_ + 1) % groups);
 }
 
 void SolunarEffectWindow::ShowTideError() {

@@ -58,6 +58,7 @@ public:
     // Stores the lengths, the shift and the window's place, and closes.
     void StoreAndClose();
     // Shows the other group of four tide rows.
+    // The next group of four tide rows, after the last the first again.
     void ShowOtherTideRows();
     // An error line from the tide program is repeated in a message.
     void ShowTideError();
@@ -113,6 +114,7 @@ private:
     const std::optional<files::NamedPlace>& ListedPlace();
     void RefreshTides();
     void ClearTideTable(const QString& desc);
+    void ShowTideGroup(std::size_t group);
     void ShowTideAnswer(const solunar::TideAnswer& answer);
 
     SettingsModel& settings_;
@@ -153,6 +155,7 @@ private:
     RangeGauge* rangeGauge_ = nullptr;
     TideCurveView* tideCurve_ = nullptr;
     std::array<TideRowLabels, solunar::kTideTableRows> tideRows_{};
+    std::size_t tideGroup_ = 0;  // the group of four rows on show
     QLabel* tideHeading_ = nullptr;  // "Height" or "Current"
     QLabel* tideDescription_ = nullptr;
     QLabel* tideStation_ = nullptr;  // the station giving a listed place its tides

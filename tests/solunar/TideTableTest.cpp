@@ -69,10 +69,11 @@ TEST(ReadTideTable, ErrorsAndDamagedFiles) {
         // Numbers below a million, a "+" allowed but only one sign.
         {"Eden,1,2\nheading\n2006,3,15,6,12,-999999.9,H\n2006,3,15,7,0,1e6,L\n", "Eden", 1},
         {"Eden,1,2\nheading\n+2006, 3 ,15,6,12,+1.5,H\n2006,3,15,7,0,+-1,L\n", "Eden", 1},
-        // Nine records: the first eight are shown.
+        // Thirteen records: the first twelve are shown (a day holds fewer).
         {"Eden,1,2\nh\n1,1,1,1,1,1,H\n1,1,1,2,1,1,L\n1,1,1,3,1,1,H\n1,1,1,4,1,1,L\n1,1,1,5,1,1,H\n"
-         "1,1,1,6,1,1,L\n1,1,1,7,1,1,H\n1,1,1,8,1,1,L\n1,1,1,9,1,1,H\n",
-         "Eden", 8},
+         "1,1,1,6,1,1,L\n1,1,1,7,1,1,H\n1,1,1,8,1,1,L\n1,1,1,9,1,1,H\n1,1,1,10,1,1,L\n1,1,1,11,1,1,H\n"
+         "1,1,1,12,1,1,L\n1,1,1,13,1,1,H\n",
+         "Eden", 12},
     };
     for (const Case& c : cases) {
         const TideTable t = ReadTideTable(c.text);

@@ -233,6 +233,27 @@ TEST_F(SolunarEffectWindowTest, SixCurrentsShowFourAndTheNextGroupOnAClick) {
     EXPECT_TRUE(RowVisible(5));
     EXPECT_TRUE(RowVisible(8));
     EXPECT_EQ(Row(7), " | | ");
+    effect->ShowOtherTideRows();  // two groups: back to the first
+    EXPECT_TRUE(RowVisible(1));
+    EXPECT_FALSE(RowVisible(5));
+}
+
+// A day of currents may hold more events than two groups of four: every one
+// of them is shown, a group at a time.
+TEST_F(SolunarEffectWindowTest, EveryCurrentEventOfTheDayIsShownAGroupAtATime) {
+    std::string answer = "Smith Island,48.3,-122.9\r\nheading\r\n";
+    for (int event = 0; event < 10; ++event) {
+        answer += "2003,9,22," + std::to_string(event * 2) + ",30," + (event % 2 ? "0.7,F" : "0,S") + "\r\n";
+    }
+    Open(Answering(answer));
+    WaitForAnswer();
+    effect->ShowOtherTideRows();
+    effect->ShowOtherTideRows();
+    EXPECT_FALSE(RowVisible(1));
+    EXPECT_TRUE(RowVisible(9));
+    EXPECT_EQ(Row(10), "18:30|0.7 knots|F");
+    effect->ShowOtherTideRows();
+    EXPECT_TRUE(RowVisible(1));
 }
 
 TEST_F(SolunarEffectWindowTest, TheSameDayAndPlaceDoNotRunTheProgramAgain) {
