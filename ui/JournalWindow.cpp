@@ -163,7 +163,7 @@ JournalWindow::JournalWindow(std::filesystem::path journalFile, std::filesystem:
     layout->addLayout(closeRow);
     resize(860, 520);
 
-    // The buttons wait for the journal; a journal that cannot be opened keeps them off.
+    // The buttons wait for the journal to be read.
     for (QPushButton* push : journalButtons_) push->setEnabled(false);
     connect(&reading_, &QFutureWatcher<std::shared_ptr<ReadJournal>>::finished, this, &JournalWindow::JournalRead);
     reading_.setFuture(QtConcurrent::run(
