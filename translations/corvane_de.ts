@@ -412,6 +412,81 @@
     </message>
 </context>
 <context>
+    <name>corvane::ui::LocationWindow</name>
+    <message>
+        <source>Latitude</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Locations</source>
+        <translation>Orte</translation>
+    </message>
+    <message>
+        <source>TmZone</source>
+        <extracomment>Short heading beside the picked place&apos;s offset from GMT, e.g. &quot;gmt +01:00&quot;</extracomment>
+        <translation>Versatz</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>Zone</translation>
+    </message>
+    <message>
+        <source>Tides</source>
+        <translation>Gezeiten</translation>
+    </message>
+    <message>
+        <source>Location Setting</source>
+        <translation>Ortseinstellung</translation>
+    </message>
+    <message>
+        <source>Degrees, or degrees:minutes:seconds</source>
+        <translation>Grad oder Grad:Minuten:Sekunden</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Short Name</source>
+        <translation>Kurzname</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source> Select or Enter a location, click arrow</source>
+        <extracomment>Shown in the list&apos;s box until a place is picked or typed</extracomment>
+        <translation> Ort wählen oder eingeben, Pfeil anklicken</translation>
+    </message>
+    <message>
+        <source> Select a location, click arrow</source>
+        <translation> Ort wählen, Pfeil anklicken</translation>
+    </message>
+    <message>
+        <source>fixed offset</source>
+        <extracomment>The zone in force is a number of hours from GMT, not a named zone</extracomment>
+        <translation>fester Versatz</translation>
+    </message>
+    <message>
+        <source>none on record</source>
+        <extracomment>The lists name no time zone for the picked place</extracomment>
+        <translation>keine verzeichnet</translation>
+    </message>
+</context>
+<context>
     <name>corvane::ui::MainWindow</name>
     <message>
         <source>Reset: %1</source>
@@ -773,6 +848,68 @@
     </message>
 </context>
 <context>
+    <name>corvane::ui::PredictionFiles</name>
+    <message>
+        <source>Save Prediction Setting</source>
+        <translation>Vorhersageeinstellung speichern</translation>
+    </message>
+    <message>
+        <source>Open Prediction Setting</source>
+        <translation>Vorhersageeinstellung öffnen</translation>
+    </message>
+    <message>
+        <source>Prediction Setting (*.prd *.PRD);;All Files (*)</source>
+        <extracomment>File dialog filters: the patterns in brackets stay as they are</extracomment>
+        <translation>Vorhersageeinstellung (*.prd *.PRD);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Open Prediction Setting (*.prd *.PRD)</source>
+        <extracomment>File dialog filter: the patterns in brackets stay as they are</extracomment>
+        <translation>Vorhersageeinstellung öffnen (*.prd *.PRD)</translation>
+    </message>
+    <message>
+        <source>Save Prediction/Log File</source>
+        <translation>Vorhersage-/Protokolldatei speichern</translation>
+    </message>
+    <message>
+        <source>Open Prediction/Log File</source>
+        <translation>Vorhersage-/Protokolldatei öffnen</translation>
+    </message>
+    <message>
+        <source>Prediction/Log Files (*.txt *.TXT);;All Files (*)</source>
+        <extracomment>File dialog filters: the patterns in brackets stay as they are</extracomment>
+        <translation>Vorhersage-/Protokolldateien (*.txt *.TXT);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2.</source>
+        <translation>%1 konnte nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2.
+
+Nothing was changed.</source>
+        <translation>%1: %2.
+
+Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>No program could be started to show %1.</source>
+        <translation>Kein Programm konnte gestartet werden, um %1 anzuzeigen.</translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>Der Drucker konnte nicht gestartet werden.</translation>
+    </message>
+</context>
+<context>
     <name>corvane::ui::RangeGauge</name>
     <message>
         <source>Spring</source>
@@ -833,6 +970,117 @@
     <message>
         <source>Default</source>
         <translation>Standard</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::ui::SetupGuideWindow</name>
+    <message>
+        <source> Time Zone</source>
+        <translation> Zeitzone</translation>
+    </message>
+    <message>
+        <source>Click to Setup Time Zone</source>
+        <translation>Klicken, um die Zeitzone einzurichten</translation>
+    </message>
+    <message>
+        <source>  LOCALE SETUP</source>
+        <translation>  ORT UND ZEIT</translation>
+    </message>
+    <message>
+        <source> Hemisphere</source>
+        <translation> Halbkugel</translation>
+    </message>
+    <message>
+        <source>Click to Change Hemisphere</source>
+        <translation>Klicken, um die Halbkugel zu wechseln</translation>
+    </message>
+    <message>
+        <source> Location</source>
+        <translation> Ort</translation>
+    </message>
+    <message>
+        <source>Click to Change Location</source>
+        <translation>Klicken, um den Ort zu ändern</translation>
+    </message>
+    <message>
+        <source> Solunar Effect</source>
+        <translation> Solunar-Wirkung</translation>
+    </message>
+    <message>
+        <source>Click to Setup Solunar Effect</source>
+        <translation>Klicken, um die Solunar-Wirkung einzurichten</translation>
+    </message>
+    <message>
+        <source> Categories</source>
+        <translation> Kategorien</translation>
+    </message>
+    <message>
+        <source>Click to Setup Phase Categories</source>
+        <translation>Klicken, um die Phasenkategorien einzurichten</translation>
+    </message>
+    <message>
+        <source>  PHASE SETUP</source>
+        <translation>  PHASEN</translation>
+    </message>
+    <message>
+        <source> Settings</source>
+        <translation> Einstellungen</translation>
+    </message>
+    <message>
+        <source>Click to Setup Phase Settings</source>
+        <translation>Klicken, um die Phaseneinstellungen einzurichten</translation>
+    </message>
+    <message>
+        <source> Timing</source>
+        <translation> Zeitmarken</translation>
+    </message>
+    <message>
+        <source>Click to Change Phase Timing</source>
+        <translation>Klicken, um die Phasen-Zeitmarken umzuschalten</translation>
+    </message>
+    <message>
+        <source> Reports</source>
+        <translation> Berichte</translation>
+    </message>
+    <message>
+        <source>Click to Setup Reporting</source>
+        <translation>Klicken, um die Berichte einzurichten</translation>
+    </message>
+    <message>
+        <source>  FINALIZE</source>
+        <translation>  ABSCHLIESSEN</translation>
+    </message>
+    <message>
+        <source> Save Settings</source>
+        <translation> Einstellungen sichern</translation>
+    </message>
+    <message>
+        <source>Click to Save all Settings</source>
+        <translation>Klicken, um alle Einstellungen zu sichern</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Einrichten</translation>
+    </message>
+    <message>
+        <source>Click on a Step Heading to Setup</source>
+        <translation>Klicken Sie auf einen Schritt, um ihn einzurichten</translation>
+    </message>
+    <message>
+        <source>STEP</source>
+        <translation>SCHRITT</translation>
+    </message>
+    <message>
+        <source>Display Setup at Start</source>
+        <translation>Einrichtung beim Start anzeigen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Finish Setup and Exit</source>
+        <translation>Einrichtung abschließen und beenden</translation>
     </message>
 </context>
 <context>

@@ -412,6 +412,81 @@
     </message>
 </context>
 <context>
+    <name>corvane::ui::LocationWindow</name>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Locations</source>
+        <translation>Locais</translation>
+    </message>
+    <message>
+        <source>TmZone</source>
+        <extracomment>Short heading beside the picked place&apos;s offset from GMT, e.g. &quot;gmt +01:00&quot;</extracomment>
+        <translation>Diferença</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>Fuso</translation>
+    </message>
+    <message>
+        <source>Tides</source>
+        <translation>Marés</translation>
+    </message>
+    <message>
+        <source>Location Setting</source>
+        <translation>Ajuste do local</translation>
+    </message>
+    <message>
+        <source>Degrees, or degrees:minutes:seconds</source>
+        <translation>Graus, ou graus:minutos:segundos</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Short Name</source>
+        <translation>Nome curto</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source> Select or Enter a location, click arrow</source>
+        <extracomment>Shown in the list&apos;s box until a place is picked or typed</extracomment>
+        <translation> Escolha ou digite um local, clique na seta</translation>
+    </message>
+    <message>
+        <source> Select a location, click arrow</source>
+        <translation> Escolha um local, clique na seta</translation>
+    </message>
+    <message>
+        <source>fixed offset</source>
+        <extracomment>The zone in force is a number of hours from GMT, not a named zone</extracomment>
+        <translation>diferença fixa</translation>
+    </message>
+    <message>
+        <source>none on record</source>
+        <extracomment>The lists name no time zone for the picked place</extracomment>
+        <translation>nenhum registrado</translation>
+    </message>
+</context>
+<context>
     <name>corvane::ui::MainWindow</name>
     <message>
         <source>Reset: %1</source>
@@ -773,6 +848,68 @@
     </message>
 </context>
 <context>
+    <name>corvane::ui::PredictionFiles</name>
+    <message>
+        <source>Save Prediction Setting</source>
+        <translation>Salvar ajuste de previsão</translation>
+    </message>
+    <message>
+        <source>Open Prediction Setting</source>
+        <translation>Abrir ajuste de previsão</translation>
+    </message>
+    <message>
+        <source>Prediction Setting (*.prd *.PRD);;All Files (*)</source>
+        <extracomment>File dialog filters: the patterns in brackets stay as they are</extracomment>
+        <translation>Ajuste de previsão (*.prd *.PRD);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Open Prediction Setting (*.prd *.PRD)</source>
+        <extracomment>File dialog filter: the patterns in brackets stay as they are</extracomment>
+        <translation>Abrir ajuste de previsão (*.prd *.PRD)</translation>
+    </message>
+    <message>
+        <source>Save Prediction/Log File</source>
+        <translation>Salvar arquivo de previsão/registro</translation>
+    </message>
+    <message>
+        <source>Open Prediction/Log File</source>
+        <translation>Abrir arquivo de previsão/registro</translation>
+    </message>
+    <message>
+        <source>Prediction/Log Files (*.txt *.TXT);;All Files (*)</source>
+        <extracomment>File dialog filters: the patterns in brackets stay as they are</extracomment>
+        <translation>Arquivos de previsão/registro (*.txt *.TXT);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Não foi possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2.</source>
+        <translation>Não foi possível ler %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2.
+
+Nothing was changed.</source>
+        <translation>%1: %2.
+
+Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>No program could be started to show %1.</source>
+        <translation>Nenhum programa pôde ser iniciado para exibir %1.</translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>Não foi possível iniciar a impressora.</translation>
+    </message>
+</context>
+<context>
     <name>corvane::ui::RangeGauge</name>
     <message>
         <source>Spring</source>
@@ -833,6 +970,117 @@
     <message>
         <source>Default</source>
         <translation>Padrão</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::ui::SetupGuideWindow</name>
+    <message>
+        <source> Time Zone</source>
+        <translation> Fuso horário</translation>
+    </message>
+    <message>
+        <source>Click to Setup Time Zone</source>
+        <translation>Clique para configurar o fuso horário</translation>
+    </message>
+    <message>
+        <source>  LOCALE SETUP</source>
+        <translation>  CONFIGURAÇÃO REGIONAL</translation>
+    </message>
+    <message>
+        <source> Hemisphere</source>
+        <translation> Hemisfério</translation>
+    </message>
+    <message>
+        <source>Click to Change Hemisphere</source>
+        <translation>Clique para mudar o hemisfério</translation>
+    </message>
+    <message>
+        <source> Location</source>
+        <translation> Local</translation>
+    </message>
+    <message>
+        <source>Click to Change Location</source>
+        <translation>Clique para mudar o local</translation>
+    </message>
+    <message>
+        <source> Solunar Effect</source>
+        <translation> Efeito solunar</translation>
+    </message>
+    <message>
+        <source>Click to Setup Solunar Effect</source>
+        <translation>Clique para configurar o efeito solunar</translation>
+    </message>
+    <message>
+        <source> Categories</source>
+        <translation> Categorias</translation>
+    </message>
+    <message>
+        <source>Click to Setup Phase Categories</source>
+        <translation>Clique para configurar as categorias de fase</translation>
+    </message>
+    <message>
+        <source>  PHASE SETUP</source>
+        <translation>  CONFIGURAÇÃO DAS FASES</translation>
+    </message>
+    <message>
+        <source> Settings</source>
+        <translation> Ajustes</translation>
+    </message>
+    <message>
+        <source>Click to Setup Phase Settings</source>
+        <translation>Clique para configurar os ajustes de fase</translation>
+    </message>
+    <message>
+        <source> Timing</source>
+        <translation> Marcação de horário</translation>
+    </message>
+    <message>
+        <source>Click to Change Phase Timing</source>
+        <translation>Clique para mudar a marcação de horário das fases</translation>
+    </message>
+    <message>
+        <source> Reports</source>
+        <translation> Relatórios</translation>
+    </message>
+    <message>
+        <source>Click to Setup Reporting</source>
+        <translation>Clique para configurar os relatórios</translation>
+    </message>
+    <message>
+        <source>  FINALIZE</source>
+        <translation>  FINALIZAR</translation>
+    </message>
+    <message>
+        <source> Save Settings</source>
+        <translation> Salvar configurações</translation>
+    </message>
+    <message>
+        <source>Click to Save all Settings</source>
+        <translation>Clique para salvar todas as configurações</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>Click on a Step Heading to Setup</source>
+        <translation>Clique no título de uma etapa para configurá-la</translation>
+    </message>
+    <message>
+        <source>STEP</source>
+        <translation>ETAPA</translation>
+    </message>
+    <message>
+        <source>Display Setup at Start</source>
+        <translation>Mostrar a configuração ao iniciar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Finish Setup and Exit</source>
+        <translation>Concluir a configuração e sair</translation>
     </message>
 </context>
 <context>

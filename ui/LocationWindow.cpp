@@ -34,8 +34,6 @@ namespace {
 
 constexpr std::string_view kPositionName = "Location";
 const QString kProgramTitle = QStringLiteral("Corvane");
-const QString kLocationPrompt = QStringLiteral(" Select or Enter a location, click arrow");
-const QString kStationPrompt = QStringLiteral(" Select a location, click arrow");
 constexpr int kCoordinateLength = 9;
 
 QLabel* NamedLabel(const QString& name, QWidget* parent) {
@@ -66,7 +64,7 @@ QPushButton* DirectionButton(const QString& name, const QString& caption, QWidge
 // Latitude and longitude side by side on the first row of `grid`: a caption
 // (made in `box`), the value and its direction each, the second from column 4.
 void AddCoordinates(QGridLayout& grid, QWidget* box, const std::array<QWidget*, 4>& latitudeThenLongitude) {
-    const std::array<QString, 2> captions{QStringLiteral("Latitude"), QStringLiteral("Longitude")};
+    const std::array<QString, 2> captions{LocationWindow::tr("Latitude"), LocationWindow::tr("Longitude")};
     for (std::size_t i = 0; i < captions.size(); ++i) {
         const int column = static_cast<int>(i) * 4;
         grid.addWidget(new QLabel(captions[i], box), 0, column);
@@ -85,7 +83,7 @@ LocationWindow::LocationWindow(SettingsModel& settings, SharedState& state, Desk
       desktop_(desktop),
       dataFolder_(std::move(dataFolder)) {
     setObjectName(QStringLiteral("Location"));
-    setWindowTitle(QStringLiteral("Location"));
+    setWindowTitle(tr("Location"));
     setAttribute(Qt::WA_DeleteOnClose);
     BuildWidgets();
     tideStations_->setVisible(!state_.WxtideExecutable.empty());
@@ -95,7 +93,7 @@ LocationWindow::LocationWindow(SettingsModel& settings, SharedState& state, Desk
 }
 
 void LocationWindow::BuildWidgets() {
-    auto* placeListBox = new QGroupBox(QStringLiteral("Locations"), this);
+    auto* placeListBox = new QGroupBox(tr("Locations"), this);
     placeListBox->setObjectName(QStringLiteral("Frame2"));
     placeList_ = new QComboBox(placeListBox);
     placeList_->setObjectName(QStringLiteral("SelectLocation"));
@@ -118,7 +116,8 @@ void LocationWindow::BuildWidgets() {
     pickedHemisphere_ = NamedLabel(QStringLiteral("HemisphereTxt"), placeListBox);
     pickedZone_ = NamedLabel(QStringLiteral("TimeZnTxt"), placeListBox);
     pickedZoneHeading_ = NamedLabel(QStringLiteral("TimeZnLabel"), placeListBox);
-    pickedZoneHeading_->setText(QStringLiteral("TmZone"));
+    //: Short heading beside the picked place's offset from GMT, e.g. "gmt +01:00"
+    pickedZoneHeading_->setText(tr("TmZone"));
     pickedZoneName_ = NamedLabel(QStringLiteral("ZoneNameTxt"), placeListBox);
     pickedTides_ = NamedLabel(QStringLiteral("TideStationTxt"), placeListBox);
     pickedTides_->setWordWrap(true);
@@ -142,9 +141,9 @@ void LocationWindow::BuildWidgets() {
     picked->addWidget(pickedHemisphere_, 1, 0, 1, 3);
     picked->addWidget(pickedZoneHeading_, 1, 4);
     picked->addWidget(pickedZone_, 1, 5, 1, 2);
-    picked->addWidget(new QLabel(QStringLiteral("Zone"), placeListBox), 2, 0);
+    picked->addWidget(new QLabel(tr("Zone"), placeListBox), 2, 0);
     picked->addWidget(pickedZoneName_, 2, 1, 1, 6);
-    picked->addWidget(new QLabel(QStringLiteral("Tides"), placeListBox), 3, 0, Qt::AlignTop);
+    picked->addWidget(new QLabel(tr("Tides"), placeListBox), 3, 0, Qt::AlignTop);
     picked->addWidget(pickedTides_, 3, 1, 1, 6);
     picked->setColumnStretch(3, 1);
     auto* listLayout = new QVBoxLayout(placeListBox);
@@ -152,7 +151,7 @@ void LocationWindow::BuildWidgets() {
     listLayout->addWidget(tideStations_);
     listLayout->addLayout(picked);
 
-    auto* settingBox = new QGroupBox(QStringLiteral("Location Setting"), this);
+    auto* settingBox = new QGroupBox(tr("Location Setting"), this);
     settingBox->setObjectName(QStringLiteral("Frame1"));
     latitudeEdit_ = NamedEdit(QStringLiteral("LatitudeSetting"), kCoordinateLength, settingBox);
     latitudeDirection_ = DirectionButton(QStringLiteral("LatSetDirCmd"), QStringLiteral("N"), settingBox);
@@ -163,21 +162,21 @@ void LocationWindow::BuildWidgets() {
     stationName_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     stationName_->hide();
     shortNameEdit_ = NamedEdit(QStringLiteral("LocationAbbrev"), static_cast<int>(files::kShortNameLength), settingBox);
-    latitudeEdit_->setToolTip(QStringLiteral("Degrees, or degrees:minutes:seconds"));
+    latitudeEdit_->setToolTip(tr("Degrees, or degrees:minutes:seconds"));
     longitudeEdit_->setToolTip(latitudeEdit_->toolTip());
 
     auto* setting = new QGridLayout(settingBox);
     AddCoordinates(*setting, settingBox, {latitudeEdit_, latitudeDirection_, longitudeEdit_, longitudeDirection_});
-    setting->addWidget(new QLabel(QStringLiteral("Name"), settingBox), 1, 0);
+    setting->addWidget(new QLabel(tr("Name"), settingBox), 1, 0);
     setting->addWidget(nameEdit_, 1, 1, 1, 6);
     setting->addWidget(stationName_, 1, 1, 1, 6);
-    setting->addWidget(new QLabel(QStringLiteral("Short Name"), settingBox), 2, 0);
+    setting->addWidget(new QLabel(tr("Short Name"), settingBox), 2, 0);
     setting->addWidget(shortNameEdit_, 2, 1);
     setting->setColumnStretch(3, 1);
 
-    okButton_ = new QPushButton(QStringLiteral("OK"), this);
+    okButton_ = new QPushButton(tr("OK"), this);
     okButton_->setObjectName(QStringLiteral("OKCommand"));
-    auto* cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancelButton = new QPushButton(tr("Cancel"), this);
     cancelButton->setObjectName(QStringLiteral("CancelCommand"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -236,7 +235,8 @@ void LocationWindow::LoadLocationList() {
     nameEdit_->setEnabled(true);
     FillList(files::ReadLocationCsv(dataFolder_ / "location.csv"));
     placeList_->lineEdit()->setPlaceholderText(QString());
-    placeList_->setEditText(kLocationPrompt);
+    //: Shown in the list's box until a place is picked or typed
+    placeList_->setEditText(tr(" Select or Enter a location, click arrow"));
 }
 
 void LocationWindow::LoadStationList() {
@@ -248,7 +248,7 @@ void LocationWindow::LoadStationList() {
     FillList(files::ReadWxtideStations(dataFolder_ / "WXTIDE32.DAT"));
     // Shown until the user types, never part of what is typed.
     placeList_->setEditText(QString());
-    placeList_->lineEdit()->setPlaceholderText(kStationPrompt);
+    placeList_->lineEdit()->setPlaceholderText(tr(" Select a location, click arrow"));
 }
 
 void LocationWindow::FillList(const files::PlaceList& places) {
@@ -284,7 +284,8 @@ void LocationWindow::ShowCurrentLocation() {
 // Before a pick, what the place in force has: its zone, and its tides when the lists know it.
 void LocationWindow::ShowZoneAndTidesOf(const std::string& placeName, const ZoneChoice& zone) {
     const std::optional<files::NamedPlace> found = files::FindNamedPlace(placeName, Lists());
-    pickedZoneName_->setText(zone.IsNamed() ? Q(zone.Name) : QStringLiteral("fixed offset"));
+    //: The zone in force is a number of hours from GMT, not a named zone
+    pickedZoneName_->setText(zone.IsNamed() ? Q(zone.Name) : tr("fixed offset"));
     pickedTides_->setText(found ? FromFileText(TideStationText(*found)) : QString());
 }
 
@@ -328,7 +329,8 @@ void LocationWindow::PickPlace(int index) {
         if (!zoneName.empty()) s.Zone.Name = zoneName;
     });
     pickedZone_->setText(Q(place.zoneText));
-    pickedZoneName_->setText(zoneName.empty() ? QStringLiteral("none on record") : Q(zoneName));
+    //: The lists name no time zone for the picked place
+    pickedZoneName_->setText(zoneName.empty() ? tr("none on record") : Q(zoneName));
     pickedTides_->setText(found ? FromFileText(TideStationText(*found)) : QString());
     TakePickedPlace();
 }

@@ -1,10 +1,16 @@
 #include <QCoreApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
 #include <array>
 #include <vector>
 
+#include "core/SharedState.h"
+#include "tests/support/TestFolder.h"
 #include "tests/ui/CalendarWindow.h"
+#include "ui/LocationWindow.h"
+#include "ui/PredictionFiles.h"
+#include "ui/SetupGuideWindow.h"
 #include "ui/Translations.h"
 
 namespace corvane::ui {
@@ -39,6 +45,50 @@ TEST_F(CalendarWindowTest, TheWindowComesInEachLanguage) {
         EXPECT_EQ(MenuTitles(*window), c.menus) << c.code;
         EXPECT_EQ(window->menuBar()->actions().front()->menu()->actions().front()->text(), c.firstFileItem) << c.code;
         EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("MonthDesc"))->text(), c.march) << c.code;
+        window.reset();
+    }
+}
+
+// The windows the menus open, and the file dialogs, in each language.
+TEST_F(CalendarWindowTest, TheOtherWindowsComeInEachLanguage) {
+    struct Case {
+        const char* code;
+        QString location;
+        QString locationSetting;
+        QString setup;
+        QString setupHint;
+        QString openSettingsTitle;
+    };
+    const std::vector<Case> cases{
+        {"de", "Ort", "Ortseinstellung", "Einrichten", "Klicken Sie auf einen Schritt, um ihn einzurichten",
+         "Vorhersageeinstellung öffnen"},
+        {"es", "Ubicación", "Ajuste de ubicación", "Configuración",
+         "Haga clic en el título de un paso para configurarlo", "Abrir ajuste de predicción"},
+        {"fr", "Lieu", "Réglage du lieu", "Configuration", "Cliquez sur l’intitulé d’une étape pour la régler",
+         "Ouvrir un réglage de prévision"},
+        {"pt_BR", "Local", "Ajuste do local", "Configurar", "Clique no título de uma etapa para configurá-la",
+         "Abrir ajuste de previsão"},
+    };
+    const std::filesystem::path folder = FreshTestFolder("translated-windows");
+    SharedState state;
+    for (const Case& c : cases) {
+        const QLocale locale(QString::fromLatin1(c.code));
+        ASSERT_TRUE(InstallTranslations(*QCoreApplication::instance(), locale, CORVANE_TRANSLATIONS_FOLDER)) << c.code;
+        StartOn(QDate(2026, 3, 15));
+
+        const LocationWindow location(*model, state, desktop, folder);
+        EXPECT_EQ(location.windowTitle(), c.location) << c.code;
+        EXPECT_EQ(location.findChild<QGroupBox*>(QStringLiteral("Frame1"))->title(), c.locationSetting) << c.code;
+
+        const SetupGuideWindow guide(*model, desktop, folder, false);
+        EXPECT_EQ(guide.windowTitle(), c.setup) << c.code;
+        EXPECT_EQ(guide.Hint(), c.setupHint) << c.code;
+
+        auto* files = new PredictionFiles(*window, *model, desktop, folder);  // the main window's to delete
+        desktop.fileDialogs.clear();
+        files->OpenSettings();  // no file chosen: the dialog is all there is
+        ASSERT_EQ(desktop.fileDialogs.size(), 1) << c.code;
+        EXPECT_TRUE(desktop.fileDialogs.front().startsWith(c.openSettingsTitle + QLatin1Char('|'))) << c.code;
         window.reset();
     }
 }
