@@ -487,6 +487,79 @@
     </message>
 </context>
 <context>
+    <name>corvane::ui::LogicTexts</name>
+    <message>
+        <source>New</source>
+        <translation>Neumond</translation>
+    </message>
+    <message>
+        <source>Waxing Crescent</source>
+        <translation>Zunehmende Sichel</translation>
+    </message>
+    <message>
+        <source>First Quarter</source>
+        <translation>Erstes Viertel</translation>
+    </message>
+    <message>
+        <source>Waxing Gibbous</source>
+        <translation>Zunehmender Mond</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Vollmond</translation>
+    </message>
+    <message>
+        <source>Waning Gibbous</source>
+        <translation>Abnehmender Mond</translation>
+    </message>
+    <message>
+        <source>Last Quarter</source>
+        <translation>Letztes Viertel</translation>
+    </message>
+    <message>
+        <source>Waning Crescent</source>
+        <translation>Abnehmende Sichel</translation>
+    </message>
+    <message>
+        <source>Maximum Tidal Range</source>
+        <translation>Größter Tidenhub</translation>
+    </message>
+    <message>
+        <source>Minimum Tidal Range</source>
+        <translation>Kleinster Tidenhub</translation>
+    </message>
+    <message>
+        <source>Decreasing Tidal Range</source>
+        <translation>Abnehmender Tidenhub</translation>
+    </message>
+    <message>
+        <source>Increasing Tidal Range</source>
+        <translation>Zunehmender Tidenhub</translation>
+    </message>
+    <message>
+        <source>No clock change this month</source>
+        <translation>Keine Zeitumstellung in diesem Monat</translation>
+    </message>
+    <message>
+        <source>The offset stays as set until you change it</source>
+        <translation>Der Versatz bleibt wie eingestellt, bis Sie ihn ändern</translation>
+    </message>
+    <message>
+        <source>Age %1 day</source>
+        <extracomment>The moon&apos;s age in days; this one for 0 and 1</extracomment>
+        <translation>Alter: %1 Tag</translation>
+    </message>
+    <message>
+        <source>Age %1 days</source>
+        <translation>Alter: %1 Tage</translation>
+    </message>
+    <message>
+        <source>%1 kms</source>
+        <extracomment>%1 is the moon&apos;s distance in kilometres, e.g. &quot;404,692&quot;</extracomment>
+        <translation>%1 km</translation>
+    </message>
+</context>
+<context>
     <name>corvane::ui::MainWindow</name>
     <message>
         <source>Reset: %1</source>

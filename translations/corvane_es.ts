@@ -487,6 +487,79 @@
     </message>
 </context>
 <context>
+    <name>corvane::ui::LogicTexts</name>
+    <message>
+        <source>New</source>
+        <translation>Luna nueva</translation>
+    </message>
+    <message>
+        <source>Waxing Crescent</source>
+        <translation>Luna creciente</translation>
+    </message>
+    <message>
+        <source>First Quarter</source>
+        <translation>Cuarto creciente</translation>
+    </message>
+    <message>
+        <source>Waxing Gibbous</source>
+        <translation>Gibosa creciente</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Luna llena</translation>
+    </message>
+    <message>
+        <source>Waning Gibbous</source>
+        <translation>Gibosa menguante</translation>
+    </message>
+    <message>
+        <source>Last Quarter</source>
+        <translation>Cuarto menguante</translation>
+    </message>
+    <message>
+        <source>Waning Crescent</source>
+        <translation>Luna menguante</translation>
+    </message>
+    <message>
+        <source>Maximum Tidal Range</source>
+        <translation>Amplitud de marea máxima</translation>
+    </message>
+    <message>
+        <source>Minimum Tidal Range</source>
+        <translation>Amplitud de marea mínima</translation>
+    </message>
+    <message>
+        <source>Decreasing Tidal Range</source>
+        <translation>Amplitud de marea decreciente</translation>
+    </message>
+    <message>
+        <source>Increasing Tidal Range</source>
+        <translation>Amplitud de marea creciente</translation>
+    </message>
+    <message>
+        <source>No clock change this month</source>
+        <translation>Sin cambio de hora este mes</translation>
+    </message>
+    <message>
+        <source>The offset stays as set until you change it</source>
+        <translation>El desfase se mantiene como está hasta que lo cambie</translation>
+    </message>
+    <message>
+        <source>Age %1 day</source>
+        <extracomment>The moon&apos;s age in days; this one for 0 and 1</extracomment>
+        <translation>Edad: %1 día</translation>
+    </message>
+    <message>
+        <source>Age %1 days</source>
+        <translation>Edad: %1 días</translation>
+    </message>
+    <message>
+        <source>%1 kms</source>
+        <extracomment>%1 is the moon&apos;s distance in kilometres, e.g. &quot;404,692&quot;</extracomment>
+        <translation>%1 km</translation>
+    </message>
+</context>
+<context>
     <name>corvane::ui::MainWindow</name>
     <message>
         <source>Reset: %1</source>

@@ -487,6 +487,79 @@
     </message>
 </context>
 <context>
+    <name>corvane::ui::LogicTexts</name>
+    <message>
+        <source>New</source>
+        <translation>Nouvelle lune</translation>
+    </message>
+    <message>
+        <source>Waxing Crescent</source>
+        <translation>Premier croissant</translation>
+    </message>
+    <message>
+        <source>First Quarter</source>
+        <translation>Premier quartier</translation>
+    </message>
+    <message>
+        <source>Waxing Gibbous</source>
+        <translation>Gibbeuse croissante</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Pleine lune</translation>
+    </message>
+    <message>
+        <source>Waning Gibbous</source>
+        <translation>Gibbeuse décroissante</translation>
+    </message>
+    <message>
+        <source>Last Quarter</source>
+        <translation>Dernier quartier</translation>
+    </message>
+    <message>
+        <source>Waning Crescent</source>
+        <translation>Dernier croissant</translation>
+    </message>
+    <message>
+        <source>Maximum Tidal Range</source>
+        <translation>Marnage maximal</translation>
+    </message>
+    <message>
+        <source>Minimum Tidal Range</source>
+        <translation>Marnage minimal</translation>
+    </message>
+    <message>
+        <source>Decreasing Tidal Range</source>
+        <translation>Marnage décroissant</translation>
+    </message>
+    <message>
+        <source>Increasing Tidal Range</source>
+        <translation>Marnage croissant</translation>
+    </message>
+    <message>
+        <source>No clock change this month</source>
+        <translation>Pas de changement d’heure ce mois-ci</translation>
+    </message>
+    <message>
+        <source>The offset stays as set until you change it</source>
+        <translation>Le décalage reste tel que réglé jusqu’à ce que vous le changiez</translation>
+    </message>
+    <message>
+        <source>Age %1 day</source>
+        <extracomment>The moon&apos;s age in days; this one for 0 and 1</extracomment>
+        <translation>Âge : %1 jour</translation>
+    </message>
+    <message>
+        <source>Age %1 days</source>
+        <translation>Âge : %1 jours</translation>
+    </message>
+    <message>
+        <source>%1 kms</source>
+        <extracomment>%1 is the moon&apos;s distance in kilometres, e.g. &quot;404,692&quot;</extracomment>
+        <translation>%1 km</translation>
+    </message>
+</context>
+<context>
     <name>corvane::ui::MainWindow</name>
     <message>
         <source>Reset: %1</source>

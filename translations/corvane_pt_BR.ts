@@ -487,6 +487,79 @@
     </message>
 </context>
 <context>
+    <name>corvane::ui::LogicTexts</name>
+    <message>
+        <source>New</source>
+        <translation>Lua nova</translation>
+    </message>
+    <message>
+        <source>Waxing Crescent</source>
+        <translation>Lua crescente</translation>
+    </message>
+    <message>
+        <source>First Quarter</source>
+        <translation>Quarto crescente</translation>
+    </message>
+    <message>
+        <source>Waxing Gibbous</source>
+        <translation>Crescente gibosa</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Lua cheia</translation>
+    </message>
+    <message>
+        <source>Waning Gibbous</source>
+        <translation>Minguante gibosa</translation>
+    </message>
+    <message>
+        <source>Last Quarter</source>
+        <translation>Quarto minguante</translation>
+    </message>
+    <message>
+        <source>Waning Crescent</source>
+        <translation>Lua minguante</translation>
+    </message>
+    <message>
+        <source>Maximum Tidal Range</source>
+        <translation>Amplitude de maré máxima</translation>
+    </message>
+    <message>
+        <source>Minimum Tidal Range</source>
+        <translation>Amplitude de maré mínima</translation>
+    </message>
+    <message>
+        <source>Decreasing Tidal Range</source>
+        <translation>Amplitude de maré decrescente</translation>
+    </message>
+    <message>
+        <source>Increasing Tidal Range</source>
+        <translation>Amplitude de maré crescente</translation>
+    </message>
+    <message>
+        <source>No clock change this month</source>
+        <translation>Sem mudança de horário neste mês</translation>
+    </message>
+    <message>
+        <source>The offset stays as set until you change it</source>
+        <translation>A diferença fica como ajustada até você mudá-la</translation>
+    </message>
+    <message>
+        <source>Age %1 day</source>
+        <extracomment>The moon&apos;s age in days; this one for 0 and 1</extracomment>
+        <translation>Idade: %1 dia</translation>
+    </message>
+    <message>
+        <source>Age %1 days</source>
+        <translation>Idade: %1 dias</translation>
+    </message>
+    <message>
+        <source>%1 kms</source>
+        <extracomment>%1 is the moon&apos;s distance in kilometres, e.g. &quot;404,692&quot;</extracomment>
+        <translation>%1 km</translation>
+    </message>
+</context>
+<context>
     <name>corvane::ui::MainWindow</name>
     <message>
         <source>Reset: %1</source>

@@ -9,6 +9,7 @@
 #include "tests/support/TestFolder.h"
 #include "tests/ui/CalendarWindow.h"
 #include "ui/LocationWindow.h"
+#include "ui/LogicTexts.h"
 #include "ui/PredictionFiles.h"
 #include "ui/SetupGuideWindow.h"
 #include "ui/Translations.h"
@@ -91,6 +92,23 @@ TEST_F(CalendarWindowTest, TheOtherWindowsComeInEachLanguage) {
         EXPECT_TRUE(desktop.fileDialogs.front().startsWith(c.openSettingsTitle + QLatin1Char('|'))) << c.code;
         window.reset();
     }
+}
+
+// The logic's English phrases, numbers and dates as the Sun and Moon, Solunar
+// Effect and Time Zone windows show them in German; other texts pass as they are.
+TEST(Translations, TheLogicsTextsAreShownInTheLanguage) {
+    ASSERT_TRUE(InstallTranslations(*QCoreApplication::instance(), QLocale(QStringLiteral("de")),
+                                    CORVANE_TRANSLATIONS_FOLDER));
+    EXPECT_EQ(TranslatedPhrase("Waxing Crescent"), QStringLiteral("Zunehmende Sichel"));
+    EXPECT_EQ(TranslatedPhrase("Maximum Tidal Range"), QStringLiteral("Größter Tidenhub"));
+    EXPECT_EQ(TranslatedPhrase("No clock change this month"), QStringLiteral("Keine Zeitumstellung in diesem Monat"));
+    EXPECT_EQ(TranslatedPhrase("On 29 March at 02:00 the clocks go forward"),
+              QStringLiteral("On 29 March at 02:00 the clocks go forward"));
+    EXPECT_EQ(MoonAgeText(1), QStringLiteral("Alter: 1 Tag"));
+    EXPECT_EQ(MoonAgeText(2), QStringLiteral("Alter: 2 Tage"));
+    EXPECT_EQ(MoonDistanceText(404691.6), QStringLiteral("404.692 km"));
+    EXPECT_EQ(DayDateText(2026, 12, 10), QStringLiteral("10 Dez. 2026"));
+    QLocale::setDefault(QLocale::c());
 }
 
 TEST(Translations, TheLanguageComesFromTheOptionThenLanguageThenTheSystem) {
