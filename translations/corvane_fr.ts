@@ -558,6 +558,14 @@
         <extracomment>%1 is the moon&apos;s distance in kilometres, e.g. &quot;404,692&quot;</extracomment>
         <translation>%1 km</translation>
     </message>
+    <message>
+        <source>Northern Hemisphere</source>
+        <translation>Hémisphère nord</translation>
+    </message>
+    <message>
+        <source>Southern Hemisphere</source>
+        <translation>Hémisphère sud</translation>
+    </message>
 </context>
 <context>
     <name>corvane::ui::MainWindow</name>

@@ -25,6 +25,7 @@
 #include "ui/Desktop.h"
 #include "ui/DialogKeys.h"
 #include "ui/ExposeHook.h"
+#include "ui/LogicTexts.h"
 #include "ui/QtText.h"
 #include "ui/WindowPlacement.h"
 
@@ -312,7 +313,7 @@ void LocationWindow::PickPlace(int index) {
     const files::PickedPlace place = files::DescribePickedPlace(places_[static_cast<std::size_t>(index)]);
     pickedLatitude_->setText(Q(place.latitudeText));
     pickedLatitudeDirection_->setText(Q(place.latitudeDirection));
-    pickedHemisphere_->setText(Q(place.hemisphereText));
+    pickedHemisphere_->setText(TranslatedPhrase(place.hemisphereText));
     pickedLongitude_->setText(Q(place.longitudeText));
     pickedLongitudeDirection_->setText(Q(place.longitudeDirection));
     // The picked zone is in force at once; OK stores it. A place or station

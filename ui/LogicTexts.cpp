@@ -14,7 +14,8 @@ namespace {
 
 constexpr const char* kContext = "corvane::ui::LogicTexts";
 
-// The English the logic makes (format/DayTexts.cpp, format/ZoneTexts.cpp),
+// The English the logic makes (format/DayTexts.cpp, format/ZoneTexts.cpp,
+// files/LocationEntry.cpp),
 // listed here so that the catalogues carry them.
 constexpr std::array kPhrases{
     QT_TRANSLATE_NOOP("corvane::ui::LogicTexts", "New"),
@@ -31,6 +32,8 @@ constexpr std::array kPhrases{
     QT_TRANSLATE_NOOP("corvane::ui::LogicTexts", "Increasing Tidal Range"),
     QT_TRANSLATE_NOOP("corvane::ui::LogicTexts", "No clock change this month"),
     QT_TRANSLATE_NOOP("corvane::ui::LogicTexts", "The offset stays as set until you change it"),
+    QT_TRANSLATE_NOOP("corvane::ui::LogicTexts", "Northern Hemisphere"),
+    QT_TRANSLATE_NOOP("corvane::ui::LogicTexts", "Southern Hemisphere"),
 };
 
 }  // namespace

@@ -95,13 +95,14 @@ TEST_F(CalendarWindowTest, TheOtherWindowsComeInEachLanguage) {
 }
 
 // The logic's English phrases, numbers and dates as the Sun and Moon, Solunar
-// Effect and Time Zone windows show them in German; other texts pass as they are.
+// Effect, Time Zone and Location windows show them in German; other texts pass as they are.
 TEST(Translations, TheLogicsTextsAreShownInTheLanguage) {
     ASSERT_TRUE(InstallTranslations(*QCoreApplication::instance(), QLocale(QStringLiteral("de")),
                                     CORVANE_TRANSLATIONS_FOLDER));
     EXPECT_EQ(TranslatedPhrase("Waxing Crescent"), QStringLiteral("Zunehmende Sichel"));
     EXPECT_EQ(TranslatedPhrase("Maximum Tidal Range"), QStringLiteral("Größter Tidenhub"));
     EXPECT_EQ(TranslatedPhrase("No clock change this month"), QStringLiteral("Keine Zeitumstellung in diesem Monat"));
+    EXPECT_EQ(TranslatedPhrase("Southern Hemisphere"), QStringLiteral("Südhalbkugel"));
     EXPECT_EQ(TranslatedPhrase("On 29 March at 02:00 the clocks go forward"),
               QStringLiteral("On 29 March at 02:00 the clocks go forward"));
     EXPECT_EQ(MoonAgeText(1), QStringLiteral("Alter: 1 Tag"));
