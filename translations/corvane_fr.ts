@@ -485,6 +485,24 @@
         <extracomment>The lists name no time zone for the picked place</extracomment>
         <translation>aucun connu</translation>
     </message>
+    <message>
+        <source>N</source>
+        <extracomment>One letter: north, on the button beside the latitude (south is &quot;S&quot;)</extracomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <extracomment>One letter: east, on the button beside the longitude (west is &quot;W&quot;)</extracomment>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>O</translation>
+    </message>
 </context>
 <context>
     <name>corvane::ui::LogicTexts</name>

@@ -54,6 +54,13 @@ QLineEdit* NamedEdit(const QString& name, int maxLength, QWidget* parent) {
     return edit;
 }
 
+// The compass points as the window shows them; the buttons' captions are
+// what OK reads back.
+//: One letter: north, on the button beside the latitude (south is "S")
+QString LatitudeLetter(bool north) { return north ? LocationWindow::tr("N") : LocationWindow::tr("S"); }
+//: One letter: east, on the button beside the longitude (west is "W")
+QString LongitudeLetter(bool east) { return east ? LocationWindow::tr("E") : LocationWindow::tr("W"); }
+
 // A button whose caption flips between two letters.
 QPushButton* DirectionButton(const QString& name, const QString& caption, QWidget* parent) {
     auto* button = new QPushButton(caption, parent);
@@ -155,9 +162,9 @@ void LocationWindow::BuildWidgets() {
     auto* settingBox = new QGroupBox(tr("Location Setting"), this);
     settingBox->setObjectName(QStringLiteral("Frame1"));
     latitudeEdit_ = NamedEdit(QStringLiteral("LatitudeSetting"), kCoordinateLength, settingBox);
-    latitudeDirection_ = DirectionButton(QStringLiteral("LatSetDirCmd"), QStringLiteral("N"), settingBox);
+    latitudeDirection_ = DirectionButton(QStringLiteral("LatSetDirCmd"), LatitudeLetter(true), settingBox);
     longitudeEdit_ = NamedEdit(QStringLiteral("LongitudeSetting"), kCoordinateLength, settingBox);
-    longitudeDirection_ = DirectionButton(QStringLiteral("LonSetDirCmd"), QStringLiteral("E"), settingBox);
+    longitudeDirection_ = DirectionButton(QStringLiteral("LonSetDirCmd"), LongitudeLetter(true), settingBox);
     nameEdit_ = NamedEdit(QStringLiteral("LocationName"), 0, settingBox);
     stationName_ = NamedLabel(QStringLiteral("NameLabel"), settingBox);
     stationName_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -197,9 +204,9 @@ void LocationWindow::BuildWidgets() {
         okButton_->setFocus();
     };
     connect(latitudeDirection_, &QPushButton::clicked, this,
-            [this, flip] { flip(latitudeDirection_, QStringLiteral("N"), QStringLiteral("S")); });
+            [this, flip] { flip(latitudeDirection_, LatitudeLetter(true), LatitudeLetter(false)); });
     connect(longitudeDirection_, &QPushButton::clicked, this,
-            [this, flip] { flip(longitudeDirection_, QStringLiteral("E"), QStringLiteral("W")); });
+            [this, flip] { flip(longitudeDirection_, LongitudeLetter(true), LongitudeLetter(false)); });
     connect(okButton_, &QPushButton::clicked, this, &LocationWindow::AcceptChanges);
     connect(cancelButton, &QPushButton::clicked, this, &LocationWindow::hide);
     GiveDialogKeys(*this, {okButton_}, {cancelButton});
@@ -273,9 +280,9 @@ void LocationWindow::FollowStoredListChoice() {
 void LocationWindow::ShowCurrentLocation() {
     const UserSettings& place = settings_.Values();
     latitudeEdit_->setText(Q(RealToSetting(std::fabs(place.Latitude))));
-    latitudeDirection_->setText(place.Latitude >= 0 ? QStringLiteral("N") : QStringLiteral("S"));
+    latitudeDirection_->setText(LatitudeLetter(place.Latitude >= 0));
     longitudeEdit_->setText(Q(RealToSetting(std::fabs(place.Longitude))));
-    longitudeDirection_->setText(place.Longitude >= 0 ? QStringLiteral("E") : QStringLiteral("W"));
+    longitudeDirection_->setText(LongitudeLetter(place.Longitude >= 0));
     nameEdit_->setText(Q(place.LocationDesc));
     stationName_->setText(Q(place.LocationDesc) + QLatin1Char(' '));
     shortNameEdit_->setText(Q(place.LocationAbbrev));
@@ -312,10 +319,10 @@ void LocationWindow::PickPlace(int index) {
     placeList_->setCurrentIndex(index);
     const files::PickedPlace place = files::DescribePickedPlace(places_[static_cast<std::size_t>(index)]);
     pickedLatitude_->setText(Q(place.latitudeText));
-    pickedLatitudeDirection_->setText(Q(place.latitudeDirection));
+    pickedLatitudeDirection_->setText(LatitudeLetter(place.latitudeDirection == "N"));
     pickedHemisphere_->setText(TranslatedPhrase(place.hemisphereText));
     pickedLongitude_->setText(Q(place.longitudeText));
-    pickedLongitudeDirection_->setText(Q(place.longitudeDirection));
+    pickedLongitudeDirection_->setText(LongitudeLetter(place.longitudeDirection == "E"));
     // The picked zone is in force at once; OK stores it. A place or station
     // with a zone name (a station without one: its nearest town's) brings
     // its clock; a town without one its hours, as ever; a station with
@@ -372,8 +379,8 @@ void LocationWindow::AcceptChanges() {
         return;
     }
     const files::CheckedEntry& entry = *checked;
-    const bool north = latitudeDirection_->text() == QLatin1String("N");
-    const bool east = longitudeDirection_->text() == QLatin1String("E");
+    const bool north = latitudeDirection_->text() == LatitudeLetter(true);
+    const bool east = longitudeDirection_->text() == LongitudeLetter(true);
     if (shortNameEdit_->text().trimmed().isEmpty()) {
         shortNameEdit_->setText(nameEdit_->text().trimmed().left(static_cast<qsizetype>(files::kShortNameLength)));
     }

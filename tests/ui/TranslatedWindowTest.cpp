@@ -1,7 +1,10 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
 #include <array>
 #include <vector>
 
@@ -59,16 +62,17 @@ TEST_F(CalendarWindowTest, TheOtherWindowsComeInEachLanguage) {
         QString setup;
         QString setupHint;
         QString openSettingsTitle;
+        QString east, west;
     };
     const std::vector<Case> cases{
         {"de", "Ort", "Ortseinstellung", "Einrichten", "Klicken Sie auf einen Schritt, um ihn einzurichten",
-         "Vorhersageeinstellung öffnen"},
+         "Vorhersageeinstellung öffnen", "O", "W"},
         {"es", "Ubicación", "Ajuste de ubicación", "Configuración",
-         "Haga clic en el título de un paso para configurarlo", "Abrir ajuste de predicción"},
+         "Haga clic en el título de un paso para configurarlo", "Abrir ajuste de predicción", "E", "O"},
         {"fr", "Lieu", "Réglage du lieu", "Configuration", "Cliquez sur l’intitulé d’une étape pour la régler",
-         "Ouvrir un réglage de prévision"},
+         "Ouvrir un réglage de prévision", "E", "O"},
         {"pt_BR", "Local", "Ajuste do local", "Configurar", "Clique no título de uma etapa para configurá-la",
-         "Abrir ajuste de previsão"},
+         "Abrir ajuste de previsão", "L", "O"},
     };
     const std::filesystem::path folder = FreshTestFolder("translated-windows");
     SharedState state;
@@ -77,9 +81,21 @@ TEST_F(CalendarWindowTest, TheOtherWindowsComeInEachLanguage) {
         ASSERT_TRUE(InstallTranslations(*QCoreApplication::instance(), locale, CORVANE_TRANSLATIONS_FOLDER)) << c.code;
         StartOn(QDate(2026, 3, 15));
 
-        const LocationWindow location(*model, state, desktop, folder);
-        EXPECT_EQ(location.windowTitle(), c.location) << c.code;
-        EXPECT_EQ(location.findChild<QGroupBox*>(QStringLiteral("Frame1"))->title(), c.locationSetting) << c.code;
+        const QPointer<LocationWindow> location = new LocationWindow(*model, state, desktop, folder);
+        EXPECT_EQ(location->windowTitle(), c.location) << c.code;
+        EXPECT_EQ(location->findChild<QGroupBox*>(QStringLiteral("Frame1"))->title(), c.locationSetting) << c.code;
+        // The direction buttons flip between the language's letters, and OK reads them back.
+        auto* longitudeDirection = location->findChild<QPushButton*>(QStringLiteral("LonSetDirCmd"));
+        EXPECT_EQ(longitudeDirection->text(), c.east) << c.code;
+        longitudeDirection->click();
+        EXPECT_EQ(longitudeDirection->text(), c.west) << c.code;
+        longitudeDirection->click();
+        location->findChild<QLineEdit*>(QStringLiteral("LocationName"))->setText(QStringLiteral("Kiel"));
+        location->findChild<QLineEdit*>(QStringLiteral("LatitudeSetting"))->setText(QStringLiteral("54.3"));
+        location->findChild<QLineEdit*>(QStringLiteral("LongitudeSetting"))->setText(QStringLiteral("10.1"));
+        location->findChild<QPushButton*>(QStringLiteral("OKCommand"))->click();
+        EXPECT_DOUBLE_EQ(model->Values().Longitude, 10.1) << c.code;
+        delete location.data();
 
         const SetupGuideWindow guide(*model, desktop, folder, false);
         EXPECT_EQ(guide.windowTitle(), c.setup) << c.code;
