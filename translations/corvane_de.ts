@@ -584,6 +584,30 @@
         <source>Southern Hemisphere</source>
         <translation>Südhalbkugel</translation>
     </message>
+    <message>
+        <source> Select or Enter a location</source>
+        <translation> Ort wählen oder eingeben</translation>
+    </message>
+    <message>
+        <source>Longitude must be numeric</source>
+        <translation>Die Länge muss eine Zahl sein</translation>
+    </message>
+    <message>
+        <source>Not a valid Longitude</source>
+        <translation>Keine gültige Länge</translation>
+    </message>
+    <message>
+        <source>Latitude must be numeric</source>
+        <translation>Die Breite muss eine Zahl sein</translation>
+    </message>
+    <message>
+        <source>Not a valid Latitude</source>
+        <translation>Keine gültige Breite</translation>
+    </message>
+    <message>
+        <source>This is not a valid Prediction Setting File</source>
+        <translation>Dies ist keine gültige Vorhersageeinstellungsdatei</translation>
+    </message>
 </context>
 <context>
     <name>corvane::ui::MainWindow</name>

@@ -584,6 +584,30 @@
         <source>Southern Hemisphere</source>
         <translation>Hemisferio sur</translation>
     </message>
+    <message>
+        <source> Select or Enter a location</source>
+        <translation> Elija o escriba una ubicación</translation>
+    </message>
+    <message>
+        <source>Longitude must be numeric</source>
+        <translation>La longitud debe ser numérica</translation>
+    </message>
+    <message>
+        <source>Not a valid Longitude</source>
+        <translation>No es una longitud válida</translation>
+    </message>
+    <message>
+        <source>Latitude must be numeric</source>
+        <translation>La latitud debe ser numérica</translation>
+    </message>
+    <message>
+        <source>Not a valid Latitude</source>
+        <translation>No es una latitud válida</translation>
+    </message>
+    <message>
+        <source>This is not a valid Prediction Setting File</source>
+        <translation>No es un archivo de ajuste de predicción válido</translation>
+    </message>
 </context>
 <context>
     <name>corvane::ui::MainWindow</name>

@@ -584,6 +584,30 @@
         <source>Southern Hemisphere</source>
         <translation>Hémisphère sud</translation>
     </message>
+    <message>
+        <source> Select or Enter a location</source>
+        <translation> Choisissez ou saisissez un lieu</translation>
+    </message>
+    <message>
+        <source>Longitude must be numeric</source>
+        <translation>La longitude doit être un nombre</translation>
+    </message>
+    <message>
+        <source>Not a valid Longitude</source>
+        <translation>Longitude non valide</translation>
+    </message>
+    <message>
+        <source>Latitude must be numeric</source>
+        <translation>La latitude doit être un nombre</translation>
+    </message>
+    <message>
+        <source>Not a valid Latitude</source>
+        <translation>Latitude non valide</translation>
+    </message>
+    <message>
+        <source>This is not a valid Prediction Setting File</source>
+        <translation>Ce n’est pas un fichier de réglage de prévision valide</translation>
+    </message>
 </context>
 <context>
     <name>corvane::ui::MainWindow</name>

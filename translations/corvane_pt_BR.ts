@@ -584,6 +584,30 @@
         <source>Southern Hemisphere</source>
         <translation>Hemisfério Sul</translation>
     </message>
+    <message>
+        <source> Select or Enter a location</source>
+        <translation> Escolha ou digite um local</translation>
+    </message>
+    <message>
+        <source>Longitude must be numeric</source>
+        <translation>A longitude deve ser numérica</translation>
+    </message>
+    <message>
+        <source>Not a valid Longitude</source>
+        <translation>Longitude inválida</translation>
+    </message>
+    <message>
+        <source>Latitude must be numeric</source>
+        <translation>A latitude deve ser numérica</translation>
+    </message>
+    <message>
+        <source>Not a valid Latitude</source>
+        <translation>Latitude inválida</translation>
+    </message>
+    <message>
+        <source>This is not a valid Prediction Setting File</source>
+        <translation>Este não é um arquivo de ajuste de previsão válido</translation>
+    </message>
 </context>
 <context>
     <name>corvane::ui::MainWindow</name>

@@ -375,7 +375,7 @@ void LocationWindow::AcceptChanges() {
         QWidget* focus = field == files::kNameField        ? static_cast<QWidget*>(placeList_)
                          : field == files::kLongitudeField ? longitudeEdit_
                                                            : latitudeEdit_;
-        Refuse(Q(checked.error().message), focus);
+        Refuse(TranslatedPhrase(checked.error().message), focus);
         return;
     }
     const files::CheckedEntry& entry = *checked;

@@ -15,7 +15,7 @@ namespace {
 constexpr const char* kContext = "corvane::ui::LogicTexts";
 
 // The English the logic makes (format/DayTexts.cpp, format/ZoneTexts.cpp,
-// files/LocationEntry.cpp),
+// files/LocationEntry.cpp, files/PredictionSettingsFile.h),
 // listed here so that the catalogues carry them.
 constexpr std::array kPhrases{
     QT_TRANSLATE_NOOP("corvane::ui::LogicTexts", "New"),
@@ -34,6 +34,12 @@ constexpr std::array kPhrases{
     QT_TRANSLATE_NOOP("corvane::ui::LogicTexts", "The offset stays as set until you change it"),
     QT_TRANSLATE_NOOP("corvane::ui::LogicTexts", "Northern Hemisphere"),
     QT_TRANSLATE_NOOP("corvane::ui::LogicTexts", "Southern Hemisphere"),
+    QT_TRANSLATE_NOOP("corvane::ui::LogicTexts", " Select or Enter a location"),
+    QT_TRANSLATE_NOOP("corvane::ui::LogicTexts", "Longitude must be numeric"),
+    QT_TRANSLATE_NOOP("corvane::ui::LogicTexts", "Not a valid Longitude"),
+    QT_TRANSLATE_NOOP("corvane::ui::LogicTexts", "Latitude must be numeric"),
+    QT_TRANSLATE_NOOP("corvane::ui::LogicTexts", "Not a valid Latitude"),
+    QT_TRANSLATE_NOOP("corvane::ui::LogicTexts", "This is not a valid Prediction Setting File"),
 };
 
 }  // namespace

@@ -10,7 +10,7 @@
 namespace corvane::ui {
 
 // A fixed phrase of the logic (a moon phase, a tidal range, a zone's
-// clock note, a hemisphere) translated; any other text as it is.
+// clock note, a hemisphere, a refused entry) translated; any other text as it is.
 QString TranslatedPhrase(const std::string& english);
 
 // "Age 15 days": the days on which the moon's age is shown.

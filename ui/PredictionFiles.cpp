@@ -19,6 +19,7 @@
 #include "format/TableTides.h"
 #include "ui/BusyPointer.h"
 #include "ui/Desktop.h"
+#include "ui/LogicTexts.h"
 #include "ui/Printing.h"
 #include "ui/QtText.h"
 #include "ui/ReportHeadingsWindow.h"
@@ -102,7 +103,7 @@ void PredictionFiles::OpenSettings() {
     if (file.isEmpty()) return;
     Remember(file);
     if (!files::HasPredictionSettingsExtension(file.toStdString())) {
-        desktop_.ShowMessage(&main_, OpenSettingsTitle(), Q(std::string(files::kNotPredictionSettingsFile)),
+        desktop_.ShowMessage(&main_, OpenSettingsTitle(), TranslatedPhrase(std::string(files::kNotPredictionSettingsFile)),
                              Desktop::Icon::Error);
         return;
     }

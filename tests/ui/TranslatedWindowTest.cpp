@@ -119,6 +119,7 @@ TEST(Translations, TheLogicsTextsAreShownInTheLanguage) {
     EXPECT_EQ(TranslatedPhrase("Maximum Tidal Range"), QStringLiteral("Größter Tidenhub"));
     EXPECT_EQ(TranslatedPhrase("No clock change this month"), QStringLiteral("Keine Zeitumstellung in diesem Monat"));
     EXPECT_EQ(TranslatedPhrase("Southern Hemisphere"), QStringLiteral("Südhalbkugel"));
+    EXPECT_EQ(TranslatedPhrase("Not a valid Latitude"), QStringLiteral("Keine gültige Breite"));
     EXPECT_EQ(TranslatedPhrase("On 29 March at 02:00 the clocks go forward"),
               QStringLiteral("On 29 March at 02:00 the clocks go forward"));
     EXPECT_EQ(MoonAgeText(1), QStringLiteral("Alter: 1 Tag"));
