@@ -412,6 +412,204 @@
     </message>
 </context>
 <context>
+    <name>corvane::ui::LocationWindow</name>
+    <message>
+        <source>Latitude</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Locations</source>
+        <translation>Orte</translation>
+    </message>
+    <message>
+        <source>TmZone</source>
+        <extracomment>Short heading beside the picked place&apos;s offset from GMT, e.g. &quot;gmt +01:00&quot;</extracomment>
+        <translation>Versatz</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>Zone</translation>
+    </message>
+    <message>
+        <source>Tides</source>
+        <translation>Gezeiten</translation>
+    </message>
+    <message>
+        <source>Location Setting</source>
+        <translation>Ortseinstellung</translation>
+    </message>
+    <message>
+        <source>Degrees, or degrees:minutes:seconds</source>
+        <translation>Grad oder Grad:Minuten:Sekunden</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Short Name</source>
+        <translation>Kurzname</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source> Select or Enter a location, click arrow</source>
+        <extracomment>Shown in the list&apos;s box until a place is picked or typed</extracomment>
+        <translation> Ort wählen oder eingeben, Pfeil anklicken</translation>
+    </message>
+    <message>
+        <source> Select a location, click arrow</source>
+        <translation> Ort wählen, Pfeil anklicken</translation>
+    </message>
+    <message>
+        <source>fixed offset</source>
+        <extracomment>The zone in force is a number of hours from GMT, not a named zone</extracomment>
+        <translation>fester Versatz</translation>
+    </message>
+    <message>
+        <source>none on record</source>
+        <extracomment>The lists name no time zone for the picked place</extracomment>
+        <translation>keine verzeichnet</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <extracomment>One letter: north, on the button beside the latitude (south is &quot;S&quot;)</extracomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <extracomment>One letter: east, on the button beside the longitude (west is &quot;W&quot;)</extracomment>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::ui::LogicTexts</name>
+    <message>
+        <source>New</source>
+        <translation>Neumond</translation>
+    </message>
+    <message>
+        <source>Waxing Crescent</source>
+        <translation>Zunehmende Sichel</translation>
+    </message>
+    <message>
+        <source>First Quarter</source>
+        <translation>Erstes Viertel</translation>
+    </message>
+    <message>
+        <source>Waxing Gibbous</source>
+        <translation>Zunehmender Mond</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Vollmond</translation>
+    </message>
+    <message>
+        <source>Waning Gibbous</source>
+        <translation>Abnehmender Mond</translation>
+    </message>
+    <message>
+        <source>Last Quarter</source>
+        <translation>Letztes Viertel</translation>
+    </message>
+    <message>
+        <source>Waning Crescent</source>
+        <translation>Abnehmende Sichel</translation>
+    </message>
+    <message>
+        <source>Maximum Tidal Range</source>
+        <translation>Größter Tidenhub</translation>
+    </message>
+    <message>
+        <source>Minimum Tidal Range</source>
+        <translation>Kleinster Tidenhub</translation>
+    </message>
+    <message>
+        <source>Decreasing Tidal Range</source>
+        <translation>Abnehmender Tidenhub</translation>
+    </message>
+    <message>
+        <source>Increasing Tidal Range</source>
+        <translation>Zunehmender Tidenhub</translation>
+    </message>
+    <message>
+        <source>No clock change this month</source>
+        <translation>Keine Zeitumstellung in diesem Monat</translation>
+    </message>
+    <message>
+        <source>The offset stays as set until you change it</source>
+        <translation>Der Versatz bleibt wie eingestellt, bis Sie ihn ändern</translation>
+    </message>
+    <message>
+        <source>Age %1 day</source>
+        <extracomment>The moon&apos;s age in days; this one for 0 and 1</extracomment>
+        <translation>Alter: %1 Tag</translation>
+    </message>
+    <message>
+        <source>Age %1 days</source>
+        <translation>Alter: %1 Tage</translation>
+    </message>
+    <message>
+        <source>%1 kms</source>
+        <extracomment>%1 is the moon&apos;s distance in kilometres, e.g. &quot;404,692&quot;</extracomment>
+        <translation>%1 km</translation>
+    </message>
+    <message>
+        <source>Northern Hemisphere</source>
+        <translation>Nordhalbkugel</translation>
+    </message>
+    <message>
+        <source>Southern Hemisphere</source>
+        <translation>Südhalbkugel</translation>
+    </message>
+    <message>
+        <source> Select or Enter a location</source>
+        <translation> Ort wählen oder eingeben</translation>
+    </message>
+    <message>
+        <source>Longitude must be numeric</source>
+        <translation>Die Länge muss eine Zahl sein</translation>
+    </message>
+    <message>
+        <source>Not a valid Longitude</source>
+        <translation>Keine gültige Länge</translation>
+    </message>
+    <message>
+        <source>Latitude must be numeric</source>
+        <translation>Die Breite muss eine Zahl sein</translation>
+    </message>
+    <message>
+        <source>Not a valid Latitude</source>
+        <translation>Keine gültige Breite</translation>
+    </message>
+    <message>
+        <source>This is not a valid Prediction Setting File</source>
+        <translation>Dies ist keine gültige Vorhersageeinstellungsdatei</translation>
+    </message>
+</context>
+<context>
     <name>corvane::ui::MainWindow</name>
     <message>
         <source>Reset: %1</source>
@@ -773,6 +971,68 @@
     </message>
 </context>
 <context>
+    <name>corvane::ui::PredictionFiles</name>
+    <message>
+        <source>Save Prediction Setting</source>
+        <translation>Vorhersageeinstellung speichern</translation>
+    </message>
+    <message>
+        <source>Open Prediction Setting</source>
+        <translation>Vorhersageeinstellung öffnen</translation>
+    </message>
+    <message>
+        <source>Prediction Setting (*.prd *.PRD);;All Files (*)</source>
+        <extracomment>File dialog filters: the patterns in brackets stay as they are</extracomment>
+        <translation>Vorhersageeinstellung (*.prd *.PRD);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Open Prediction Setting (*.prd *.PRD)</source>
+        <extracomment>File dialog filter: the patterns in brackets stay as they are</extracomment>
+        <translation>Vorhersageeinstellung öffnen (*.prd *.PRD)</translation>
+    </message>
+    <message>
+        <source>Save Prediction/Log File</source>
+        <translation>Vorhersage-/Protokolldatei speichern</translation>
+    </message>
+    <message>
+        <source>Open Prediction/Log File</source>
+        <translation>Vorhersage-/Protokolldatei öffnen</translation>
+    </message>
+    <message>
+        <source>Prediction/Log Files (*.txt *.TXT);;All Files (*)</source>
+        <extracomment>File dialog filters: the patterns in brackets stay as they are</extracomment>
+        <translation>Vorhersage-/Protokolldateien (*.txt *.TXT);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2.</source>
+        <translation>%1 konnte nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2.
+
+Nothing was changed.</source>
+        <translation>%1: %2.
+
+Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>No program could be started to show %1.</source>
+        <translation>Kein Programm konnte gestartet werden, um %1 anzuzeigen.</translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>Der Drucker konnte nicht gestartet werden.</translation>
+    </message>
+</context>
+<context>
     <name>corvane::ui::RangeGauge</name>
     <message>
         <source>Spring</source>
@@ -833,6 +1093,117 @@
     <message>
         <source>Default</source>
         <translation>Standard</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::ui::SetupGuideWindow</name>
+    <message>
+        <source> Time Zone</source>
+        <translation> Zeitzone</translation>
+    </message>
+    <message>
+        <source>Click to Setup Time Zone</source>
+        <translation>Klicken, um die Zeitzone einzurichten</translation>
+    </message>
+    <message>
+        <source>  LOCALE SETUP</source>
+        <translation>  ORT UND ZEIT</translation>
+    </message>
+    <message>
+        <source> Hemisphere</source>
+        <translation> Halbkugel</translation>
+    </message>
+    <message>
+        <source>Click to Change Hemisphere</source>
+        <translation>Klicken, um die Halbkugel zu wechseln</translation>
+    </message>
+    <message>
+        <source> Location</source>
+        <translation> Ort</translation>
+    </message>
+    <message>
+        <source>Click to Change Location</source>
+        <translation>Klicken, um den Ort zu ändern</translation>
+    </message>
+    <message>
+        <source> Solunar Effect</source>
+        <translation> Solunar-Wirkung</translation>
+    </message>
+    <message>
+        <source>Click to Setup Solunar Effect</source>
+        <translation>Klicken, um die Solunar-Wirkung einzurichten</translation>
+    </message>
+    <message>
+        <source> Categories</source>
+        <translation> Kategorien</translation>
+    </message>
+    <message>
+        <source>Click to Setup Phase Categories</source>
+        <translation>Klicken, um die Phasenkategorien einzurichten</translation>
+    </message>
+    <message>
+        <source>  PHASE SETUP</source>
+        <translation>  PHASEN</translation>
+    </message>
+    <message>
+        <source> Settings</source>
+        <translation> Einstellungen</translation>
+    </message>
+    <message>
+        <source>Click to Setup Phase Settings</source>
+        <translation>Klicken, um die Phaseneinstellungen einzurichten</translation>
+    </message>
+    <message>
+        <source> Timing</source>
+        <translation> Zeitmarken</translation>
+    </message>
+    <message>
+        <source>Click to Change Phase Timing</source>
+        <translation>Klicken, um die Phasen-Zeitmarken umzuschalten</translation>
+    </message>
+    <message>
+        <source> Reports</source>
+        <translation> Berichte</translation>
+    </message>
+    <message>
+        <source>Click to Setup Reporting</source>
+        <translation>Klicken, um die Berichte einzurichten</translation>
+    </message>
+    <message>
+        <source>  FINALIZE</source>
+        <translation>  ABSCHLIESSEN</translation>
+    </message>
+    <message>
+        <source> Save Settings</source>
+        <translation> Einstellungen sichern</translation>
+    </message>
+    <message>
+        <source>Click to Save all Settings</source>
+        <translation>Klicken, um alle Einstellungen zu sichern</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Einrichten</translation>
+    </message>
+    <message>
+        <source>Click on a Step Heading to Setup</source>
+        <translation>Klicken Sie auf einen Schritt, um ihn einzurichten</translation>
+    </message>
+    <message>
+        <source>STEP</source>
+        <translation>SCHRITT</translation>
+    </message>
+    <message>
+        <source>Display Setup at Start</source>
+        <translation>Einrichtung beim Start anzeigen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Finish Setup and Exit</source>
+        <translation>Einrichtung abschließen und beenden</translation>
     </message>
 </context>
 <context>

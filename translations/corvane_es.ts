@@ -412,6 +412,204 @@
     </message>
 </context>
 <context>
+    <name>corvane::ui::LocationWindow</name>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitud</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitud</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <source>Locations</source>
+        <translation>Ubicaciones</translation>
+    </message>
+    <message>
+        <source>TmZone</source>
+        <extracomment>Short heading beside the picked place&apos;s offset from GMT, e.g. &quot;gmt +01:00&quot;</extracomment>
+        <translation>Desfase</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>Zona</translation>
+    </message>
+    <message>
+        <source>Tides</source>
+        <translation>Mareas</translation>
+    </message>
+    <message>
+        <source>Location Setting</source>
+        <translation>Ajuste de ubicación</translation>
+    </message>
+    <message>
+        <source>Degrees, or degrees:minutes:seconds</source>
+        <translation>Grados, o grados:minutos:segundos</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Short Name</source>
+        <translation>Nombre corto</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source> Select or Enter a location, click arrow</source>
+        <extracomment>Shown in the list&apos;s box until a place is picked or typed</extracomment>
+        <translation> Elija o escriba una ubicación, haga clic en la flecha</translation>
+    </message>
+    <message>
+        <source> Select a location, click arrow</source>
+        <translation> Elija una ubicación, haga clic en la flecha</translation>
+    </message>
+    <message>
+        <source>fixed offset</source>
+        <extracomment>The zone in force is a number of hours from GMT, not a named zone</extracomment>
+        <translation>desfase fijo</translation>
+    </message>
+    <message>
+        <source>none on record</source>
+        <extracomment>The lists name no time zone for the picked place</extracomment>
+        <translation>ninguna registrada</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <extracomment>One letter: north, on the button beside the latitude (south is &quot;S&quot;)</extracomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <extracomment>One letter: east, on the button beside the longitude (west is &quot;W&quot;)</extracomment>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>O</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::ui::LogicTexts</name>
+    <message>
+        <source>New</source>
+        <translation>Luna nueva</translation>
+    </message>
+    <message>
+        <source>Waxing Crescent</source>
+        <translation>Luna creciente</translation>
+    </message>
+    <message>
+        <source>First Quarter</source>
+        <translation>Cuarto creciente</translation>
+    </message>
+    <message>
+        <source>Waxing Gibbous</source>
+        <translation>Gibosa creciente</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Luna llena</translation>
+    </message>
+    <message>
+        <source>Waning Gibbous</source>
+        <translation>Gibosa menguante</translation>
+    </message>
+    <message>
+        <source>Last Quarter</source>
+        <translation>Cuarto menguante</translation>
+    </message>
+    <message>
+        <source>Waning Crescent</source>
+        <translation>Luna menguante</translation>
+    </message>
+    <message>
+        <source>Maximum Tidal Range</source>
+        <translation>Amplitud de marea máxima</translation>
+    </message>
+    <message>
+        <source>Minimum Tidal Range</source>
+        <translation>Amplitud de marea mínima</translation>
+    </message>
+    <message>
+        <source>Decreasing Tidal Range</source>
+        <translation>Amplitud de marea decreciente</translation>
+    </message>
+    <message>
+        <source>Increasing Tidal Range</source>
+        <translation>Amplitud de marea creciente</translation>
+    </message>
+    <message>
+        <source>No clock change this month</source>
+        <translation>Sin cambio de hora este mes</translation>
+    </message>
+    <message>
+        <source>The offset stays as set until you change it</source>
+        <translation>El desfase se mantiene como está hasta que lo cambie</translation>
+    </message>
+    <message>
+        <source>Age %1 day</source>
+        <extracomment>The moon&apos;s age in days; this one for 0 and 1</extracomment>
+        <translation>Edad: %1 día</translation>
+    </message>
+    <message>
+        <source>Age %1 days</source>
+        <translation>Edad: %1 días</translation>
+    </message>
+    <message>
+        <source>%1 kms</source>
+        <extracomment>%1 is the moon&apos;s distance in kilometres, e.g. &quot;404,692&quot;</extracomment>
+        <translation>%1 km</translation>
+    </message>
+    <message>
+        <source>Northern Hemisphere</source>
+        <translation>Hemisferio norte</translation>
+    </message>
+    <message>
+        <source>Southern Hemisphere</source>
+        <translation>Hemisferio sur</translation>
+    </message>
+    <message>
+        <source> Select or Enter a location</source>
+        <translation> Elija o escriba una ubicación</translation>
+    </message>
+    <message>
+        <source>Longitude must be numeric</source>
+        <translation>La longitud debe ser numérica</translation>
+    </message>
+    <message>
+        <source>Not a valid Longitude</source>
+        <translation>No es una longitud válida</translation>
+    </message>
+    <message>
+        <source>Latitude must be numeric</source>
+        <translation>La latitud debe ser numérica</translation>
+    </message>
+    <message>
+        <source>Not a valid Latitude</source>
+        <translation>No es una latitud válida</translation>
+    </message>
+    <message>
+        <source>This is not a valid Prediction Setting File</source>
+        <translation>No es un archivo de ajuste de predicción válido</translation>
+    </message>
+</context>
+<context>
     <name>corvane::ui::MainWindow</name>
     <message>
         <source>Reset: %1</source>
@@ -773,6 +971,68 @@
     </message>
 </context>
 <context>
+    <name>corvane::ui::PredictionFiles</name>
+    <message>
+        <source>Save Prediction Setting</source>
+        <translation>Guardar ajuste de predicción</translation>
+    </message>
+    <message>
+        <source>Open Prediction Setting</source>
+        <translation>Abrir ajuste de predicción</translation>
+    </message>
+    <message>
+        <source>Prediction Setting (*.prd *.PRD);;All Files (*)</source>
+        <extracomment>File dialog filters: the patterns in brackets stay as they are</extracomment>
+        <translation>Ajuste de predicción (*.prd *.PRD);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Open Prediction Setting (*.prd *.PRD)</source>
+        <extracomment>File dialog filter: the patterns in brackets stay as they are</extracomment>
+        <translation>Abrir ajuste de predicción (*.prd *.PRD)</translation>
+    </message>
+    <message>
+        <source>Save Prediction/Log File</source>
+        <translation>Guardar archivo de predicción/registro</translation>
+    </message>
+    <message>
+        <source>Open Prediction/Log File</source>
+        <translation>Abrir archivo de predicción/registro</translation>
+    </message>
+    <message>
+        <source>Prediction/Log Files (*.txt *.TXT);;All Files (*)</source>
+        <extracomment>File dialog filters: the patterns in brackets stay as they are</extracomment>
+        <translation>Archivos de predicción/registro (*.txt *.TXT);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>No se pudo escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2.</source>
+        <translation>No se pudo leer %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2.
+
+Nothing was changed.</source>
+        <translation>%1: %2.
+
+No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>No program could be started to show %1.</source>
+        <translation>No se pudo iniciar ningún programa para mostrar %1.</translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>No se pudo iniciar la impresora.</translation>
+    </message>
+</context>
+<context>
     <name>corvane::ui::RangeGauge</name>
     <message>
         <source>Spring</source>
@@ -833,6 +1093,117 @@
     <message>
         <source>Default</source>
         <translation>Predeterminado</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::ui::SetupGuideWindow</name>
+    <message>
+        <source> Time Zone</source>
+        <translation> Zona horaria</translation>
+    </message>
+    <message>
+        <source>Click to Setup Time Zone</source>
+        <translation>Haga clic para configurar la zona horaria</translation>
+    </message>
+    <message>
+        <source>  LOCALE SETUP</source>
+        <translation>  CONFIGURACIÓN REGIONAL</translation>
+    </message>
+    <message>
+        <source> Hemisphere</source>
+        <translation> Hemisferio</translation>
+    </message>
+    <message>
+        <source>Click to Change Hemisphere</source>
+        <translation>Haga clic para cambiar de hemisferio</translation>
+    </message>
+    <message>
+        <source> Location</source>
+        <translation> Ubicación</translation>
+    </message>
+    <message>
+        <source>Click to Change Location</source>
+        <translation>Haga clic para cambiar la ubicación</translation>
+    </message>
+    <message>
+        <source> Solunar Effect</source>
+        <translation> Efecto solunar</translation>
+    </message>
+    <message>
+        <source>Click to Setup Solunar Effect</source>
+        <translation>Haga clic para configurar el efecto solunar</translation>
+    </message>
+    <message>
+        <source> Categories</source>
+        <translation> Categorías</translation>
+    </message>
+    <message>
+        <source>Click to Setup Phase Categories</source>
+        <translation>Haga clic para configurar las categorías de fase</translation>
+    </message>
+    <message>
+        <source>  PHASE SETUP</source>
+        <translation>  CONFIGURACIÓN DE FASES</translation>
+    </message>
+    <message>
+        <source> Settings</source>
+        <translation> Ajustes</translation>
+    </message>
+    <message>
+        <source>Click to Setup Phase Settings</source>
+        <translation>Haga clic para configurar los ajustes de fase</translation>
+    </message>
+    <message>
+        <source> Timing</source>
+        <translation> Temporización</translation>
+    </message>
+    <message>
+        <source>Click to Change Phase Timing</source>
+        <translation>Haga clic para cambiar la temporización de las fases</translation>
+    </message>
+    <message>
+        <source> Reports</source>
+        <translation> Informes</translation>
+    </message>
+    <message>
+        <source>Click to Setup Reporting</source>
+        <translation>Haga clic para configurar los informes</translation>
+    </message>
+    <message>
+        <source>  FINALIZE</source>
+        <translation>  FINALIZAR</translation>
+    </message>
+    <message>
+        <source> Save Settings</source>
+        <translation> Guardar configuración</translation>
+    </message>
+    <message>
+        <source>Click to Save all Settings</source>
+        <translation>Haga clic para guardar toda la configuración</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Click on a Step Heading to Setup</source>
+        <translation>Haga clic en el título de un paso para configurarlo</translation>
+    </message>
+    <message>
+        <source>STEP</source>
+        <translation>PASO</translation>
+    </message>
+    <message>
+        <source>Display Setup at Start</source>
+        <translation>Mostrar la configuración al iniciar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Finish Setup and Exit</source>
+        <translation>Terminar la configuración y salir</translation>
     </message>
 </context>
 <context>

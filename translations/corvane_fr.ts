@@ -412,6 +412,204 @@
     </message>
 </context>
 <context>
+    <name>corvane::ui::LocationWindow</name>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Lieu</translation>
+    </message>
+    <message>
+        <source>Locations</source>
+        <translation>Lieux</translation>
+    </message>
+    <message>
+        <source>TmZone</source>
+        <extracomment>Short heading beside the picked place&apos;s offset from GMT, e.g. &quot;gmt +01:00&quot;</extracomment>
+        <translation>Décalage</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>Fuseau</translation>
+    </message>
+    <message>
+        <source>Tides</source>
+        <translation>Marées</translation>
+    </message>
+    <message>
+        <source>Location Setting</source>
+        <translation>Réglage du lieu</translation>
+    </message>
+    <message>
+        <source>Degrees, or degrees:minutes:seconds</source>
+        <translation>Degrés, ou degrés:minutes:secondes</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Short Name</source>
+        <translation>Nom court</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source> Select or Enter a location, click arrow</source>
+        <extracomment>Shown in the list&apos;s box until a place is picked or typed</extracomment>
+        <translation> Choisissez ou saisissez un lieu, cliquez sur la flèche</translation>
+    </message>
+    <message>
+        <source> Select a location, click arrow</source>
+        <translation> Choisissez un lieu, cliquez sur la flèche</translation>
+    </message>
+    <message>
+        <source>fixed offset</source>
+        <extracomment>The zone in force is a number of hours from GMT, not a named zone</extracomment>
+        <translation>décalage fixe</translation>
+    </message>
+    <message>
+        <source>none on record</source>
+        <extracomment>The lists name no time zone for the picked place</extracomment>
+        <translation>aucun connu</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <extracomment>One letter: north, on the button beside the latitude (south is &quot;S&quot;)</extracomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <extracomment>One letter: east, on the button beside the longitude (west is &quot;W&quot;)</extracomment>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>O</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::ui::LogicTexts</name>
+    <message>
+        <source>New</source>
+        <translation>Nouvelle lune</translation>
+    </message>
+    <message>
+        <source>Waxing Crescent</source>
+        <translation>Premier croissant</translation>
+    </message>
+    <message>
+        <source>First Quarter</source>
+        <translation>Premier quartier</translation>
+    </message>
+    <message>
+        <source>Waxing Gibbous</source>
+        <translation>Gibbeuse croissante</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Pleine lune</translation>
+    </message>
+    <message>
+        <source>Waning Gibbous</source>
+        <translation>Gibbeuse décroissante</translation>
+    </message>
+    <message>
+        <source>Last Quarter</source>
+        <translation>Dernier quartier</translation>
+    </message>
+    <message>
+        <source>Waning Crescent</source>
+        <translation>Dernier croissant</translation>
+    </message>
+    <message>
+        <source>Maximum Tidal Range</source>
+        <translation>Marnage maximal</translation>
+    </message>
+    <message>
+        <source>Minimum Tidal Range</source>
+        <translation>Marnage minimal</translation>
+    </message>
+    <message>
+        <source>Decreasing Tidal Range</source>
+        <translation>Marnage décroissant</translation>
+    </message>
+    <message>
+        <source>Increasing Tidal Range</source>
+        <translation>Marnage croissant</translation>
+    </message>
+    <message>
+        <source>No clock change this month</source>
+        <translation>Pas de changement d’heure ce mois-ci</translation>
+    </message>
+    <message>
+        <source>The offset stays as set until you change it</source>
+        <translation>Le décalage reste tel que réglé jusqu’à ce que vous le changiez</translation>
+    </message>
+    <message>
+        <source>Age %1 day</source>
+        <extracomment>The moon&apos;s age in days; this one for 0 and 1</extracomment>
+        <translation>Âge : %1 jour</translation>
+    </message>
+    <message>
+        <source>Age %1 days</source>
+        <translation>Âge : %1 jours</translation>
+    </message>
+    <message>
+        <source>%1 kms</source>
+        <extracomment>%1 is the moon&apos;s distance in kilometres, e.g. &quot;404,692&quot;</extracomment>
+        <translation>%1 km</translation>
+    </message>
+    <message>
+        <source>Northern Hemisphere</source>
+        <translation>Hémisphère nord</translation>
+    </message>
+    <message>
+        <source>Southern Hemisphere</source>
+        <translation>Hémisphère sud</translation>
+    </message>
+    <message>
+        <source> Select or Enter a location</source>
+        <translation> Choisissez ou saisissez un lieu</translation>
+    </message>
+    <message>
+        <source>Longitude must be numeric</source>
+        <translation>La longitude doit être un nombre</translation>
+    </message>
+    <message>
+        <source>Not a valid Longitude</source>
+        <translation>Longitude non valide</translation>
+    </message>
+    <message>
+        <source>Latitude must be numeric</source>
+        <translation>La latitude doit être un nombre</translation>
+    </message>
+    <message>
+        <source>Not a valid Latitude</source>
+        <translation>Latitude non valide</translation>
+    </message>
+    <message>
+        <source>This is not a valid Prediction Setting File</source>
+        <translation>Ce n’est pas un fichier de réglage de prévision valide</translation>
+    </message>
+</context>
+<context>
     <name>corvane::ui::MainWindow</name>
     <message>
         <source>Reset: %1</source>
@@ -773,6 +971,68 @@
     </message>
 </context>
 <context>
+    <name>corvane::ui::PredictionFiles</name>
+    <message>
+        <source>Save Prediction Setting</source>
+        <translation>Enregistrer le réglage de prévision</translation>
+    </message>
+    <message>
+        <source>Open Prediction Setting</source>
+        <translation>Ouvrir un réglage de prévision</translation>
+    </message>
+    <message>
+        <source>Prediction Setting (*.prd *.PRD);;All Files (*)</source>
+        <extracomment>File dialog filters: the patterns in brackets stay as they are</extracomment>
+        <translation>Réglage de prévision (*.prd *.PRD);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Open Prediction Setting (*.prd *.PRD)</source>
+        <extracomment>File dialog filter: the patterns in brackets stay as they are</extracomment>
+        <translation>Ouvrir un réglage de prévision (*.prd *.PRD)</translation>
+    </message>
+    <message>
+        <source>Save Prediction/Log File</source>
+        <translation>Enregistrer le fichier de prévisions/journal</translation>
+    </message>
+    <message>
+        <source>Open Prediction/Log File</source>
+        <translation>Ouvrir un fichier de prévisions/journal</translation>
+    </message>
+    <message>
+        <source>Prediction/Log Files (*.txt *.TXT);;All Files (*)</source>
+        <extracomment>File dialog filters: the patterns in brackets stay as they are</extracomment>
+        <translation>Fichiers de prévisions/journal (*.txt *.TXT);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Impossible d’écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2.</source>
+        <translation>Impossible de lire %1 : %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2.
+
+Nothing was changed.</source>
+        <translation>%1 : %2.
+
+Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>No program could be started to show %1.</source>
+        <translation>Aucun programme n’a pu être lancé pour afficher %1.</translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>Impossible de démarrer l’imprimante.</translation>
+    </message>
+</context>
+<context>
     <name>corvane::ui::RangeGauge</name>
     <message>
         <source>Spring</source>
@@ -833,6 +1093,117 @@
     <message>
         <source>Default</source>
         <translation>Par défaut</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::ui::SetupGuideWindow</name>
+    <message>
+        <source> Time Zone</source>
+        <translation> Fuseau horaire</translation>
+    </message>
+    <message>
+        <source>Click to Setup Time Zone</source>
+        <translation>Cliquer pour régler le fuseau horaire</translation>
+    </message>
+    <message>
+        <source>  LOCALE SETUP</source>
+        <translation>  RÉGLAGES DU LIEU</translation>
+    </message>
+    <message>
+        <source> Hemisphere</source>
+        <translation> Hémisphère</translation>
+    </message>
+    <message>
+        <source>Click to Change Hemisphere</source>
+        <translation>Cliquer pour changer d’hémisphère</translation>
+    </message>
+    <message>
+        <source> Location</source>
+        <translation> Lieu</translation>
+    </message>
+    <message>
+        <source>Click to Change Location</source>
+        <translation>Cliquer pour changer le lieu</translation>
+    </message>
+    <message>
+        <source> Solunar Effect</source>
+        <translation> Effet solunaire</translation>
+    </message>
+    <message>
+        <source>Click to Setup Solunar Effect</source>
+        <translation>Cliquer pour régler l’effet solunaire</translation>
+    </message>
+    <message>
+        <source> Categories</source>
+        <translation> Catégories</translation>
+    </message>
+    <message>
+        <source>Click to Setup Phase Categories</source>
+        <translation>Cliquer pour régler les catégories de phase</translation>
+    </message>
+    <message>
+        <source>  PHASE SETUP</source>
+        <translation>  RÉGLAGES DES PHASES</translation>
+    </message>
+    <message>
+        <source> Settings</source>
+        <translation> Réglages</translation>
+    </message>
+    <message>
+        <source>Click to Setup Phase Settings</source>
+        <translation>Cliquer pour régler les réglages de phase</translation>
+    </message>
+    <message>
+        <source> Timing</source>
+        <translation> Minutage</translation>
+    </message>
+    <message>
+        <source>Click to Change Phase Timing</source>
+        <translation>Cliquer pour changer le minutage des phases</translation>
+    </message>
+    <message>
+        <source> Reports</source>
+        <translation> Rapports</translation>
+    </message>
+    <message>
+        <source>Click to Setup Reporting</source>
+        <translation>Cliquer pour régler les rapports</translation>
+    </message>
+    <message>
+        <source>  FINALIZE</source>
+        <translation>  TERMINER</translation>
+    </message>
+    <message>
+        <source> Save Settings</source>
+        <translation> Enregistrer les réglages</translation>
+    </message>
+    <message>
+        <source>Click to Save all Settings</source>
+        <translation>Cliquer pour enregistrer tous les réglages</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Click on a Step Heading to Setup</source>
+        <translation>Cliquez sur l’intitulé d’une étape pour la régler</translation>
+    </message>
+    <message>
+        <source>STEP</source>
+        <translation>ÉTAPE</translation>
+    </message>
+    <message>
+        <source>Display Setup at Start</source>
+        <translation>Afficher la configuration au démarrage</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Finish Setup and Exit</source>
+        <translation>Terminer la configuration et quitter</translation>
     </message>
 </context>
 <context>

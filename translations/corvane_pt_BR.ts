@@ -412,6 +412,204 @@
     </message>
 </context>
 <context>
+    <name>corvane::ui::LocationWindow</name>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Locations</source>
+        <translation>Locais</translation>
+    </message>
+    <message>
+        <source>TmZone</source>
+        <extracomment>Short heading beside the picked place&apos;s offset from GMT, e.g. &quot;gmt +01:00&quot;</extracomment>
+        <translation>Diferença</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>Fuso</translation>
+    </message>
+    <message>
+        <source>Tides</source>
+        <translation>Marés</translation>
+    </message>
+    <message>
+        <source>Location Setting</source>
+        <translation>Ajuste do local</translation>
+    </message>
+    <message>
+        <source>Degrees, or degrees:minutes:seconds</source>
+        <translation>Graus, ou graus:minutos:segundos</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Short Name</source>
+        <translation>Nome curto</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source> Select or Enter a location, click arrow</source>
+        <extracomment>Shown in the list&apos;s box until a place is picked or typed</extracomment>
+        <translation> Escolha ou digite um local, clique na seta</translation>
+    </message>
+    <message>
+        <source> Select a location, click arrow</source>
+        <translation> Escolha um local, clique na seta</translation>
+    </message>
+    <message>
+        <source>fixed offset</source>
+        <extracomment>The zone in force is a number of hours from GMT, not a named zone</extracomment>
+        <translation>diferença fixa</translation>
+    </message>
+    <message>
+        <source>none on record</source>
+        <extracomment>The lists name no time zone for the picked place</extracomment>
+        <translation>nenhum registrado</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <extracomment>One letter: north, on the button beside the latitude (south is &quot;S&quot;)</extracomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <extracomment>One letter: east, on the button beside the longitude (west is &quot;W&quot;)</extracomment>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>O</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::ui::LogicTexts</name>
+    <message>
+        <source>New</source>
+        <translation>Lua nova</translation>
+    </message>
+    <message>
+        <source>Waxing Crescent</source>
+        <translation>Lua crescente</translation>
+    </message>
+    <message>
+        <source>First Quarter</source>
+        <translation>Quarto crescente</translation>
+    </message>
+    <message>
+        <source>Waxing Gibbous</source>
+        <translation>Crescente gibosa</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Lua cheia</translation>
+    </message>
+    <message>
+        <source>Waning Gibbous</source>
+        <translation>Minguante gibosa</translation>
+    </message>
+    <message>
+        <source>Last Quarter</source>
+        <translation>Quarto minguante</translation>
+    </message>
+    <message>
+        <source>Waning Crescent</source>
+        <translation>Lua minguante</translation>
+    </message>
+    <message>
+        <source>Maximum Tidal Range</source>
+        <translation>Amplitude de maré máxima</translation>
+    </message>
+    <message>
+        <source>Minimum Tidal Range</source>
+        <translation>Amplitude de maré mínima</translation>
+    </message>
+    <message>
+        <source>Decreasing Tidal Range</source>
+        <translation>Amplitude de maré decrescente</translation>
+    </message>
+    <message>
+        <source>Increasing Tidal Range</source>
+        <translation>Amplitude de maré crescente</translation>
+    </message>
+    <message>
+        <source>No clock change this month</source>
+        <translation>Sem mudança de horário neste mês</translation>
+    </message>
+    <message>
+        <source>The offset stays as set until you change it</source>
+        <translation>A diferença fica como ajustada até você mudá-la</translation>
+    </message>
+    <message>
+        <source>Age %1 day</source>
+        <extracomment>The moon&apos;s age in days; this one for 0 and 1</extracomment>
+        <translation>Idade: %1 dia</translation>
+    </message>
+    <message>
+        <source>Age %1 days</source>
+        <translation>Idade: %1 dias</translation>
+    </message>
+    <message>
+        <source>%1 kms</source>
+        <extracomment>%1 is the moon&apos;s distance in kilometres, e.g. &quot;404,692&quot;</extracomment>
+        <translation>%1 km</translation>
+    </message>
+    <message>
+        <source>Northern Hemisphere</source>
+        <translation>Hemisfério Norte</translation>
+    </message>
+    <message>
+        <source>Southern Hemisphere</source>
+        <translation>Hemisfério Sul</translation>
+    </message>
+    <message>
+        <source> Select or Enter a location</source>
+        <translation> Escolha ou digite um local</translation>
+    </message>
+    <message>
+        <source>Longitude must be numeric</source>
+        <translation>A longitude deve ser numérica</translation>
+    </message>
+    <message>
+        <source>Not a valid Longitude</source>
+        <translation>Longitude inválida</translation>
+    </message>
+    <message>
+        <source>Latitude must be numeric</source>
+        <translation>A latitude deve ser numérica</translation>
+    </message>
+    <message>
+        <source>Not a valid Latitude</source>
+        <translation>Latitude inválida</translation>
+    </message>
+    <message>
+        <source>This is not a valid Prediction Setting File</source>
+        <translation>Este não é um arquivo de ajuste de previsão válido</translation>
+    </message>
+</context>
+<context>
     <name>corvane::ui::MainWindow</name>
     <message>
         <source>Reset: %1</source>
@@ -773,6 +971,68 @@
     </message>
 </context>
 <context>
+    <name>corvane::ui::PredictionFiles</name>
+    <message>
+        <source>Save Prediction Setting</source>
+        <translation>Salvar ajuste de previsão</translation>
+    </message>
+    <message>
+        <source>Open Prediction Setting</source>
+        <translation>Abrir ajuste de previsão</translation>
+    </message>
+    <message>
+        <source>Prediction Setting (*.prd *.PRD);;All Files (*)</source>
+        <extracomment>File dialog filters: the patterns in brackets stay as they are</extracomment>
+        <translation>Ajuste de previsão (*.prd *.PRD);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Open Prediction Setting (*.prd *.PRD)</source>
+        <extracomment>File dialog filter: the patterns in brackets stay as they are</extracomment>
+        <translation>Abrir ajuste de previsão (*.prd *.PRD)</translation>
+    </message>
+    <message>
+        <source>Save Prediction/Log File</source>
+        <translation>Salvar arquivo de previsão/registro</translation>
+    </message>
+    <message>
+        <source>Open Prediction/Log File</source>
+        <translation>Abrir arquivo de previsão/registro</translation>
+    </message>
+    <message>
+        <source>Prediction/Log Files (*.txt *.TXT);;All Files (*)</source>
+        <extracomment>File dialog filters: the patterns in brackets stay as they are</extracomment>
+        <translation>Arquivos de previsão/registro (*.txt *.TXT);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Não foi possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2.</source>
+        <translation>Não foi possível ler %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2.
+
+Nothing was changed.</source>
+        <translation>%1: %2.
+
+Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>No program could be started to show %1.</source>
+        <translation>Nenhum programa pôde ser iniciado para exibir %1.</translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>Não foi possível iniciar a impressora.</translation>
+    </message>
+</context>
+<context>
     <name>corvane::ui::RangeGauge</name>
     <message>
         <source>Spring</source>
@@ -833,6 +1093,117 @@
     <message>
         <source>Default</source>
         <translation>Padrão</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::ui::SetupGuideWindow</name>
+    <message>
+        <source> Time Zone</source>
+        <translation> Fuso horário</translation>
+    </message>
+    <message>
+        <source>Click to Setup Time Zone</source>
+        <translation>Clique para configurar o fuso horário</translation>
+    </message>
+    <message>
+        <source>  LOCALE SETUP</source>
+        <translation>  CONFIGURAÇÃO REGIONAL</translation>
+    </message>
+    <message>
+        <source> Hemisphere</source>
+        <translation> Hemisfério</translation>
+    </message>
+    <message>
+        <source>Click to Change Hemisphere</source>
+        <translation>Clique para mudar o hemisfério</translation>
+    </message>
+    <message>
+        <source> Location</source>
+        <translation> Local</translation>
+    </message>
+    <message>
+        <source>Click to Change Location</source>
+        <translation>Clique para mudar o local</translation>
+    </message>
+    <message>
+        <source> Solunar Effect</source>
+        <translation> Efeito solunar</translation>
+    </message>
+    <message>
+        <source>Click to Setup Solunar Effect</source>
+        <translation>Clique para configurar o efeito solunar</translation>
+    </message>
+    <message>
+        <source> Categories</source>
+        <translation> Categorias</translation>
+    </message>
+    <message>
+        <source>Click to Setup Phase Categories</source>
+        <translation>Clique para configurar as categorias de fase</translation>
+    </message>
+    <message>
+        <source>  PHASE SETUP</source>
+        <translation>  CONFIGURAÇÃO DAS FASES</translation>
+    </message>
+    <message>
+        <source> Settings</source>
+        <translation> Ajustes</translation>
+    </message>
+    <message>
+        <source>Click to Setup Phase Settings</source>
+        <translation>Clique para configurar os ajustes de fase</translation>
+    </message>
+    <message>
+        <source> Timing</source>
+        <translation> Marcação de horário</translation>
+    </message>
+    <message>
+        <source>Click to Change Phase Timing</source>
+        <translation>Clique para mudar a marcação de horário das fases</translation>
+    </message>
+    <message>
+        <source> Reports</source>
+        <translation> Relatórios</translation>
+    </message>
+    <message>
+        <source>Click to Setup Reporting</source>
+        <translation>Clique para configurar os relatórios</translation>
+    </message>
+    <message>
+        <source>  FINALIZE</source>
+        <translation>  FINALIZAR</translation>
+    </message>
+    <message>
+        <source> Save Settings</source>
+        <translation> Salvar configurações</translation>
+    </message>
+    <message>
+        <source>Click to Save all Settings</source>
+        <translation>Clique para salvar todas as configurações</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>Click on a Step Heading to Setup</source>
+        <translation>Clique no título de uma etapa para configurá-la</translation>
+    </message>
+    <message>
+        <source>STEP</source>
+        <translation>ETAPA</translation>
+    </message>
+    <message>
+        <source>Display Setup at Start</source>
+        <translation>Mostrar a configuração ao iniciar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Finish Setup and Exit</source>
+        <translation>Concluir a configuração e sair</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,7 @@
 #include "ui/Desktop.h"
 #include "ui/DialogKeys.h"
 #include "ui/ExposeHook.h"
+#include "ui/LogicTexts.h"
 #include "ui/QtText.h"
 #include "ui/WindowPlacement.h"
 
@@ -34,8 +35,6 @@ namespace {
 
 constexpr std::string_view kPositionName = "Location";
 const QString kProgramTitle = QStringLiteral("Corvane");
-const QString kLocationPrompt = QStringLiteral(" Select or Enter a location, click arrow");
-const QString kStationPrompt = QStringLiteral(" Select a location, click arrow");
 constexpr int kCoordinateLength = 9;
 
 QLabel* NamedLabel(const QString& name, QWidget* parent) {
@@ -55,6 +54,13 @@ QLineEdit* NamedEdit(const QString& name, int maxLength, QWidget* parent) {
     return edit;
 }
 
+// The compass points as the window shows them; the buttons' captions are
+// what OK reads back.
+//: One letter: north, on the button beside the latitude (south is "S")
+QString LatitudeLetter(bool north) { return north ? LocationWindow::tr("N") : LocationWindow::tr("S"); }
+//: One letter: east, on the button beside the longitude (west is "W")
+QString LongitudeLetter(bool east) { return east ? LocationWindow::tr("E") : LocationWindow::tr("W"); }
+
 // A button whose caption flips between two letters.
 QPushButton* DirectionButton(const QString& name, const QString& caption, QWidget* parent) {
     auto* button = new QPushButton(caption, parent);
@@ -66,7 +72,7 @@ QPushButton* DirectionButton(const QString& name, const QString& caption, QWidge
 // Latitude and longitude side by side on the first row of `grid`: a caption
 // (made in `box`), the value and its direction each, the second from column 4.
 void AddCoordinates(QGridLayout& grid, QWidget* box, const std::array<QWidget*, 4>& latitudeThenLongitude) {
-    const std::array<QString, 2> captions{QStringLiteral("Latitude"), QStringLiteral("Longitude")};
+    const std::array<QString, 2> captions{LocationWindow::tr("Latitude"), LocationWindow::tr("Longitude")};
     for (std::size_t i = 0; i < captions.size(); ++i) {
         const int column = static_cast<int>(i) * 4;
         grid.addWidget(new QLabel(captions[i], box), 0, column);
@@ -85,7 +91,7 @@ LocationWindow::LocationWindow(SettingsModel& settings, SharedState& state, Desk
       desktop_(desktop),
       dataFolder_(std::move(dataFolder)) {
     setObjectName(QStringLiteral("Location"));
-    setWindowTitle(QStringLiteral("Location"));
+    setWindowTitle(tr("Location"));
     setAttribute(Qt::WA_DeleteOnClose);
     BuildWidgets();
     tideStations_->setVisible(!state_.WxtideExecutable.empty());
@@ -95,7 +101,7 @@ LocationWindow::LocationWindow(SettingsModel& settings, SharedState& state, Desk
 }
 
 void LocationWindow::BuildWidgets() {
-    auto* placeListBox = new QGroupBox(QStringLiteral("Locations"), this);
+    auto* placeListBox = new QGroupBox(tr("Locations"), this);
     placeListBox->setObjectName(QStringLiteral("Frame2"));
     placeList_ = new QComboBox(placeListBox);
     placeList_->setObjectName(QStringLiteral("SelectLocation"));
@@ -118,7 +124,8 @@ void LocationWindow::BuildWidgets() {
     pickedHemisphere_ = NamedLabel(QStringLiteral("HemisphereTxt"), placeListBox);
     pickedZone_ = NamedLabel(QStringLiteral("TimeZnTxt"), placeListBox);
     pickedZoneHeading_ = NamedLabel(QStringLiteral("TimeZnLabel"), placeListBox);
-    pickedZoneHeading_->setText(QStringLiteral("TmZone"));
+    //: Short heading beside the picked place's offset from GMT, e.g. "gmt +01:00"
+    pickedZoneHeading_->setText(tr("TmZone"));
     pickedZoneName_ = NamedLabel(QStringLiteral("ZoneNameTxt"), placeListBox);
     pickedTides_ = NamedLabel(QStringLiteral("TideStationTxt"), placeListBox);
     pickedTides_->setWordWrap(true);
@@ -142,9 +149,9 @@ void LocationWindow::BuildWidgets() {
     picked->addWidget(pickedHemisphere_, 1, 0, 1, 3);
     picked->addWidget(pickedZoneHeading_, 1, 4);
     picked->addWidget(pickedZone_, 1, 5, 1, 2);
-    picked->addWidget(new QLabel(QStringLiteral("Zone"), placeListBox), 2, 0);
+    picked->addWidget(new QLabel(tr("Zone"), placeListBox), 2, 0);
     picked->addWidget(pickedZoneName_, 2, 1, 1, 6);
-    picked->addWidget(new QLabel(QStringLiteral("Tides"), placeListBox), 3, 0, Qt::AlignTop);
+    picked->addWidget(new QLabel(tr("Tides"), placeListBox), 3, 0, Qt::AlignTop);
     picked->addWidget(pickedTides_, 3, 1, 1, 6);
     picked->setColumnStretch(3, 1);
     auto* listLayout = new QVBoxLayout(placeListBox);
@@ -152,32 +159,32 @@ void LocationWindow::BuildWidgets() {
     listLayout->addWidget(tideStations_);
     listLayout->addLayout(picked);
 
-    auto* settingBox = new QGroupBox(QStringLiteral("Location Setting"), this);
+    auto* settingBox = new QGroupBox(tr("Location Setting"), this);
     settingBox->setObjectName(QStringLiteral("Frame1"));
     latitudeEdit_ = NamedEdit(QStringLiteral("LatitudeSetting"), kCoordinateLength, settingBox);
-    latitudeDirection_ = DirectionButton(QStringLiteral("LatSetDirCmd"), QStringLiteral("N"), settingBox);
+    latitudeDirection_ = DirectionButton(QStringLiteral("LatSetDirCmd"), LatitudeLetter(true), settingBox);
     longitudeEdit_ = NamedEdit(QStringLiteral("LongitudeSetting"), kCoordinateLength, settingBox);
-    longitudeDirection_ = DirectionButton(QStringLiteral("LonSetDirCmd"), QStringLiteral("E"), settingBox);
+    longitudeDirection_ = DirectionButton(QStringLiteral("LonSetDirCmd"), LongitudeLetter(true), settingBox);
     nameEdit_ = NamedEdit(QStringLiteral("LocationName"), 0, settingBox);
     stationName_ = NamedLabel(QStringLiteral("NameLabel"), settingBox);
     stationName_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     stationName_->hide();
     shortNameEdit_ = NamedEdit(QStringLiteral("LocationAbbrev"), static_cast<int>(files::kShortNameLength), settingBox);
-    latitudeEdit_->setToolTip(QStringLiteral("Degrees, or degrees:minutes:seconds"));
+    latitudeEdit_->setToolTip(tr("Degrees, or degrees:minutes:seconds"));
     longitudeEdit_->setToolTip(latitudeEdit_->toolTip());
 
     auto* setting = new QGridLayout(settingBox);
     AddCoordinates(*setting, settingBox, {latitudeEdit_, latitudeDirection_, longitudeEdit_, longitudeDirection_});
-    setting->addWidget(new QLabel(QStringLiteral("Name"), settingBox), 1, 0);
+    setting->addWidget(new QLabel(tr("Name"), settingBox), 1, 0);
     setting->addWidget(nameEdit_, 1, 1, 1, 6);
     setting->addWidget(stationName_, 1, 1, 1, 6);
-    setting->addWidget(new QLabel(QStringLiteral("Short Name"), settingBox), 2, 0);
+    setting->addWidget(new QLabel(tr("Short Name"), settingBox), 2, 0);
     setting->addWidget(shortNameEdit_, 2, 1);
     setting->setColumnStretch(3, 1);
 
-    okButton_ = new QPushButton(QStringLiteral("OK"), this);
+    okButton_ = new QPushButton(tr("OK"), this);
     okButton_->setObjectName(QStringLiteral("OKCommand"));
-    auto* cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancelButton = new QPushButton(tr("Cancel"), this);
     cancelButton->setObjectName(QStringLiteral("CancelCommand"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -197,9 +204,9 @@ void LocationWindow::BuildWidgets() {
         okButton_->setFocus();
     };
     connect(latitudeDirection_, &QPushButton::clicked, this,
-            [this, flip] { flip(latitudeDirection_, QStringLiteral("N"), QStringLiteral("S")); });
+            [this, flip] { flip(latitudeDirection_, LatitudeLetter(true), LatitudeLetter(false)); });
     connect(longitudeDirection_, &QPushButton::clicked, this,
-            [this, flip] { flip(longitudeDirection_, QStringLiteral("E"), QStringLiteral("W")); });
+            [this, flip] { flip(longitudeDirection_, LongitudeLetter(true), LongitudeLetter(false)); });
     connect(okButton_, &QPushButton::clicked, this, &LocationWindow::AcceptChanges);
     connect(cancelButton, &QPushButton::clicked, this, &LocationWindow::hide);
     GiveDialogKeys(*this, {okButton_}, {cancelButton});
@@ -236,7 +243,8 @@ void LocationWindow::LoadLocationList() {
     nameEdit_->setEnabled(true);
     FillList(files::ReadLocationCsv(dataFolder_ / "location.csv"));
     placeList_->lineEdit()->setPlaceholderText(QString());
-    placeList_->setEditText(kLocationPrompt);
+    //: Shown in the list's box until a place is picked or typed
+    placeList_->setEditText(tr(" Select or Enter a location, click arrow"));
 }
 
 void LocationWindow::LoadStationList() {
@@ -248,7 +256,7 @@ void LocationWindow::LoadStationList() {
     FillList(files::ReadWxtideStations(dataFolder_ / "WXTIDE32.DAT"));
     // Shown until the user types, never part of what is typed.
     placeList_->setEditText(QString());
-    placeList_->lineEdit()->setPlaceholderText(kStationPrompt);
+    placeList_->lineEdit()->setPlaceholderText(tr(" Select a location, click arrow"));
 }
 
 void LocationWindow::FillList(const files::PlaceList& places) {
@@ -272,9 +280,9 @@ void LocationWindow::FollowStoredListChoice() {
 void LocationWindow::ShowCurrentLocation() {
     const UserSettings& place = settings_.Values();
     latitudeEdit_->setText(Q(RealToSetting(std::fabs(place.Latitude))));
-    latitudeDirection_->setText(place.Latitude >= 0 ? QStringLiteral("N") : QStringLiteral("S"));
+    latitudeDirection_->setText(LatitudeLetter(place.Latitude >= 0));
     longitudeEdit_->setText(Q(RealToSetting(std::fabs(place.Longitude))));
-    longitudeDirection_->setText(place.Longitude >= 0 ? QStringLiteral("E") : QStringLiteral("W"));
+    longitudeDirection_->setText(LongitudeLetter(place.Longitude >= 0));
     nameEdit_->setText(Q(place.LocationDesc));
     stationName_->setText(Q(place.LocationDesc) + QLatin1Char(' '));
     shortNameEdit_->setText(Q(place.LocationAbbrev));
@@ -284,7 +292,8 @@ void LocationWindow::ShowCurrentLocation() {
 // Before a pick, what the place in force has: its zone, and its tides when the lists know it.
 void LocationWindow::ShowZoneAndTidesOf(const std::string& placeName, const ZoneChoice& zone) {
     const std::optional<files::NamedPlace> found = files::FindNamedPlace(placeName, Lists());
-    pickedZoneName_->setText(zone.IsNamed() ? Q(zone.Name) : QStringLiteral("fixed offset"));
+    //: The zone in force is a number of hours from GMT, not a named zone
+    pickedZoneName_->setText(zone.IsNamed() ? Q(zone.Name) : tr("fixed offset"));
     pickedTides_->setText(found ? FromFileText(TideStationText(*found)) : QString());
 }
 
@@ -310,10 +319,10 @@ void LocationWindow::PickPlace(int index) {
     placeList_->setCurrentIndex(index);
     const files::PickedPlace place = files::DescribePickedPlace(places_[static_cast<std::size_t>(index)]);
     pickedLatitude_->setText(Q(place.latitudeText));
-    pickedLatitudeDirection_->setText(Q(place.latitudeDirection));
-    pickedHemisphere_->setText(Q(place.hemisphereText));
+    pickedLatitudeDirection_->setText(LatitudeLetter(place.latitudeDirection == "N"));
+    pickedHemisphere_->setText(TranslatedPhrase(place.hemisphereText));
     pickedLongitude_->setText(Q(place.longitudeText));
-    pickedLongitudeDirection_->setText(Q(place.longitudeDirection));
+    pickedLongitudeDirection_->setText(LongitudeLetter(place.longitudeDirection == "E"));
     // The picked zone is in force at once; OK stores it. A place or station
     // with a zone name (a station without one: its nearest town's) brings
     // its clock; a town without one its hours, as ever; a station with
@@ -328,7 +337,8 @@ void LocationWindow::PickPlace(int index) {
         if (!zoneName.empty()) s.Zone.Name = zoneName;
     });
     pickedZone_->setText(Q(place.zoneText));
-    pickedZoneName_->setText(zoneName.empty() ? QStringLiteral("none on record") : Q(zoneName));
+    //: The lists name no time zone for the picked place
+    pickedZoneName_->setText(zoneName.empty() ? tr("none on record") : Q(zoneName));
     pickedTides_->setText(found ? FromFileText(TideStationText(*found)) : QString());
     TakePickedPlace();
 }
@@ -365,12 +375,12 @@ void LocationWindow::AcceptChanges() {
         QWidget* focus = field == files::kNameField        ? static_cast<QWidget*>(placeList_)
                          : field == files::kLongitudeField ? longitudeEdit_
                                                            : latitudeEdit_;
-        Refuse(Q(checked.error().message), focus);
+        Refuse(TranslatedPhrase(checked.error().message), focus);
         return;
     }
     const files::CheckedEntry& entry = *checked;
-    const bool north = latitudeDirection_->text() == QLatin1String("N");
-    const bool east = longitudeDirection_->text() == QLatin1String("E");
+    const bool north = latitudeDirection_->text() == LatitudeLetter(true);
+    const bool east = longitudeDirection_->text() == LongitudeLetter(true);
     if (shortNameEdit_->text().trimmed().isEmpty()) {
         shortNameEdit_->setText(nameEdit_->text().trimmed().left(static_cast<qsizetype>(files::kShortNameLength)));
     }

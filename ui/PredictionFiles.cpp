@@ -19,6 +19,7 @@
 #include "format/TableTides.h"
 #include "ui/BusyPointer.h"
 #include "ui/Desktop.h"
+#include "ui/LogicTexts.h"
 #include "ui/Printing.h"
 #include "ui/QtText.h"
 #include "ui/ReportHeadingsWindow.h"
@@ -32,15 +33,19 @@ namespace corvane::ui {
 
 namespace {
 
-const QString kSaveSettingsTitle = QStringLiteral("Save Prediction Setting");
-const QString kOpenSettingsTitle = QStringLiteral("Open Prediction Setting");
+// Made when shown, once the language's catalogue is loaded.
+QString SaveSettingsTitle() { return PredictionFiles::tr("Save Prediction Setting"); }
+QString OpenSettingsTitle() { return PredictionFiles::tr("Open Prediction Setting"); }
 // Names are matched by case on this platform, and ".PRD" files are valid.
-const QString kSaveSettingsFilter = QStringLiteral("Prediction Setting (*.prd *.PRD);;All Files (*)");
-const QString kOpenSettingsFilter = QStringLiteral("Open Prediction Setting (*.prd *.PRD)");
-const QString kSaveLogTitle = QStringLiteral("Save Prediction/Log File");
-const QString kOpenLogTitle = QStringLiteral("Open Prediction/Log File");
-const QString kLogFilter = QStringLiteral("Prediction/Log Files (*.txt *.TXT);;All Files (*)");
-const QString kPrintTitle = QStringLiteral("Print");
+//: File dialog filters: the patterns in brackets stay as they are
+QString SaveSettingsFilter() { return PredictionFiles::tr("Prediction Setting (*.prd *.PRD);;All Files (*)"); }
+//: File dialog filter: the patterns in brackets stay as they are
+QString OpenSettingsFilter() { return PredictionFiles::tr("Open Prediction Setting (*.prd *.PRD)"); }
+QString SaveLogTitle() { return PredictionFiles::tr("Save Prediction/Log File"); }
+QString OpenLogTitle() { return PredictionFiles::tr("Open Prediction/Log File"); }
+//: File dialog filters: the patterns in brackets stay as they are
+QString LogFilter() { return PredictionFiles::tr("Prediction/Log Files (*.txt *.TXT);;All Files (*)"); }
+QString PrintTitle() { return PredictionFiles::tr("Print"); }
 
 std::filesystem::path PathOf(const QString& file) { return file.toStdString(); }
 
@@ -75,37 +80,37 @@ void PredictionFiles::Remember(const QString& chosenFile) { folder_ = QFileInfo(
 bool PredictionFiles::Written(const QString& file, const Result<void>& written, const QString& title) {
     if (written) return true;
     desktop_.ShowMessage(&main_, title,
-                         QStringLiteral("%1 could not be written: %2").arg(file, Q(written.error().message)),
+                         tr("%1 could not be written: %2").arg(file, Q(written.error().message)),
                          Desktop::Icon::Error);
     return false;
 }
 
 void PredictionFiles::SavePredictionSettings() {
     const QString file = desktop_.ChooseSaveFile(
-        &main_, kSaveSettingsTitle, PresetPath(files::SettingsFilePresetName(settings_)),
-        kSaveSettingsFilter);
+        &main_, SaveSettingsTitle(), PresetPath(files::SettingsFilePresetName(settings_)),
+        SaveSettingsFilter());
     if (file.isEmpty()) return;
     Remember(file);
     SwatchColorValues colors{};
     for (std::size_t i = 0; i < colors.size(); ++i) colors[i] = StoredFromColor(main_.SwatchColors()[i]);
     const std::string text =
         files::FormatPredictionSettings(files::CollectPredictionSettings(settings_, colors, NowInstant()));
-    Written(file, WriteWholeFile(PathOf(file), text), kSaveSettingsTitle);
+    Written(file, WriteWholeFile(PathOf(file), text), SaveSettingsTitle());
 }
 
 void PredictionFiles::OpenSettings() {
-    const QString file = desktop_.ChooseOpenFile(&main_, kOpenSettingsTitle, kOpenSettingsFilter);
+    const QString file = desktop_.ChooseOpenFile(&main_, OpenSettingsTitle(), OpenSettingsFilter());
     if (file.isEmpty()) return;
     Remember(file);
     if (!files::HasPredictionSettingsExtension(file.toStdString())) {
-        desktop_.ShowMessage(&main_, kOpenSettingsTitle, Q(std::string(files::kNotPredictionSettingsFile)),
+        desktop_.ShowMessage(&main_, OpenSettingsTitle(), TranslatedPhrase(std::string(files::kNotPredictionSettingsFile)),
                              Desktop::Icon::Error);
         return;
     }
     const Result<std::string> bytes = ReadWholeFile(PathOf(file), kSettingsFileLimit);
     if (!bytes) {
-        desktop_.ShowMessage(&main_, kOpenSettingsTitle,
-                             QStringLiteral("%1 could not be read: %2.").arg(file, Q(bytes.error().message)),
+        desktop_.ShowMessage(&main_, OpenSettingsTitle(),
+                             tr("%1 could not be read: %2.").arg(file, Q(bytes.error().message)),
                              Desktop::Icon::Error);
         return;
     }
@@ -113,8 +118,8 @@ void PredictionFiles::OpenSettings() {
     if (!parsed) {
         const Error& error = parsed.error();
         const QString where = error.subject.empty() ? file : QStringLiteral("%1, %2").arg(file, Q(error.subject));
-        desktop_.ShowMessage(&main_, kOpenSettingsTitle,
-                             QStringLiteral("%1: %2.\n\nNothing was changed.").arg(where, Q(error.message)),
+        desktop_.ShowMessage(&main_, OpenSettingsTitle(),
+                             tr("%1: %2.\n\nNothing was changed.").arg(where, Q(error.message)),
                              Desktop::Icon::Error);
         return;
     }
@@ -131,21 +136,21 @@ void PredictionFiles::SaveLogFile() {
     const MonthPrediction& month = main_.Prediction();
     const std::string monthName(kMonthNames[static_cast<std::size_t>(month.Month - 1)]);
     const QString file = desktop_.ChooseSaveFile(
-        &main_, kSaveLogTitle, PresetPath(files::LogFilePresetName(settings_, monthName, month.Year)),
-        kLogFilter);
+        &main_, SaveLogTitle(), PresetPath(files::LogFilePresetName(settings_, monthName, month.Year)),
+        LogFilter());
     if (file.isEmpty()) return;
     Remember(file);
     const BusyPointer busy;
     const std::string text = files::FormatPredictionLog(files::CollectPredictionReport(settings_, month));
-    Written(file, WriteWholeFile(PathOf(file), text), kSaveLogTitle);
+    Written(file, WriteWholeFile(PathOf(file), text), SaveLogTitle());
 }
 
 void PredictionFiles::OpenLogFile() {
-    const QString file = desktop_.ChooseOpenFile(&main_, kOpenLogTitle, kLogFilter);
+    const QString file = desktop_.ChooseOpenFile(&main_, OpenLogTitle(), LogFilter());
     if (file.isEmpty()) return;
     Remember(file);
     if (!desktop_.OpenUrl(QUrl::fromLocalFile(file))) {
-        desktop_.ShowMessage(&main_, kOpenLogTitle, QStringLiteral("No program could be started to show %1.").arg(file),
+        desktop_.ShowMessage(&main_, OpenLogTitle(), tr("No program could be started to show %1.").arg(file),
                              Desktop::Icon::Error);
     }
 }
@@ -153,16 +158,16 @@ void PredictionFiles::OpenLogFile() {
 void PredictionFiles::Print() {
     const Result<const Printing*> printing = LoadWindowModule<Printing>(kPrintingModuleName, kPrintingEntryPoint);
     if (!printing) {
-        desktop_.ShowMessage(&main_, kPrintTitle, Q(printing.error().message), Desktop::Icon::Error);
+        desktop_.ShowMessage(&main_, PrintTitle(), Q(printing.error().message), Desktop::Icon::Error);
         return;
     }
     const PrintOutcome printed = (*printing)->print(&main_, desktop_, layout_, [this](files::PrintLayout layout) {
         return DrawingOfMonth(layout);
     });
     switch (printed.kind) {
-        case PrintOutcome::Kind::WrittenToFile: Written(printed.file, printed.written, kPrintTitle); break;
+        case PrintOutcome::Kind::WrittenToFile: Written(printed.file, printed.written, PrintTitle()); break;
         case PrintOutcome::Kind::PrinterNotStarted:
-            desktop_.ShowMessage(&main_, kPrintTitle, QStringLiteral("The printer could not be started."),
+            desktop_.ShowMessage(&main_, PrintTitle(), tr("The printer could not be started."),
                                  Desktop::Icon::Error);
             break;
         case PrintOutcome::Kind::Cancelled:

@@ -32,24 +32,35 @@ struct StepRow {
     const char* groupBefore;  // the group heading above the step, if it opens a group
 };
 
+// The texts are translated where they are shown, in this window's context.
 constexpr std::array<StepRow, SetupGuideWindow::kSteps> kStepRows{{
-    {"TimeZoneNo", "TimeZone", " Time Zone", "Click to Setup Time Zone", "vbwHyperlink1", "timezone.html",
-     "  LOCALE SETUP"},
-    {"HemisphereNo", "HemisphereStatus", " Hemisphere", "Click to Change Hemisphere", "vbwHyperlink2",
-     "hemisphere.html", nullptr},
-    {"LocationNo", "LocationStatus", " Location", "Click to Change Location", "vbwHyperlink8", "location.html",
+    {"TimeZoneNo", "TimeZone", QT_TRANSLATE_NOOP("corvane::ui::SetupGuideWindow", " Time Zone"),
+     QT_TRANSLATE_NOOP("corvane::ui::SetupGuideWindow", "Click to Setup Time Zone"), "vbwHyperlink1", "timezone.html",
+     QT_TRANSLATE_NOOP("corvane::ui::SetupGuideWindow", "  LOCALE SETUP")},
+    {"HemisphereNo", "HemisphereStatus", QT_TRANSLATE_NOOP("corvane::ui::SetupGuideWindow", " Hemisphere"),
+     QT_TRANSLATE_NOOP("corvane::ui::SetupGuideWindow", "Click to Change Hemisphere"), "vbwHyperlink2", "hemisphere.html",
      nullptr},
-    {"SolunarEffect", "SolunarStatus", " Solunar Effect", "Click to Setup Solunar Effect", "vbwHyperlink9",
-     "solunareffect.html", nullptr},
-    {"CategoriesNo", "CategoriesStatus", " Categories", "Click to Setup Phase Categories", "vbwHyperlink3",
-     "phasecategories.html", "  PHASE SETUP"},
-    {"SettingsNo", "Settings", " Settings", "Click to Setup Phase Settings", "vbwHyperlink4", "phasesettings.html",
+    {"LocationNo", "LocationStatus", QT_TRANSLATE_NOOP("corvane::ui::SetupGuideWindow", " Location"),
+     QT_TRANSLATE_NOOP("corvane::ui::SetupGuideWindow", "Click to Change Location"), "vbwHyperlink8", "location.html",
      nullptr},
-    {"TimingNo", "Timing", " Timing", "Click to Change Phase Timing", "vbwHyperlink5", "phasetimings.html", nullptr},
-    {"ReportingNo", "Reporting", " Reports", "Click to Setup Reporting", "vbwHyperlink6", "reports.html",
-     "  FINALIZE"},
-    {"SaveSettingsNo", "SaveSettings", " Save Settings", "Click to Save all Settings", "vbwHyperlink7",
-     "maindisplay.html", nullptr},
+    {"SolunarEffect", "SolunarStatus", QT_TRANSLATE_NOOP("corvane::ui::SetupGuideWindow", " Solunar Effect"),
+     QT_TRANSLATE_NOOP("corvane::ui::SetupGuideWindow", "Click to Setup Solunar Effect"), "vbwHyperlink9", "solunareffect.html",
+     nullptr},
+    {"CategoriesNo", "CategoriesStatus", QT_TRANSLATE_NOOP("corvane::ui::SetupGuideWindow", " Categories"),
+     QT_TRANSLATE_NOOP("corvane::ui::SetupGuideWindow", "Click to Setup Phase Categories"), "vbwHyperlink3", "phasecategories.html",
+     QT_TRANSLATE_NOOP("corvane::ui::SetupGuideWindow", "  PHASE SETUP")},
+    {"SettingsNo", "Settings", QT_TRANSLATE_NOOP("corvane::ui::SetupGuideWindow", " Settings"),
+     QT_TRANSLATE_NOOP("corvane::ui::SetupGuideWindow", "Click to Setup Phase Settings"), "vbwHyperlink4", "phasesettings.html",
+     nullptr},
+    {"TimingNo", "Timing", QT_TRANSLATE_NOOP("corvane::ui::SetupGuideWindow", " Timing"),
+     QT_TRANSLATE_NOOP("corvane::ui::SetupGuideWindow", "Click to Change Phase Timing"), "vbwHyperlink5", "phasetimings.html",
+     nullptr},
+    {"ReportingNo", "Reporting", QT_TRANSLATE_NOOP("corvane::ui::SetupGuideWindow", " Reports"),
+     QT_TRANSLATE_NOOP("corvane::ui::SetupGuideWindow", "Click to Setup Reporting"), "vbwHyperlink6", "reports.html",
+     QT_TRANSLATE_NOOP("corvane::ui::SetupGuideWindow", "  FINALIZE")},
+    {"SaveSettingsNo", "SaveSettings", QT_TRANSLATE_NOOP("corvane::ui::SetupGuideWindow", " Save Settings"),
+     QT_TRANSLATE_NOOP("corvane::ui::SetupGuideWindow", "Click to Save all Settings"), "vbwHyperlink7", "maindisplay.html",
+     nullptr},
 }};
 
 // Headings rest light blue and turn white under the pointer.
@@ -64,8 +75,8 @@ void Paint(QLabel* heading, const QColor& color) {
     heading->setPalette(palette);
 }
 
-QLabel* PlainLabel(const char* text, QWidget* parent) {
-    auto* label = new QLabel(QString::fromLatin1(text), parent);
+QLabel* PlainLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     return label;
 }
@@ -81,11 +92,11 @@ SetupGuideWindow::SetupGuideWindow(SettingsModel& settings, Desktop& desktop, st
       desktop_(desktop),
       helpFolder_(std::move(helpFolder)) {
     setObjectName(QStringLiteral("Tips"));
-    setWindowTitle(QStringLiteral("Setup"));
+    setWindowTitle(tr("Setup"));
     setAttribute(Qt::WA_DeleteOnClose);
     BuildWidgets();
     ShowFixedCategoryType(fixedCategoryType);
-    statusBar_->SetPanelText(1, QStringLiteral("Click on a Step Heading to Setup"));
+    statusBar_->SetPanelText(1, tr("Click on a Step Heading to Setup"));
     PlaceWindow();
 }
 
@@ -109,7 +120,7 @@ void SetupGuideWindow::BuildWidgets() {
 
     QFont groupFont = font();
     groupFont.setBold(true);
-    auto* stepLabel = PlainLabel("STEP", stepsFrame);
+    auto* stepLabel = PlainLabel(tr("STEP"), stepsFrame);
     stepLabel->setFont(groupFont);
     grid->addWidget(stepLabel, 0, 0, Qt::AlignHCenter);
 
@@ -118,7 +129,7 @@ void SetupGuideWindow::BuildWidgets() {
         const StepRow& r = kStepRows[i];
         if (r.groupBefore != nullptr) {
             if (row > 0) grid->setRowMinimumHeight(++row, 6);  // a gap between groups
-            auto* group = PlainLabel(r.groupBefore, stepsFrame);
+            auto* group = PlainLabel(tr(r.groupBefore), stepsFrame);
             group->setFont(groupFont);
             grid->addWidget(group, row, 1, 1, 2);
             ++row;
@@ -127,7 +138,7 @@ void SetupGuideWindow::BuildWidgets() {
         step.number = new QLabel(QString::number(i + 1), stepsFrame);
         step.number->setObjectName(QString::fromLatin1(r.numberName));
         step.number->setAlignment(Qt::AlignCenter);
-        step.heading = PlainLabel(r.heading, stepsFrame);
+        step.heading = PlainLabel(tr(r.heading), stepsFrame);
         step.heading->setObjectName(QString::fromLatin1(r.headingName));
         step.heading->setAutoFillBackground(true);
         step.heading->setCursor(Qt::PointingHandCursor);
@@ -148,10 +159,10 @@ void SetupGuideWindow::BuildWidgets() {
         ++row;
     }
 
-    showAtStart_ = new QCheckBox(QStringLiteral("Display Setup at Start"), this);
+    showAtStart_ = new QCheckBox(tr("Display Setup at Start"), this);
     showAtStart_->setObjectName(QStringLiteral("SetUpTips"));
     showAtStart_->setChecked(true);
-    okButton_ = new QPushButton(QStringLiteral("OK"), this);
+    okButton_ = new QPushButton(tr("OK"), this);
     okButton_->setObjectName(QStringLiteral("Command1"));
     // OK is the only way out, so Esc takes it too.
     GiveDialogKeys(*this, {okButton_}, {okButton_});
@@ -211,14 +222,14 @@ void SetupGuideWindow::AcceptChanges() {
 
 void SetupGuideWindow::HoverWidget(QWidget* widget) {
     if (widget == okButton_) {
-        statusBar_->SetPanelText(1, QStringLiteral("Finish Setup and Exit"));
+        statusBar_->SetPanelText(1, tr("Finish Setup and Exit"));
         return;
     }
     ShowHeadingsNormal();
     for (std::size_t i = 0; i < steps_.size(); ++i) {
         if (steps_[i].heading != widget || !widget->isEnabled()) continue;
         Paint(steps_[i].heading, kHoveredHeadingColor);
-        statusBar_->SetPanelText(1, QString::fromLatin1(kStepRows[i].hint));
+        statusBar_->SetPanelText(1, tr(kStepRows[i].hint));
     }
 }
 

@@ -24,6 +24,7 @@
 #include "ui/DialogKeys.h"
 #include "ui/HoverClickFilter.h"
 #include "ui/KeyedStatusBar.h"
+#include "ui/LogicTexts.h"
 #include "ui/PictureButtons.h"
 #include "ui/QtText.h"
 #include "ui/RangeGauge.h"
@@ -442,7 +443,7 @@ bool SolunarEffectWindow::event(QEvent* event) {
 }
 
 QString SolunarEffectWindow::TideRangeText() const {
-    return tidalRange_ ? Q(format::TidalRangeText(*tidalRange_)) : QString();
+    return tidalRange_ ? TranslatedPhrase(format::TidalRangeText(*tidalRange_)) : QString();
 }
 
 solunar::SolunarLengths SolunarEffectWindow::Lengths() const {

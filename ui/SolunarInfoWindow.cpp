@@ -20,6 +20,7 @@
 #include "ui/Desktop.h"
 #include "ui/HoverClickFilter.h"
 #include "ui/KeyedStatusBar.h"
+#include "ui/LogicTexts.h"
 #include "ui/MonthNavigation.h"
 #include "ui/MoonPictureWidget.h"
 #include "ui/PictureButtons.h"
@@ -206,9 +207,6 @@ QWidget* SolunarInfoWindow::BuildMoonFrame() {
     moonAge_ = AddLabel(QStringLiteral("MoonAgeTxt"), {}, frame);
     moonPhase_ = AddLabel(QStringLiteral("MoonDescTxt"), {}, frame);
     moonDistance_ = AddLabel(QStringLiteral("MoonDistTxt"), {}, frame);
-    dayFields_.push_back({moonAge_, &format::DayTexts::MoonAge});
-    dayFields_.push_back({moonPhase_, &format::DayTexts::MoonPhase});
-    dayFields_.push_back({moonDistance_, &format::DayTexts::MoonDistance});
     for (QLabel* label : {moonAge_, moonPhase_, moonDistance_}) label->setAlignment(Qt::AlignCenter);
     QFont bold = moonPhase_->font();
     bold.setBold(true);
@@ -420,8 +418,12 @@ void SolunarInfoWindow::ShowSunMoonInformation() {
 
     day_ = solunar::ComputeDayInZone(r, ZoneInForce(settings_.Values().Zone));
     texts_ = format::TextsOf(day_);
-    dateCaption_->setText(Q(texts_.Date));
+    // The date, the moon's age, phase and distance in the window's language.
+    dateCaption_->setText(DayDateText(day_.Date.Year, day_.Date.Month, day_.Date.Day));
     for (const DayField& field : dayFields_) field.label->setText(Q(texts_.*field.text));
+    moonAge_->setText(MoonAgeText(day_.MoonAgeDays));
+    moonPhase_->setText(TranslatedPhrase(texts_.MoonPhase));
+    moonDistance_->setText(MoonDistanceText(day_.MoonDistanceKm));
     // The stored pictures are drawn as the north sees them; the index already
     // holds the hemisphere.
     moonPicture_->SetIllumination(day_.MoonPicture, "N");

@@ -22,6 +22,7 @@
 #include "ui/BusyPointer.h"
 #include "ui/DialogKeys.h"
 #include "ui/ExposeHook.h"
+#include "ui/LogicTexts.h"
 #include "ui/QtText.h"
 #include "ui/Readout.h"
 #include "ui/WindowPlacement.h"
@@ -328,7 +329,7 @@ void TimeZoneWindow::ShowZoneInForce() {
                                .arg(monthOnShow ? tr("the month on show") : tr("this month")));
     inForce_->setText(Q(texts.InForce));
     QStringList clocks;
-    for (const std::string& line : texts.Clocks) clocks << Q(line);
+    for (const std::string& line : texts.Clocks) clocks << TranslatedPhrase(line);
     clockChanges_->setText(clocks.join(QLatin1Char('\n')));
 }
 
