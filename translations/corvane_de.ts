@@ -555,14 +555,6 @@
         <translation>Zunehmender Tidenhub</translation>
     </message>
     <message>
-        <source>No clock change this month</source>
-        <translation>Keine Zeitumstellung in diesem Monat</translation>
-    </message>
-    <message>
-        <source>The offset stays as set until you change it</source>
-        <translation>Der Versatz bleibt wie eingestellt, bis Sie ihn ändern</translation>
-    </message>
-    <message>
         <source>Age %1 day</source>
         <extracomment>The moon&apos;s age in days; this one for 0 and 1</extracomment>
         <translation>Alter: %1 Tag</translation>
@@ -1745,6 +1737,30 @@ offen ist; OK kehrt zur Uhrzeit zurück.</translation>
     <message>
         <source>Clock</source>
         <translation>Uhr</translation>
+    </message>
+    <message>
+        <source>Fixed offset, %1</source>
+        <translation>Fester Versatz, %1</translation>
+    </message>
+    <message>
+        <source>On %1 at %2 the clocks go forward to %3 (%4)</source>
+        <translation>Am %1 um %2 werden die Uhren auf %3 vorgestellt (%4)</translation>
+    </message>
+    <message>
+        <source>On %1 at %2 the clocks go back to %3 (%4)</source>
+        <translation>Am %1 um %2 werden die Uhren auf %3 zurückgestellt (%4)</translation>
+    </message>
+    <message>
+        <source>The offset stays as set until you change it</source>
+        <translation>Der Versatz bleibt wie eingestellt, bis Sie ihn ändern</translation>
+    </message>
+    <message>
+        <source>No clock change this month</source>
+        <translation>Keine Zeitumstellung in diesem Monat</translation>
+    </message>
+    <message>
+        <source>%1, daylight saving</source>
+        <translation>%1, Sommerzeit</translation>
     </message>
 </context>
 <context>

@@ -555,14 +555,6 @@
         <translation>Amplitud de marea creciente</translation>
     </message>
     <message>
-        <source>No clock change this month</source>
-        <translation>Sin cambio de hora este mes</translation>
-    </message>
-    <message>
-        <source>The offset stays as set until you change it</source>
-        <translation>El desfase se mantiene como está hasta que lo cambie</translation>
-    </message>
-    <message>
         <source>Age %1 day</source>
         <extracomment>The moon&apos;s age in days; this one for 0 and 1</extracomment>
         <translation>Edad: %1 día</translation>
@@ -1745,6 +1737,30 @@ esté abierta; Aceptar vuelve a la hora actual.</translation>
     <message>
         <source>Clock</source>
         <translation>Reloj</translation>
+    </message>
+    <message>
+        <source>Fixed offset, %1</source>
+        <translation>Desfase fijo, %1</translation>
+    </message>
+    <message>
+        <source>On %1 at %2 the clocks go forward to %3 (%4)</source>
+        <translation>El %1 a las %2 los relojes se adelantan a las %3 (%4)</translation>
+    </message>
+    <message>
+        <source>On %1 at %2 the clocks go back to %3 (%4)</source>
+        <translation>El %1 a las %2 los relojes se atrasan a las %3 (%4)</translation>
+    </message>
+    <message>
+        <source>The offset stays as set until you change it</source>
+        <translation>El desfase se mantiene como está hasta que lo cambie</translation>
+    </message>
+    <message>
+        <source>No clock change this month</source>
+        <translation>Sin cambio de hora este mes</translation>
+    </message>
+    <message>
+        <source>%1, daylight saving</source>
+        <translation>%1, horario de verano</translation>
     </message>
 </context>
 <context>

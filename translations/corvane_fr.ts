@@ -555,14 +555,6 @@
         <translation>Marnage croissant</translation>
     </message>
     <message>
-        <source>No clock change this month</source>
-        <translation>Pas de changement d’heure ce mois-ci</translation>
-    </message>
-    <message>
-        <source>The offset stays as set until you change it</source>
-        <translation>Le décalage reste tel que réglé jusqu’à ce que vous le changiez</translation>
-    </message>
-    <message>
         <source>Age %1 day</source>
         <extracomment>The moon&apos;s age in days; this one for 0 and 1</extracomment>
         <translation>Âge : %1 jour</translation>
@@ -1745,6 +1737,30 @@ est ouverte ; OK revient à l’heure actuelle.</translation>
     <message>
         <source>Clock</source>
         <translation>Horloge</translation>
+    </message>
+    <message>
+        <source>Fixed offset, %1</source>
+        <translation>Décalage fixe, %1</translation>
+    </message>
+    <message>
+        <source>On %1 at %2 the clocks go forward to %3 (%4)</source>
+        <translation>Le %1 à %2, les horloges avancent à %3 (%4)</translation>
+    </message>
+    <message>
+        <source>On %1 at %2 the clocks go back to %3 (%4)</source>
+        <translation>Le %1 à %2, les horloges reculent à %3 (%4)</translation>
+    </message>
+    <message>
+        <source>The offset stays as set until you change it</source>
+        <translation>Le décalage reste tel que réglé jusqu’à ce que vous le changiez</translation>
+    </message>
+    <message>
+        <source>No clock change this month</source>
+        <translation>Pas de changement d’heure ce mois-ci</translation>
+    </message>
+    <message>
+        <source>%1, daylight saving</source>
+        <translation>%1, heure d’été</translation>
     </message>
 </context>
 <context>

@@ -555,14 +555,6 @@
         <translation>Amplitude de maré crescente</translation>
     </message>
     <message>
-        <source>No clock change this month</source>
-        <translation>Sem mudança de horário neste mês</translation>
-    </message>
-    <message>
-        <source>The offset stays as set until you change it</source>
-        <translation>A diferença fica como ajustada até você mudá-la</translation>
-    </message>
-    <message>
         <source>Age %1 day</source>
         <extracomment>The moon&apos;s age in days; this one for 0 and 1</extracomment>
         <translation>Idade: %1 dia</translation>
@@ -1745,6 +1737,30 @@ estiver aberta; OK volta ao relógio.</translation>
     <message>
         <source>Clock</source>
         <translation>Relógio</translation>
+    </message>
+    <message>
+        <source>Fixed offset, %1</source>
+        <translation>Diferença fixa, %1</translation>
+    </message>
+    <message>
+        <source>On %1 at %2 the clocks go forward to %3 (%4)</source>
+        <translation>Em %1 às %2 os relógios são adiantados para %3 (%4)</translation>
+    </message>
+    <message>
+        <source>On %1 at %2 the clocks go back to %3 (%4)</source>
+        <translation>Em %1 às %2 os relógios são atrasados para %3 (%4)</translation>
+    </message>
+    <message>
+        <source>The offset stays as set until you change it</source>
+        <translation>A diferença fica como ajustada até você mudá-la</translation>
+    </message>
+    <message>
+        <source>No clock change this month</source>
+        <translation>Sem mudança de horário neste mês</translation>
+    </message>
+    <message>
+        <source>%1, daylight saving</source>
+        <translation>%1, horário de verão</translation>
     </message>
 </context>
 <context>

@@ -30,8 +30,6 @@ constexpr std::array kPhrases{
     QT_TRANSLATE_NOOP("corvane::ui::LogicTexts", "Minimum Tidal Range"),
     QT_TRANSLATE_NOOP("corvane::ui::LogicTexts", "Decreasing Tidal Range"),
     QT_TRANSLATE_NOOP("corvane::ui::LogicTexts", "Increasing Tidal Range"),
-    QT_TRANSLATE_NOOP("corvane::ui::LogicTexts", "No clock change this month"),
-    QT_TRANSLATE_NOOP("corvane::ui::LogicTexts", "The offset stays as set until you change it"),
     QT_TRANSLATE_NOOP("corvane::ui::LogicTexts", "Northern Hemisphere"),
     QT_TRANSLATE_NOOP("corvane::ui::LogicTexts", "Southern Hemisphere"),
     QT_TRANSLATE_NOOP("corvane::ui::LogicTexts", " Select or Enter a location"),

@@ -22,7 +22,6 @@
 #include "ui/BusyPointer.h"
 #include "ui/DialogKeys.h"
 #include "ui/ExposeHook.h"
-#include "ui/LogicTexts.h"
 #include "ui/QtText.h"
 #include "ui/Readout.h"
 #include "ui/WindowPlacement.h"
@@ -322,15 +321,35 @@ void TimeZoneWindow::ShowZoneInForce() {
     const QDate today = QDate::currentDate();
     const int year = monthOnShow ? state_.DisplayYear : today.year();
     const int month = monthOnShow ? state_.DisplayMonth : today.month();
-    const MonthZoneTexts texts = DescribeMonthZone(ZoneInForce(settings_.Values().Zone), year, month);
+    const MonthZone shown = MonthZoneOf(ZoneInForce(settings_.Values().Zone), year, month);
     inForceMonth_->setText(tr("On 1 %1 %2, %3:")
                                .arg(locale().monthName(month))
                                .arg(year)
                                .arg(monthOnShow ? tr("the month on show") : tr("this month")));
-    inForce_->setText(Q(texts.InForce));
+    const QString offset = OffsetWithSaving(shown.Offset, shown.DaylightSaving);
+    inForce_->setText(shown.Fixed ? tr("Fixed offset, %1").arg(offset) : Q(shown.Name) + QStringLiteral(", ") + offset);
     QStringList clocks;
-    for (const std::string& line : texts.Clocks) clocks << TranslatedPhrase(line);
+    for (const MonthClockChange& change : shown.Changes) {
+        const QString day = locale().toString(QDate(year, change.From.Month, change.From.Day), QStringLiteral("d MMMM"));
+        const QString after = OffsetWithSaving(change.After, change.DaylightSavingAfter);
+        clocks << (change.Forward ? tr("On %1 at %2 the clocks go forward to %3 (%4)")
+                                  : tr("On %1 at %2 the clocks go back to %3 (%4)"))
+                      .arg(day, ClockReading(change.From), ClockReading(change.To), after);
+    }
+    if (clocks.isEmpty()) {
+        clocks << (shown.Fixed ? tr("The offset stays as set until you change it") : tr("No clock change this month"));
+    }
     clockChanges_->setText(clocks.join(QLatin1Char('\n')));
+}
+
+// "+11:00", with ", daylight saving" when the clocks keep it.
+QString TimeZoneWindow::OffsetWithSaving(UtcOffset offset, bool daylightSaving) const {
+    const QString text = Q(OffsetText(offset));
+    return daylightSaving ? tr("%1, daylight saving").arg(text) : text;
+}
+
+QString TimeZoneWindow::ClockReading(const DateTime& reading) {
+    return QStringLiteral("%1:%2").arg(reading.Hour, 2, 10, QLatin1Char('0')).arg(reading.Minute, 2, 10, QLatin1Char('0'));
 }
 
 ZoneChoice TimeZoneWindow::EnteredChoice() const {

@@ -68,6 +68,8 @@ private:
     void FilterZoneList(const QString& search);
     void ShowPlaceZone();
     void ShowZoneInForce();
+    QString OffsetWithSaving(UtcOffset offset, bool daylightSaving) const;
+    static QString ClockReading(const DateTime& reading);
     ZoneChoice EnteredChoice() const;
     // The controls. The bars step the hours and minutes; the sign buttons
     // choose east (+) or west (-) of Greenwich; Use takes the system's bias;

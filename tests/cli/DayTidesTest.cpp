@@ -112,7 +112,12 @@ TEST(DayTides, WhatTheTableCannotShowIsTheWindowsStatusText) {
 // and subordinate, heights and currents, and a current's record at a depth
 // the station list does not hold, which must reach the tide program as
 // typed rather than as the listed depth. Taken from a build before names
-// were looked up by their own part and country.
+// were looked up by their own part and country. The subordinate stations'
+// 22 September were checked by hand against their database offsets on their
+// references' events: Smith Island heights are Port Townsend (Point Hudson)'s
+// with high water -0:13, low water -0:25, both x0.83; the 1.4 miles SSW
+// current is Point Wilson, 1.6 mi. NE (Depth 20.9ft)'s with flood +0:14 x0.25,
+// ebb +0:30 x0.28, slack before flood +0:33 and before ebb +0:03.
 TEST(DayTides, EachKindOfStationAsNamed) {
     struct Row {
         const char* time;

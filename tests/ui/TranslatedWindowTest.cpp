@@ -117,11 +117,9 @@ TEST(Translations, TheLogicsTextsAreShownInTheLanguage) {
                                     CORVANE_TRANSLATIONS_FOLDER));
     EXPECT_EQ(TranslatedPhrase("Waxing Crescent"), QStringLiteral("Zunehmende Sichel"));
     EXPECT_EQ(TranslatedPhrase("Maximum Tidal Range"), QStringLiteral("Größter Tidenhub"));
-    EXPECT_EQ(TranslatedPhrase("No clock change this month"), QStringLiteral("Keine Zeitumstellung in diesem Monat"));
     EXPECT_EQ(TranslatedPhrase("Southern Hemisphere"), QStringLiteral("Südhalbkugel"));
     EXPECT_EQ(TranslatedPhrase("Not a valid Latitude"), QStringLiteral("Keine gültige Breite"));
-    EXPECT_EQ(TranslatedPhrase("On 29 March at 02:00 the clocks go forward"),
-              QStringLiteral("On 29 March at 02:00 the clocks go forward"));
+    EXPECT_EQ(TranslatedPhrase("Somewhere, Nowhere"), QStringLiteral("Somewhere, Nowhere"));
     EXPECT_EQ(MoonAgeText(1), QStringLiteral("Alter: 1 Tag"));
     EXPECT_EQ(MoonAgeText(2), QStringLiteral("Alter: 2 Tage"));
     EXPECT_EQ(MoonDistanceText(404691.6), QStringLiteral("404.692 km"));
