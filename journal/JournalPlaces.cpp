@@ -7,6 +7,7 @@
 
 #include "base/Numbers.h"
 #include "base/ShortText.h"
+#include "files/LocationEntry.h"
 #include "files/NearestStation.h"
 #include "files/PlaceFinder.h"
 #include "files/TextEncoding.h"
@@ -46,7 +47,9 @@ PlaceFinder KnownPlaces(const JournalStore* journal, const UserSettings& setting
         if (!*lists) *lists = files::ReadPlaceLists(dataFolder);
         const std::optional<files::NamedPlace> listed = files::FindPlace(name, **lists).found;
         if (!listed) return std::nullopt;
-        return JournalPlace{std::string(name), listed->place.latitude, listed->place.longitude,
+        // The list's degrees as the Location window stores them, not the float's every digit.
+        return JournalPlace{std::string(name), files::StoredDegrees(listed->place.latitude),
+                            files::StoredDegrees(listed->place.longitude),
                             ZoneOfListed(listed->place, listed->zoneName, settings.Zone)};
     };
 }

@@ -71,7 +71,7 @@ TEST_F(JournalCommand, AddListRemoveAndTheCsvRoundTrip) {
     EXPECT_EQ(outings[0]["start"], "05:30");
     EXPECT_EQ(outings[0]["hours"], 2.5);
     EXPECT_EQ(outings[1]["location"], "brest, france");
-    EXPECT_NEAR(outings[1]["latitude"].get<double>(), 48.4, 1e-4);
+    EXPECT_EQ(outings[1]["latitude"].get<double>(), 48.4);  // as the list gives it, not a float's digits
 
     const std::string exported = (folder / "out.csv").string();
     ASSERT_EQ(Run({"export", exported}).status, 0);
