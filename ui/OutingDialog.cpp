@@ -4,6 +4,8 @@
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +13,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTimeEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "ui/QtText.h"
@@ -18,6 +21,25 @@
 namespace corvane::ui {
 
 namespace {
+
+// A date field that takes a date typed as it shows it: "2026-07-04". The
+// field moves to the next part by itself once a part is full, so the "-"
+// typed after it would otherwise skip a part as well.
+class TypedDateEdit final : public QDateEdit {
+public:
+    using QDateEdit::QDateEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const int at = lineEdit()->cursorPosition();
+        const QString shown = lineEdit()->text();
+        if (event->text() == QStringLiteral("-") && at > 0 && at <= shown.size() && shown[at - 1] == u'-') {
+            event->accept();
+            return;
+        }
+        QDateEdit::keyPressEvent(event);
+    }
+};
 
 QDoubleSpinBox* DegreesBox(double limit, double value, const char* name, QWidget* parent) {
     auto* box = new QDoubleSpinBox(parent);
@@ -34,11 +56,12 @@ OutingDialog::OutingDialog(const journal::Outing& outing, const QStringList& spe
                            QWidget* parent)
     : QDialog(parent), original_(outing), findPlace_(std::move(findPlace)), place_(outing.Place) {
     setWindowTitle(outing.Id == 0 ? tr("Log a trip") : tr("Edit trip"));
-    date_ = new QDateEdit(QDate(outing.Date.Year, outing.Date.Month, outing.Date.Day), this);
+    date_ = new TypedDateEdit(QDate(outing.Date.Year, outing.Date.Month, outing.Date.Day), this);
     date_->setObjectName(QStringLiteral("date"));
     date_->setCalendarPopup(true);
     date_->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     date_->setDateRange(QDate(journal::kFirstYear, 1, 1), QDate(journal::kLastYear, 12, 31));
+    date_->installEventFilter(this);
     start_ = new QTimeEdit(QTime(outing.StartMinute / 60, outing.StartMinute % 60), this);
     start_->setObjectName(QStringLiteral("start"));
     start_->setDisplayFormat(QStringLiteral("HH:mm"));
@@ -106,6 +129,17 @@ journal::Outing OutingDialog::Outing() const {
     outing.Place.Longitude = longitude_->value();
     outing.Notes = notes_->toPlainText().toStdString();
     return outing;
+}
+
+bool OutingDialog::eventFilter(QObject* watched, QEvent* event) {
+    // Reached other than by a click (the dialog opening, Tab), the date field
+    // starts at its year, so that a date typed as it shows ("2026-07-04") is
+    // that date; at its cursor's part, the year's digits would go to the day.
+    if (watched == date_ && event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) {
+        QTimer::singleShot(0, date_, [this] { date_->setSelectedSection(QDateTimeEdit::YearSection); });
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void OutingDialog::PlaceRenamed() {

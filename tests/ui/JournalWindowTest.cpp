@@ -270,8 +270,11 @@ TEST_F(JournalWindowTest, TheTripDialogKeepsWhatWasTypedAndImportsSkipRepeats) {
     ASSERT_TRUE(read.wait(20000));
     WhenDialogOpens([](QDialog& dialog) {
         auto* date = dialog.findChild<QDateEdit*>("date");
-        date->setFocus();
-        date->selectAll();
+        // Focused as the dialog opens (not by a click): the date is typed whole.
+        QApplication::setActiveWindow(&dialog);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        date->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::processEvents();
         QTest::keyClicks(date, "2026-07-04");
         auto* place = dialog.findChild<QLineEdit*>("place");
         place->setText("Seattle, Washington, USA");
