@@ -114,14 +114,8 @@ Error JournalReadError(const JournalRun& run, const Error& error) {
 
 // Whether writing `target` would overwrite a file the command reads.
 bool IsReadByTheCommand(const fs::path& target, const JournalRun& run) {
-    const fs::path journalFile = JournalFile(run);
-    std::vector<fs::path> read{journalFile, PeriodCentresFile()};
-    for (const char* suffix : {"-journal", "-wal", "-shm"}) read.push_back(fs::path(journalFile) += suffix);
     std::error_code error;
-    for (const fs::path& file : read) {
-        if (fs::equivalent(target, file, error)) return true;
-    }
-    return false;
+    return journal::IsJournalFile(target, JournalFile(run)) || fs::equivalent(target, PeriodCentresFile(), error);
 }
 
 void TellUnknownPlaces(const std::vector<std::string>& names, const JournalPlace& fallback, std::ostream& err) {
@@ -178,9 +172,8 @@ Result<int> Add(const JournalRun& run) {
     outing.Species = run.parsed.Value("--species").value_or("");
     outing.Notes = run.parsed.Value("--notes").value_or("");
 
-    // A place refused begins no journal.
-    std::error_code error;
-    const bool begun = fs::exists(JournalFile(run), error);
+    // The place is found before a journal is begun, so that a place refused
+    // begins none; a journal there already may know it.
     std::optional<JournalStore> journal;
     const auto open = [&run, &journal]() -> Result<void> {
         Result<JournalStore> opened = OpenJournal(run, journal::JournalUse::Change);
@@ -188,7 +181,8 @@ Result<int> Add(const JournalRun& run) {
         journal = std::move(*opened);
         return {};
     };
-    if (begun) {
+    std::error_code error;
+    if (fs::exists(JournalFile(run), error)) {
         if (auto opened = open(); !opened) return opened.error();
     }
     const UserSettings settings = run.settings.Values();
@@ -199,7 +193,7 @@ Result<int> Add(const JournalRun& run) {
         if (!found) return UnknownPlace(*name);
         outing.Place = *found;
     }
-    if (!begun) {
+    if (!journal) {
         if (auto opened = open(); !opened) return opened.error();
     }
     const Result<std::int64_t> id = journal->Add(outing, Now());

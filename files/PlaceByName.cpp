@@ -1,7 +1,6 @@
 #include "files/PlaceByName.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "base/ShortText.h"
 #include "files/LocationCsv.h"
@@ -64,21 +63,17 @@ const PlaceEntry* StationByOwnName(std::string_view name, const PlaceList& stati
     return found == stations.end() ? nullptr : &*found;
 }
 
-std::string NearestTownZone(const PlaceEntry& station, const PlaceList& places) {
-    double nearestKm = std::numeric_limits<double>::infinity();
-    std::string zone;
-    for (const PlaceEntry& town : places) {
-        if (town.zoneName.empty()) continue;
-        const double km = GreatCircleKm(station.latitude, station.longitude, town.latitude, town.longitude);
-        if (km < nearestKm) {
-            nearestKm = km;
-            zone = town.zoneName;
-        }
-    }
-    return zone;
-}
-
 }  // namespace
+
+std::optional<NearbyTown> NearestZonedTown(double latitudeDeg, double longitudeDeg, const PlaceList& towns) {
+    std::optional<NearbyTown> nearest;
+    for (const PlaceEntry& town : towns) {
+        if (town.zoneName.empty()) continue;
+        const double km = GreatCircleKm(latitudeDeg, longitudeDeg, town.latitude, town.longitude);
+        if (!nearest || km < nearest->distanceKm) nearest = NearbyTown{&town, km};
+    }
+    return nearest;
+}
 
 PlaceLists ReadPlaceLists(const std::filesystem::path& dataFolder) {
     return {ReadLocationCsv(dataFolder / "location.csv"), ReadWxtideStations(dataFolder / "WXTIDE32.DAT")};
@@ -90,7 +85,11 @@ std::optional<NamedPlace> FindNamedPlace(std::string_view name, const PlaceList&
     if (entry == nullptr) entry = StationByOwnName(name, stations);
     if (entry == nullptr) return std::nullopt;
     NamedPlace found{*entry, entry->zoneName, std::nullopt};
-    if (found.zoneName.empty() && entry->kind != PlaceKind::Town) found.zoneName = NearestTownZone(*entry, places);
+    if (found.zoneName.empty() && entry->kind != PlaceKind::Town) {
+        if (const auto town = NearestZonedTown(entry->latitude, entry->longitude, places)) {
+            found.zoneName = town->town->zoneName;
+        }
+    }
     if (entry->kind != PlaceKind::Town) {
         found.tides = NearbyStation{*entry, 0};  // a current station gives its currents
     } else {

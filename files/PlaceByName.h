@@ -31,6 +31,14 @@ struct PlaceLists {
 };
 PlaceLists ReadPlaceLists(const std::filesystem::path& dataFolder);
 
+// The town of `towns` nearest the point that has a zone name on record, with
+// its distance; nothing when none has.
+struct NearbyTown {
+    const PlaceEntry* town = nullptr;
+    double distanceKm = 0;
+};
+std::optional<NearbyTown> NearestZonedTown(double latitudeDeg, double longitudeDeg, const PlaceList& towns);
+
 // The place list's entry of that name, else the station list's (letter case
 // and surrounding blanks aside), else for "<station>, <country>" (a name of
 // just those two parts) the first station of that own name in that country,

@@ -75,7 +75,7 @@ void WriteOutingsJson(std::span<const journal::Outing> outings, std::ostream& ou
         });
     }
     // Text the user typed may not be valid UTF-8; it is shown, not refused.
-    out << array.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+    out << JsonText(array) << '\n';
 }
 
 std::string_view PeriodName(journal::OutingPeriod period) {
@@ -142,7 +142,7 @@ void WriteStatisticsJson(const journal::JournalStatistics& statistics, const Cat
     document["by_period"] = std::move(periods);
     document["verdict"] = VerdictText(statistics, names);
     document["verdict_kind"] = VerdictKindName(statistics.Judgement.Outcome);
-    out << document.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+    out << JsonText(document) << '\n';
 }
 
 void WriteStatisticsText(const journal::JournalStatistics& statistics, const CategoryNames& names, std::ostream& out) {

@@ -190,6 +190,8 @@ void SearchMissingDays(std::span<const Outing> outings, PeriodCentreCache& centr
         CentreDay& day = asked[i].Day;
         const bool sameClock = i > 0 && asked[i - 1].Day.Date == day.Date && asked[i - 1].Zone == asked[i].Zone;
         day.Offset = sameClock ? asked[i - 1].Day.Offset : asked[i].Zone->OffsetOn(day.Date);
+        // A day the clocks change is placed in real time, not from kept centres.
+        if (asked[i].Zone->ClocksChangeOn(day.Date)) continue;
         if (!centres.Find(day)) missing.push_back(day);
     }
 

@@ -1,14 +1,13 @@
 #include "journal/JournalPlaces.h"
 
 #include <cmath>
-#include <limits>
 #include <memory>
 #include <optional>
 
 #include "base/Numbers.h"
 #include "base/ShortText.h"
+#include "files/LocationCsv.h"
 #include "files/LocationEntry.h"
-#include "files/NearestStation.h"
 #include "files/PlaceFinder.h"
 #include "files/TextEncoding.h"
 
@@ -59,20 +58,13 @@ JournalPlace CurrentPlace(const UserSettings& settings) {
 }
 
 ZoneOfPosition ZoneOfNearestTown(const UserSettings& settings, std::filesystem::path dataFolder) {
+    // Only the towns: the station list is not needed for a zone.
     auto towns = std::make_shared<std::optional<files::PlaceList>>();
     return [fallback = settings.Zone, towns, dataFolder = std::move(dataFolder)](double latitude, double longitude) {
-        if (!*towns) *towns = files::ReadPlaceLists(dataFolder).places;
-        const files::PlaceEntry* nearest = nullptr;
-        double nearestKm = std::numeric_limits<double>::max();
-        for (const files::PlaceEntry& town : **towns) {
-            if (town.zoneName.empty()) continue;
-            const double km = files::GreatCircleKm(latitude, longitude, town.latitude, town.longitude);
-            if (km < nearestKm) {
-                nearest = &town;
-                nearestKm = km;
-            }
-        }
-        return nearest && nearestKm <= kZoneGuessKm ? ZoneOfListed(*nearest, nearest->zoneName, fallback) : fallback;
+        if (!*towns) *towns = files::ReadLocationCsv(dataFolder / "location.csv");
+        const std::optional<files::NearbyTown> nearest = files::NearestZonedTown(latitude, longitude, **towns);
+        if (!nearest || nearest->distanceKm > kZoneGuessKm) return fallback;
+        return ZoneOfListed(*nearest->town, nearest->town->zoneName, fallback);
     };
 }
 

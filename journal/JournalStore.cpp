@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <map>
 #include <tuple>
 #include <string_view>
@@ -146,30 +145,10 @@ bool DamagedFile(int code) {
 // The tables each schema has; a journal of ours without them is damaged.
 std::int64_t TablesOfSchema(std::int64_t version) { return version >= 2 ? 2 : 1; }
 
-// What the file's header says, read as bytes: a damaged journal cannot be
-// asked through SQLite even for its application id.
-struct Header {
-    bool sqlite = false;
-    std::uint32_t application = 0;
-    std::uint32_t version = 0;
-};
-
-Header ReadHeader(const fs::path& file) {
-    std::array<unsigned char, 100> bytes{};
-    std::ifstream in(file, std::ios::binary);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), bytes.size())) return {};
-    const auto bigEndian = [&bytes](std::size_t at) {
-        return std::uint32_t{bytes[at]} << 24 | std::uint32_t{bytes[at + 1]} << 16 | std::uint32_t{bytes[at + 2]} << 8 |
-               std::uint32_t{bytes[at + 3]};
-    };
-    const bool sqlite = std::equal(bytes.begin(), bytes.begin() + 16, "SQLite format 3");
-    return {sqlite, bigEndian(68), bigEndian(60)};
-}
-
 Result<FileKind> Inspect(sqlite3* db, const fs::path& file, JournalUse use) {
     std::error_code error;
     if (fs::file_size(file, error) == 0 && !error) return FileKind::Empty;
-    const Header header = ReadHeader(file);
+    const FileHeader header = ReadFileHeader(file);
     if (!header.sqlite) return FileKind::Foreign;
     // One value a query, or what kind of failure stopped it.
     const auto query = [db](const char* sql) -> std::pair<std::optional<std::int64_t>, int> {
@@ -248,7 +227,7 @@ Result<fs::path> SetFileAside(const fs::path& file, Instant now) {
         return Fail(ErrorCode::WriteFailed, "cannot set aside " + Quoted(file.string()) + ": " + error.message(),
                     file.string());
     }
-    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+    for (const char* suffix : kCompanionSuffixes) {
         fs::path companion = file;
         companion += suffix;
         if (!fs::exists(companion, error)) continue;
@@ -347,6 +326,15 @@ struct JournalStore::Connection {
 };
 
 fs::path JournalFileIn(const fs::path& writableFolder) { return writableFolder / "journal.sqlite"; }
+
+bool IsJournalFile(const fs::path& target, const fs::path& journal) {
+    std::error_code error;
+    if (fs::equivalent(target, journal, error)) return true;
+    for (const char* suffix : kCompanionSuffixes) {
+        if (fs::equivalent(target, fs::path(journal) += suffix, error)) return true;
+    }
+    return false;
+}
 
 JournalStore::JournalStore(std::unique_ptr<Connection> connection, std::optional<fs::path> setAside)
     : connection_(std::move(connection)), setAside_(std::move(setAside)) {}

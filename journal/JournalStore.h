@@ -9,6 +9,7 @@
 // is set aside under a dated name, when it is to be written, and a new
 // journal begun. A journal from a newer schema is refused and left as it is.
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -29,6 +30,13 @@ inline constexpr int kSchemaVersion = 3;
 
 // journal.sqlite in the folder where the program writes its own files.
 std::filesystem::path JournalFileIn(const std::filesystem::path& writableFolder);
+
+// What SQLite names the files it keeps beside a journal while working on it.
+inline constexpr std::array<const char*, 3> kCompanionSuffixes{"-journal", "-wal", "-shm"};
+
+// Whether `target` is the journal `journal` or one of its companion files,
+// so that writing it would overwrite what the journal is read from.
+bool IsJournalFile(const std::filesystem::path& target, const std::filesystem::path& journal);
 
 // Told the outings stored so far and the total; returning false abandons
 // the import and keeps none of it.

@@ -1,5 +1,6 @@
 #include "journal/Sqlite.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdio>
@@ -8,16 +9,6 @@
 namespace corvane::journal {
 
 namespace {
-
-// Whether the database header says WAL mode: bytes 18 and 19 (the file
-// format's read and write versions) are 2.
-bool InWalMode(const std::filesystem::path& file) {
-    std::array<char, 20> header{};
-    std::ifstream in(file, std::ios::binary);
-    if (!in.read(header.data(), header.size())) return false;
-    return std::string_view(header.data(), 16) == std::string_view("SQLite format 3\0", 16) && header[18] == 2 &&
-           header[19] == 2;
-}
 
 // The path as a URI's path: every byte but the unreserved ones and "/" escaped.
 std::string UriPath(const std::string& path) {
@@ -36,11 +27,28 @@ std::string UriPath(const std::string& path) {
 
 }  // namespace
 
+FileHeader ReadFileHeader(const std::filesystem::path& file) {
+    std::array<unsigned char, 100> bytes{};
+    std::ifstream in(file, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), bytes.size())) return {};
+    const auto bigEndian = [&bytes](std::size_t at) {
+        return std::uint32_t{bytes[at]} << 24 | std::uint32_t{bytes[at + 1]} << 16 | std::uint32_t{bytes[at + 2]} << 8 |
+               std::uint32_t{bytes[at + 3]};
+    };
+    FileHeader header;
+    header.sqlite = std::equal(bytes.begin(), bytes.begin() + 16, "SQLite format 3");
+    // Bytes 18 and 19, the file format's read and write versions, are 2 in WAL mode.
+    header.wal = header.sqlite && bytes[18] == 2 && bytes[19] == 2;
+    header.application = bigEndian(68);
+    header.version = bigEndian(60);
+    return header;
+}
+
 sqlite3* OpenReadOnly(const std::filesystem::path& file) {
     std::filesystem::path log = file;
     log += "-wal";
     std::error_code error;
-    const bool asItLies = InWalMode(file) && !std::filesystem::exists(log, error);
+    const bool asItLies = ReadFileHeader(file).wal && !std::filesystem::exists(log, error);
     const std::string uri = "file:" + UriPath(std::filesystem::absolute(file, error).string()) + "?mode=ro" +
                             (asItLies ? "&immutable=1" : "");
     sqlite3* db = nullptr;

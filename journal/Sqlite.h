@@ -63,6 +63,16 @@ std::optional<std::int64_t> QueryInteger(sqlite3* db, std::string_view sql);
 
 Result<void> Execute(sqlite3* db, const char* sql, std::string_view doing);
 
+// What a database file's first 100 bytes say, read as bytes: a damaged
+// file cannot be asked through SQLite even for its application id.
+struct FileHeader {
+    bool sqlite = false;  // the file begins "SQLite format 3"
+    bool wal = false;     // WAL mode
+    std::uint32_t application = 0;
+    std::uint32_t version = 0;  // user_version
+};
+FileHeader ReadFileHeader(const std::filesystem::path& file);
+
 // A connection that reads `file` and makes, moves or changes no file: a
 // database in WAL mode with no write-ahead log beside it (none is writing) is
 // read as it lies, since opening it otherwise makes the log and its index.

@@ -363,11 +363,10 @@ bool JournalWindow::Export() {
         desktop_.ChooseSaveFile(this, tr("Export trips"), QStringLiteral("journal.csv"), tr("CSV files (*.csv)"));
     if (name.isEmpty()) return false;
     std::error_code error;
-    for (const std::filesystem::path& read : {file_, centresFile_}) {
-        if (std::filesystem::equivalent(name.toStdString(), read, error)) {
-            Tell(tr("The trips cannot be exported onto %1, a file the journal is read from.").arg(name));
-            return false;
-        }
+    const std::filesystem::path target = name.toStdString();
+    if (journal::IsJournalFile(target, file_) || std::filesystem::equivalent(target, centresFile_, error)) {
+        Tell(tr("The trips cannot be exported onto %1, a file the journal is read from.").arg(name));
+        return false;
     }
     std::ostringstream text;
     journal::WriteOutingCsv(model_->Outings(), text);
