@@ -14,15 +14,9 @@ year_month_day Ymd(int y, int m, int d) {
 
 }  // namespace
 
-int DaysInGregorianMonth(int y, int m) {
+int DaysInMonth(int y, int m) {
     const year_month_day_last last{year{y} / month{static_cast<unsigned>(m)} / std::chrono::last};
     return static_cast<int>(static_cast<unsigned>(last.day()));
-}
-
-int DaysInCalendarMonth(int y, int m) {
-    if (m != 2) return DaysInGregorianMonth(y, m);
-    const int lastTwoDigits = y % 100;
-    return lastTwoDigits % 4 == 0 && lastTwoDigits != 0 ? 29 : 28;
 }
 
 int FirstWeekdayOfMonth(int y, int m) {

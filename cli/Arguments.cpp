@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/CalendarDate.h"
 #include "base/Numbers.h"
 
 namespace corvane::cli {
@@ -84,8 +85,9 @@ Result<LocalDate> ParseYearMonth(std::string_view text) {
     if (first.Month < 1 || first.Month > 12) {
         return Fail(ErrorCode::OutOfRange, "month must be 01..12 in " + Quoted(text));
     }
-    if (first.Year < 2001 || first.Year > 2100) {
-        return Fail(ErrorCode::OutOfRange, "year must be 2001..2100 in " + Quoted(text));
+    if (!kSupportedYears.Contains(first.Year)) {
+        return Fail(ErrorCode::OutOfRange, "year must be " + std::to_string(kSupportedYears.First) + ".." +
+                                               std::to_string(kSupportedYears.Last) + " in " + Quoted(text));
     }
     return first;
 }

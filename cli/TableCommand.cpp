@@ -3,6 +3,7 @@
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "core/PhaseTable.h"
+#include "format/PhaseTexts.h"
 
 namespace corvane::cli {
 
@@ -30,9 +31,9 @@ int RunTableCommand(std::span<const std::string> args, SettingsModel&, std::ostr
             char prefix[16];
             std::snprintf(prefix, sizeof prefix, "%04d %02d ", year, month);
             for (int slot = 1; slot <= PhaseTable::kSlots; ++slot) {
-                const PhaseEvent& event = table.Event(slot, month, year);
-                if (IsEmptyEvent(event)) break;
-                out << prefix << EventText(event) << '\n';
+                const std::optional<PhaseEvent>& event = table.Event(slot, month, year);
+                if (!event) break;
+                out << prefix << format::PhaseTableText(*event) << '\n';
             }
         }
     }

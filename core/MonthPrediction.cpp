@@ -27,18 +27,15 @@ MonthPrediction PredictMonth(const PhaseTable& table, const IlluminationGradient
     result.Year = request.Year;
     result.Month = request.Month;
     if (request.Month < 1 || request.Month > 12) return result;
-    result.DaysInMonth = DaysInCalendarMonth(request.Year, request.Month);
+    result.DaysInMonth = DaysInMonth(request.Year, request.Month);
     result.FirstWeekday = FirstWeekdayOfMonth(request.Year, request.Month);
-    const std::string_view timingFlag = PhaseTimingLetter(request.Timing);
-    result.PhaseList = BuildMonthPhaseList(table, request.Month, request.Year, zone);
-    result.Slots = GetFullMoonDay(result.PhaseList, timingFlag);
-    result.Marks = CreateMoonPhasePredictions(result.Slots, result.PhaseList, result.DaysInMonth, timingFlag,
-                                              request.Settings);
+    result.Phases = GetFullMoonDay(table, request.Year, request.Month, zone, request.Timing);
+    result.Ratings = CreateMoonPhasePredictions(result.Phases, result.DaysInMonth, request.Settings);
     const UtcOffset firstDay = zone.OffsetOn({request.Year, request.Month, 1});
     const bool addDaylightSaving = !request.Zone.IsNamed() && request.MoonAgeDayLightSaving;
     result.MoonAgeAtMonthStart = MoonAgeAtMonthStart(table, request.Year, request.Month, firstDay.ZoneHours(),
                                                      addDaylightSaving ? 1 : 0);
-    result.Cells = ColourCellsByMoonAge(result.FirstWeekday, result.DaysInMonth, result.Slots,
+    result.Cells = ColourCellsByMoonAge(result.FirstWeekday, result.DaysInMonth, result.Phases.phases,
                                         result.MoonAgeAtMonthStart, request.FixedCategoryType, gradient);
     return result;
 }

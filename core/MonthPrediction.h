@@ -1,66 +1,61 @@
 #pragma once
 
-// The month as the calendar draws it: the month's phase list in local time,
-// the five phase slots, each day's category mark, and each calendar cell's
-// moon age and (for a fixed category type) grey level.
+// The month as the calendar draws it: the month's principal phases on the
+// calendar's clock, each day's rating, and each calendar cell's moon age and
+// (for a fixed category type) grey level.
 
 #include <array>
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include "base/CalendarDate.h"
 #include "base/CivilTime.h"
+#include "core/Phase.h"
 #include "core/PhaseTable.h"
 #include "core/UserSettings.h"
 #include "core/ZoneInForce.h"
 
 namespace corvane {
 
-// "YYYYMMPDDHHMM": year, month, then a PhaseEvent; empty string = empty slot.
-using MonthPhaseEntry = std::string;
+// With phase timing, a phase before noon moves its window a day earlier and
+// one after noon a day later.
+enum class WindowShift { None, DayEarlier, DayLater };
 
-MonthPhaseEntry FormatMonthPhaseEntry(const DateTime& instant, char letter);
-// The letter of an entry, '\0' for an empty one.
-char EntryLetter(const MonthPhaseEntry& entry);
-// The instant of a non-empty entry.
-DateTime EntryInstant(const MonthPhaseEntry& entry);
+// The shift phase timing gives a phase at that clock time.
+WindowShift ShiftOfPhaseTime(const DateTime& local, PhaseTiming timing);
+
+// A principal phase as the month shows it.
+struct MonthPhase {
+    PhaseEvent event;
+    DateTime local;           // on the clock in force at the event's instant
+    bool afterMonth = false;  // the first phase after the month on show
+    WindowShift shift = WindowShift::None;
+
+    friend bool operator==(const MonthPhase&, const MonthPhase&) = default;
+};
+
+// The month's phases in time order, then the first one after the month while
+// a slot is left; slot 1 first.
+using MonthPhases = std::array<std::optional<MonthPhase>, 5>;
 
 struct MonthPhaseList {
-    int Year = 0;                          // the month on show
-    int Month = 0;                         // 1..12
-    std::array<MonthPhaseEntry, 5> Slots;  // [0] is slot 1
-    bool NextMonthAvailable = false;
+    MonthPhases phases;
+    // The table holds the month after, so the days after the last window
+    // can be rated from the phase that follows.
+    bool nextMonthAvailable = false;
 };
 
-// The month's phases, each at the local time of the offset in force at its instant.
-MonthPhaseList BuildMonthPhaseList(const PhaseTable& table, int month, int displayYear,
-                                   const ZoneInForce& zone, int lastYear = PhaseTable::kLastYear);
+MonthPhaseList GetFullMoonDay(const PhaseTable& table, int year, int month, const ZoneInForce& zone,
+                             PhaseTiming timing, int lastYear = PhaseTable::kLastYear);
 
-struct PhaseSlot {
-    std::string PhaseName;   // "Full Moon", ..., "New Moon > Month", or empty
-    int Day = 0;
-    std::string TimeText;    // "HH:MM" local
-    std::string TimingMark;  // "<", ">" or empty
-    std::string Letter;      // "M", "L", "N", "F" or empty
-};
-using PhaseSlots = std::array<PhaseSlot, 5>;  // [0] is slot 1
+// The setting of a phase: seven digits 1..4 as the user keeps them.
+const std::string& SettingOf(const PhaseSettings& settings, Phase phase);
+std::string& SettingOf(PhaseSettings& settings, Phase phase);
 
-// Timing marks only when the flag is "Y".
-PhaseSlots GetFullMoonDay(const MonthPhaseList& list, std::string_view phaseTimingFlag);
+// Index = day of month 1..31; [0] and the days after the month stay unrated.
+using DayRatings = std::array<DayRating, 32>;
 
-// "Full Moon", "Last Quarter", "New Moon", "First Quarter".
-bool IsPhaseName(std::string_view name);
-
-// The rating of a phase by its letter "M", "L", "N" or "F"; empty otherwise.
-std::string_view SettingOfPhase(const PhaseSettings& settings, char letter);
-
-// Index = day of month 1..31: "B", "G", "F" or empty. [0] unused.
-using DayCategoryMarks = std::array<std::string, 32>;
-
-DayCategoryMarks CreateMoonPhasePredictions(const PhaseSlots& slots, const MonthPhaseList& list,
-                                            int daysInMonth, std::string_view phaseTimingFlag,
-                                            const PhaseSettings& settings);
+DayRatings CreateMoonPhasePredictions(const MonthPhaseList& list, int daysInMonth, const PhaseSettings& settings);
 
 // Grey byte by moon age 0..28; the colour is the byte times 65793.
 using IlluminationGradient = std::array<int, 29>;
@@ -71,7 +66,7 @@ struct CalendarCells {
     std::array<std::optional<int>, 43> DayMoonAge;  // empty for a cell without a day
     std::array<std::optional<int>, 43> GreyByte;    // fixed category types only
 };
-CalendarCells ColourCellsByMoonAge(int firstWeekday, int daysInMonth, const PhaseSlots& slots,
+CalendarCells ColourCellsByMoonAge(int firstWeekday, int daysInMonth, const MonthPhases& phases,
                                    int moonAgeAtMonthStart, bool fixedCategoryType,
                                    const IlluminationGradient& gradient);
 
@@ -82,12 +77,11 @@ bool IsFixedCategoryType(std::string_view categoryType);
 struct MonthPrediction {
     int Year = 0;
     int Month = 0;          // 1..12
-    int DaysInMonth = 0;    // February by DaysInCalendarMonth
+    int DaysInMonth = 0;
     int FirstWeekday = 0;   // Sunday = 1
     int MoonAgeAtMonthStart = 0;
-    MonthPhaseList PhaseList;
-    PhaseSlots Slots;
-    DayCategoryMarks Marks;
+    MonthPhaseList Phases;
+    DayRatings Ratings;
     CalendarCells Cells;
 };
 
@@ -114,5 +108,8 @@ MonthPrediction PredictMonth(const PhaseTable& table, const IlluminationGradient
 
 // The moon age the calendar shows in the cell of day `day`, 0 when it shows none.
 int MoonAgeOfDay(const MonthPrediction& month, int day);
+
+// The month's phase that falls on `day` of the month, the phase after the month aside.
+std::optional<Phase> PhaseOnDay(const MonthPhases& phases, int day);
 
 }  // namespace corvane

@@ -12,12 +12,14 @@ constexpr std::array<int, 10> kFirstQuarterRamp{0x2F, 0x3F, 0x4F, 0x5F, 0x6F, 0x
 constexpr std::array<int, 10> kFullMoonRamp{0xAF, 0xBF, 0xCF, 0xDF, 0xEF, 0xFF, 0xEF, 0xDF, 0xCF, 0xBF};
 constexpr std::array<int, 10> kLastQuarterRamp{0xCF, 0xBF, 0xAF, 0x9F, 0x8F, 0x7F, 0x6F, 0x5F, 0x4F, 0x3F};
 
-const std::array<int, 10>* RampOf(std::string_view phaseName) {
-    if (phaseName == "New Moon") return &kNewMoonRamp;
-    if (phaseName == "First Quarter") return &kFirstQuarterRamp;
-    if (phaseName == "Full Moon") return &kFullMoonRamp;
-    if (phaseName == "Last Quarter") return &kLastQuarterRamp;
-    return nullptr;
+const std::array<int, 10>& RampOf(Phase phase) {
+    switch (phase) {
+        case Phase::New: return kNewMoonRamp;
+        case Phase::First: return kFirstQuarterRamp;
+        case Phase::Full: return kFullMoonRamp;
+        case Phase::Last: return kLastQuarterRamp;
+    }
+    return kFullMoonRamp;
 }
 
 }  // namespace
@@ -28,7 +30,7 @@ IlluminationGradient InitializePhaseGradientArray() {
             0xEF, 0xDF, 0xCF, 0xBF, 0xAF, 0x9F, 0x8F, 0x7F, 0x6F, 0x5F, 0x4F, 0x3F, 0x2F, 0x1F};
 }
 
-CalendarCells ColourCellsByMoonAge(int firstWeekday, int daysInMonth, const PhaseSlots& slots,
+CalendarCells ColourCellsByMoonAge(int firstWeekday, int daysInMonth, const MonthPhases& phases,
                                    int moonAgeAtMonthStart, bool fixedCategoryType,
                                    const IlluminationGradient& gradient) {
     CalendarCells cells;
@@ -38,10 +40,7 @@ CalendarCells ColourCellsByMoonAge(int firstWeekday, int daysInMonth, const Phas
 
     int age = moonAgeAtMonthStart;
     for (int g = 1; g <= n; ++g) {
-        const bool newMoonDay = std::any_of(slots.begin(), slots.end(), [g](const PhaseSlot& slot) {
-            return slot.PhaseName == "New Moon" && slot.Day == g;
-        });
-        if (newMoonDay) age = 0;
+        if (PhaseOnDay(phases, g) == Phase::New) age = 0;
         cells.DayMoonAge[cellOf(g)] = age;
         if (fixedCategoryType) cells.GreyByte[cellOf(g)] = gradient[static_cast<std::size_t>(std::clamp(age, 0, 28))];
         ++age;
@@ -49,12 +48,12 @@ CalendarCells ColourCellsByMoonAge(int firstWeekday, int daysInMonth, const Phas
     if (!fixedCategoryType) return cells;
 
     // Around each phase day a fixed ramp, whatever the age count gives.
-    for (const PhaseSlot& slot : slots) {
-        const std::array<int, 10>* ramp = RampOf(slot.PhaseName);
-        if (ramp == nullptr || slot.Day < 1 || slot.Day > n) continue;
+    for (const std::optional<MonthPhase>& phase : phases) {
+        if (!phase || phase->afterMonth || phase->local.Day < 1 || phase->local.Day > n) continue;
+        const std::array<int, 10>& ramp = RampOf(phase->event.phase);
         for (int offset = -5; offset <= 4; ++offset) {
-            const int day = slot.Day + offset;
-            if (day >= 1 && day <= n) cells.GreyByte[cellOf(day)] = (*ramp)[static_cast<std::size_t>(offset + 5)];
+            const int day = phase->local.Day + offset;
+            if (day >= 1 && day <= n) cells.GreyByte[cellOf(day)] = ramp[static_cast<std::size_t>(offset + 5)];
         }
     }
     return cells;

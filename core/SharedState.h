@@ -12,7 +12,6 @@ namespace corvane {
 // show, the day picked and the companion program found. Owned by the main
 // window; every window reads it.
 struct SharedState {
-    int LastYear = 2100;
     int DisplayYear = 0;
     int DisplayMonth = 0;  // 1..12 once a month is drawn
     bool StartingUp = true;

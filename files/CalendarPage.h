@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Phase.h"
 #include "core/UserSettings.h"
 
 namespace corvane::files {
@@ -18,7 +19,7 @@ namespace corvane::files {
 struct CalendarPageDay {
     int Day = 1;
     int Color = 0xffffff;      // the category's colour, or the grey of the moonlight; red in the low byte
-    std::string PhaseLetter;   // "N", "F", "M" or "L" on the day of a principal phase, else empty
+    std::optional<Phase> PhaseOfDay;  // on the day of a principal phase
     std::string PhaseLine;     // "Full Moon 18:35"
     std::string SunLine;       // "Sun 05:54 - 18:14", with the codes for a day without a rise or set
     std::string MajorLine;     // "Maj 11:15-13:15 23:40-01:40"

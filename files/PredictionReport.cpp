@@ -5,6 +5,7 @@
 #include "core/SharedState.h"
 #include "base/ShortText.h"
 #include "files/TextEncoding.h"
+#include "format/PhaseTexts.h"
 
 namespace corvane::files {
 
@@ -27,17 +28,14 @@ std::string JoinedItems(const PredictionReport& report, std::size_t first, std::
     return joined;
 }
 
-// 0 best .. 3 poor; any other mark is poor.
-std::size_t CategoryOf(const std::string& mark) {
-    if (mark == "B") return 0;
-    if (mark == "G") return 1;
-    if (mark == "F") return 2;
-    return 3;
+// 0 best .. 3 poor.
+std::size_t CategoryIndex(const PredictionReport& report, int day) {
+    return static_cast<std::size_t>(ShownCategory(report.Ratings[static_cast<std::size_t>(day)])) - 1;
 }
 
 std::string CategoryText(const PredictionReport& report, int day) {
     if (report.SpecialCategoryType) return {};
-    return UpperCase(report.CategoryNames[CategoryOf(report.Marks[static_cast<std::size_t>(day)])]);
+    return UpperCase(report.CategoryNames[CategoryIndex(report, day)]);
 }
 
 std::string DayLabel(int weekday, int day) { return std::string(kWeekdays[static_cast<std::size_t>(weekday - 1)]) + " " + TwoDigits(day); }
@@ -73,11 +71,12 @@ PredictionReport CollectPredictionReport(const SettingsModel& settings, const Mo
     report.DaysInMonth = month.DaysInMonth;
     report.FirstWeekday = month.FirstWeekday;
     for (std::size_t k = 0; k < report.PhaseItems.size(); ++k) {
-        const PhaseSlot& slot = month.Slots[k];
-        const std::string day = slot.PhaseName.empty() ? "" : TwoDigits(slot.Day);
-        report.PhaseItems[k] = slot.PhaseName + " " + day + slot.TimingMark;
+        const std::optional<MonthPhase>& phase = month.Phases.phases[k];
+        report.PhaseItems[k] = phase ? format::MonthPhaseName(*phase) + " " + TwoDigits(phase->local.Day) +
+                                           std::string(format::TimingMark(phase->shift))
+                                     : " ";
     }
-    report.Marks = month.Marks;
+    report.Ratings = month.Ratings;
     report.CategoryNames = values.CategoryNames;
     report.SpecialCategoryType = IsFixedCategoryType(values.CategoryType);
     report.TimeZoneDesc = DescribeTimeZone(ZoneInForce(values.Zone).OffsetForMonth(month.Year, month.Month)).TimeZoneDesc;
@@ -151,7 +150,7 @@ std::vector<std::string> PrintedSheetLines(const PredictionReport& report) {
     for (int day = 1; day <= report.DaysInMonth; ++day) {
         std::string dayLine = DayLabel(weekday, day) + std::string(8, ' ');
         if (!report.SpecialCategoryType) {
-            const std::size_t category = CategoryOf(report.Marks[static_cast<std::size_t>(day)]);
+            const std::size_t category = CategoryIndex(report, day);
             dayLine += std::string(6 * category, ' ') + CategoryText(report, day);
         }
         lines.push_back(dayLine);

@@ -20,7 +20,7 @@ struct PredictionReport {
     int FirstWeekday = 1;  // Sunday = 1 .. Saturday = 7
     // Per slot: phase name, " ", two-digit day and timing mark; " " for an empty slot.
     std::array<std::string, 5> PhaseItems;
-    DayCategoryMarks Marks;
+    DayRatings Ratings;  // by day of the month
     std::array<std::string, 4> CategoryNames;  // best .. poor
     bool SpecialCategoryType = false;          // then no day gets a category text
     std::string TimeZoneDesc;                  // "[GMT +10:00] "

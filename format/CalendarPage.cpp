@@ -6,6 +6,7 @@
 #include "base/CalendarDate.h"
 #include "core/SharedState.h"
 #include "format/DayTexts.h"
+#include "format/PhaseTexts.h"
 #include "format/TideEvents.h"
 
 namespace corvane::format {
@@ -62,14 +63,13 @@ std::string ZoneName(const ZoneChoice& zone) {
 
 // A phase slot's day in the month on show: its letter and the line saying when.
 void AddPhases(const MonthPrediction& month, std::vector<files::CalendarPageDay>& days) {
-    for (const PhaseSlot& slot : month.Slots) {
-        if (slot.Letter.empty() || !IsPhaseName(slot.PhaseName) || slot.Day < 1 ||
-            slot.Day > static_cast<int>(days.size())) {
+    for (const std::optional<MonthPhase>& phase : month.Phases.phases) {
+        if (!phase || phase->afterMonth || phase->local.Day < 1 || phase->local.Day > static_cast<int>(days.size())) {
             continue;
         }
-        files::CalendarPageDay& day = days[static_cast<std::size_t>(slot.Day - 1)];
-        day.PhaseLetter = slot.Letter;
-        day.PhaseLine = slot.PhaseName + " " + slot.TimeText;
+        files::CalendarPageDay& day = days[static_cast<std::size_t>(phase->local.Day - 1)];
+        day.PhaseOfDay = phase->event.phase;
+        day.PhaseLine = std::string(PhaseName(phase->event.phase)) + " " + PhaseTimeText(*phase);
     }
 }
 

@@ -6,19 +6,9 @@
 #include "base/CalendarDate.h"
 #include "core/SharedState.h"
 #include "format/JsonText.h"
+#include "format/PhaseTexts.h"
 
 namespace corvane::format {
-
-namespace {
-
-char CategoryDigit(const std::string& mark) {
-    if (mark == "B") return '1';
-    if (mark == "G") return '2';
-    if (mark == "F") return '3';
-    return '4';
-}
-
-}  // namespace
 
 MonthHeading HeadingOf(const UserSettings& settings, const MonthRequest& request) {
     return {ZoneInForce(request.Zone).OffsetForMonth(request.Year, request.Month), request.Timing, settings.CategoryType, settings.CategoryNames, request.FixedCategoryType};
@@ -26,14 +16,21 @@ MonthHeading HeadingOf(const UserSettings& settings, const MonthRequest& request
 
 std::string CategoryDigits(const MonthPrediction& month) {
     std::string digits;
-    for (int g = 1; g <= month.DaysInMonth; ++g) digits += CategoryDigit(month.Marks[static_cast<std::size_t>(g)]);
+    for (int g = 1; g <= month.DaysInMonth; ++g) digits += CategoryDigit(month.Ratings[static_cast<std::size_t>(g)]);
     return digits;
 }
 
 void WriteMonthJson(const MonthPrediction& month, std::ostream& out) {
     nlohmann::ordered_json phases = nlohmann::ordered_json::array();
-    for (const PhaseSlot& slot : month.Slots) {
-        phases.push_back({{"name", slot.PhaseName}, {"day", slot.Day}, {"time", slot.TimeText}, {"mark", slot.TimingMark}});
+    for (const std::optional<MonthPhase>& phase : month.Phases.phases) {
+        if (phase) {
+            phases.push_back({{"name", MonthPhaseName(*phase)},
+                              {"day", phase->local.Day},
+                              {"time", PhaseTimeText(*phase)},
+                              {"mark", TimingMark(phase->shift)}});
+        } else {
+            phases.push_back({{"name", ""}, {"day", 0}, {"time", ""}, {"mark", ""}});
+        }
     }
     nlohmann::ordered_json ages = nlohmann::ordered_json::array();
     nlohmann::ordered_json greys = nlohmann::ordered_json::array();
@@ -56,10 +53,10 @@ void WriteMonthText(const MonthPrediction& month, const MonthHeading& heading, s
     out << kMonthNames[static_cast<std::size_t>(month.Month - 1)] << ' ' << month.Year << "  ("
         << DescribeTimeZone(heading.Zone).TimeZoneStatus << ", phase timing " << PhaseTimingLetter(heading.Timing) << ", "
         << heading.CategoryType << ")\n\n";
-    for (const PhaseSlot& slot : month.Slots) {
-        if (slot.PhaseName.empty()) continue;
-        std::snprintf(line, sizeof line, "  %-22s %2d  %s %s\n", slot.PhaseName.c_str(), slot.Day,
-                      slot.TimeText.c_str(), slot.TimingMark.c_str());
+    for (const std::optional<MonthPhase>& phase : month.Phases.phases) {
+        if (!phase) continue;
+        std::snprintf(line, sizeof line, "  %-22s %2d  %s %s\n", MonthPhaseName(*phase).c_str(), phase->local.Day,
+                      PhaseTimeText(*phase).c_str(), std::string(TimingMark(phase->shift)).c_str());
         out << line;
     }
     out << "\n   Sun    Mon    Tue    Wed    Thu    Fri    Sat\n";
@@ -75,7 +72,7 @@ void WriteMonthText(const MonthPrediction& month, const MonthHeading& heading, s
                 text += line;
             } else {
                 std::snprintf(line, sizeof line, "  %2d %c ", day,
-                              CategoryDigit(month.Marks[static_cast<std::size_t>(day)]));
+                              CategoryDigit(month.Ratings[static_cast<std::size_t>(day)]));
                 text += line;
             }
         }

@@ -5,7 +5,6 @@
 
 #include "base/CalendarDate.h"
 #include "base/ShortText.h"
-#include "format/MonthFormat.h"
 #include "solunar/DayInZone.h"
 
 namespace corvane::format {
@@ -35,7 +34,7 @@ solunar::DayRequest DayRequestOf(const DaySettings& settings, const LocalDate& d
     request.Time = {settings.Hour, settings.Minute, settings.Second};
     // The moon age and phases as the calendar the day is picked from shows them.
     request.MoonAgeDays = MoonAgeOfDay(month, date.Day);
-    request.Slots = month.Slots;
+    request.Phases = month.Phases.phases;
     request.Lengths = settings.Lengths;
     return request;
 }
@@ -49,8 +48,9 @@ DayResult ComputeDayResult(const DaySettings& settings, const LocalDate& date) {
 Result<int> TableDayCount(const LocalDate& from, const LocalDate& to) {
     for (const LocalDate& date : {from, to}) {
         if (!date.IsValid()) return Fail(ErrorCode::OutOfRange, "no such day " + Quoted(IsoDate(date)));
-        if (date.Year < 2001 || date.Year > 2100) {
-            return Fail(ErrorCode::OutOfRange, "dates must be within 2001..2100, not " + Quoted(IsoDate(date)));
+        if (!kSupportedYears.Contains(date.Year)) {
+            return Fail(ErrorCode::OutOfRange, "dates must be within " + std::to_string(kSupportedYears.First) + ".." +
+                                                   std::to_string(kSupportedYears.Last) + ", not " + Quoted(IsoDate(date)));
         }
     }
     if (to < from) {
@@ -71,14 +71,12 @@ std::optional<std::vector<TableDay>> ComputeTable(const DaySettings& settings, c
     std::vector<TableDay> days;
     days.reserve(static_cast<std::size_t>(std::max(total, 0)));
     std::optional<MonthPrediction> month;
-    std::string digits;
     const ZoneInForce zone(settings.Settings.Zone);
     for (LocalDate date = from; date <= to; date = date.PlusDays(1)) {
         if (!month || month->Year != date.Year || month->Month != date.Month) {
             month = CalendarMonth(settings.Settings, date);
-            digits = CategoryDigits(*month);
         }
-        const int category = digits[static_cast<std::size_t>(date.Day - 1)] - '0';
+        const int category = static_cast<int>(ShownCategory(month->Ratings[static_cast<std::size_t>(date.Day)]));
         days.push_back({ResultOf(settings, zone, solunar::ComputeDayInZone(DayRequestOf(settings, date, *month), zone)),
                         category,
                         settings.Settings.CategoryNames[static_cast<std::size_t>(category - 1)]});

@@ -33,7 +33,7 @@ MonthZone MonthZoneOf(const ZoneInForce& zone, int year, int month) {
     const LocalDate first{year, month, 1};
     const ZoneDay dayBefore = zone.Rules()->Day(first.PlusDays(-1));
     ZoneOffset before = dayBefore.Changes.empty() ? dayBefore.AtStart : dayBefore.Changes.back().After;
-    const int days = DaysInGregorianMonth(year, month);
+    const int days = DaysInMonth(year, month);
     for (int day = 0; day < days; ++day) {
         const ZoneDay zoneDay = zone.Rules()->Day(first.PlusDays(day));
         std::vector<ZoneChange> changes{{zoneDay.Start, before, zoneDay.AtStart}};

@@ -10,22 +10,10 @@
 #include <vector>
 
 #include "base/CivilTime.h"
+#include "core/Phase.h"
 #include "journal/Outing.h"
 
 namespace corvane::journal {
-
-// In the order the phase settings are written: full, last, new, first.
-enum class MoonPhase { Full, Last, New, First };
-inline constexpr int kPhaseCount = 4;
-inline constexpr int kSettingDays = 7;
-
-// Day 1..7 of a phase's setting.
-struct PhaseDay {
-    MoonPhase Phase = MoonPhase::Full;
-    int Day = 1;
-
-    friend bool operator==(const PhaseDay&, const PhaseDay&) = default;
-};
 
 // Minutes from the day's local midnight; a period that began the evening
 // before starts below 0, one running into the next day ends after 1440.

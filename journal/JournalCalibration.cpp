@@ -25,7 +25,7 @@ SlotRates RateSlots(std::span<const RatedOuting> outings) {
     const std::vector<CatchRate> slots =
         RatesByGroup(outings, kPhaseCount * kSettingDays, [](const RatedOuting& outing) -> std::optional<std::size_t> {
             if (!outing.Slot) return std::nullopt;
-            return static_cast<std::size_t>(static_cast<int>(outing.Slot->Phase) * kSettingDays + outing.Slot->Day - 1);
+            return static_cast<std::size_t>(static_cast<int>(outing.Slot->phase) * kSettingDays + outing.Slot->day - 1);
         });
     for (std::size_t phase = 0; phase < rates.Slots.size(); ++phase) {
         for (std::size_t day = 0; day < rates.Slots[phase].size(); ++day) {

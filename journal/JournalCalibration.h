@@ -14,7 +14,7 @@
 
 namespace corvane::journal {
 
-// [phase][day - 1], each 1..4, phases in MoonPhase order.
+// [phase][day - 1], each 1..4, phases in the order of Phase.
 using SettingDigits = std::array<std::array<int, kSettingDays>, kPhaseCount>;
 
 // Fewer outings than this say too little about 28 days of settings.

@@ -12,50 +12,12 @@
 #include "core/PhaseSettingDays.h"
 #include "core/PhaseTable.h"
 #include "core/ZoneInForce.h"
-#include "format/MonthFormat.h"
 #include "solunar/Day.h"
 #include "solunar/DayInZone.h"
 
 namespace corvane::journal {
 
 namespace {
-
-using journal::MoonPhase;
-
-constexpr std::array<std::pair<MoonPhase, std::string PhaseSettings::*>, journal::kPhaseCount> kPhases{{
-    {MoonPhase::Full, &PhaseSettings::Full},
-    {MoonPhase::Last, &PhaseSettings::Last},
-    {MoonPhase::New, &PhaseSettings::New},
-    {MoonPhase::First, &PhaseSettings::First},
-}};
-
-struct MonthDays {
-    std::string Digits;                                        // the category of each day
-    std::array<std::optional<journal::PhaseDay>, 32> Slots{};  // by day of the month
-};
-
-// The rating tells each day's digit but not which setting's day gave it, so
-// each of the 28 days is marked best in turn, all others poorest: the days
-// rated best then are the ones it rates. Days the rating fills in from two
-// neighbours take the poorer one and so belong to none.
-std::array<std::optional<journal::PhaseDay>, 32> SettingDaysOf(const MonthPrediction& month, PhaseTiming timing) {
-    std::array<std::optional<journal::PhaseDay>, 32> slots{};
-    const std::string_view timingFlag = PhaseTimingLetter(timing);
-    for (const auto& [phase, member] : kPhases) {
-        for (int day = 1; day <= journal::kSettingDays; ++day) {
-            PhaseSettings probe{"4444444", "4444444", "4444444", "4444444"};
-            (probe.*member)[static_cast<std::size_t>(day - 1)] = '1';
-            const DayCategoryMarks marks =
-                CreateMoonPhasePredictions(month.Slots, month.PhaseList, month.DaysInMonth, timingFlag, probe);
-            for (int g = 1; g <= month.DaysInMonth; ++g) {
-                if (marks[static_cast<std::size_t>(g)] == "B") {
-                    slots[static_cast<std::size_t>(g)] = journal::PhaseDay{phase, day};
-                }
-            }
-        }
-    }
-    return slots;
-}
 
 // A period as minutes from the day's midnight; one begun the day before
 // starts below 0, one running into the next day ends after 1440.
@@ -98,9 +60,9 @@ public:
     DayContext operator()(const LocalDate& date, const JournalPlace& place) {
         DayContext context;
         const ZoneInForce& zone = zones_.Of(place.Zone);
-        const MonthDays& month = MonthOf(date, zone);
-        context.Category = month.Digits[static_cast<std::size_t>(date.Day - 1)] - '0';
-        context.Slot = month.Slots[static_cast<std::size_t>(date.Day)];
+        const DayRating& rating = MonthOf(date, zone)[static_cast<std::size_t>(date.Day)];
+        context.Category = static_cast<int>(ShownCategory(rating));
+        context.Slot = rating.source;
         // The periods as the day's own computation places them: with the
         // offset in force on the date, and on a day the clocks change in real
         // time, each end on the clocks of its own instant, as `day` shows them.
@@ -142,15 +104,14 @@ private:
         return *zoneFacts_;
     }
 
-    const MonthDays& MonthOf(const LocalDate& date, const ZoneInForce& zone) {
+    const DayRatings& MonthOf(const LocalDate& date, const ZoneInForce& zone) {
         const std::tuple key{&zone, date.Year, date.Month};
         auto found = months_.find(key);
         if (found != months_.end()) return found->second;
         MonthRequest request = CalendarMonthRequest(settings_, date.Year, date.Month);
         request.Zone = zone.Choice();
         const MonthPrediction prediction = PredictMonth(phases_, gradient_, request, zone);
-        MonthDays month{format::CategoryDigits(prediction), SettingDaysOf(prediction, settings_.PhaseTiming)};
-        return months_.emplace(key, std::move(month)).first->second;
+        return months_.emplace(key, prediction.Ratings).first->second;
     }
 
     UserSettings settings_;
@@ -159,7 +120,7 @@ private:
     Zones zones_;
     PhaseTable phases_;
     IlluminationGradient gradient_;
-    std::map<std::tuple<const ZoneInForce*, int, int>, MonthDays> months_;
+    std::map<std::tuple<const ZoneInForce*, int, int>, DayRatings> months_;
     std::optional<ZoneFacts> zoneFacts_;
 };
 
@@ -241,8 +202,8 @@ void SearchDaysAhead(std::span<const Outing> outings, const std::filesystem::pat
 
 SettingDigits DigitsOfSettings(const PhaseSettings& settings) {
     SettingDigits digits{};
-    for (const auto& [phase, member] : kPhases) {
-        const std::array<int, 7> categories = CategoriesOfSetting(settings.*member);
+    for (int phase = 0; phase < kPhaseCount; ++phase) {
+        const std::array<int, 7> categories = CategoriesOfSetting(SettingOf(settings, static_cast<Phase>(phase)));
         // A day without a category counts as the poorest, as the calendar shows it.
         for (std::size_t day = 0; day < categories.size(); ++day) {
             digits[static_cast<std::size_t>(phase)][day] = categories[day] == 0 ? 4 : categories[day];
@@ -253,8 +214,9 @@ SettingDigits DigitsOfSettings(const PhaseSettings& settings) {
 
 PhaseSettings SettingsOfDigits(const SettingDigits& digits) {
     PhaseSettings settings;
-    for (const auto& [phase, member] : kPhases) {
-        for (int digit : digits[static_cast<std::size_t>(phase)]) (settings.*member) += static_cast<char>('0' + digit);
+    for (int phase = 0; phase < kPhaseCount; ++phase) {
+        std::string& setting = SettingOf(settings, static_cast<Phase>(phase));
+        for (int digit : digits[static_cast<std::size_t>(phase)]) setting += static_cast<char>('0' + digit);
     }
     return settings;
 }

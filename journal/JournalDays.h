@@ -3,7 +3,11 @@
 // The predictions of each day the journal asks about, from the calendar's
 // month (category and phase-setting day) and the day command's periods.
 
-#include "format/SolunarTable.h"
+#include <filesystem>
+#include <span>
+#include <vector>
+
+#include "core/UserSettings.h"
 #include "journal/JournalCalibration.h"
 #include "journal/OutingEvidence.h"
 #include "journal/PeriodCentreCache.h"

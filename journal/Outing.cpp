@@ -42,9 +42,9 @@ bool Outing::SameLogAs(const Outing& other) const {
 }
 
 Result<void> CheckOuting(const Outing& outing) {
-    if (!outing.Date.IsValid() || outing.Date.Year < kFirstYear || outing.Date.Year > kLastYear) {
+    if (!outing.Date.IsValid() || !kSupportedYears.Contains(outing.Date.Year)) {
         return FieldError("date",
-                          "must be a day within " + std::to_string(kFirstYear) + ".." + std::to_string(kLastYear));
+                          "must be a day within " + std::to_string(kSupportedYears.First) + ".." + std::to_string(kSupportedYears.Last));
     }
     if (outing.StartMinute < 0 || outing.StartMinute >= 24 * 60) return FieldError("start", "must be 00:00..23:59");
     // NaN fails both comparisons.
@@ -92,9 +92,9 @@ Result<LocalDate> ParseOutingDate(std::string_view text) {
     }
     const LocalDate date{*year, *month, *day};
     if (!date.IsValid()) return Fail(ErrorCode::OutOfRange, "no such day " + Quoted(text), "date");
-    if (date.Year < kFirstYear || date.Year > kLastYear) {
+    if (!kSupportedYears.Contains(date.Year)) {
         return Fail(ErrorCode::OutOfRange,
-                    "dates must be within " + std::to_string(kFirstYear) + ".." + std::to_string(kLastYear) + ", not " +
+                    "dates must be within " + std::to_string(kSupportedYears.First) + ".." + std::to_string(kSupportedYears.Last) + ", not " +
                         Quoted(text),
                     "date");
     }

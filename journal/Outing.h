@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/CalendarDate.h"
 #include "base/CivilTime.h"
 #include "base/Result.h"
 #include "core/ZoneInForce.h"
@@ -45,7 +46,6 @@ struct Outing {
 };
 
 // What an outing's fields may hold; the years are those the calendar shows.
-inline constexpr int kFirstYear = 2001, kLastYear = 2100;
 inline constexpr double kMinHours = 0.01, kMaxHours = 24;
 inline constexpr int kMaxCatch = 100000;
 inline constexpr std::size_t kMaxTextBytes = 2000;

@@ -91,12 +91,14 @@ void PaintPhase(QPainter& painter, const QRectF& bounds, double elongationDegree
 
 }  // namespace
 
-MoonPicture PictureOfPhase(std::string_view letter, Hemisphere hemisphere) {
+MoonPicture PictureOfPhase(Phase phase, Hemisphere hemisphere) {
     const bool north = hemisphere == Hemisphere::North;
-    if (letter == "N") return MoonPicture::New;
-    if (letter == "M") return MoonPicture::Full;
-    if (letter == "L") return north ? MoonPicture::HalfLitLeft : MoonPicture::HalfLitRight;
-    if (letter == "F") return north ? MoonPicture::HalfLitRight : MoonPicture::HalfLitLeft;
+    switch (phase) {
+        case Phase::New: return MoonPicture::New;
+        case Phase::Full: return MoonPicture::Full;
+        case Phase::Last: return north ? MoonPicture::HalfLitLeft : MoonPicture::HalfLitRight;
+        case Phase::First: return north ? MoonPicture::HalfLitRight : MoonPicture::HalfLitLeft;
+    }
     return MoonPicture::None;
 }
 

@@ -3,6 +3,7 @@
 #include <QRectF>
 #include <string_view>
 
+#include "core/Phase.h"
 #include "core/UserSettings.h"
 
 class QPainter;
@@ -12,10 +13,9 @@ namespace corvane::report {
 // The pictures the phase strip chooses from.
 enum class MoonPicture { None, Full, New, HalfLitRight, HalfLitLeft };
 
-// The picture of the phase with the letter "M", "L", "N" or "F". The quarters
-// follow the hemisphere: the northern first quarter is lit on the right, the
-// southern on the left.
-MoonPicture PictureOfPhase(std::string_view letter, Hemisphere hemisphere);
+// The picture of a principal phase. The quarters follow the hemisphere: the
+// northern first quarter is lit on the right, the southern on the left.
+MoonPicture PictureOfPhase(Phase phase, Hemisphere hemisphere);
 
 // Vector drawings, so they stay sharp at any size and pixel ratio.
 void PaintMoonPicture(QPainter& painter, const QRectF& bounds, MoonPicture picture);

@@ -21,7 +21,7 @@ int IlluminationPicture(int age, bool northern) {
 // The phase of each principal phase day and of its neighbours, and the
 // picture of the day itself for each hemisphere.
 struct PrincipalPhaseDays {
-    std::string_view slotName;  // as the calendar's phase slots name it
+    Phase principal;
     MoonPhase onTheDay;
     MoonPhase dayAfter;
     MoonPhase dayBefore;
@@ -30,10 +30,10 @@ struct PrincipalPhaseDays {
 };
 
 constexpr PrincipalPhaseDays kPrincipalPhases[] = {
-    {"New Moon", MoonPhase::New, MoonPhase::WaxingCrescent, MoonPhase::WaningCrescent, 0, 0},
-    {"First Quarter", MoonPhase::FirstQuarter, MoonPhase::WaxingGibbous, MoonPhase::WaxingCrescent, 7, 22},
-    {"Full Moon", MoonPhase::Full, MoonPhase::WaningGibbous, MoonPhase::WaxingGibbous, 14, 14},
-    {"Last Quarter", MoonPhase::LastQuarter, MoonPhase::WaningCrescent, MoonPhase::WaningGibbous, 22, 7},
+    {Phase::New, MoonPhase::New, MoonPhase::WaxingCrescent, MoonPhase::WaningCrescent, 0, 0},
+    {Phase::First, MoonPhase::FirstQuarter, MoonPhase::WaxingGibbous, MoonPhase::WaxingCrescent, 7, 22},
+    {Phase::Full, MoonPhase::Full, MoonPhase::WaningGibbous, MoonPhase::WaxingGibbous, 14, 14},
+    {Phase::Last, MoonPhase::LastQuarter, MoonPhase::WaningCrescent, MoonPhase::WaningGibbous, 22, 7},
 };
 
 // On and beside the principal phase days the calendar's phases name the
@@ -41,13 +41,12 @@ constexpr PrincipalPhaseDays kPrincipalPhases[] = {
 void RefineNearPrincipalPhases(const DayRequest& request, Day& day) {
     const bool northern = request.Hemisphere == Hemisphere::North;
     const int d = request.Date.Day;
-    for (const PhaseSlot& slot : request.Slots) {
-        if (slot.PhaseName.find("Next") != std::string::npos) return;
+    for (const std::optional<MonthPhase>& slot : request.Phases) {
+        if (!slot || slot->afterMonth) continue;
         const auto* phase =
             std::find_if(std::begin(kPrincipalPhases), std::end(kPrincipalPhases),
-                         [&slot](const PrincipalPhaseDays& days) { return days.slotName == slot.PhaseName; });
-        if (phase == std::end(kPrincipalPhases)) continue;
-        const int p = slot.Day;
+                         [&slot](const PrincipalPhaseDays& days) { return days.principal == slot->event.phase; });
+        const int p = slot->local.Day;
         if (d == p) {
             day.Phase = phase->onTheDay;
             day.MoonPicture = northern ? phase->northernPicture : phase->southernPicture;

@@ -31,7 +31,7 @@ struct DayRequest {
     corvane::Hemisphere Hemisphere = corvane::Hemisphere::South;
     ClockTime Time;       // for the positions
     int MoonAgeDays = 0;  // from the calendar's cell of the day
-    PhaseSlots Slots;     // the month's principal phases as the calendar shows them
+    MonthPhases Phases;   // the month's principal phases as the calendar shows them
     SolunarLengths Lengths;
 };
 

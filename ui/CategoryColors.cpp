@@ -32,12 +32,6 @@ bool IsColorInUse(const QColor& color, const CategoryColors& colors) {
     return false;
 }
 
-std::optional<int> CategoryOfColor(const QColor& color, const CategoryColors& colors) {
-    for (int i = static_cast<int>(colors.size()) - 1; i >= 0; --i) {
-        if (SameColor(color, colors[static_cast<std::size_t>(i)])) return i;
-    }
-    return std::nullopt;
-}
 
 }  // namespace corvane::ui
 

@@ -22,9 +22,6 @@ void LoadStoredColors(const SettingsModel& settings, CategoryColors& colors);
 
 bool IsColorInUse(const QColor& color, const CategoryColors& colors);
 
-// The category whose colour a bar has, testing the poorest first.
-std::optional<int> CategoryOfColor(const QColor& color, const CategoryColors& colors);
-
 // A letter per category, best to poorest, drawn on its bars and swatch so
 // that the categories can be told apart without colour.
 using CategoryLetters = std::array<QString, 4>;

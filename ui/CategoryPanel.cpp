@@ -142,7 +142,6 @@ void CategoryPanel::SetColors(const CategoryColors& colors) {
     for (std::size_t i = 0; i < colors.size(); ++i) SetSwatch(static_cast<int>(i), colors[i]);
 }
 
-std::optional<int> CategoryPanel::CategoryOf(const QColor& bar) const { return CategoryOfColor(bar, colors_); }
 
 void CategoryPanel::SetSwatch(int category, const QColor& color) {
     colors_[static_cast<std::size_t>(category)] = color;

@@ -43,7 +43,6 @@ public:
     void SetDayCounts(const std::array<int, 4>& days, int monthDays);
     const CategoryColors& Colors() const { return colors_; }
     // The category whose colour a day's bar has.
-    std::optional<int> CategoryOf(const QColor& bar) const;
 
     // A swatch click: a new colour for category 0 (best) .. 3 (poorest), stored.
     void ChangeCategoryColor(int category);

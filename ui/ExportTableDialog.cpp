@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <sstream>
 
+#include "base/CalendarDate.h"
 #include "core/FileWriter.h"
 #include "files/PlaceByName.h"
 #include "format/NearbyStationText.h"
@@ -54,7 +55,7 @@ ExportTableDialog::ExportTableDialog(const SettingsModel& settings, Desktop& des
     for (QDateEdit* edit : {from_, to_}) {
         edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
         edit->setCalendarPopup(true);
-        edit->setDateRange(QDate(2001, 1, 1), QDate(2100, 12, 31));
+        edit->setDateRange(QDate(kSupportedYears.First, 1, 1), QDate(kSupportedYears.Last, 12, 31));
     }
     from_->setObjectName(QStringLiteral("from"));
     to_->setObjectName(QStringLiteral("to"));

@@ -226,7 +226,7 @@ void MainWindow::ShowAtStart(const UserSettings& stored) {
     SetDisplayMode(false);
 
     ShowCategorySettings(stored);
-    state_.DisplayYear = ClampDisplayYear(state_.DisplayYear, state_.LastYear);
+    state_.DisplayYear = ClampDisplayYear(state_.DisplayYear);
 
     month_->ShowMonth(today.month() - 1, state_.DisplayYear);
     state_.StartingUp = false;
@@ -311,9 +311,7 @@ void MainWindow::RedrawMonth() {
     month_->Draw(Today(), categories_->Colors(), letters, FixedCategoryType());
     std::array<int, 4> days{};
     for (int cell = 1; cell <= CalendarGrid::kCells; ++cell) {
-        if (const std::optional<QColor> bar = month_->DayBar(cell)) {
-            if (const std::optional<int> category = categories_->CategoryOf(*bar)) ++days[static_cast<std::size_t>(*category)];
-        }
+        if (const std::optional<int> category = month_->CategoryOfCell(cell)) ++days[static_cast<std::size_t>(*category)];
     }
     categories_->SetDayCounts(days, month_->MonthDays());
 }
@@ -333,9 +331,7 @@ void MainWindow::SelectDay(int cell) {
 
 void MainWindow::ChangeCategoryColorOfDay(int cell) {
     if (FixedCategoryType()) return;
-    const std::optional<QColor> bar = month_->DayBar(cell);
-    if (!bar) return;
-    if (const std::optional<int> category = categories_->CategoryOf(*bar)) categories_->ChangeCategoryColor(*category);
+    if (const std::optional<int> category = month_->CategoryOfCell(cell)) categories_->ChangeCategoryColor(*category);
 }
 
 void MainWindow::ChooseBackgroundColor() {
@@ -408,28 +404,20 @@ void MainWindow::HoverDay(int) {
 
 QString MainWindow::BarTip(int cell) const {
     if (FixedCategoryType()) return tr("The moon's light: black at new moon, white at full moon");
-    const std::optional<QColor> bar = month_->DayBar(cell);
-    if (!bar) return {};
-    const std::optional<int> category = categories_->CategoryOf(*bar);
+    const std::optional<int> category = month_->CategoryOfCell(cell);
     if (!category) return {};
     return tr("Category %1 of 4: %2").arg(*category + 1).arg(categories_->Name(*category));
 }
 
 QString MainWindow::CategoryNameOfDay(int cell) const {
     if (FixedCategoryType()) return {};
-    const std::optional<QColor> bar = month_->DayBar(cell);
-    if (!bar) return {};
-    const std::optional<int> category = categories_->CategoryOf(*bar);
+    const std::optional<int> category = month_->CategoryOfCell(cell);
     return category ? categories_->Name(*category) : QString();
 }
 
 void MainWindow::HoverBar(int cell) {
     if (FixedCategoryType()) return;
-    const std::optional<QColor> bar = month_->DayBar(cell);
-    if (!bar) return;
-    if (const std::optional<int> category = categories_->CategoryOf(*bar)) {
-        status_->ShowHint(categories_->Name(*category));
-    }
+    if (const std::optional<int> category = month_->CategoryOfCell(cell)) status_->ShowHint(categories_->Name(*category));
 }
 
 void MainWindow::AttachWindow(OtherWindow which, QWidget* window) {

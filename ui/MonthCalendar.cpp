@@ -102,7 +102,7 @@ MonthCalendar::MonthCalendar(SharedState& state, const SettingsModel& settings, 
 void MonthCalendar::ShowMonth(int monthIndex, int year) {
     monthIndex_ = monthIndex;
     year_ = year;
-    monthDays_ = DaysInMonth(monthIndex_, year_);
+    monthDays_ = DaysInMonth(year_, monthIndex_ + 1);
     ShowYearAndMonth();
 }
 
@@ -166,7 +166,7 @@ void MonthCalendar::KeepFocusedDay() {
 void MonthCalendar::StepPastMonth(int days) {
     const QDate from(year_, monthIndex_ + 1, dayGrid_->Cell(dayGrid_->FocusedCell()).caption.toInt());
     const QDate to = from.addDays(days);
-    if (to.year() < kFirstShownYear || to.year() > state_.LastYear) return;
+    if (!kSupportedYears.Contains(to.year())) return;
     dayGrid_->FocusDayOfNextMonth(to.day());
     ShowMonth(to.month() - 1, to.year());
     scrollTimer_.start();
@@ -180,14 +180,12 @@ QString MonthCalendar::SpokenDay(int cell) const {
     if (categoryName_) {
         if (const QString category = categoryName_(cell); !category.isEmpty()) parts << category;
     }
-    for (const PhaseSlot& slot : prediction_.Slots) {
-        if (slot.Day == day && IsPhaseName(slot.PhaseName)) parts << PhaseNameText(slot.PhaseName);
-    }
+    if (const std::optional<Phase> phase = PhaseOnDay(prediction_.Phases.phases, day)) parts << PhaseNameText(*phase);
     return parts.join(QStringLiteral(", "));
 }
 
 void MonthCalendar::ShowScrolledMonth(int value) {
-    const MonthOnShow shown = StepMonth(value, year_, state_.LastYear);
+    const MonthOnShow shown = StepMonth(value, year_);
     ShowMonth(shown.monthIndex, shown.year);
     scrollTimer_.start();
 }
@@ -237,10 +235,10 @@ std::optional<int> MonthCalendar::SunkenCell() const {
     return std::nullopt;
 }
 
-std::optional<QColor> MonthCalendar::DayBar(int cell) const {
-    const DayCellView& view = dayGrid_->Cell(cell);
-    if (view.caption.isEmpty()) return std::nullopt;
-    return view.bar;
+std::optional<int> MonthCalendar::CategoryOfCell(int cell) const {
+    const int day = cell - prediction_.FirstWeekday + 1;
+    if (day < 1 || day > prediction_.DaysInMonth) return std::nullopt;
+    return static_cast<int>(ShownCategory(prediction_.Ratings[static_cast<std::size_t>(day)])) - 1;
 }
 
 void MonthCalendar::HoverPhaseSlot(int slot) {

@@ -50,8 +50,9 @@ public:
     QString SpokenDay(int cell) const;
     // Sinks day cell `cell` and makes it the shared state's selected day.
     void SelectDay(int cell);
-    // The colour of the bar of cell `cell`, or nothing when it holds no day.
-    std::optional<QColor> DayBar(int cell) const;
+    // The category the month gives the day of cell `cell` (0 best .. 3
+    // poorest), or nothing when the cell holds no day.
+    std::optional<int> CategoryOfCell(int cell) const;
     // The first cell shown sunken, if any.
     std::optional<int> SunkenCell() const;
     void ClearHover();

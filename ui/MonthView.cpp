@@ -3,37 +3,21 @@
 #include <QCoreApplication>
 #include <array>
 
+#include "format/PhaseTexts.h"
+
 namespace corvane::ui {
 
-namespace {
-
-constexpr std::string_view kAfterMonth = " > Month";
-
-std::size_t CategoryOfMark(const std::string& mark) {
-    if (mark == "B") return 0;
-    if (mark == "G") return 1;
-    if (mark == "F") return 2;
-    return 3;
-}
-
-}  // namespace
-
-QString PhaseNameText(const std::string& phaseName) {
-    static constexpr std::array<const char*, 4> kNames{
+QString PhaseNameText(Phase phase, bool afterMonth) {
+    // In the order of Phase.
+    static constexpr std::array<const char*, kPhaseCount> kNames{
         QT_TRANSLATE_NOOP("corvane::ui::MonthView", "Full Moon"),
         QT_TRANSLATE_NOOP("corvane::ui::MonthView", "Last Quarter"),
         QT_TRANSLATE_NOOP("corvane::ui::MonthView", "New Moon"),
         QT_TRANSLATE_NOOP("corvane::ui::MonthView", "First Quarter"),
     };
-    const bool afterMonth = phaseName.ends_with(kAfterMonth);
-    const std::string_view name =
-        std::string_view(phaseName).substr(0, phaseName.size() - (afterMonth ? kAfterMonth.size() : 0));
-    for (const char* known : kNames) {
-        if (name != known) continue;
-        const QString text = QCoreApplication::translate("corvane::ui::MonthView", known);
-        return afterMonth ? QCoreApplication::translate("corvane::ui::MonthView", "%1 > Month").arg(text) : text;
-    }
-    return QString::fromStdString(phaseName);
+    const QString text =
+        QCoreApplication::translate("corvane::ui::MonthView", kNames[static_cast<std::size_t>(phase)]);
+    return afterMonth ? QCoreApplication::translate("corvane::ui::MonthView", "%1 > Month").arg(text) : text;
 }
 
 CalendarGrid::Cells DayCellsOf(const MonthPrediction& month, const LocalDate& today, const CategoryColors& colors,
@@ -48,7 +32,8 @@ CalendarGrid::Cells DayCellsOf(const MonthPrediction& month, const LocalDate& to
         cell.sunken = g == today.Day;
         cell.emphasised = cell.sunken && todaysMonth;
         if (!fixedCategoryType) {
-            const std::size_t category = CategoryOfMark(month.Marks[static_cast<std::size_t>(g)]);
+            const auto category =
+                static_cast<std::size_t>(ShownCategory(month.Ratings[static_cast<std::size_t>(g)])) - 1;
             cell.bar = colors[category];
             cell.letter = letters[category];
         } else if (const std::optional<int>& grey = month.Cells.GreyByte[c]) {
@@ -62,16 +47,16 @@ PhaseStrip::Slots PhaseSlotsOf(const MonthPrediction& month, const LocalDate& to
     const bool todaysMonth = month.Year == today.Year && month.Month == today.Month;
     PhaseStrip::Slots views;
     for (std::size_t j = 1; j < views.size(); ++j) {
-        const PhaseSlot& slot = month.Slots[j - 1];
+        const std::optional<MonthPhase>& phase = month.Phases.phases[j - 1];
         PhaseSlotView& view = views[j];
-        if (slot.PhaseName.empty()) continue;
-        view.dayText = QStringLiteral("%1").arg(slot.Day, 2, 10, QLatin1Char('0'));
-        view.timeText = QString::fromStdString(slot.TimeText);
-        view.timingMark = QString::fromStdString(slot.TimingMark);
-        view.phaseName = PhaseNameText(slot.PhaseName);
-        view.picture = PictureOfPhase(slot.Letter, hemisphere);
-        view.afterMonth = slot.PhaseName.ends_with(kAfterMonth);
-        view.today = todaysMonth && !view.afterMonth && slot.Day == today.Day;
+        if (!phase) continue;
+        view.dayText = QStringLiteral("%1").arg(phase->local.Day, 2, 10, QLatin1Char('0'));
+        view.timeText = QString::fromStdString(format::PhaseTimeText(*phase));
+        view.timingMark = QString::fromStdString(std::string(format::TimingMark(phase->shift)));
+        view.phaseName = PhaseNameText(phase->event.phase, phase->afterMonth);
+        view.picture = PictureOfPhase(phase->event.phase, hemisphere);
+        view.afterMonth = phase->afterMonth;
+        view.today = todaysMonth && !view.afterMonth && phase->local.Day == today.Day;
     }
     return views;
 }

@@ -23,8 +23,8 @@ CalendarGrid::Cells DayCellsOf(const MonthPrediction& month, const LocalDate& to
                                const CategoryLetters& letters, bool fixedCategoryType);
 
 // A principal phase's name ("Full Moon", ..., or "... > Month" for the
-// event after the month) in the window's language.
-QString PhaseNameText(const std::string& phaseName);
+// first phase after the month) in the window's language.
+QString PhaseNameText(Phase phase, bool afterMonth = false);
 
 using report::PictureOfPhase;
 

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "base/CalendarDate.h"
 #include "ui/QtText.h"
 
 namespace corvane::ui {
@@ -60,7 +61,7 @@ OutingDialog::OutingDialog(const journal::Outing& outing, const QStringList& spe
     date_->setObjectName(QStringLiteral("date"));
     date_->setCalendarPopup(true);
     date_->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    date_->setDateRange(QDate(journal::kFirstYear, 1, 1), QDate(journal::kLastYear, 12, 31));
+    date_->setDateRange(QDate(kSupportedYears.First, 1, 1), QDate(kSupportedYears.Last, 12, 31));
     date_->installEventFilter(this);
     start_ = new QTimeEdit(QTime(outing.StartMinute / 60, outing.StartMinute % 60), this);
     start_->setObjectName(QStringLiteral("start"));

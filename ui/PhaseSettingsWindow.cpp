@@ -32,7 +32,6 @@ constexpr std::string_view kPositionName = "Phases";
 
 constexpr std::array<const char*, kCalculatorPhases> kTabCaptions{"Full &Moon", "Last &Quarter", "&New Moon",
                                                                   "&First Quarter"};
-constexpr std::array<const char*, kCalculatorPhases> kPhaseLetters{"M", "L", "N", "F"};
 constexpr std::array<const char*, 4> kBarNames{"BestPanel", "GoodPanel", "FairPanel", "PoorPanel"};
 
 QPushButton* Button(const QString& caption, const char* name, QWidget* parent) {
@@ -169,7 +168,7 @@ QWidget* PhaseSettingsWindow::BuildCalculatorPage(Hemisphere hemisphere) {
     for (std::size_t p = 0; p < phaseMarkers_.size(); ++p) {
         auto* image = new MoonPictureWidget(page, 26);
         image->setObjectName(QStringLiteral("MoonImage%1").arg(p + 1));
-        image->SetPicture(PictureOfPhase(kPhaseLetters[p], hemisphere));
+        image->SetPicture(PictureOfPhase(static_cast<Phase>(p), hemisphere));
         image->setToolTip(Q(std::string(kCalculatorPhaseNames[p])));
         auto* marker = new QLabel(QStringLiteral("^"), page);
         marker->setObjectName(QStringLiteral("PhaseInd%1").arg(p + 1));

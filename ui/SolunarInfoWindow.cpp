@@ -400,10 +400,10 @@ void SolunarInfoWindow::ShowSunMoonInformation() {
     // The month of the day shown, as the calendar rates it: its principal
     // phases refine the phase, and its cell gives today's age.
     const MonthRequest month = CalendarMonthRequest(settings_.Values(), r.Date.Year, r.Date.Month);
-    const bool inTable = r.Date.Year >= kFirstShownYear && r.Date.Year <= state_.LastYear;
+    const bool inTable = kSupportedYears.Contains(r.Date.Year);
     if (inTable) {
         const MonthPrediction prediction = PredictMonth(table_, gradient_, month);
-        r.Slots = prediction.Slots;
+        r.Phases = prediction.Phases.phases;
         // From the month as the settings give it now, not as it was when the
         // day was clicked: a change of zone or place can move the age.
         r.MoonAgeDays = MoonAgeOfDay(prediction, r.Date.Day);

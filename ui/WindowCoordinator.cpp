@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <algorithm>
 
+#include "base/CalendarDate.h"
 #include "ui/PhaseCategoriesWindow.h"
 #include "ui/Desktop.h"
 #include "ui/ExportTableDialog.h"
@@ -62,7 +63,7 @@ void WindowCoordinator::ShowExportTable() {
     const QDate today = desktop_.Now().date();
     const QDate month = shown.DisplayMonth > 0 ? QDate(shown.DisplayYear, shown.DisplayMonth, 1)
                                                : QDate(today.year(), today.month(), 1);
-    const QDate from = std::clamp(month, QDate(2001, 1, 1), QDate(2100, 12, 1));
+    const QDate from = std::clamp(month, QDate(kSupportedYears.First, 1, 1), QDate(kSupportedYears.Last, 12, 1));
     auto* dialog = new ExportTableDialog(settings_, desktop_, placeList_.parent_path(), from, &main_);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();

@@ -47,7 +47,7 @@ DayContext Predicted(const LocalDate& date, const JournalPlace&) {
     const int n = static_cast<int>(date.Days().time_since_epoch().count());
     const double transit = (n * 50) % 1440;
     return DayContext{1 + n % 4,
-                      PhaseDay{static_cast<MoonPhase>(n % 4), 1 + n % 7},
+                      PhaseDay{static_cast<Phase>(n % 4), 1 + n % 7},
                       {{transit - 60, transit + 60}, {transit + 685, transit + 805}},
                       {{transit + 330, transit + 390}, {transit - 390, transit - 330}}};
 }

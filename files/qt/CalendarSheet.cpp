@@ -64,12 +64,12 @@ void DrawDay(QPainter& painter, const QRectF& box, const CalendarPageDay& day, H
     QFont font = FontOfHeight(line * 0.72);
     const double widest = QFontMetricsF(font).horizontalAdvance(QStringLiteral("Maj 00:00-00:00 00:00-00:00"));
     if (widest > textWidth) font.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * textWidth / widest)));
-    if (!day.PhaseLetter.empty()) {
+    if (day.PhaseOfDay) {
         // The phase rides on the day's bar, so that it takes no line of the
         // box from the sun, the periods or the tides.
         const double side = bar.height() - pad;
         const QRectF picture(bar.right() - pad - side, bar.top() + pad * 0.5, side, side);
-        report::PaintMoonPicture(painter, picture, report::PictureOfPhase(day.PhaseLetter, hemisphere));
+        report::PaintMoonPicture(painter, picture, report::PictureOfPhase(*day.PhaseOfDay, hemisphere));
         const double textLeft = bar.left() + 2 * pad + QFontMetricsF(painter.font()).horizontalAdvance(number);
         painter.setFont(font);
         FittedText(painter, QRectF(textLeft, bar.top(), picture.left() - pad - textLeft, bar.height()),

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/CalendarDate.h"
 #include "base/CivilTime.h"
 
 using namespace corvane;
@@ -73,4 +74,16 @@ TEST(CivilTime, OffsetFieldsAndText) {
     EXPECT_DOUBLE_EQ(west.ZoneHours(), -5.5);
     EXPECT_EQ(BiasText(west), "-05:30");
     EXPECT_EQ(BiasText(UtcOffset{0, true}), "+00:00");
+}
+
+TEST(CalendarDate, DaysInMonthAcrossTheSupportedYearsAndTheirEdges) {
+    struct Case { int year, month, days; };
+    for (const Case c : {Case{2000, 2, 29}, Case{2001, 2, 28}, Case{2004, 2, 29}, Case{2096, 2, 29},
+                         Case{2100, 2, 28}, Case{2004, 1, 31}, Case{2004, 4, 30}, Case{2100, 12, 31}}) {
+        EXPECT_EQ(DaysInMonth(c.year, c.month), c.days) << c.year << "-" << c.month;
+    }
+    EXPECT_FALSE(kSupportedYears.Contains(2000));
+    EXPECT_TRUE(kSupportedYears.Contains(2001));
+    EXPECT_TRUE(kSupportedYears.Contains(2100));
+    EXPECT_FALSE(kSupportedYears.Contains(2101));
 }

@@ -4,6 +4,9 @@
 
 #include "core/MonthPrediction.h"
 
+#include <string>
+#include <string_view>
+
 using namespace corvane;
 
 namespace {
@@ -16,26 +19,37 @@ struct Event {
 
 const PhaseSettings kDefaults{"1223344", "4433221", "1223344", "4433221"};
 
-// Categories of days 1..n as digits; a day without a mark counts as 4.
-std::string Rate(int year, int month, int days, const std::vector<Event>& events, const char* timing,
-                 const PhaseSettings& settings = kDefaults, bool nextAvailable = true) {
+struct Rated {
+    std::string categories;  // a digit per day; a day without a category counts as 4
+    std::string sources;     // the phase letter and setting day of each day, ".." for none
+};
+
+Rated RateWithSources(int year, int month, int days, const std::vector<Event>& events, const char* timing,
+                      const PhaseSettings& settings = kDefaults, bool nextAvailable = true) {
     MonthPhaseList list;
-    list.Year = year;
-    list.Month = month;
-    list.NextMonthAvailable = nextAvailable;
+    list.nextMonthAvailable = nextAvailable;
     for (std::size_t i = 0; i < events.size(); ++i) {
         const Event& e = events[i];
-        list.Slots[i] = FormatMonthPhaseEntry({year, e.month, e.day, e.hour, e.minute}, e.letter);
+        const DateTime local{e.month < month ? year + 1 : year, e.month, e.day, e.hour, e.minute};
+        const PhaseTiming phaseTiming = std::string_view(timing) == "Y" ? PhaseTiming::On : PhaseTiming::Off;
+        list.phases[i] = MonthPhase{{*PhaseOfLetter(e.letter), InstantOf(local)}, local, e.month != month,
+                                    ShiftOfPhaseTime(local, phaseTiming)};
     }
-    const DayCategoryMarks marks =
-        CreateMoonPhasePredictions(GetFullMoonDay(list, timing), list, days, timing, settings);
-    std::string digits;
+    const DayRatings ratings = CreateMoonPhasePredictions(list, days, settings);
+    Rated rated;
     for (int g = 1; g <= days; ++g) {
-        const std::string& mark = marks[static_cast<std::size_t>(g)];
-        digits += mark == "B" ? '1' : mark == "G" ? '2' : mark == "F" ? '3' : '4';
+        const DayRating& rating = ratings[static_cast<std::size_t>(g)];
+        rated.categories += static_cast<char>('0' + static_cast<int>(ShownCategory(rating)));
+        rated.sources += rating.source ? std::string{LetterOf(rating.source->phase), static_cast<char>('0' + rating.source->day)}
+                                       : "..";
     }
-    for (int g = days + 1; g <= 31; ++g) EXPECT_EQ(marks[static_cast<std::size_t>(g)], "") << g;
-    return digits;
+    for (int g = days + 1; g <= 31; ++g) EXPECT_EQ(ratings[static_cast<std::size_t>(g)], DayRating{}) << g;
+    return rated;
+}
+
+std::string Rate(int year, int month, int days, const std::vector<Event>& events, const char* timing,
+                 const PhaseSettings& settings = kDefaults, bool nextAvailable = true) {
+    return RateWithSources(year, month, days, events, timing, settings, nextAvailable).categories;
 }
 
 }  // namespace
@@ -169,4 +183,42 @@ TEST(CreateMoonPhasePredictions, OnlyDigitsOneToFourGiveMarks) {
                                    "N", settings);
     EXPECT_EQ(rated.substr(14, 7), "1111111");
     EXPECT_EQ(rated[28], '4');  // "x" on the New Moon day
+}
+
+TEST(CreateMoonPhasePredictions, EachDayKnowsTheSettingDayThatRatedIt) {
+    struct Case {
+        const char* what;
+        int year, month, days;
+        std::vector<Event> events;
+        const char* timing;
+        PhaseSettings settings;
+        const char* categories;
+        const char* sources;
+    };
+    const std::vector<Event> march2006{
+        {3, 'F', 7, 6, 16}, {3, 'M', 15, 9, 35}, {3, 'L', 23, 5, 10}, {3, 'N', 29, 20, 15}, {4, 'F', 5, 22, 1}};
+    const std::vector<Case> cases{
+        // Days 1..6 read the New Moon's closing days backwards; day 14 lies
+        // between two days of different phases, so no single day rated it.
+        {"windows, gaps and the days before", 2006, 3, 31, march2006, "N", kDefaults,
+         "2233444433221112233444443322122",
+         "N2N3N4N5N6N7F1F2F3F4F5F6F7..M1M2M3M4M5M6M7..L1L2L3L4L5L6N1N2N3"},
+        // A setting shorter than seven digits rates its missing days without a
+        // category, yet they still belong to its days; a gap beside one takes
+        // its other neighbour's category.
+        {"a short setting", 2006, 3, 31, march2006, "N", {"12", "4433221", "1223344", "4433221"},
+         "2233444433221112444444443322122",
+         "N2N3N4N5N6N7F1F2F3F4F5F6F7..M1M2M3M4M5M6M7..L1L2L3L4L5L6N1N2N3"},
+        // Stretched windows: the day left between them takes the poorer
+        // neighbour of another phase.
+        {"phase timing", 2030, 5, 31,
+         {{5, 'F', 3, 12, 0}, {5, 'M', 10, 14, 0}, {5, 'L', 18, 12, 0}, {5, 'N', 25, 12, 0}, {6, 'F', 2, 12, 0}},
+         "Y", kDefaults, "4444332221122334444332211223344",
+         "N6N7F1F2F3F4F5..F6F7M1M2M3M4M5M6M7L1L2L3L4L5L6L7N1N2N3N4N5N6N7"},
+    };
+    for (const Case& c : cases) {
+        const Rated rated = RateWithSources(c.year, c.month, c.days, c.events, c.timing, c.settings);
+        EXPECT_EQ(rated.categories, c.categories) << c.what;
+        EXPECT_EQ(rated.sources, c.sources) << c.what;
+    }
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "core/MonthPrediction.h"
@@ -14,17 +16,32 @@ const PhaseTable& Table() {
     return table;
 }
 
+// "YYYYMMPDDHHMM" on the month's clock, empty for an empty slot.
+std::string Entry(const std::optional<MonthPhase>& phase) {
+    if (!phase) return {};
+    const DateTime& t = phase->local;
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d%02d%c%02d%02d%02d", t.Year, t.Month, LetterOf(phase->event.phase), t.Day,
+                  t.Hour, t.Minute);
+    return text;
+}
+
 std::vector<std::string> Entries(const MonthPhaseList& list) {
     std::vector<std::string> entries;
-    for (const MonthPhaseEntry& entry : list.Slots) entries.push_back(entry);
+    for (const std::optional<MonthPhase>& phase : list.phases) entries.push_back(Entry(phase));
     return entries;
+}
+
+MonthPhaseList PhasesOf(int month, int year, const ZoneInForce& zone, int lastYear = PhaseTable::kLastYear,
+                        PhaseTiming timing = PhaseTiming::Off) {
+    return GetFullMoonDay(Table(), year, month, zone, timing, lastYear);
 }
 
 ZoneInForce HoursEast(int hours) { return ZoneInForce(FixedZone({hours * 60, false})); }
 
 }  // namespace
 
-TEST(BuildMonthPhaseList, ConvertsToLocalTimeAndAppendsTheEventAfterTheMonth) {
+TEST(GetFullMoonDay, ConvertsToLocalTimeAndAppendsTheEventAfterTheMonth) {
     struct Case {
         const char* what;
         int year, month;
@@ -51,20 +68,20 @@ TEST(BuildMonthPhaseList, ConvertsToLocalTimeAndAppendsTheEventAfterTheMonth) {
          {"210012N011300", "210012F081209", "210012M161700", "210012L240846", "210012N302356"}, false},
     };
     for (const Case& c : cases) {
-        const MonthPhaseList list = BuildMonthPhaseList(Table(), c.month, c.year, HoursEast(c.hoursEast));
+        const MonthPhaseList list = PhasesOf(c.month, c.year, HoursEast(c.hoursEast));
         EXPECT_EQ(Entries(list), c.slots) << c.what;
-        EXPECT_EQ(list.NextMonthAvailable, c.nextAvailable) << c.what;
+        EXPECT_EQ(list.nextMonthAvailable, c.nextAvailable) << c.what;
     }
 }
 
-TEST(BuildMonthPhaseList, TheMonthBeforeTheLastYearStillGetsItsNextPhase) {
-    EXPECT_TRUE(BuildMonthPhaseList(Table(), 12, 2049, HoursEast(0), 2050).NextMonthAvailable);
+TEST(GetFullMoonDay, TheMonthBeforeTheLastYearStillGetsItsNextPhase) {
+    EXPECT_TRUE(PhasesOf(12, 2049, HoursEast(0), 2050).nextMonthAvailable);
     for (int month = 1; month <= 11; ++month) {
-        const MonthPhaseList list = BuildMonthPhaseList(Table(), month, 2100, HoursEast(0), 2100);
-        EXPECT_TRUE(list.NextMonthAvailable) << month;
+        const MonthPhaseList list = PhasesOf(month, 2100, HoursEast(0), 2100);
+        EXPECT_TRUE(list.nextMonthAvailable) << month;
         const auto ofMonth = [&](int m) {
-            return std::count_if(list.Slots.begin(), list.Slots.end(), [&](const MonthPhaseEntry& entry) {
-                return !entry.empty() && EntryInstant(entry).Month == m;
+            return std::count_if(list.phases.begin(), list.phases.end(), [&](const std::optional<MonthPhase>& phase) {
+                return phase && phase->local.Month == m;
             });
         };
         if (ofMonth(month) < 5) {
@@ -73,51 +90,43 @@ TEST(BuildMonthPhaseList, TheMonthBeforeTheLastYearStillGetsItsNextPhase) {
     }
 }
 
-TEST(BuildMonthPhaseList, LastYearEndsTheNextMonthLookup) {
-    const MonthPhaseList list = BuildMonthPhaseList(Table(), 12, 2050, HoursEast(0), 2050);
-    EXPECT_FALSE(list.NextMonthAvailable);
-    EXPECT_EQ(EntryInstant(list.Slots[3]).Month, 12);
+TEST(GetFullMoonDay, LastYearEndsTheNextMonthLookup) {
+    const MonthPhaseList list = PhasesOf(12, 2050, HoursEast(0), 2050);
+    EXPECT_FALSE(list.nextMonthAvailable);
+    EXPECT_EQ(list.phases[3]->local.Month, 12);
 }
 
-TEST(GetFullMoonDay, SlotsCarryNameDayTimeAndTimingMark) {
-    MonthPhaseList list;
-    list.Year = 2030;
-    list.Month = 4;
-    list.Slots = {FormatMonthPhaseEntry({2030, 4, 3, 11, 59}, 'N'), FormatMonthPhaseEntry({2030, 4, 10, 12, 0}, 'F'),
-                  FormatMonthPhaseEntry({2030, 4, 18, 12, 1}, 'M'), FormatMonthPhaseEntry({2030, 4, 25, 0, 0}, 'L'),
-                  FormatMonthPhaseEntry({2030, 5, 2, 23, 59}, 'N')};
-
-    const PhaseSlots on = GetFullMoonDay(list, "Y");
-    const char* names[] = {"New Moon", "First Quarter", "Full Moon", "Last Quarter", "New Moon > Month"};
-    const char* marks[] = {"<", "", ">", "<", ">"};
-    const int days[] = {3, 10, 18, 25, 2};
-    for (std::size_t j = 0; j < 5; ++j) {
-        EXPECT_EQ(on[j].PhaseName, names[j]);
-        EXPECT_EQ(on[j].TimingMark, marks[j]);
-        EXPECT_EQ(on[j].Day, days[j]);
+TEST(GetFullMoonDay, PhaseTimingShiftsByTheSideOfNoon) {
+    struct Case {
+        int hour, minute;
+        WindowShift shift;
+    };
+    for (const Case c : {Case{0, 0, WindowShift::DayEarlier}, Case{11, 59, WindowShift::DayEarlier},
+                         Case{12, 0, WindowShift::None}, Case{12, 1, WindowShift::DayLater},
+                         Case{23, 59, WindowShift::DayLater}}) {
+        const DateTime local{2030, 4, 3, c.hour, c.minute};
+        EXPECT_EQ(ShiftOfPhaseTime(local, PhaseTiming::On), c.shift) << c.hour << ":" << c.minute;
+        EXPECT_EQ(ShiftOfPhaseTime(local, PhaseTiming::Off), WindowShift::None);
     }
-    EXPECT_EQ(on[0].TimeText, "11:59");
-    EXPECT_EQ(on[0].Letter, "N");
-
-    for (const PhaseSlot& slot : GetFullMoonDay(list, "N")) EXPECT_EQ(slot.TimingMark, "");
-
-    list.Slots[4].clear();
-    const PhaseSlots four = GetFullMoonDay(list, "Y");
-    EXPECT_EQ(four[4].PhaseName, "");
-    EXPECT_EQ(four[4].TimingMark, "");
 }
 
 TEST(GetFullMoonDay, OnlyAnEventOutsideTheMonthIsTheOneAfterIt) {
     // West of Greenwich March's first event moves into February and nothing
     // follows it in the list: all four slots lie in the month.
-    const PhaseTable table = LoadPhaseTable();
-    const PhaseSlots slots = GetFullMoonDay(BuildMonthPhaseList(table, 2, 2012, HoursEast(-5)), "N");
-    EXPECT_EQ(slots[3].PhaseName, "First Quarter");
-    EXPECT_EQ(slots[3].Day, 29);
-    EXPECT_EQ(slots[4].PhaseName, "");
+    const MonthPhaseList list = PhasesOf(2, 2012, HoursEast(-5));
+    ASSERT_TRUE(list.phases[3]);
+    EXPECT_EQ(list.phases[3]->event.phase, Phase::First);
+    EXPECT_FALSE(list.phases[3]->afterMonth);
+    EXPECT_EQ(list.phases[3]->local.Day, 29);
+    EXPECT_FALSE(list.phases[4]);
+    // March 2006 at +10:00: the fifth slot is April's First Quarter.
+    const MonthPhaseList march = PhasesOf(3, 2006, HoursEast(10), PhaseTable::kLastYear, PhaseTiming::On);
+    EXPECT_TRUE(march.phases[4]->afterMonth);
+    EXPECT_EQ(march.phases[4]->shift, WindowShift::DayLater);
+    EXPECT_EQ(march.phases[0]->shift, WindowShift::DayEarlier);
 }
 
-TEST(BuildMonthPhaseList, EachPhaseOfAMonthAcrossAChangeKeepsItsOwnOffset) {
+TEST(GetFullMoonDay, EachPhaseOfAMonthAcrossAChangeKeepsItsOwnOffset) {
     // Each month's first phase falls before the change, the rest after it.
     struct Case {
         const char* zone;
@@ -131,12 +140,12 @@ TEST(BuildMonthPhaseList, EachPhaseOfAMonthAcrossAChangeKeepsItsOwnOffset) {
     };
     for (const Case& c : cases) {
         const auto fixed = [&](int minutes) {
-            return Entries(BuildMonthPhaseList(Table(), c.month, c.year, ZoneInForce(FixedZone({minutes, false}))));
+            return Entries(PhasesOf(c.month, c.year, ZoneInForce(FixedZone({minutes, false}))));
         };
         const std::vector<std::string> before = fixed(c.minutesBefore);
         const std::vector<std::string> after = fixed(c.minutesAfter);
         const std::vector<std::string> named =
-            Entries(BuildMonthPhaseList(Table(), c.month, c.year, ZoneInForce({c.zone, {}})));
+            Entries(PhasesOf(c.month, c.year, ZoneInForce({c.zone, {}})));
         EXPECT_EQ(named[0], before[0]) << c.zone;
         for (std::size_t i = 1; i < 4; ++i) EXPECT_EQ(named[i], after[i]) << c.zone << " slot " << i + 1;
         EXPECT_NE(before[0], after[0]) << c.zone;

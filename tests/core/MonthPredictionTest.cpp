@@ -26,8 +26,7 @@ MonthRequest March2006(bool fixedType) {
 std::string Categories(const MonthPrediction& month) {
     std::string digits;
     for (int g = 1; g <= month.DaysInMonth; ++g) {
-        const std::string& mark = month.Marks[static_cast<std::size_t>(g)];
-        digits += mark == "B" ? '1' : mark == "G" ? '2' : mark == "F" ? '3' : '4';
+        digits += static_cast<char>('0' + static_cast<int>(ShownCategory(month.Ratings[static_cast<std::size_t>(g)])));
     }
     return digits;
 }
@@ -39,11 +38,13 @@ TEST(PredictMonth, WorkedExampleMarch2006) {
     EXPECT_EQ(month.DaysInMonth, 31);
     EXPECT_EQ(month.FirstWeekday, 4);
     EXPECT_EQ(Categories(month), "2233444433221112233444443322122");
-    EXPECT_EQ(month.Slots[0].PhaseName, "First Quarter");
-    EXPECT_EQ(month.Slots[0].Day, 7);
-    EXPECT_EQ(month.Slots[0].TimeText, "06:16");
-    EXPECT_EQ(month.Slots[4].PhaseName, "First Quarter > Month");
-    EXPECT_EQ(month.Slots[4].Day, 5);
+    const MonthPhases& phases = month.Phases.phases;
+    EXPECT_EQ(phases[0]->event.phase, Phase::First);
+    EXPECT_EQ(phases[0]->local, (DateTime{2006, 3, 7, 6, 16, 0}));
+    EXPECT_FALSE(phases[0]->afterMonth);
+    EXPECT_EQ(phases[4]->event.phase, Phase::First);
+    EXPECT_EQ(phases[4]->local.Day, 5);
+    EXPECT_TRUE(phases[4]->afterMonth);
 
     // The age counts from Feb 28 (local) and restarts on the New Moon day.
     EXPECT_EQ(month.MoonAgeAtMonthStart, 1);
@@ -100,7 +101,7 @@ TEST(PhaseSettingsAndTypes, ReadFromTheStoreAndRecogniseFixedTypes) {
     EXPECT_EQ(defaults.New, "1223344");
     EXPECT_EQ(defaults.First, "4433221");
     settings::Write(store, settings::kNewSetting, "1111111");
-    EXPECT_EQ(SettingOfPhase(LoadUserSettings(store).settings.Phases, 'N'), "1111111");
+    EXPECT_EQ(SettingOf(LoadUserSettings(store).settings.Phases, Phase::New), "1111111");
 
     for (const char* type : {"ILLUMINATION", "astronomy", "  Photography ", "PHOTOGRAPHY\t"}) {
         EXPECT_TRUE(IsFixedCategoryType(type)) << type;

@@ -11,7 +11,6 @@ TEST(SettingsModel, FirstRunWithAnEmptyStore) {
     const SettingsModel model(empty);
     const UserSettings& values = model.Values();
     const SharedState state;
-    EXPECT_EQ(state.LastYear, 2100);
     EXPECT_TRUE(state.StartingUp);
     EXPECT_EQ(state.WxtideExecutable, "");
     EXPECT_EQ(values.LocationDesc, "Sydney, Australia");

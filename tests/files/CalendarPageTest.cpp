@@ -39,7 +39,7 @@ TEST(CalendarPage, EveryDayHasItsOwnBoxInsideTheArea) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month));
         const int firstWeekday = FirstWeekdayOfMonth(c.year, c.month);
-        const int days = DaysInCalendarMonth(c.year, c.month);
+        const int days = DaysInMonth(c.year, c.month);
         const files::CalendarPageLayout layout = files::LayOutCalendarPage(c.width, c.height, firstWeekday, days);
         ASSERT_EQ(layout.DayBoxes.size(), static_cast<std::size_t>(days));
         std::vector<PageBox> parts{layout.Title, layout.Subtitle, layout.Key};

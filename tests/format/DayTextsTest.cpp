@@ -18,7 +18,8 @@ solunar::DayRequest SydneyFullMoon() {
     r.Hemisphere = Hemisphere::South;
     r.Time = {12, 0, 0};
     r.MoonAgeDays = 15;
-    r.Slots[0] = {"Full Moon", 15, "09:35", "", "M"};
+    const DateTime fullMoon{2006, 3, 15, 9, 35};
+    r.Phases[0] = MonthPhase{{Phase::Full, ToUniversal(fullMoon, {600, false})}, fullMoon, false, WindowShift::None};
     return r;
 }
 

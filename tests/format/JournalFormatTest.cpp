@@ -50,7 +50,7 @@ TEST(JournalFormat, StatisticsJsonNamesTheVerdictsKindBesideItsWords) {
 TEST(JournalFormat, CalibrationJsonKeepsTheSettingsAndListsEachDaysRate) {
     std::vector<RatedOuting> outings;
     for (int caught : {1, 1, 7, 7}) {
-        outings.push_back({2, caught, 1, OutingPeriod::None, journal::PhaseDay{journal::MoonPhase::New, 3}});
+        outings.push_back({2, caught, 1, OutingPeriod::None, PhaseDay{Phase::New, 3}});
     }
     outings.push_back({4, 0, 4, OutingPeriod::None, std::nullopt});  // 16 fish in 12 hours overall
     PhaseSettings proposed;

@@ -11,14 +11,14 @@ constexpr astro::Place kSydney{-33.8667, 151.2167, {600, false}};
 
 // March 2006 at Sydney as the calendar shows it: first quarter on the 7th,
 // full moon on the 15th, last quarter on the 23rd, new moon on the 29th.
-PhaseSlots March2006() {
-    PhaseSlots slots;
-    slots[0] = {"First Quarter", 7, "06:16", "", "F"};
-    slots[1] = {"Full Moon", 15, "09:35", "", "M"};
-    slots[2] = {"Last Quarter", 23, "05:10", "", "L"};
-    slots[3] = {"New Moon", 29, "20:15", "", "N"};
-    slots[4] = {"First Quarter > Month", 5, "22:01", "", "F"};
-    return slots;
+MonthPhase PhaseAt(Phase phase, const DateTime& local, bool afterMonth = false) {
+    return {{phase, ToUniversal(local, {600, false})}, local, afterMonth, WindowShift::None};
+}
+
+MonthPhases March2006() {
+    return {PhaseAt(Phase::First, {2006, 3, 7, 6, 16}), PhaseAt(Phase::Full, {2006, 3, 15, 9, 35}),
+            PhaseAt(Phase::Last, {2006, 3, 23, 5, 10}), PhaseAt(Phase::New, {2006, 3, 29, 20, 15}),
+            PhaseAt(Phase::First, {2006, 4, 5, 22, 1}, true)};
 }
 
 DayRequest SydneyRequest(int day, int age) {
@@ -28,7 +28,7 @@ DayRequest SydneyRequest(int day, int age) {
     r.Hemisphere = Hemisphere::South;
     r.Time = {12, 0, 0};
     r.MoonAgeDays = age;
-    r.Slots = March2006();
+    r.Phases = March2006();
     return r;
 }
 
@@ -118,17 +118,15 @@ TEST(ComputeDay, FirstQuarterEntryTurnsAgeOneNewIntoCrescent) {
     // Age 1 names "New"; the first quarter entry corrects it although the day is far from it.
     DayRequest r = SydneyRequest(2, 1);
     EXPECT_EQ(ComputeDay(r).Phase, MoonPhase::WaxingCrescent);
-    r.Slots[0].PhaseName = "Full Moon";  // without a first quarter entry nothing corrects it
-    r.Slots[0].Day = 20;
+    r.Phases[0] = PhaseAt(Phase::Full, {2006, 3, 20, 6, 16});  // without a first quarter entry nothing corrects it
     EXPECT_EQ(ComputeDay(r).Phase, MoonPhase::New);
 }
 
-TEST(ComputeDay, AnEntryNamingNextEndsTheRefinement) {
-    DayRequest r = SydneyRequest(15, 15);
-    r.Slots[0].PhaseName = "Next Month";
-    const Day day = ComputeDay(r);
-    EXPECT_EQ(day.Phase, MoonPhase::WaningGibbous);  // age 14's phase, the full moon entry not reached
-    EXPECT_EQ(day.MoonPicture, 14);                  // 29 - 15 for the south
+TEST(ComputeDay, ThePhaseAfterTheMonthRefinesNoDayOfIt) {
+    // April's First Quarter falls on the 5th of the next month, not on March 5.
+    const Day day = ComputeDay(SydneyRequest(5, 5));
+    EXPECT_EQ(day.Phase, MoonPhase::WaxingCrescent);
+    EXPECT_EQ(day.MoonPicture, 24);  // 29 - 5 for the south
 }
 
 TEST(ComputeDay, AnAgeOutsideTheCycleHasNoPhaseAndNoRange) {
@@ -142,7 +140,7 @@ TEST(ComputeDay, AMoonUpAllDayStillCrossesTheMeridian) {
     DayRequest r = SydneyRequest(9, 9);
     r.Date.Month = 1;
     r.Place = astro::Place{70, 20, {60, false}};
-    r.Slots = {};
+    r.Phases = {};
     const Day day = ComputeDay(r);
     EXPECT_EQ(day.Moon.Rise, astro::SkyEvent::Always(true));
     EXPECT_EQ(day.Moon.Transit, At(19, 55));  // 19:55:04 by PyEphem, the lower one at 07:29:37
@@ -153,7 +151,7 @@ TEST(ComputeDay, SunTransitNeedsASunriseTime) {
     DayRequest r = SydneyRequest(21, 20);
     r.Date.Month = 6;
     r.Place = astro::Place{70, 20, {60, false}};
-    r.Slots = {};
+    r.Phases = {};
     const Day day = ComputeDay(r);
     EXPECT_EQ(day.Sun.SunRise, astro::SkyEvent::Always(true));
     EXPECT_FALSE(day.SolarNoonHours);

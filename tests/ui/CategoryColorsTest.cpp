@@ -45,12 +45,7 @@ TEST(CategoryColors, MissingKeysKeepTheSwatchColours) {
     EXPECT_EQ(colors[3], QColor(0, 255, 0));
 }
 
-TEST(CategoryColors, ABarColourNamesTheCategoryTestingThePoorestFirst) {
-    CategoryColors colors = FirstRunColors();
-    EXPECT_EQ(CategoryOfColor(QColor(0x5F, 0x5F, 0x5F), colors), 1);
-    EXPECT_EQ(CategoryOfColor(QColor(1, 2, 3), colors), std::nullopt);
-    colors[0] = colors[3];  // never stored so, but the order decides
-    EXPECT_EQ(CategoryOfColor(colors[3], colors), 3);
+TEST(CategoryColors, AColourInUseIsOneOfTheFour) {
     EXPECT_TRUE(IsColorInUse(QColor(0xCF, 0xCF, 0xCF), FirstRunColors()));
     EXPECT_FALSE(IsColorInUse(QColor(0xCF, 0xCF, 0xCE), FirstRunColors()));
 }

@@ -1,3 +1,4 @@
+#include "format/PhaseTexts.h"
 #include "tests/ui/FixedZoneStore.h"
 #include "ui/MainWindow.h"
 
@@ -189,7 +190,7 @@ TEST_F(MainWindowTest, UnusableStoredSettingsFallBackAndTheStatusBarSaysWhich) {
         EXPECT_EQ(storedSettings->Values().Latitude, plainSettings->Values().Latitude) << c.key.key;
         EXPECT_EQ(storedSettings->Values().Longitude, plainSettings->Values().Longitude) << c.key.key;
         EXPECT_EQ(storedSettings->Values().Zone, plainSettings->Values().Zone) << c.key.key;
-        EXPECT_EQ(mainWindow->Prediction().Marks, reference->Prediction().Marks) << c.key.key;
+        EXPECT_EQ(mainWindow->Prediction().Ratings, reference->Prediction().Ratings) << c.key.key;
     }
 }
 
@@ -198,8 +199,8 @@ TEST_F(MainWindowTest, BarsTakeTheColourOfEachDaysCategory) {
     const MonthPrediction& month = window->Prediction();
     const CategoryColors& colors = window->SwatchColors();
     for (int day = 1; day <= month.DaysInMonth; ++day) {
-        const std::string& mark = month.Marks[static_cast<std::size_t>(day)];
-        const QColor expected = mark == "B" ? colors[0] : mark == "G" ? colors[1] : mark == "F" ? colors[2] : colors[3];
+        const Category category = ShownCategory(month.Ratings[static_cast<std::size_t>(day)]);
+        const QColor expected = colors[static_cast<std::size_t>(category) - 1];
         EXPECT_EQ(Calendar().Cell(CellOfDay(day)).bar, expected) << day;
     }
 }
@@ -389,18 +390,21 @@ TEST_F(MainWindowTest, TheKeysChooseADayOpenItAndChangeMonthAndYear) {
 
 TEST_F(MainWindowTest, PhaseStripShowsEachSlotsDayPictureAndTimeOnHover) {
     StartAndDraw();
-    const PhaseSlots& phaseSlots = window->Prediction().Slots;
+    const MonthPhases& phases = window->Prediction().Phases.phases;
     for (int j = 1; j <= PhaseStrip::kSlots; ++j) {
-        const PhaseSlot& slot = phaseSlots[static_cast<std::size_t>(j - 1)];
+        const std::optional<MonthPhase>& phase = phases[static_cast<std::size_t>(j - 1)];
         const PhaseSlotView& view = Strip().Slot(j);
-        EXPECT_EQ(view.phaseName.toStdString(), slot.PhaseName);
-        if (slot.PhaseName.empty()) continue;
-        EXPECT_EQ(view.dayText, QStringLiteral("%1").arg(slot.Day, 2, 10, QLatin1Char('0')));
-        if (slot.Letter == "F") { EXPECT_EQ(view.picture, report::MoonPicture::HalfLitLeft) << "southern first quarter"; }
-        if (slot.Letter == "L") { EXPECT_EQ(view.picture, report::MoonPicture::HalfLitRight) << "southern last quarter"; }
+        if (!phase) {
+            EXPECT_TRUE(view.phaseName.isEmpty());
+            continue;
+        }
+        EXPECT_EQ(view.phaseName.toStdString(), format::MonthPhaseName(*phase));
+        EXPECT_EQ(view.dayText, QStringLiteral("%1").arg(phase->local.Day, 2, 10, QLatin1Char('0')));
+        if (phase->event.phase == Phase::First) { EXPECT_EQ(view.picture, report::MoonPicture::HalfLitLeft) << "southern first quarter"; }
+        if (phase->event.phase == Phase::Last) { EXPECT_EQ(view.picture, report::MoonPicture::HalfLitRight) << "southern last quarter"; }
     }
     emit Strip().slotHovered(2);
-    EXPECT_EQ(window->StatusText(1).toStdString(), phaseSlots[1].PhaseName);
+    EXPECT_EQ(window->StatusText(1).toStdString(), format::MonthPhaseName(*phases[1]));
     EXPECT_EQ(Strip().ShownTime(), 2);
     emit Strip().backgroundHovered();
     EXPECT_EQ(window->StatusText(1), "");
@@ -487,9 +491,9 @@ TEST_F(MainWindowTest, AfterARefusalOkReopensTheDialogAndAFreeColourIsStoredAndD
     EXPECT_EQ(desktop.colorDialogs, 2);
     EXPECT_EQ(window->SwatchColors()[1], red);
     EXPECT_EQ(store.ReadSetting(keys::kPhaseCategory, "Good Color"), "255");
-    const DayCategoryMarks& marks = window->Prediction().Marks;
+    const DayRatings& ratings = window->Prediction().Ratings;
     for (int day = 1; day <= window->MonthDays(); ++day) {
-        if (marks[static_cast<std::size_t>(day)] == "G") { EXPECT_EQ(Calendar().Cell(CellOfDay(day)).bar, red) << day; }
+        if (ShownCategory(ratings[static_cast<std::size_t>(day)]) == Category::Good) { EXPECT_EQ(Calendar().Cell(CellOfDay(day)).bar, red) << day; }
     }
 }
 
@@ -519,16 +523,16 @@ TEST_F(MainWindowTest, TheColourDialogOpensAtTheSwatchAndCancelChangesNothingSil
 TEST_F(MainWindowTest, APredictionBarClickChangesThatCategorysColour) {
     StartAndDraw();
     const int cell = CellOfDay(10);
-    const std::optional<int> category = CategoryOfColor(Calendar().Cell(cell).bar, window->SwatchColors());
-    ASSERT_TRUE(category.has_value());
+    const auto category = static_cast<int>(ShownCategory(window->Prediction().Ratings[10])) - 1;
+    ASSERT_EQ(Calendar().Cell(cell).bar, window->SwatchColors()[static_cast<std::size_t>(category)]);
     emit Calendar().barHovered(cell);
-    EXPECT_EQ(window->StatusText(1), window->findChild<QLabel*>(QStringLiteral("CatName%1").arg(*category))->text());
+    EXPECT_EQ(window->StatusText(1), window->findChild<QLabel*>(QStringLiteral("CatName%1").arg(category))->text());
 
     const QColor teal(0, 128, 128);
     desktop.colorChoices = {teal};
     QSignalSpy changed(window.get(), &MainWindow::categoryColorsChanged);
     window->ChangeCategoryColorOfDay(cell);
-    EXPECT_EQ(window->SwatchColors()[static_cast<std::size_t>(*category)], teal);
+    EXPECT_EQ(window->SwatchColors()[static_cast<std::size_t>(category)], teal);
     EXPECT_EQ(Calendar().Cell(cell).bar, teal);
     EXPECT_EQ(changed.count(), 1);
 }
@@ -563,9 +567,9 @@ TEST_F(MainWindowTest, HemispherePanelTogglesStoresAndRedraws) {
     EXPECT_EQ(HemisphereName(settings->Values().Hemisphere), "Northern");
     QTest::qWait(kRedrawWaitMs);
     for (int j = 1; j <= PhaseStrip::kSlots; ++j) {
-        const std::string& letter = window->Prediction().Slots[static_cast<std::size_t>(j - 1)].Letter;
-        if (letter == "F") { EXPECT_EQ(Strip().Slot(j).picture, report::MoonPicture::HalfLitRight); }
-        if (letter == "L") { EXPECT_EQ(Strip().Slot(j).picture, report::MoonPicture::HalfLitLeft); }
+        const std::optional<MonthPhase>& phase = window->Prediction().Phases.phases[static_cast<std::size_t>(j - 1)];
+        if (phase && phase->event.phase == Phase::First) { EXPECT_EQ(Strip().Slot(j).picture, report::MoonPicture::HalfLitRight); }
+        if (phase && phase->event.phase == Phase::Last) { EXPECT_EQ(Strip().Slot(j).picture, report::MoonPicture::HalfLitLeft); }
     }
 }
 
@@ -577,14 +581,20 @@ TEST_F(MainWindowTest, PhaseTimingPanelTogglesStoresAndRedrawsWithMarks) {
     EXPECT_EQ(window->StatusText(3), "<X>");
     EXPECT_EQ(keys::Read(store, keys::kPhaseTiming), "N");
     QTest::qWait(kRedrawWaitMs);
-    for (const PhaseSlot& slot : window->Prediction().Slots) EXPECT_EQ(slot.TimingMark, "");
+    for (const std::optional<MonthPhase>& phase : window->Prediction().Phases.phases) {
+        if (phase) {
+            EXPECT_EQ(phase->shift, WindowShift::None);
+        }
+    }
 
     window->RunStatusCommand(QStringLiteral("A"));
     EXPECT_EQ(window->StatusText(3), "< >");
     EXPECT_EQ(keys::Read(store, keys::kPhaseTiming), "Y");
     QTest::qWait(kRedrawWaitMs);
     bool anyMark = false;
-    for (const PhaseSlot& slot : window->Prediction().Slots) anyMark = anyMark || !slot.TimingMark.empty();
+    for (const std::optional<MonthPhase>& phase : window->Prediction().Phases.phases) {
+        anyMark = anyMark || (phase && phase->shift != WindowShift::None);
+    }
     EXPECT_TRUE(anyMark);
 }
 

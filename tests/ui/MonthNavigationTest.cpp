@@ -5,29 +5,19 @@
 namespace corvane::ui {
 namespace {
 
-TEST(MonthNavigation, FebruaryFollowsTheLastTwoDigits) {
-    struct Case { int year, days; };
-    for (const Case c : {Case{2004, 29}, Case{2100, 28}, Case{2001, 28}, Case{2096, 29}, Case{2000, 28}}) {
-        EXPECT_EQ(DaysInMonth(1, c.year), c.days) << c.year;
-    }
-    EXPECT_EQ(DaysInMonth(0, 2004), 31);
-    EXPECT_EQ(DaysInMonth(3, 2004), 30);
-    EXPECT_EQ(DaysInMonth(11, 2100), 31);
-}
-
 TEST(MonthNavigation, StartYearIsClampedToTheDisplayableYears) {
-    EXPECT_EQ(ClampDisplayYear(2000, 2100), 2001);
-    EXPECT_EQ(ClampDisplayYear(2001, 2100), 2001);
-    EXPECT_EQ(ClampDisplayYear(2026, 2100), 2026);
-    EXPECT_EQ(ClampDisplayYear(2100, 2100), 2100);
-    EXPECT_EQ(ClampDisplayYear(2150, 2100), 2100);
+    EXPECT_EQ(ClampDisplayYear(2000), 2001);
+    EXPECT_EQ(ClampDisplayYear(2001), 2001);
+    EXPECT_EQ(ClampDisplayYear(2026), 2026);
+    EXPECT_EQ(ClampDisplayYear(2100), 2100);
+    EXPECT_EQ(ClampDisplayYear(2101), 2100);
 }
 
 TEST(MonthNavigation, MonthStepsWrapIntoNeighbouringYearsButStopAtTheEnds) {
     struct Case { int scroll, year, month, expectedYear; };
     for (const Case c : {Case{-1, 2006, 11, 2005}, Case{12, 2006, 0, 2007}, Case{-1, 2001, 0, 2001},
                          Case{12, 2100, 11, 2100}, Case{5, 2050, 5, 2050}}) {
-        const MonthOnShow shown = StepMonth(c.scroll, c.year, 2100);
+        const MonthOnShow shown = StepMonth(c.scroll, c.year);
         EXPECT_EQ(shown.monthIndex, c.month) << c.scroll << " " << c.year;
         EXPECT_EQ(shown.year, c.expectedYear) << c.scroll << " " << c.year;
     }

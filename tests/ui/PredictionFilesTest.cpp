@@ -127,9 +127,9 @@ TEST_F(PredictionFilesTest, OpenSettingsAppliesEverythingAndClosesTheOtherWindow
     const MonthRequest request = CalendarMonthRequest(settings->Values(), 2006, 3);
     const MonthRequest before = CalendarMonthRequest(UserSettings{}, 2006, 3);
     const auto gradient = InitializePhaseGradientArray();
-    EXPECT_EQ(main->Prediction().Marks, PredictMonth(LoadPhaseTable(), gradient, request).Marks)
+    EXPECT_EQ(main->Prediction().Ratings, PredictMonth(LoadPhaseTable(), gradient, request).Ratings)
         << "the month is redrawn with the file's settings";
-    EXPECT_NE(main->Prediction().Marks, PredictMonth(LoadPhaseTable(), gradient, before).Marks);
+    EXPECT_NE(main->Prediction().Ratings, PredictMonth(LoadPhaseTable(), gradient, before).Ratings);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(report.isNull()) << "other windows are closed";
 }

@@ -45,7 +45,8 @@ protected:
     report::MoonPicture FirstQuarterPicture() {
         auto* strip = main->findChild<PhaseStrip*>("MoonPhaseDay");
         for (int j = 1; j <= PhaseStrip::kSlots; ++j) {
-            if (main->Prediction().Slots[static_cast<std::size_t>(j - 1)].Letter == "F") return strip->Slot(j).picture;
+            const std::optional<MonthPhase>& phase = main->Prediction().Phases.phases[static_cast<std::size_t>(j - 1)];
+            if (phase && phase->event.phase == Phase::First) return strip->Slot(j).picture;
         }
         ADD_FAILURE() << "no first quarter on show";
         return report::MoonPicture::New;
@@ -178,8 +179,8 @@ TEST_F(SetupGuideTest, HemisphereStepTwiceReturnsToTheFirstValueAndRedrawsBothTi
 TEST_F(SetupGuideTest, TimingStepTwiceTurnsTimingOnAndOffWithTheMarks) {
     Start();
     const auto anyMark = [this] {
-        for (const PhaseSlot& slot : main->Prediction().Slots) {
-            if (!slot.TimingMark.empty()) return true;
+        for (const std::optional<MonthPhase>& phase : main->Prediction().Phases.phases) {
+            if (phase && phase->shift != WindowShift::None) return true;
         }
         return false;
     };

@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "base/CalendarDate.h"
 #include "astro/MoonRiseSet.h"
 #include "astro/Sun.h"
 #include "astro/TimeText.h"
@@ -32,13 +33,6 @@ constexpr std::array<SamplePlace, 10> kPlaces{{
     {"Antarctic65S", -65, 140, 10},
 }};
 
-bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-
-int DaysIn(int year, int month) {
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && IsLeap(year) ? 29 : kDays[month - 1];
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -51,7 +45,7 @@ int main(int argc, char** argv) {
         for (int i = 0; i < daysPerPlace; ++i) {
             const int year = 2001 + static_cast<int>(random() % 100);
             const int month = 1 + static_cast<int>(random() % 12);
-            const int day = 1 + static_cast<int>(random() % static_cast<unsigned>(DaysIn(year, month)));
+            const int day = 1 + static_cast<int>(random() % static_cast<unsigned>(corvane::DaysInMonth(year, month)));
             const auto sun = corvane::astro::SunRiseSetTimes(place, {year, month, day});
             const auto moon = corvane::astro::MoonRiseSet(place, {year, month, day});
             std::printf("%s,%d,%d,%d,%.4f,%.4f,%.2f", p.name, year, month, day, p.latitude, p.longitude,

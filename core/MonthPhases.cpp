@@ -1,0 +1,106 @@
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "base/ShortText.h"
+#include "core/MonthPrediction.h"
+
+namespace corvane {
+
+namespace {
+
+bool InMonth(const DateTime& local, int year, int month) { return local.Year == year && local.Month == month; }
+
+bool IsAfter(const DateTime& local, int year, int month) {
+    return local.Year > year || (local.Year == year && local.Month > month);
+}
+
+}  // namespace
+
+WindowShift ShiftOfPhaseTime(const DateTime& local, PhaseTiming timing) {
+    if (timing != PhaseTiming::On) return WindowShift::None;
+    const int minute = local.MinuteOfDay();
+    if (minute < 12 * 60) return WindowShift::DayEarlier;
+    if (minute > 12 * 60) return WindowShift::DayLater;
+    return WindowShift::None;
+}
+
+MonthPhaseList GetFullMoonDay(const PhaseTable& table, int year, int month, const ZoneInForce& zone,
+                             PhaseTiming timing, int lastYear) {
+    MonthPhaseList list;
+    if (!PhaseTable::Holds(year) || month < 1 || month > 12) return list;
+
+    // The events that can fall in the month on its clock: the previous
+    // month's last, the month's own, the next month's first.
+    std::vector<PhaseEvent> events;
+    const int previousMonth = month > 1 ? month - 1 : 12;
+    const int previousYear = month > 1 ? year : year - 1;
+    if (PhaseTable::Holds(previousYear)) {
+        for (int slot = PhaseTable::kSlots; slot >= 3; --slot) {
+            if (const auto& event = table.Event(slot, previousMonth, previousYear)) {
+                events.push_back(*event);
+                break;
+            }
+        }
+    }
+    for (int slot = 1; slot <= PhaseTable::kSlots; ++slot) {
+        if (const auto& event = table.Event(slot, month, year)) events.push_back(*event);
+    }
+    const int nextMonth = month < 12 ? month + 1 : 1;
+    const int nextYear = month < 12 ? year : year + 1;
+    if (nextYear <= lastYear && PhaseTable::Holds(nextYear)) {
+        if (const auto& event = table.Event(1, nextMonth, nextYear)) events.push_back(*event);
+        list.nextMonthAvailable = true;
+    }
+
+    // Each event in the offset in force at its own instant.
+    const auto shown = [&](const PhaseEvent& event, bool afterMonth) {
+        const DateTime local = zone.LocalTime(event.instant);
+        return MonthPhase{event, local, afterMonth, ShiftOfPhaseTime(local, timing)};
+    };
+    std::size_t filled = 0;
+    for (const PhaseEvent& event : events) {
+        if (filled < list.phases.size() && InMonth(zone.LocalTime(event.instant), year, month)) {
+            list.phases[filled++] = shown(event, false);
+        }
+    }
+    // Then the first event after the month, unless the month's five slots are full.
+    if (filled < list.phases.size()) {
+        const auto after = std::find_if(events.begin(), events.end(), [&](const PhaseEvent& event) {
+            return IsAfter(zone.LocalTime(event.instant), year, month);
+        });
+        if (after != events.end()) list.phases[filled] = shown(*after, true);
+    }
+    return list;
+}
+
+std::string& SettingOf(PhaseSettings& settings, Phase phase) {
+    switch (phase) {
+        case Phase::Full: return settings.Full;
+        case Phase::Last: return settings.Last;
+        case Phase::New: return settings.New;
+        case Phase::First: return settings.First;
+    }
+    return settings.Full;
+}
+
+const std::string& SettingOf(const PhaseSettings& settings, Phase phase) {
+    return SettingOf(const_cast<PhaseSettings&>(settings), phase);
+}
+
+std::optional<Phase> PhaseOnDay(const MonthPhases& phases, int day) {
+    for (const std::optional<MonthPhase>& phase : phases) {
+        if (phase && !phase->afterMonth && phase->local.Day == day) return phase->event.phase;
+    }
+    return std::nullopt;
+}
+
+bool IsFixedCategoryType(std::string_view categoryType) {
+    std::string upper(TrimBlanks(categoryType));
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return upper == "ILLUMINATION" || upper == "ASTRONOMY" || upper == "PHOTOGRAPHY";
+}
+
+}  // namespace corvane
