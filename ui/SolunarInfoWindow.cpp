@@ -403,7 +403,7 @@ void SolunarInfoWindow::ShowSunMoonInformation() {
     const bool inTable = kSupportedYears.Contains(r.Date.Year);
     if (inTable) {
         const MonthPrediction prediction = PredictMonth(table_, gradient_, month);
-        r.Phases = prediction.Phases.phases;
+        r.Phases = prediction.Phases.Slots;
         // From the month as the settings give it now, not as it was when the
         // day was clicked: a change of zone or place can move the age.
         r.MoonAgeDays = MoonAgeOfDay(prediction, r.Date.Day);
