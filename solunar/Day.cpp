@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "astro/MoonDistance.h"
+#include "astro/MoonIllumination.h"
 #include "astro/MoonPosition.h"
 
 namespace corvane::solunar {
@@ -91,7 +92,8 @@ SkyPositions PositionsAt(const DayRequest& r) {
         astro::SunPosition(r.Place, d, t.Hour, t.Minute, t.Second);
     const astro::MoonHorizontal moon =
         astro::MoonPosition(r.Place, d, t.Hour, t.Minute, t.Second);
-    return {t, sun.ElevationDeg, sun.AzimuthDeg, moon.MoonAltitudeDeg, moon.MoonAzimuthDeg};
+    return {t, sun.ElevationDeg, sun.AzimuthDeg, moon.MoonAltitudeDeg, moon.MoonAzimuthDeg,
+            astro::MoonIlluminatedFraction(r.Place, d, t.Hour, t.Minute, t.Second)};
 }
 
 Day ComputeDay(const DayRequest& r) {

@@ -42,6 +42,7 @@ struct SkyPositions {
     double SunAzimuthDeg = 0;
     double MoonAltitudeDeg = 0;
     double MoonAzimuthDeg = 0;
+    double MoonIlluminatedFraction = 0;  // 0 new .. 1 full
 };
 
 struct MoonEvents {
