@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -200,6 +201,11 @@ void LocationWindow::BuildWidgets() {
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(placeList_, &QComboBox::activated, this, &LocationWindow::PickPlace);
+    // Enter on a typed name searches rather than reaching the window's OK:
+    // the list hands its keys to its text box past any filter, and the
+    // completer's list hands the text box an Enter of its own.
+    placeList_->installEventFilter(this);
+    placeList_->lineEdit()->installEventFilter(this);
     connect(placeList_->lineEdit(), &QLineEdit::returnPressed, this, &LocationWindow::SearchTypedName);
     connect(tideStations_, &QCheckBox::toggled, this, &LocationWindow::SwitchPlaceList);
     const auto flip = [this](QPushButton* button, const QString& first, const QString& second) {
@@ -346,10 +352,17 @@ void LocationWindow::PickPlace(int index) {
     TakePickedPlace();
 }
 
-void LocationWindow::SearchTypedName() {
+bool LocationWindow::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == placeList_ || watched == placeList_->lineEdit()) && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) return SearchTypedName();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool LocationWindow::SearchTypedName() {
     const QString typed = placeList_->currentText().trimmed();
-    // A name of the list is picked by the list itself.
-    if (typed.isEmpty() || placeList_->findText(typed, Qt::MatchFixedString) >= 0) return;
+    if (typed.isEmpty() || placeList_->findText(typed, Qt::MatchFixedString) >= 0) return false;
     // The list on show alone: a pick from it is what OK stores.
     files::PlaceLists shown;
     shown.places = places_;
@@ -363,6 +376,7 @@ void LocationWindow::SearchTypedName() {
         //: Heading of the choices offered when no place has the typed name
         OfferChoices(tr("No place of that name. The closest:"), search.candidates);
     }
+    return true;
 }
 
 void LocationWindow::OfferChoices(const QString& heading, const std::vector<std::string>& names) {
@@ -371,7 +385,9 @@ void LocationWindow::OfferChoices(const QString& heading, const std::vector<std:
         choices_->setObjectName(QStringLiteral("PlaceChoices"));
     }
     choices_->clear();
-    choices_->addSection(heading);
+    // A heading the menu's width is made to hold, unlike a section's.
+    choices_->addAction(heading)->setEnabled(false);
+    choices_->addSeparator();
     for (const std::string& name : names) {
         const int index = placeList_->findText(Q(name), Qt::MatchFixedString);
         if (index < 0) continue;

@@ -40,10 +40,11 @@ public:
     void ShowCurrentLocation();
     // Picks list entry `index` (from 0) as a click in the list does.
     void PickPlace(int index);
-    // Looks for the typed name as the place finder does: one place fitting
-    // is picked, several (or, for none, the closest names) are offered as
-    // choices.
-    void SearchTypedName();
+    // Enter on a typed name that is not one of the list's: looks for it as
+    // the place finder does. One place fitting is picked, several (or, for
+    // none, the closest names) are offered as choices. False when the name
+    // is the list's own (or nothing is typed), which the list picks itself.
+    bool SearchTypedName();
 
 signals:
     void redrawRequested();
@@ -53,6 +54,7 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildWidgets();

@@ -422,14 +422,18 @@ TEST_F(LocationWindowTest, EnterOnATypedNameFindsItAsPeopleTypeIt) {
     const Case cases[] = {
         {"  brest ", {}, "Brest, France"},
         {"newport", {"Newport, Wales", "Newport, RI, USA"}, "Newport, RI, USA"},
-        {"Nwport", {"Newport, RI, USA", "Newport, Wales"}, "Newport, Wales"},
+        {"Nwport", {"Newport, Wales", "Newport, RI, USA", "Brest, France"}, "Newport, Wales"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         Open(false, folder);
         List()->setFocus();
         QTest::keyClicks(List()->lineEdit(), c.typed);
-        window->SearchTypedName();
+        // Enter searches: the window stays open and stores nothing.
+        QTest::keyClick(List()->lineEdit(), Qt::Key_Return);
+        ASSERT_FALSE(window.isNull());
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(Read(store, kLocationDesc, "unset"), "unset");
         auto* choices = window->findChild<QMenu*>("PlaceChoices");
         if (c.offered.empty()) {
             EXPECT_TRUE(choices == nullptr);
@@ -439,7 +443,7 @@ TEST_F(LocationWindowTest, EnterOnATypedNameFindsItAsPeopleTypeIt) {
             std::vector<std::string> offered;
             QAction* chosen = nullptr;
             for (QAction* action : choices->actions()) {
-                if (action->isSeparator()) continue;
+                if (action->isSeparator() || !action->isEnabled()) continue;
                 offered.push_back(action->text().toStdString());
                 if (offered.back() == c.picked) chosen = action;
             }
