@@ -21,7 +21,7 @@ class StationPositions(unittest.TestCase):
 
     def test_a_station_near_its_town_passes_whatever_its_spelling(self):
         stations = [station("Brest", "France", 48.38, -4.50),
-                    station("Bodo", "Norway", 67.29, 14.39),
+                    station("Bodø", "Norway", 67.29, 14.39),
                     station("Brighton Marina", "United Kingdom", 50.81, -0.10),
                     # 49 km from the town: still its own.
                     station("Brighton", "United Kingdom", 50.8284, 0.5536, id="x/brighton")]
@@ -36,21 +36,24 @@ class StationPositions(unittest.TestCase):
     def test_a_far_station_is_moved_only_when_its_id_sides_with_its_name(self):
         # Named and coded for Brest, placed 400 km away: the town's position is better.
         misplaced = station("Brest Harbour", "France", 47.0, 0.9, id="x/brest-bst-fra")
+        # The same, spelt as the place list does not.
+        spelt = station("Bodø", "Norway", 69.0, 18.0, id="x/bodo-bdo-nor")
         # Its name, but the code and locality of the gauge at its position.
         renamed = station("Brighton", "United Kingdom", 50.85088, 0.57283, id="ticon/hastings_pier-hgp-gbr",
                           locality="Hastings")
         # A namesake: the locality geocoded from its position is a Newport too.
         namesake = station("Newport", "United Kingdom", 50.70, -1.29, id="x/newport", locality="Newport")
-        findings = check_positions([misplaced, renamed, namesake], self.towns)
+        findings = check_positions([misplaced, spelt, renamed, namesake], self.towns)
         self.assertEqual([(f.station, f.place, f.moved) for f in findings],
                          [("Brest Harbour", "Brest, France", True),
+                          ("Bodø", "Bodo, Norway", True),
                           ("Brighton", "Brighton, England", False),
                           ("Newport", "Newport, Wales", False)])
         self.assertEqual((misplaced["latitude"], misplaced["longitude"]), (48.3903, -4.4861))
         self.assertEqual((renamed["latitude"], renamed["longitude"]), (50.85088, 0.57283))
         self.assertEqual((namesake["latitude"], namesake["longitude"]), (50.70, -1.29))
-        self.assertGreater(findings[1].distance_km, 50)
-        self.assertIn("Hastings", str(findings[1]))
+        self.assertGreater(findings[2].distance_km, 50)
+        self.assertIn("Hastings", str(findings[2]))
 
 
 if __name__ == "__main__":

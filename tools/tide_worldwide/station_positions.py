@@ -12,9 +12,10 @@ witnesses side with:
 - else its id (the gauge's own code, "ticon/brighton-btn-gbr-cco") names the
   town, as its name does: the position is the odd one out, and the listed
   town's position replaces it;
-- else the id and the locality both side with the position against the
-  name (a record whose name belongs to another gauge): the position stays,
-  since the tide constants were measured there, and the report says so.
+- else nothing backs the name against the position (a numeric id, or an id
+  and locality of another gauge, as where a record's name belongs to a
+  neighbour): the position stays, since the tide constants were measured
+  there, and the report says so.
 """
 
 import csv
@@ -50,9 +51,15 @@ HARBOUR_WORDS = {"breakwater", "dock", "docks", "entrance", "harbor", "harbour",
                  "lighthouse", "marina", "pier", "port", "quay", "wharf"}
 
 
+# Letters that carry no accent to take off, as plain letters.
+PLAIN_LETTERS = str.maketrans({"ø": "o", "æ": "ae", "œ": "oe", "ß": "ss", "đ": "d", "ð": "d", "ł": "l",
+                               "ı": "i", "þ": "th"})
+
+
 def fold(text):
-    """Lower case without accents, punctuation or extra blanks."""
-    bare = "".join(ch for ch in unicodedata.normalize("NFKD", text) if not unicodedata.combining(ch))
+    """Lower case without accents, punctuation or extra blanks: "Bodø" is "bodo"."""
+    bare = "".join(ch for ch in unicodedata.normalize("NFKD", text.casefold().translate(PLAIN_LETTERS))
+                   if not unicodedata.combining(ch))
     return " ".join(re.sub(r"[^\w]+", " ", bare.casefold()).replace("_", " ").split())
 
 
@@ -132,5 +139,6 @@ def check_positions(stations, towns):
         else:
             findings.append(Finding(station["name"], nearest["name"], distance, False,
                                     f"neither its id {station.get('id', '')!r} nor its locality "
-                                    f"{station.get('locality', '')!r} names the town: the name is the odd one out"))
+                                    f"{station.get('locality', '')!r} names the town: nothing backs the name against "
+                                    "the position the tide constants were measured at"))
     return findings
