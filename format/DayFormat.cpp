@@ -53,9 +53,12 @@ nlohmann::ordered_json DayJson(const DayResult& result) {
     const PositionTexts& at = t.Positions;
     const DayInstants instants(result);
     const auto event = [&instants](const astro::SkyEvent& e) { return OrNull(instants.Event(e)); };
+    const auto moonEvent = [&instants](const astro::SkyEvent& e) { return OrNull(instants.MoonEvent(e)); };
+    const auto period = [&instants](std::optional<solunar::PeriodTimes> solunar::SolunarPeriods::*which) {
+        return SpanJson(instants.Period(which));
+    };
     const astro::SunRiseSetEvents& sun = day.Sun;
     const solunar::SkyPositions& sky = day.Positions;
-    const solunar::SolunarPeriods& periods = day.Periods;
     nlohmann::ordered_json solarNoon = nullptr;
     if (day.SolarNoonHours) {
         const astro::TruncatedTime noon = astro::TruncatedHoursMinutes(*day.SolarNoonHours);
@@ -107,9 +110,9 @@ nlohmann::ordered_json DayJson(const DayResult& result) {
           {"phase", t.MoonPhase},
           {"distance", t.MoonDistance},
           {"picture", day.MoonPicture},
-          {"rise_at", event(day.Moon.Rise)},
-          {"set_at", event(day.Moon.Set)},
-          {"transit_at", event(day.Moon.Transit)},
+          {"rise_at", moonEvent(day.Moon.Rise)},
+          {"set_at", moonEvent(day.Moon.Set)},
+          {"transit_at", moonEvent(day.Moon.Transit)},
           {"altitude_deg", sky.MoonAltitudeDeg},
           {"azimuth_deg", sky.MoonAzimuthDeg},
           {"age_days", day.MoonAgeDays},
@@ -120,10 +123,10 @@ nlohmann::ordered_json DayJson(const DayResult& result) {
           {"major2", t.Periods.Major2},
           {"minor1", t.Periods.Minor1},
           {"minor2", t.Periods.Minor2},
-          {"major1_at", SpanJson(instants.Period(periods.Major1))},
-          {"major2_at", SpanJson(instants.Period(periods.Major2))},
-          {"minor1_at", SpanJson(instants.Period(periods.Minor1))},
-          {"minor2_at", SpanJson(instants.Period(periods.Minor2))}}},
+          {"major1_at", period(&solunar::SolunarPeriods::Major1)},
+          {"major2_at", period(&solunar::SolunarPeriods::Major2)},
+          {"minor1_at", period(&solunar::SolunarPeriods::Minor1)},
+          {"minor2_at", period(&solunar::SolunarPeriods::Minor2)}}},
         {"tidal_range", {{"text", t.TidalRange}, {"gauge", GaugeOf(day)}}},
     };
     if (result.Tide) document["tide"] = TideJson(*result.Tide);

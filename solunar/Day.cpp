@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -123,6 +124,12 @@ PeriodCentres ComputePeriodCentres(const LocalDate& date, const astro::Place& pl
 
 SolunarPeriods PeriodsOf(const Day& day, const SolunarLengths& lengths) {
     return PlaceSolunarPeriods(day.Centres, lengths, day.Clock);
+}
+
+SolunarPeriods ElapsedPeriodsOf(const Day& day, const SolunarLengths& lengths) {
+    // A clock of the day's length that never changes reads the minutes since its first instant.
+    const DayClock elapsed{std::numeric_limits<int>::max(), day.Clock.ChangeBy};
+    return PlaceSolunarPeriods(day.Centres, lengths, elapsed);
 }
 
 }  // namespace corvane::solunar

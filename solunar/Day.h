@@ -82,4 +82,10 @@ SkyPositions PositionsAt(const DayRequest& request);
 // The periods of a day already computed, placed for other lengths.
 SolunarPeriods PeriodsOf(const Day& day, const SolunarLengths& lengths);
 
+// The same periods with their minutes counted from the day's first instant
+// instead of read on its clocks (a start on the day before or an end on the
+// next day still as that day's clock reads it): on a day the clocks go back,
+// what tells the two showings of a repeated reading apart.
+SolunarPeriods ElapsedPeriodsOf(const Day& day, const SolunarLengths& lengths);
+
 }  // namespace corvane::solunar

@@ -27,6 +27,7 @@ struct Town {
 
 const Town kSeattle{"Seattle, Washington, USA", 47.6062, -122.3321, {"America/Los_Angeles", {}}, Hemisphere::North};
 const Town kSydney{"Sydney, Australia", -33.8688, 151.2093, {"Australia/Sydney", {}}, Hemisphere::South};
+const Town kLondon{"London, England", 51.5074, -0.1278, {"Europe/London", {}}, Hemisphere::North};
 const Town kTromso{"Tromso, Norway", 69.6492, 18.9553, FixedZone({60, false}), Hemisphere::North};
 
 format::DaySettings SettingsAt(const Town& town) {
@@ -223,6 +224,38 @@ TEST(DayJson, EveryValueForProgramsReadsAsItsCaption) {
             }
         }
     }
+}
+
+// The moon's events in the hour the clocks show twice, on the days they go
+// back, against PyEphem: each carries the offset of its own instant, and the
+// period around one lasts its length in real time.
+TEST(DayJson, ATimeTheClocksShowTwiceCarriesTheOffsetOfItsInstant) {
+    struct Case {
+        const Town& town;
+        LocalDate date;
+        const char* field;
+        const char* at;  // PyEphem's minute, in the offset in force then
+    };
+    const Case cases[] = {
+        {kLondon, {2024, 10, 27}, "rise_at", "2024-10-27T01:04+00:00"},     // 01:03:31 UT, second showing
+        {kLondon, {2031, 10, 26}, "set_at", "2031-10-26T01:58+00:00"},      // 01:58:24 UT
+        {kLondon, {2034, 10, 29}, "transit_at", "2034-10-29T01:15+00:00"},  // 01:15:10 UT
+        {kSeattle, {2034, 11, 5}, "rise_at", "2034-11-05T01:26-08:00"},     // 09:25:49 UT, second showing
+        {kSeattle, {2027, 11, 7}, "set_at", "2027-11-07T01:01-07:00"},      // 08:01:01 UT, first showing
+        {kSydney, {2026, 4, 5}, "transit_at", "2026-04-05T02:44+11:00"},    // 15:43:37 UT, first showing
+    };
+    for (const Case& c : cases) {
+        const json day = DayJsonAt(c.town, c.date);
+        const std::string at = day["moon"][c.field].get<std::string>();
+        SCOPED_TRACE(at);
+        EXPECT_EQ(Offset(at), Offset(c.at));
+        EXPECT_LE(std::llabs(UniversalMinutes(at) - UniversalMinutes(c.at)), 1);
+    }
+    // Around the London moonrise: "01:34 - 01:34", an hour from summer time into winter time.
+    const json london = DayJsonAt(kLondon, {2024, 10, 27});
+    EXPECT_EQ(london["solunar"]["minor1"], "01:34 - 01:34");
+    EXPECT_EQ(london["solunar"]["minor1_at"],
+              (json{{"start", "2024-10-27T01:34+01:00"}, {"end", "2024-10-27T01:34+00:00"}}));
 }
 
 TEST(DayJson, OffsetsEitherSideOfTheClocksChange) {
