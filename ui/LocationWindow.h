@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/SettingsModel.h"
 #include "core/SharedState.h"
@@ -13,6 +15,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 
 namespace corvane::ui {
@@ -37,6 +40,11 @@ public:
     void ShowCurrentLocation();
     // Picks list entry `index` (from 0) as a click in the list does.
     void PickPlace(int index);
+    // Enter on a typed name that is not one of the list's: looks for it as
+    // the place finder does. One place fitting is picked, several (or, for
+    // none, the closest names) are offered as choices. False when the name
+    // is the list's own (or nothing is typed), which the list picks itself.
+    bool SearchTypedName();
 
 signals:
     void redrawRequested();
@@ -46,6 +54,7 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildWidgets();
@@ -59,6 +68,7 @@ private:
     void ShowZoneAndTidesOf(const std::string& placeName, const ZoneChoice& zone);
     void AcceptChanges();
     void Refuse(const QString& message, QWidget* focus);
+    void OfferChoices(const QString& heading, const std::vector<std::string>& names);
 
     SettingsModel& settings_;
     SharedState& state_;
@@ -89,6 +99,7 @@ private:
     QLabel* stationName_ = nullptr;
     QLineEdit* shortNameEdit_ = nullptr;
     QPushButton* okButton_ = nullptr;
+    QMenu* choices_ = nullptr;
 };
 
 }  // namespace corvane::ui
