@@ -11,7 +11,7 @@
 #include "format/DayFormat.h"
 #include "format/DayInstants.h"
 #include "format/SolunarTable.h"
-#include "solunar/DisplayFormats.h"
+#include "format/NumberTexts.h"
 
 using namespace corvane;
 using json = nlohmann::json;
@@ -178,15 +178,15 @@ TEST(DayJson, EveryValueForProgramsReadsAsItsCaption) {
                         EXPECT_EQ(Offset(iso), OffsetText(result.Zone));
                     }
                 }
-                EXPECT_EQ(solunar::FormatDecimal(day[body]["azimuth_deg"].get<double>(), body[0] == 's' ? 1 : 2, 2),
+                EXPECT_EQ(format::FormatDecimal(day[body]["azimuth_deg"].get<double>(), body[0] == 's' ? 1 : 2, 2),
                           day[body]["azimuth"]);
             }
-            EXPECT_EQ(solunar::FormatDecimal(day["sun"]["altitude_deg"].get<double>(), 1, 2), day["sun"]["altitude"]);
-            EXPECT_EQ(solunar::FormatDecimal(day["moon"]["altitude_deg"].get<double>(), 2, 2),
+            EXPECT_EQ(format::FormatDecimal(day["sun"]["altitude_deg"].get<double>(), 1, 2), day["sun"]["altitude"]);
+            EXPECT_EQ(format::FormatDecimal(day["moon"]["altitude_deg"].get<double>(), 2, 2),
                       day["moon"]["altitude"]);
             const int age = day["moon"]["age_days"].get<int>();
             EXPECT_EQ(day["moon"]["age"], "Age " + std::to_string(age) + (age < 2 ? " day" : " days"));
-            EXPECT_EQ(solunar::FormatGrouped(day["moon"]["distance_km"].get<double>(), 6) + " kms",
+            EXPECT_EQ(format::FormatGrouped(day["moon"]["distance_km"].get<double>(), 6) + " kms",
                       day["moon"]["distance"]);
             const double lit = day["moon"]["illumination"].get<double>();
             EXPECT_GE(lit, 0);
