@@ -1,4 +1,4 @@
-#include "format/CalendarPage.h"
+#include "format/CalendarPageOfMonth.h"
 
 #include <algorithm>
 #include <cstdio>
