@@ -337,10 +337,10 @@ TEST_F(SolunarEffectWindowTest, ANewerDayDropsTheAnswerOfARunStillGoing) {
 }
 
 // Closing the window while the program hangs ends the program at once
-// instead of waiting for its time limit.
+// instead of waiting for its time limit (here far beyond the test's).
 TEST_F(SolunarEffectWindowTest, ClosingEndsAHangingProgram) {
     const fs::path pidFile = folder / "pid";
-    Open(Program("echo $$ > '" + pidFile.string() + "'\nexec sleep 60"));
+    Open(Program("echo $$ > '" + pidFile.string() + "'\nexec sleep 600"), 600000);
     pid_t program = 0;
     for (int wait = 0; wait < 200 && !(std::ifstream(pidFile) >> program); ++wait) QTest::qWait(50);
     ASSERT_GT(program, 0);
