@@ -326,6 +326,8 @@ TEST_F(SolunarEffectWindowTest, ANewerDayDropsTheAnswerOfARunStillGoing) {
     Open(Program("case \"$*\" in\n*2006:03:15:*) sleep 1; printf 'Slow Station,1,2\\r\\nh\\r\\n' > \"$out\";;\n"
                  "*) printf 'New Station,1,2\\r\\nh\\r\\n' > \"$out\";;\nesac"));
     ASSERT_TRUE(effect->IsTideRunning());
+    for (int wait = 0; wait < 200 && Runs() == 0; ++wait) QTest::qWait(10);  // the slow run is under way
+    ASSERT_EQ(Runs(), 1);
     state.SelectedDate = LocalDate{2006, 3, 16};
     QSignalSpy shown(effect.data(), &SolunarEffectWindow::tidesShown);
     effect->Activate();
