@@ -28,6 +28,7 @@ class QToolButton;
 namespace corvane::ui {
 
 class ActivityBar;
+class BackgroundTides;
 class Desktop;
 class HoverClickFilter;
 class KeyedStatusBar;
@@ -35,7 +36,6 @@ class RangeGauge;
 class ReportGenerator;
 class SolunarInfoWindow;
 class TideCurveView;
-class TideRunner;
 
 // The "Solunar Effect" window: the selected day's activity periods on a
 // 24-hour bar with the sunrise and sunset, the period lengths and the
@@ -47,10 +47,8 @@ class SolunarEffectWindow final : public QWidget {
 public:
     static constexpr int kButtonRestoreMs = 1000;
 
-    // writableFolder receives the tide program's answer.
     SolunarEffectWindow(SettingsModel& settings, const SharedState& state, SolunarInfoWindow& sunMoon,
-                        Desktop& desktop, const std::filesystem::path& writableFolder, QWidget* parent = nullptr,
-                        int tideTimeoutMs = solunar::kTideTimeoutMs);
+                        Desktop& desktop, QWidget* parent = nullptr, int tideTimeoutMs = solunar::kTideTimeoutMs);
     ~SolunarEffectWindow() override;
 
     // Runs on every activation and after every change of the period controls.
@@ -121,7 +119,7 @@ private:
     const SharedState& state_;
     QPointer<SolunarInfoWindow> sunMoon_;
     Desktop& desktop_;
-    TideRunner* runner_;
+    BackgroundTides* tides_;
     HoverClickFilter* hover_;
 
     solunar::TideQueryKey tideQueryKey_;

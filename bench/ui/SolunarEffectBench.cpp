@@ -1,6 +1,5 @@
 #include <QEventLoop>
 #include <benchmark/benchmark.h>
-#include <filesystem>
 
 #include "bench/ui/OffscreenApplication.h"
 #include "core/PhaseTable.h"
@@ -30,9 +29,8 @@ void BM_SolunarEffectRefreshWithTides(benchmark::State& run) {
     state.SelectedDate = LocalDate{2006, 3, 15};
     const PhaseTable table = LoadPhaseTable();
     testing::ScriptedDesktop desktop;
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "corvane-solunar-effect-bench";
     SolunarInfoWindow sunMoon(settings, state, table, desktop);
-    SolunarEffectWindow effect(settings, state, sunMoon, desktop, folder);
+    SolunarEffectWindow effect(settings, state, sunMoon, desktop);
     sunMoon.show();
     effect.show();
 
@@ -47,7 +45,6 @@ void BM_SolunarEffectRefreshWithTides(benchmark::State& run) {
         loop.exec();
         effect.repaint();
     }
-    std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_SolunarEffectRefreshWithTides)->Unit(benchmark::kMillisecond);
 
