@@ -11,7 +11,7 @@ namespace corvane {
 //
 // Data: "<executable folder>/data" when it exists (a build tree stages the
 // data there), else "<executable folder>/../share/corvane" (an installed
-// program). Own files (a tide run's answer, reports, the user's templates):
+// program). Own files (reports, the user's templates):
 // always the per-user data folder that the caller passes (for example
 // ~/.local/share/Corvane), never the data folder, so that neither a build
 // tree's staged data nor an install carries what a run left.
