@@ -3,9 +3,9 @@
 #include <QWidget>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "core/SettingsModel.h"
-#include "core/SharedState.h"
 #include "files/PlaceByName.h"
 #include "files/PlaceList.h"
 
@@ -29,10 +29,10 @@ class LocationWindow final : public QWidget {
     Q_OBJECT
 public:
     // dataFolder holds location.csv and WXTIDE32.DAT.
-    LocationWindow(SettingsModel& settings, SharedState& state, Desktop& desktop,
+    LocationWindow(SettingsModel& settings, std::string tideProgram, Desktop& desktop,
                    std::filesystem::path dataFolder, QWidget* parent = nullptr);
 
-    // Fills the setting fields from the shared state; runs whenever the
+    // Fills the setting fields from the settings in force; runs whenever the
     // window is exposed.
     void ShowCurrentLocation();
     // Picks list entry `index` (from 0) as a click in the list does.
@@ -61,7 +61,7 @@ private:
     void Refuse(const QString& message, QWidget* focus);
 
     SettingsModel& settings_;
-    SharedState& state_;
+    std::string tideProgram_;
     Desktop& desktop_;
     std::filesystem::path dataFolder_;
     files::PlaceList places_;

@@ -17,7 +17,6 @@
 #include "ui/Fonts.h"
 #include "ui/InstallOffers.h"
 #include "ui/MonthCalendar.h"
-#include "ui/MonthNavigation.h"
 #include "ui/QtText.h"
 #include "ui/StatusCommands.h"
 #include "ui/StoredColor.h"
@@ -57,10 +56,7 @@ MainWindow::MainWindow(SettingsModel& settings, Desktop& desktop, MainWindowEnvi
                    Qt::MSWindowsFixedSizeDialogHint);
     setFont(WindowFont(font()));
 
-    // Initialisation: the shared state, the phase table and the grey table.
-    state_.WxtideExecutable = environment_.wxtideExecutable;
-    table_ = LoadPhaseTable();
-    gradient_ = InitializePhaseGradientArray();
+    calendar_ = new CalendarModel(settings_, desktop_, this);
 
     SetUpTimer(deferredRedraw_, kDeferredRedrawMs);
     SetUpTimer(setupGuideTimer_, kSetupGuideDelayMs);
@@ -70,10 +66,10 @@ MainWindow::MainWindow(SettingsModel& settings, Desktop& desktop, MainWindowEnvi
     InstallAccessibleWidgets();
     BuildWidgets();
     BuildMenus();
-    status_ = new StatusCommands(*this, state_, settings_, desktop_, environment_.weatherExecutable);
-    offers_ = new InstallOffers(*this, settings_, desktop_, state_.WxtideExecutable, settings_.Values().RemindWxtide);
+    status_ = new StatusCommands(*this, *calendar_, settings_, desktop_, environment_.weatherExecutable);
+    offers_ = new InstallOffers(*this, settings_, desktop_, environment_.wxtideExecutable, settings_.Values().RemindWxtide);
     ConnectParts();
-    ShowAtStart(settings_.Values());
+    ShowAtStart();
     // Said once, in place of the welcome, naming each key that fell back.
     if (!settings_.LoadReport().empty()) {
         QStringList keys;
@@ -94,7 +90,7 @@ void MainWindow::BuildWidgets() {
     central->setAutoFillBackground(true);
     setCentralWidget(central);
 
-    month_ = new MonthCalendar(state_, settings_, table_, gradient_, central);
+    month_ = new MonthCalendar(*calendar_, settings_, central);
     categories_ = new CategoryPanel(settings_, desktop_, central);
 
     auto* columns = new QHBoxLayout(central);
@@ -109,6 +105,8 @@ void MainWindow::BuildWidgets() {
 void MainWindow::ConnectParts() {
     // A named zone's offset can differ from month to month.
     connect(month_, &MonthCalendar::monthChosen, this, &MainWindow::RedrawMonthWhenDue);
+    // Whatever window changed the settings, the month shows them once.
+    connect(calendar_, &CalendarModel::predictionChanged, this, &MainWindow::RequestRedraw);
     connect(month_, &MonthCalendar::dayClicked, this, &MainWindow::SelectDay);
     connect(month_, &MonthCalendar::barClicked, this, &MainWindow::ChangeCategoryColorOfDay);
     connect(month_, &MonthCalendar::dayHovered, this, &MainWindow::HoverDay);
@@ -135,10 +133,6 @@ void MainWindow::ConnectParts() {
     connect(status_, &StatusCommands::locationRequested, this, [this] {
         HideSunMoonWindows();
         emit locationRequested();
-    });
-    connect(status_, &StatusCommands::moonSettingsChanged, this, [this] {
-        if (IsVisible(OtherWindow::SunMoon)) emit sunMoonRefreshRequested();
-        RequestRedraw();
     });
 }
 
@@ -220,16 +214,11 @@ void MainWindow::BuildMenus() {
     });
 }
 
-void MainWindow::ShowAtStart(const UserSettings& stored) {
-    const QDate today = desktop_.Now().date();
-    state_.DisplayYear = today.year();
+void MainWindow::ShowAtStart() {
     SetDisplayMode(false);
-
-    ShowCategorySettings(stored);
-    state_.DisplayYear = ClampDisplayYear(state_.DisplayYear);
-
-    month_->ShowMonth(today.month() - 1, state_.DisplayYear);
-    state_.StartingUp = false;
+    ShowCategorySettings();
+    const QDate today = desktop_.Now().date();
+    calendar_->ShowMonth(today.year(), today.month());
 
     status_->ShowSettings(settings_.Values().LocationDesc);
     status_->ShowHint(tr("Welcome!"));
@@ -250,24 +239,23 @@ void MainWindow::ShowAtStart(const UserSettings& stored) {
     });
 }
 
-void MainWindow::ShowCategorySettings(const UserSettings& stored) {
-    CategoryTexts shown{Q(stored.CategoryType), {}};
-    for (std::size_t i = 0; i < shown.names.size(); ++i) shown.names[i] = Q(stored.CategoryNames[i]);
-    ShowCategories(shown);
+void MainWindow::ShowCategorySettings() {
+    ShowCategories(ShownCategories());
     CategoryColors colors = FirstRunColors();
     LoadStoredColors(settings_, colors);
     categories_->SetColors(colors);
 }
 
 void MainWindow::ShowReplacedSettings() {
-    ShowCategorySettings(settings_.Values());
+    ShowCategorySettings();
     status_->ShowSettings(settings_.Values().LocationAbbrev);
     RedrawMonth();
 }
 
 CategoryTexts MainWindow::ShownCategories() const {
-    CategoryTexts shown{categories_->CategoryType(), {}};
-    for (std::size_t i = 0; i < shown.names.size(); ++i) shown.names[i] = categories_->Name(static_cast<int>(i));
+    const UserSettings& values = settings_.Values();
+    CategoryTexts shown{Q(values.CategoryType), {}};
+    for (std::size_t i = 0; i < shown.names.size(); ++i) shown.names[i] = Q(values.CategoryNames[i]);
     return shown;
 }
 
@@ -313,7 +301,7 @@ void MainWindow::RedrawMonth() {
     for (int cell = 1; cell <= CalendarGrid::kCells; ++cell) {
         if (const std::optional<int> category = month_->CategoryOfCell(cell)) ++days[static_cast<std::size_t>(*category)];
     }
-    categories_->SetDayCounts(days, month_->MonthDays());
+    categories_->SetDayCounts(days, MonthDays());
 }
 
 CategoryLetters MainWindow::ShownLetters() const {
@@ -440,11 +428,11 @@ LocalDate MainWindow::Today() const {
     return {today.year(), today.month(), today.day()};
 }
 
-const MonthPrediction& MainWindow::Prediction() const { return month_->Prediction(); }
+const MonthPrediction& MainWindow::Prediction() const { return calendar_->Prediction(); }
 
 const CategoryColors& MainWindow::SwatchColors() const { return categories_->Colors(); }
 
-int MainWindow::MonthDays() const { return month_->MonthDays(); }
+int MainWindow::MonthDays() const { return calendar_->Prediction().DaysInMonth; }
 
 QRect MainWindow::CommandColumnOnScreen() const {
     if (!categories_->isVisible()) return {};

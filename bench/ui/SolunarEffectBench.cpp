@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "bench/ui/OffscreenApplication.h"
-#include "core/PhaseTable.h"
 #include "core/SettingKeys.h"
 #include "tests/ui/ScriptedDesktop.h"
 #include "ui/SolunarEffectWindow.h"
@@ -25,20 +24,19 @@ void BM_SolunarEffectRefreshWithTides(benchmark::State& run) {
         place.Longitude = -122.3393;
         place.Zone = FixedZone({-8 * 60, false});
     });
-    SharedState state;
-    state.WxtideExecutable = "\"" CORVANE_TIDE_PROGRAM "\"";
-    state.SelectedDate = LocalDate{2006, 3, 15};
-    const PhaseTable table = LoadPhaseTable();
     testing::ScriptedDesktop desktop;
+    CalendarModel calendar(settings, desktop);
+    calendar.ShowMonth(2006, 3);
+    calendar.SelectDay(15);
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "corvane-solunar-effect-bench";
-    SolunarInfoWindow sunMoon(settings, state, table, desktop);
-    SolunarEffectWindow effect(settings, state, sunMoon, desktop, folder);
+    SolunarInfoWindow sunMoon(settings, calendar, desktop);
+    SolunarEffectWindow effect(settings, calendar, "\"" CORVANE_TIDE_PROGRAM "\"", desktop, folder);
     sunMoon.show();
     effect.show();
 
     int day = 1;
     for (auto _ : run) {
-        state.SelectedDate = LocalDate{2006, 3, day};
+        calendar.SelectDay(day);
         day = day % 28 + 1;
         QEventLoop loop;
         QObject::connect(&effect, &SolunarEffectWindow::tidesShown, &loop, &QEventLoop::quit);
