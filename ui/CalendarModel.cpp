@@ -12,6 +12,7 @@ namespace corvane::ui {
 CalendarModel::CalendarModel(SettingsModel& settings, const Desktop& desktop, QObject* parent)
     : QObject(parent),
       settings_(settings),
+      inForce_(settings.Values()),
       desktop_(desktop),
       table_(LoadPhaseTable()),
       gradient_(InitializePhaseGradientArray()) {
@@ -22,6 +23,8 @@ CalendarModel::CalendarModel(SettingsModel& settings, const Desktop& desktop, QO
 }
 
 void CalendarModel::SettingsChanged() {
+    if (settings_.Values() == inForce_) return;
+    inForce_ = settings_.Values();
     prediction_.reset();
     if (predictionChangePending_) return;
     predictionChangePending_ = true;

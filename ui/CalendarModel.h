@@ -60,9 +60,10 @@ public:
 signals:
     // Another month is on show.
     void monthChanged();
-    // The settings changed: the month on show is predicted again when next
-    // read. Said once on the next turn of the event loop, however many
-    // changes a window made in one go.
+    // The settings in force changed: the month on show is predicted again
+    // when next read. Said once on the next turn of the event loop, however
+    // many changes a window made in one go; a window that put back the values
+    // in force changes nothing.
     void predictionChanged();
 
 private:
@@ -70,6 +71,7 @@ private:
     solunar::DayRequest DayRequestAt(std::optional<solunar::ClockTime> time) const;
 
     SettingsModel& settings_;
+    UserSettings inForce_;  // as last heard
     const Desktop& desktop_;
     PhaseTable table_;
     IlluminationGradient gradient_;

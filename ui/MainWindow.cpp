@@ -240,7 +240,10 @@ void MainWindow::ShowAtStart() {
 }
 
 void MainWindow::ShowCategorySettings() {
-    ShowCategories(ShownCategories());
+    const UserSettings& values = settings_.Values();
+    CategoryTexts stored{Q(values.CategoryType), {}};
+    for (std::size_t i = 0; i < stored.names.size(); ++i) stored.names[i] = Q(values.CategoryNames[i]);
+    ShowCategories(stored);
     CategoryColors colors = FirstRunColors();
     LoadStoredColors(settings_, colors);
     categories_->SetColors(colors);
@@ -252,14 +255,8 @@ void MainWindow::ShowReplacedSettings() {
     RedrawMonth();
 }
 
-CategoryTexts MainWindow::ShownCategories() const {
-    const UserSettings& values = settings_.Values();
-    CategoryTexts shown{Q(values.CategoryType), {}};
-    for (std::size_t i = 0; i < shown.names.size(); ++i) shown.names[i] = Q(values.CategoryNames[i]);
-    return shown;
-}
-
 void MainWindow::ShowCategories(const CategoryTexts& texts) {
+    shownCategories_ = texts;
     const bool fixed = IsFixedCategoryType(texts.type.toStdString());
     categories_->SetCategoryType(texts.type, fixed);
     // One rule however the type came (start, Phase Categories, a settings
@@ -270,6 +267,10 @@ void MainWindow::ShowCategories(const CategoryTexts& texts) {
     for (std::size_t i = 0; i < texts.names.size(); ++i) categories_->SetName(static_cast<int>(i), texts.names[i]);
     setWindowTitle(QStringLiteral("Corvane - ") + texts.type);
     emit categoryTypeShown(fixed);
+}
+
+const QString& MainWindow::CategoryName(int category) const {
+    return shownCategories_.names[static_cast<std::size_t>(category)];
 }
 
 bool MainWindow::FixedCategoryType() const { return IsFixedCategoryType(settings_.Values().CategoryType); }
@@ -306,9 +307,7 @@ void MainWindow::RedrawMonth() {
 
 CategoryLetters MainWindow::ShownLetters() const {
     if (!settings_.Values().ShowCategoryLetters || FixedCategoryType()) return {};
-    std::array<QString, 4> names;
-    for (std::size_t i = 0; i < names.size(); ++i) names[i] = categories_->Name(static_cast<int>(i));
-    return LettersOf(names);
+    return LettersOf(shownCategories_.names);
 }
 
 void MainWindow::SelectDay(int cell) {
@@ -394,18 +393,18 @@ QString MainWindow::BarTip(int cell) const {
     if (FixedCategoryType()) return tr("The moon's light: black at new moon, white at full moon");
     const std::optional<int> category = month_->CategoryOfCell(cell);
     if (!category) return {};
-    return tr("Category %1 of 4: %2").arg(*category + 1).arg(categories_->Name(*category));
+    return tr("Category %1 of 4: %2").arg(*category + 1).arg(CategoryName(*category));
 }
 
 QString MainWindow::CategoryNameOfDay(int cell) const {
     if (FixedCategoryType()) return {};
     const std::optional<int> category = month_->CategoryOfCell(cell);
-    return category ? categories_->Name(*category) : QString();
+    return category ? CategoryName(*category) : QString();
 }
 
 void MainWindow::HoverBar(int cell) {
     if (FixedCategoryType()) return;
-    if (const std::optional<int> category = month_->CategoryOfCell(cell)) status_->ShowHint(categories_->Name(*category));
+    if (const std::optional<int> category = month_->CategoryOfCell(cell)) status_->ShowHint(CategoryName(*category));
 }
 
 void MainWindow::AttachWindow(OtherWindow which, QWidget* window) {
@@ -428,7 +427,7 @@ LocalDate MainWindow::Today() const {
     return {today.year(), today.month(), today.day()};
 }
 
-const MonthPrediction& MainWindow::Prediction() const { return calendar_->Prediction(); }
+const MonthPrediction& MainWindow::Prediction() const { return month_->DrawnMonth(); }
 
 const CategoryColors& MainWindow::SwatchColors() const { return categories_->Colors(); }
 

@@ -11,7 +11,6 @@
 
 #include "base/CivilTime.h"
 #include "core/MonthPrediction.h"
-#include "core/PhaseTable.h"
 #include "core/SettingsModel.h"
 #include "ui/CalendarModel.h"
 #include "ui/CategoryColors.h"
@@ -59,12 +58,12 @@ public:
     const std::string& TideProgram() const { return environment_.wxtideExecutable; }
     // Where the calendar finds the days with trips; redraws to show them.
     void SetTripDays(std::function<std::vector<int>(int year, int month)> tripDays);
-    const PhaseTable& Table() const { return calendar_->Table(); }
+    // The month as the calendar last drew it; empty before the first drawing.
     const MonthPrediction& Prediction() const;
     const CategoryColors& SwatchColors() const;
     CategoryPanel& Categories() const { return *categories_; }
-    // The category type and names in force, as the panel shows them while no edit is open.
-    CategoryTexts ShownCategories() const;
+    // The category type and names the panel shows.
+    const CategoryTexts& ShownCategories() const { return shownCategories_; }
     // Shows the category type in the caption and the type label and the four
     // names; a fixed type greys the calendar by moonlight at the next redraw
     // and takes printing and the phase windows away.
@@ -147,6 +146,8 @@ private:
     void HoverBar(int cell);
     // Names the category of a day's bar, 1 the best: the key the compact width has no room for.
     QString BarTip(int cell) const;
+    // The name the panel shows for category `category`, 0 the best.
+    const QString& CategoryName(int category) const;
     // The category name of a day's bar, empty for a fixed type or no day.
     QString CategoryNameOfDay(int cell) const;
     // The letters the bars and swatches carry: none unless asked for.
@@ -160,6 +161,7 @@ private:
     MainWindowEnvironment environment_;
 
     CalendarModel* calendar_ = nullptr;
+    CategoryTexts shownCategories_;
     bool exiting_ = false;
 
     MonthCalendar* month_ = nullptr;

@@ -10,7 +10,6 @@
 
 #include "base/CivilTime.h"
 #include "core/MonthPrediction.h"
-#include "core/PhaseTable.h"
 #include "core/SettingsModel.h"
 #include "ui/CalendarModel.h"
 #include "ui/CategoryColors.h"
@@ -52,6 +51,9 @@ public:
     void ClearHover();
     // The tooltip of a day's bar, by cell.
     void SetBarTip(std::function<QString(int cell)> barTip);
+
+    // The month as last drawn; empty before the first drawing.
+    const MonthPrediction& DrawnMonth() const { return drawnMonth_; }
 
     // The days of a month with trips in the journal, marked at each redraw.
     using TripDays = std::function<std::vector<int>(int year, int month)>;

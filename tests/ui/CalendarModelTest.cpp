@@ -19,7 +19,7 @@ protected:
                             CalendarMonthRequest(settings.Values(), year, month));
     }
     // The model tells of a change of settings on the next turn of the event loop.
-    static void NextTurn() { QCoreApplication::sendPostedEvents(); }
+    void NextTurn() const { QCoreApplication::sendPostedEvents(calendar.get()); }
 
     MemorySettingsStore store = FixedZoneStore();
     SettingsModel settings{store};
@@ -48,6 +48,11 @@ TEST_F(CalendarModelTest, AChangeOfSettingsPredictsTheMonthAgainAndTellsOnce) {
     NextTurn();
     EXPECT_EQ(told.count(), 2) << "each turn with changes is told";
     EXPECT_EQ(calendar->Prediction().Ratings, Predicted(2006, 3).Ratings);
+
+    // A window opening puts the stored values back in force: nothing changed.
+    settings.RevertToStored();
+    NextTurn();
+    EXPECT_EQ(told.count(), 2);
 }
 
 TEST_F(CalendarModelTest, TheMonthAndTheDayAreNumbersThatAnotherMonthKeeps) {

@@ -41,7 +41,7 @@ protected:
     // How often the calendar was told to draw the month again; it hears on
     // the next turn of the event loop.
     int Redraws() {
-        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(calendar.get());
         return redraws;
     }
 

@@ -320,7 +320,7 @@ TEST_F(SunMoonInfoFromCalendar, AChangeOfZoneLeavesAHiddenWindowHiddenAndRefresh
     const auto ages = [&](int zoneHours) {
         UserSettings values = settings.Values();
         values.Zone = FixedZone({zoneHours * 60, false});
-        return PredictMonth(mainWindow.Table(), InitializePhaseGradientArray(),
+        return PredictMonth(mainWindow.Calendar().Table(), InitializePhaseGradientArray(),
                             CalendarMonthRequest(values, 2006, 3));
     };
     const MonthPrediction east = ages(10);

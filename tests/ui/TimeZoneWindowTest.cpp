@@ -38,7 +38,7 @@ protected:
     void TearDown() override { delete window.data(); }
     // The calendar hears of a change on the next turn of the event loop.
     int Redraws() {
-        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(calendar.get());
         return redraws;
     }
 
@@ -287,6 +287,7 @@ TEST_F(ZoneChoiceTest, EscapeAfterApplyGoesBackToThePlacesZone) {
     Search("Kathmandu");
     Button("ApplyCommand")->click();
     EXPECT_EQ(settings->Values().Zone.Name, "Asia/Kathmandu");
+    EXPECT_EQ(Redraws(), 1);
     QTest::keyClick(window, Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
