@@ -118,6 +118,8 @@ double SunElevation(const Place& place, LocalDate date, double hour, double minu
     return SunPosition(place, date, hour, minute, second).ElevationDeg;
 }
 
+double SunApparentLongitudeDeg(double jd) { return SunApparentLongitude(JulianCentury(jd)); }
+
 double SolarNoonHours(const Place& place, LocalDate date) {
     const double t0 = JulianCentury(JulianDay(date));
     const double tn = JulianCentury(JulianDayFromCentury(t0) + 0.5 - place.LongitudeDeg / 360);

@@ -19,6 +19,9 @@ SunPositionResult SunPosition(const Place& place, LocalDate date, double hour, d
 double SunAzimuth(const Place& place, LocalDate date, double hour, double minute, double second);
 double SunElevation(const Place& place, LocalDate date, double hour, double minute, double second);
 
+// The sun's apparent ecliptic longitude in degrees at a Julian day (UT).
+double SunApparentLongitudeDeg(double jd);
+
 // Local time of the transit in hours, not wrapped into 0..24.
 double SolarNoonHours(const Place& place, LocalDate date);
 

@@ -130,8 +130,6 @@ bool IsValidPhaseSetting(std::string_view text) {
     return text.size() == 7 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '1' && c <= '4'; });
 }
 
-bool GivesFixedOffset(const ParsedArguments& parsed) { return parsed.Has("--zone") || parsed.Has("--dst"); }
-
 Result<void> ApplyZoneOptions(const ParsedArguments& parsed, ZoneChoice& zone) {
     if (const auto name = parsed.Value("--tz")) {
         if (parsed.Has("--zone") || parsed.Has("--dst")) {

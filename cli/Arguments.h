@@ -72,10 +72,6 @@ MonthCommandStart StartMonthCommand(std::span<const std::string> args, std::span
 // fallen back to the default, and the user is told so).
 Result<void> ApplyZoneOptions(const ParsedArguments& parsed, ZoneChoice& zone);
 
-// Whether --zone or --dst sets a fixed offset: such a run keeps the JSON
-// the fixed offset always gave, without the place and zone objects.
-bool GivesFixedOffset(const ParsedArguments& parsed);
-
 // Seven characters, each "1".."4".
 bool IsValidPhaseSetting(std::string_view text);
 

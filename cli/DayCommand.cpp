@@ -45,7 +45,6 @@ int RunDayCommand(std::span<const std::string> args, SettingsModel& settings, st
     if (!options) return fail(options.error());
 
     format::DayResult day = format::ComputeDayResult(*options, *date);
-    day.WithPlaceAndZone = !GivesFixedOffset(*parsed);
     if (parsed->Has("--tides")) {
         AddTides(day, *options);
         if (day.Tide) HintAtStationNames(*day.Tide, options->Settings.LocationDesc, err);

@@ -178,7 +178,7 @@ Result<format::DaySettings> ReadDaySettings(const ParsedArguments& parsed, const
 void AddTides(format::DayResult& day, const format::DaySettings& settings) {
     day.Tide = solunar::RunDayTides(format::TideStationOf(settings), day.Day.Date, ZoneInForce(settings.Settings.Zone),
                                     solunar::FindTideProgram())
-                   .table;
+                   .answer.table;
 }
 
 void AddSpanTides(std::vector<format::TableDay>& days, const format::DaySettings& settings, std::ostream& err) {

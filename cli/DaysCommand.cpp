@@ -59,8 +59,6 @@ int RunDaysCommand(std::span<const std::string> args, SettingsModel& settings, s
     if (!options) return fail(options.error());
 
     std::vector<format::TableDay> days = *format::ComputeTable(*options, *from, *to);
-    const bool withPlaceAndZone = !GivesFixedOffset(*parsed);
-    for (format::TableDay& day : days) day.Result.WithPlaceAndZone = withPlaceAndZone;
     if (parsed->Has("--tides")) AddSpanTides(days, *options, err);
     const Instant now = NowInstant();
     format::WriteTable(*tableFormat, days, *options, now, out);

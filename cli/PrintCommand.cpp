@@ -6,7 +6,7 @@
 #include "core/SwatchColors.h"
 #include "files/PredictionReport.h"
 #include "files/PrintLayout.h"
-#include "format/CalendarPage.h"
+#include "format/CalendarPageOfMonth.h"
 
 namespace corvane::cli {
 

@@ -167,9 +167,9 @@ std::optional<Phase> LastPhaseOfMonth(const MonthPhases& phases) {
 void RateDaysAfterWindows(const MonthPhaseList& list, const PhaseSettings& settings, bool droppedAfter,
                           int lastRated, MonthRatings& ratings) {
     const int remaining = ratings.Days() - lastRated;
-    if (!list.nextMonthAvailable || remaining <= 0) return;
+    if (!list.NextMonthAvailable || remaining <= 0) return;
     if (droppedAfter && remaining < 4) return;
-    const std::optional<Phase> last = LastPhaseOfMonth(list.phases);
+    const std::optional<Phase> last = LastPhaseOfMonth(list.Slots);
     const int from = lastRated + (droppedAfter ? 2 : 1);
     for (int day = from; day <= ratings.Days(); ++day) {
         // Without a phase in the month every day is rated Blank.
@@ -221,7 +221,7 @@ std::optional<Category> CategoryOf(Grade grade) {
 
 DayRatings CreateMoonPhasePredictions(const MonthPhaseList& list, int daysInMonth, const PhaseSettings& settings) {
     MonthRatings ratings(std::clamp(daysInMonth, 0, 31));
-    const PhaseWindows phases = WindowsOf(list.phases, ratings.Days());
+    const PhaseWindows phases = WindowsOf(list.Slots, ratings.Days());
 
     int lastRated = 0;
     for (const Window& window : phases.windows) {
@@ -229,7 +229,7 @@ DayRatings CreateMoonPhasePredictions(const MonthPhaseList& list, int daysInMont
     }
     const int firstRated = phases.windows.empty() ? 0 : phases.windows.front().start;
     RateDaysAfterWindows(list, settings, phases.droppedAfter, lastRated, ratings);
-    RateDaysBeforeWindows(list.phases, settings, phases.droppedBefore, firstRated, ratings);
+    RateDaysBeforeWindows(list.Slots, settings, phases.droppedBefore, firstRated, ratings);
     FillSingleGaps(ratings);
     ContinueRuns(ratings);
 

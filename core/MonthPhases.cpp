@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/ShortText.h"
@@ -51,7 +52,7 @@ MonthPhaseList GetFullMoonDay(const PhaseTable& table, int year, int month, cons
     const int nextYear = month < 12 ? year : year + 1;
     if (nextYear <= lastYear && PhaseTable::Holds(nextYear)) {
         if (const auto& event = table.Event(1, nextMonth, nextYear)) events.push_back(*event);
-        list.nextMonthAvailable = true;
+        list.NextMonthAvailable = true;
     }
 
     // Each event in the offset in force at its own instant.
@@ -61,21 +62,21 @@ MonthPhaseList GetFullMoonDay(const PhaseTable& table, int year, int month, cons
     };
     std::size_t filled = 0;
     for (const PhaseEvent& event : events) {
-        if (filled < list.phases.size() && InMonth(zone.LocalTime(event.instant), year, month)) {
-            list.phases[filled++] = shown(event, false);
+        if (filled < list.Slots.size() && InMonth(zone.LocalTime(event.instant), year, month)) {
+            list.Slots[filled++] = shown(event, false);
         }
     }
     // Then the first event after the month, unless the month's five slots are full.
-    if (filled < list.phases.size()) {
+    if (filled < list.Slots.size()) {
         const auto after = std::find_if(events.begin(), events.end(), [&](const PhaseEvent& event) {
             return IsAfter(zone.LocalTime(event.instant), year, month);
         });
-        if (after != events.end()) list.phases[filled] = shown(*after, true);
+        if (after != events.end()) list.Slots[filled] = shown(*after, true);
     }
     return list;
 }
 
-std::string& SettingOf(PhaseSettings& settings, Phase phase) {
+const std::string& SettingOf(const PhaseSettings& settings, Phase phase) {
     switch (phase) {
         case Phase::Full: return settings.Full;
         case Phase::Last: return settings.Last;
@@ -85,8 +86,8 @@ std::string& SettingOf(PhaseSettings& settings, Phase phase) {
     return settings.Full;
 }
 
-const std::string& SettingOf(const PhaseSettings& settings, Phase phase) {
-    return SettingOf(const_cast<PhaseSettings&>(settings), phase);
+std::string& SettingOf(PhaseSettings& settings, Phase phase) {
+    return const_cast<std::string&>(SettingOf(std::as_const(settings), phase));
 }
 
 std::optional<Phase> PhaseOnDay(const MonthPhases& phases, int day) {

@@ -35,7 +35,7 @@ MonthPrediction PredictMonth(const PhaseTable& table, const IlluminationGradient
     const bool addDaylightSaving = !request.Zone.IsNamed() && request.MoonAgeDayLightSaving;
     result.MoonAgeAtMonthStart = MoonAgeAtMonthStart(table, request.Year, request.Month, firstDay.ZoneHours(),
                                                      addDaylightSaving ? 1 : 0);
-    result.Cells = ColourCellsByMoonAge(result.FirstWeekday, result.DaysInMonth, result.Phases.phases,
+    result.Cells = ColourCellsByMoonAge(result.FirstWeekday, result.DaysInMonth, result.Phases.Slots,
                                         result.MoonAgeAtMonthStart, request.FixedCategoryType, gradient);
     return result;
 }

@@ -39,10 +39,10 @@ struct MonthPhase {
 using MonthPhases = std::array<std::optional<MonthPhase>, 5>;
 
 struct MonthPhaseList {
-    MonthPhases phases;
+    MonthPhases Slots;
     // The table holds the month after, so the days after the last window
     // can be rated from the phase that follows.
-    bool nextMonthAvailable = false;
+    bool NextMonthAvailable = false;
 };
 
 MonthPhaseList GetFullMoonDay(const PhaseTable& table, int year, int month, const ZoneInForce& zone,

@@ -71,7 +71,7 @@ PredictionReport CollectPredictionReport(const SettingsModel& settings, const Mo
     report.DaysInMonth = month.DaysInMonth;
     report.FirstWeekday = month.FirstWeekday;
     for (std::size_t k = 0; k < report.PhaseItems.size(); ++k) {
-        const std::optional<MonthPhase>& phase = month.Phases.phases[k];
+        const std::optional<MonthPhase>& phase = month.Phases.Slots[k];
         report.PhaseItems[k] = phase ? format::MonthPhaseName(*phase) + " " + TwoDigits(phase->local.Day) +
                                            std::string(format::TimingMark(phase->shift))
                                      : " ";

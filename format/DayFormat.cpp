@@ -1,8 +1,10 @@
 #include "format/DayFormat.h"
 
+#include <cmath>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "format/DayInstants.h"
 #include "format/PlaceTexts.h"
 #include "format/DayTexts.h"
 #include "format/JsonText.h"
@@ -31,25 +33,48 @@ nlohmann::ordered_json TideJson(const solunar::TideTable& table) {
     return {{"desc", table.WxtideDesc}, {"heading", table.HeightORCurrent}, {"rows", rows}};
 }
 
+nlohmann::ordered_json OrNull(const std::optional<std::string>& text) {
+    return text ? nlohmann::ordered_json(*text) : nlohmann::ordered_json(nullptr);
+}
+
+nlohmann::ordered_json SpanJson(const std::optional<IsoSpan>& span) {
+    if (!span) return nullptr;
+    return {{"start", span->Start}, {"end", span->End}};
+}
+
 // The needle rests at 0 on a day without a phase.
 int GaugeOf(const solunar::Day& day) { return day.TidalRange ? day.TidalRange->Gauge : 0; }
 
 }  // namespace
 
 nlohmann::ordered_json DayJson(const DayResult& result) {
-    const DayTexts t = TextsOf(result.Day);
+    const solunar::Day& day = result.Day;
+    const DayTexts t = TextsOf(day);
     const PositionTexts& at = t.Positions;
-    nlohmann::ordered_json document{{"date", IsoDate(result.Day.Date)}};
-    if (result.WithPlaceAndZone) {
-        document["place"] = {{"name", result.LocationDesc},
-                             {"lat", result.Latitude},
-                             {"lon", result.Longitude},
-                             {"hemisphere", HemisphereLetter(result.Hemisphere)}};
-        document["zone"] = {{"name", result.ZoneName.empty() ? nlohmann::ordered_json(nullptr)
-                                                             : nlohmann::ordered_json(result.ZoneName)},
-                            {"offset", OffsetText(result.Zone)}};
+    const DayInstants instants(result);
+    const auto event = [&instants](const astro::SkyEvent& e) { return OrNull(instants.Event(e)); };
+    const auto moonEvent = [&instants](const astro::SkyEvent& e) { return OrNull(instants.MoonEvent(e)); };
+    const auto period = [&instants](std::optional<solunar::PeriodTimes> solunar::SolunarPeriods::*which) {
+        return SpanJson(instants.Period(which));
+    };
+    const astro::SunRiseSetEvents& sun = day.Sun;
+    const solunar::SkyPositions& sky = day.Positions;
+    nlohmann::ordered_json solarNoon = nullptr;
+    if (day.SolarNoonHours) {
+        const astro::TruncatedTime noon = astro::TruncatedHoursMinutes(*day.SolarNoonHours);
+        solarNoon = instants.Reading(noon.Hour * 60 + noon.Minute);
     }
-    document.update(nlohmann::ordered_json{
+    nlohmann::ordered_json document{
+        {"date", IsoDate(day.Date)},
+        {"place",
+         {{"name", result.LocationDesc},
+          {"lat", result.Latitude},
+          {"lon", result.Longitude},
+          {"hemisphere", HemisphereLetter(result.Hemisphere)}}},
+        {"zone",
+         {{"name", result.ZoneName.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(result.ZoneName)},
+          {"offset", OffsetText(result.Zone)}}},
+        {"positions_at", instants.Reading(sky.Time.Hour * 60 + sky.Time.Minute)},
         {"sun",
          {{"rise", t.SunRise},
           {"set", t.SunSet},
@@ -62,7 +87,18 @@ nlohmann::ordered_json DayJson(const DayResult& result) {
           {"astro_set", t.AstroSet},
           {"altitude", at.SunAltitude},
           {"azimuth", at.SunAzimuth},
-          {"direction", at.SunDirection}}},
+          {"direction", at.SunDirection},
+          {"rise_at", event(sun.SunRise)},
+          {"set_at", event(sun.SunSet)},
+          {"transit_at", solarNoon},
+          {"civil_rise_at", event(sun.CivilRise)},
+          {"civil_set_at", event(sun.CivilSet)},
+          {"nautical_rise_at", event(sun.NauticalRise)},
+          {"nautical_set_at", event(sun.NauticalSet)},
+          {"astro_rise_at", event(sun.AstroRise)},
+          {"astro_set_at", event(sun.AstroSet)},
+          {"altitude_deg", sky.SunAltitudeDeg},
+          {"azimuth_deg", sky.SunAzimuthDeg}}},
         {"moon",
          {{"rise", t.MoonRise},
           {"set", t.MoonSet},
@@ -73,14 +109,26 @@ nlohmann::ordered_json DayJson(const DayResult& result) {
           {"age", t.MoonAge},
           {"phase", t.MoonPhase},
           {"distance", t.MoonDistance},
-          {"picture", result.Day.MoonPicture}}},
+          {"picture", day.MoonPicture},
+          {"rise_at", moonEvent(day.Moon.Rise)},
+          {"set_at", moonEvent(day.Moon.Set)},
+          {"transit_at", moonEvent(day.Moon.Transit)},
+          {"altitude_deg", sky.MoonAltitudeDeg},
+          {"azimuth_deg", sky.MoonAzimuthDeg},
+          {"age_days", day.MoonAgeDays},
+          {"distance_km", std::round(day.MoonDistanceKm)},
+          {"illumination", sky.MoonIlluminatedFraction}}},
         {"solunar",
          {{"major1", t.Periods.Major1},
           {"major2", t.Periods.Major2},
           {"minor1", t.Periods.Minor1},
-          {"minor2", t.Periods.Minor2}}},
-        {"tidal_range", {{"text", t.TidalRange}, {"gauge", GaugeOf(result.Day)}}},
-    });
+          {"minor2", t.Periods.Minor2},
+          {"major1_at", period(&solunar::SolunarPeriods::Major1)},
+          {"major2_at", period(&solunar::SolunarPeriods::Major2)},
+          {"minor1_at", period(&solunar::SolunarPeriods::Minor1)},
+          {"minor2_at", period(&solunar::SolunarPeriods::Minor2)}}},
+        {"tidal_range", {{"text", t.TidalRange}, {"gauge", GaugeOf(day)}}},
+    };
     if (result.Tide) document["tide"] = TideJson(*result.Tide);
     return document;
 }

@@ -28,9 +28,6 @@ struct DayResult {
     // The day's tide table, when it was asked for.
     std::optional<solunar::TideTable> Tide;
     std::string LocationDesc;
-    // Whether the JSON names the place and the zone; off only where a fixed
-    // offset must keep the JSON it always had.
-    bool WithPlaceAndZone = true;
 };
 
 // "YYYY-MM-DD".
@@ -41,7 +38,9 @@ nlohmann::ordered_json DayJson(const DayResult& day);
 
 // One line of JSON: the date, the place and zone, the sun's and moon's
 // fields, the four periods, the tidal range and, when there is one, the tide
-// table.
+// table. Beside each caption, the value for programs: events and periods as
+// ISO 8601 local times ("rise_at", "major1_at"), positions in degrees, the
+// moon's age, distance and lit fraction as numbers.
 void WriteDayJson(const DayResult& day, std::ostream& out);
 
 // The Solunar Information window's fields and the periods as a page of text.

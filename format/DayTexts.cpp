@@ -1,7 +1,7 @@
 #include "format/DayTexts.h"
 
-#include "astro/TimeText.h"
-#include "solunar/DisplayFormats.h"
+#include "format/SkyTexts.h"
+#include "format/NumberTexts.h"
 
 namespace corvane::format {
 
@@ -9,7 +9,7 @@ namespace {
 
 // The compass point of the azimuth as shown, two decimals.
 std::string DirectionOf(double azimuthDeg) {
-    return astro::CompassPoint(solunar::ShownDecimal(azimuthDeg, 2));
+    return CompassPoint(ShownDecimal(azimuthDeg, 2));
 }
 
 std::string AgeText(int age) { return "Age " + std::to_string(age) + (age < 2 ? " day" : " days"); }
@@ -25,7 +25,7 @@ std::string PeriodCaption(const solunar::PeriodTimes& period) {
     const char* mark = period.Run == solunar::PeriodRun::FromDayBefore ? " < "
                        : period.Run == solunar::PeriodRun::IntoNextDay ? " > "
                                                                        : " - ";
-    return astro::FormatMinutes(period.StartMinute) + mark + astro::FormatMinutes(period.EndMinute);
+    return FormatMinutes(period.StartMinute) + mark + FormatMinutes(period.EndMinute);
 }
 
 std::string MoonPhaseText(std::optional<solunar::MoonPhase> phase) {
@@ -54,13 +54,13 @@ std::string TidalRangeText(const solunar::TideRange& range) {
 }
 
 PositionTexts TextsOf(const solunar::SkyPositions& p) {
-    return {solunar::FormatDecimal(p.SunAltitudeDeg, 1, 2),
-            solunar::FormatDecimal(p.SunAzimuthDeg, 1, 2),
+    return {FormatDecimal(p.SunAltitudeDeg, 1, 2),
+            FormatDecimal(p.SunAzimuthDeg, 1, 2),
             DirectionOf(p.SunAzimuthDeg),
-            solunar::FormatDecimal(p.MoonAltitudeDeg, 2, 2),
-            solunar::FormatDecimal(p.MoonAzimuthDeg, 2, 2),
+            FormatDecimal(p.MoonAltitudeDeg, 2, 2),
+            FormatDecimal(p.MoonAzimuthDeg, 2, 2),
             DirectionOf(p.MoonAzimuthDeg),
-            solunar::FormatClock(p.Time.Hour, p.Time.Minute, p.Time.Second)};
+            FormatClock(p.Time.Hour, p.Time.Minute, p.Time.Second)};
 }
 
 PeriodTexts TextsOf(const solunar::SolunarPeriods& p) {
@@ -72,23 +72,23 @@ PeriodTexts TextsOf(const solunar::SolunarPeriods& p) {
 DayTexts TextsOf(const solunar::Day& day) {
     const astro::SunRiseSetEvents& sun = day.Sun;
     DayTexts t;
-    t.Date = solunar::FormatDayMonthYear(day.Date.Year, day.Date.Month, day.Date.Day);
-    t.SunRise = astro::SunEventText(sun.SunRise);
-    t.SunSet = astro::SunEventText(sun.SunSet);
-    t.SunTransit = day.SolarNoonHours ? astro::FormatTruncatedHoursMinutes(*day.SolarNoonHours)
-                                      : std::string(astro::kNoCrossingText);
-    t.CivilRise = astro::SunEventText(sun.CivilRise);
-    t.CivilSet = astro::SunEventText(sun.CivilSet);
-    t.NauticalRise = astro::SunEventText(sun.NauticalRise);
-    t.NauticalSet = astro::SunEventText(sun.NauticalSet);
-    t.AstroRise = astro::SunEventText(sun.AstroRise);
-    t.AstroSet = astro::SunEventText(sun.AstroSet);
-    t.MoonRise = astro::MoonEventText(day.Moon.Rise);
-    t.MoonSet = astro::MoonEventText(day.Moon.Set);
-    t.MoonTransit = astro::MoonEventText(day.Moon.Transit);
+    t.Date = FormatDayMonthYear(day.Date.Year, day.Date.Month, day.Date.Day);
+    t.SunRise = SunEventText(sun.SunRise);
+    t.SunSet = SunEventText(sun.SunSet);
+    t.SunTransit = day.SolarNoonHours ? FormatTruncatedHoursMinutes(*day.SolarNoonHours)
+                                      : std::string(kNoCrossingText);
+    t.CivilRise = SunEventText(sun.CivilRise);
+    t.CivilSet = SunEventText(sun.CivilSet);
+    t.NauticalRise = SunEventText(sun.NauticalRise);
+    t.NauticalSet = SunEventText(sun.NauticalSet);
+    t.AstroRise = SunEventText(sun.AstroRise);
+    t.AstroSet = SunEventText(sun.AstroSet);
+    t.MoonRise = MoonEventText(day.Moon.Rise);
+    t.MoonSet = MoonEventText(day.Moon.Set);
+    t.MoonTransit = MoonEventText(day.Moon.Transit);
     t.MoonAge = AgeText(day.MoonAgeDays);
     t.MoonPhase = MoonPhaseText(day.Phase);
-    t.MoonDistance = solunar::FormatGrouped(day.MoonDistanceKm, 6) + " kms";
+    t.MoonDistance = FormatGrouped(day.MoonDistanceKm, 6) + " kms";
     t.Positions = TextsOf(day.Positions);
     t.Periods = TextsOf(day.Periods);
     if (day.TidalRange) t.TidalRange = TidalRangeText(*day.TidalRange);

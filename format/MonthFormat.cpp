@@ -22,7 +22,7 @@ std::string CategoryDigits(const MonthPrediction& month) {
 
 void WriteMonthJson(const MonthPrediction& month, std::ostream& out) {
     nlohmann::ordered_json phases = nlohmann::ordered_json::array();
-    for (const std::optional<MonthPhase>& phase : month.Phases.phases) {
+    for (const std::optional<MonthPhase>& phase : month.Phases.Slots) {
         if (phase) {
             phases.push_back({{"name", MonthPhaseName(*phase)},
                               {"day", phase->local.Day},
@@ -53,7 +53,7 @@ void WriteMonthText(const MonthPrediction& month, const MonthHeading& heading, s
     out << kMonthNames[static_cast<std::size_t>(month.Month - 1)] << ' ' << month.Year << "  ("
         << DescribeTimeZone(heading.Zone).TimeZoneStatus << ", phase timing " << PhaseTimingLetter(heading.Timing) << ", "
         << heading.CategoryType << ")\n\n";
-    for (const std::optional<MonthPhase>& phase : month.Phases.phases) {
+    for (const std::optional<MonthPhase>& phase : month.Phases.Slots) {
         if (!phase) continue;
         std::snprintf(line, sizeof line, "  %-22s %2d  %s %s\n", MonthPhaseName(*phase).c_str(), phase->local.Day,
                       PhaseTimeText(*phase).c_str(), std::string(TimingMark(phase->shift)).c_str());

@@ -34,7 +34,7 @@ solunar::DayRequest DayRequestOf(const DaySettings& settings, const LocalDate& d
     request.Time = {settings.Hour, settings.Minute, settings.Second};
     // The moon age and phases as the calendar the day is picked from shows them.
     request.MoonAgeDays = MoonAgeOfDay(month, date.Day);
-    request.Phases = month.Phases.phases;
+    request.Phases = month.Phases.Slots;
     request.Lengths = settings.Lengths;
     return request;
 }

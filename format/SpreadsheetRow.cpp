@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "astro/TimeText.h"
+#include "format/SkyTexts.h"
 #include "base/ShortText.h"
 #include "core/ZoneInForce.h"
 #include "format/DayTexts.h"
@@ -82,7 +82,7 @@ std::vector<NamedCell> SpreadsheetRow(const TableDay& table, const std::string& 
     const astro::SunRiseSetEvents& sun = day.Sun;
     AddEvent(cells, "sun_rise", sun.SunRise, kRise);
     AddEvent(cells, "sun_set", sun.SunSet, kSet);
-    cells.push_back({"sun_transit", day.SolarNoonHours ? astro::FormatTruncatedHoursMinutes(*day.SolarNoonHours) : ""});
+    cells.push_back({"sun_transit", day.SolarNoonHours ? format::FormatTruncatedHoursMinutes(*day.SolarNoonHours) : ""});
     AddEvent(cells, "civil_rise", sun.CivilRise, kRise);
     AddEvent(cells, "civil_set", sun.CivilSet, kSet);
     AddEvent(cells, "nautical_rise", sun.NauticalRise, kRise);

@@ -14,15 +14,14 @@ namespace corvane::format {
 
 namespace {
 
-// The day command's object with the category after the date; the place,
-// the same on every row, is the table's own.
+// The day command's object with the category after the date.
 nlohmann::ordered_json TableDayJson(const TableDay& day) {
     const nlohmann::ordered_json fields = DayJson(day.Result);
     nlohmann::ordered_json object;
     object["date"] = fields["date"];
     object["category"] = {{"digit", day.Category}, {"name", day.CategoryName}};
     for (const auto& [key, value] : fields.items()) {
-        if (key != "date" && key != "place") object[key] = value;
+        if (key != "date") object[key] = value;
     }
     return object;
 }

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <string_view>
 #include <vector>
 
 #include "astro/MoonDistance.h"
+#include "astro/MoonIllumination.h"
 #include "astro/MoonPosition.h"
 
 namespace corvane::solunar {
@@ -90,7 +92,8 @@ SkyPositions PositionsAt(const DayRequest& r) {
         astro::SunPosition(r.Place, d, t.Hour, t.Minute, t.Second);
     const astro::MoonHorizontal moon =
         astro::MoonPosition(r.Place, d, t.Hour, t.Minute, t.Second);
-    return {t, sun.ElevationDeg, sun.AzimuthDeg, moon.MoonAltitudeDeg, moon.MoonAzimuthDeg};
+    return {t, sun.ElevationDeg, sun.AzimuthDeg, moon.MoonAltitudeDeg, moon.MoonAzimuthDeg,
+            astro::MoonIlluminatedFraction(r.Place, d, t.Hour, t.Minute, t.Second)};
 }
 
 Day ComputeDay(const DayRequest& r) {
@@ -120,6 +123,12 @@ PeriodCentres ComputePeriodCentres(const LocalDate& date, const astro::Place& pl
 
 SolunarPeriods PeriodsOf(const Day& day, const SolunarLengths& lengths) {
     return PlaceSolunarPeriods(day.Centres, lengths, day.Clock);
+}
+
+SolunarPeriods ElapsedPeriodsOf(const Day& day, const SolunarLengths& lengths) {
+    // A clock of the day's length that never changes reads the minutes since its first instant.
+    const DayClock elapsed{std::numeric_limits<int>::max(), day.Clock.ChangeBy};
+    return PlaceSolunarPeriods(day.Centres, lengths, elapsed);
 }
 
 }  // namespace corvane::solunar

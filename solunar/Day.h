@@ -42,6 +42,7 @@ struct SkyPositions {
     double SunAzimuthDeg = 0;
     double MoonAltitudeDeg = 0;
     double MoonAzimuthDeg = 0;
+    double MoonIlluminatedFraction = 0;  // 0 new .. 1 full
 };
 
 struct MoonEvents {
@@ -80,5 +81,11 @@ SkyPositions PositionsAt(const DayRequest& request);
 
 // The periods of a day already computed, placed for other lengths.
 SolunarPeriods PeriodsOf(const Day& day, const SolunarLengths& lengths);
+
+// The same periods with their minutes counted from the day's first instant
+// instead of read on its clocks (a start on the day before or an end on the
+// next day still as that day's clock reads it): on a day the clocks go back,
+// what tells the two showings of a repeated reading apart.
+SolunarPeriods ElapsedPeriodsOf(const Day& day, const SolunarLengths& lengths);
 
 }  // namespace corvane::solunar

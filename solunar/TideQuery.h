@@ -35,7 +35,7 @@ TideQueryKey MakeTideQueryKey(const TideQuery& query);
 // "-05:00" and saving "-04:00", "-00:30" and saving "+00:30").
 std::string TideZoneText(const TideQuery& query);
 
-// The output file in the program's writable data folder.
+// The file the program answers in, in the run's private folder.
 inline constexpr const char* kTideFileName = "WXTIDE32.INF";
 // The day's levels at 10-minute steps, written by the built-in tide program
 // when asked through kTideLevelsVariable (core/CompanionPrograms.h).

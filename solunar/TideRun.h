@@ -1,38 +1,19 @@
 #pragma once
 
-// The steps of one tide program run that do not depend on how the program is
-// started (the window starts it without blocking, the command line waits):
-// the files it answers in, clearing what an earlier run left, and reading
-// the answer once the program has finished.
+// A day's answer of the tide program, read from what it wrote: the table of
+// the day's events and the curve of its levels.
 
-#include <filesystem>
 #include <optional>
 #include <string>
 
 #include "core/ZoneInForce.h"
 #include "solunar/TideLevels.h"
-#include "solunar/TideQuery.h"
 #include "solunar/TideTable.h"
 
 namespace corvane::solunar {
 
 // A program that has not finished by then is ended and counts as no answer.
 inline constexpr int kTideTimeoutMs = 15000;
-
-struct TideRunFiles {
-    std::filesystem::path textFile;    // kTideFileName
-    std::filesystem::path levelsFile;  // kTideLevelsFileName
-};
-
-TideRunFiles TideRunFilesIn(const std::filesystem::path& writableFolder);
-
-// Removes both files before a start, so that only this run's answer is read;
-// false when one could not be removed.
-bool RemoveTideOutput(const TideRunFiles& files);
-
-// The text the program answered with, cut at a size far beyond any answer;
-// nothing when it wrote no file.
-std::optional<std::string> ReadTideAnswerText(const TideRunFiles& files);
 
 // The most days one run is asked for (the tide program's -text limit).
 inline constexpr int kMostTideRunDays = 31;
@@ -42,11 +23,13 @@ struct TideAnswer {
     TideCurve curve;  // empty when the program wrote no levels
 };
 
-// The finished run's answer for `date`, asked as TideDayClockOf(date, 1,
-// zone) says: the day's events and levels from its midnight to the next,
+// The answer for `date` of a run asked as TideDayClockOf(date, 1, zone)
+// says, from the text and levels files it wrote (nothing for a file it did
+// not write): the day's events and levels from its midnight to the next,
 // the events on the clock of their instants (see SplitTideAnswer), the
-// levels in real minutes with the day's clock changes; kNoInformation when
-// it wrote no file.
-TideAnswer ReadTideAnswer(const TideRunFiles& files, const LocalDate& date, const ZoneInForce& zone);
+// levels in real minutes with the day's clock changes; kNoInformation
+// without a text.
+TideAnswer ReadTideAnswer(const std::optional<std::string>& text, const std::optional<std::string>& levels,
+                          const LocalDate& date, const ZoneInForce& zone);
 
 }  // namespace corvane::solunar

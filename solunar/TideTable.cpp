@@ -7,7 +7,7 @@
 #include "base/Numbers.h"
 #include "base/ShortText.h"
 #include "files/TextEncoding.h"
-#include "solunar/DisplayFormats.h"
+#include "format/NumberTexts.h"
 #include "solunar/TideQuery.h"
 
 namespace corvane::solunar {
@@ -81,7 +81,7 @@ std::string NumberText(double value) {
 }
 
 std::string HeightText(double metres) {
-    return NumberText(metres) + "m / " + FormatDecimal(metres * kFeetPerMetre, 1, 2) + "ft";
+    return NumberText(metres) + "m / " + format::FormatDecimal(metres * kFeetPerMetre, 1, 2) + "ft";
 }
 
 }  // namespace
@@ -112,7 +112,7 @@ TideTable ReadTideTable(std::string_view fileText) {
         if (!hour || !minute || !value) break;
 
         TideRow row;
-        row.TimeLabel = FormatDecimal(*hour, 2, 0) + ":" + FormatDecimal(*minute, 2, 0);
+        row.TimeLabel = format::FormatDecimal(*hour, 2, 0) + ":" + format::FormatDecimal(*minute, 2, 0);
         row.TypeLabel = std::string(fields[6]);
         row.Value = *value;
         row.Minute = static_cast<int>(std::lround(*hour)) * 60 + static_cast<int>(std::lround(*minute));

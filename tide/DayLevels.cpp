@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "tide/CivilTime.h"
+#include "tide/EpochSeconds.h"
 #include "tide/HarmonicSynthesis.h"
 #include "tide/SubordinateOffsets.h"
 #include "tide/TidePrediction.h"

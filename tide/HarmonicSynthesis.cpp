@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "tide/CivilTime.h"
+#include "tide/EpochSeconds.h"
 
 namespace corvane::tide {
 

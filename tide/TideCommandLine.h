@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/Result.h"
-#include "tide/CivilTime.h"
+#include "tide/EpochSeconds.h"
 
 namespace corvane::tide {
 

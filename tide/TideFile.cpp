@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "tide/CivilTime.h"
+#include "tide/EpochSeconds.h"
 #include "tide/StationName.h"
 
 namespace corvane::tide {

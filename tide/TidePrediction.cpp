@@ -1,6 +1,6 @@
 #include "tide/TidePrediction.h"
 
-#include "tide/CivilTime.h"
+#include "tide/EpochSeconds.h"
 #include "tide/EventFinder.h"
 #include "tide/HarmonicSynthesis.h"
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "core/FileWriter.h"
-#include "tide/CivilTime.h"
+#include "tide/EpochSeconds.h"
 #include "tide/DayLevels.h"
 #include "tide/DatabaseLocation.h"
 #include "tide/FoundStations.h"

@@ -503,6 +503,16 @@
         <source>W</source>
         <translation>W</translation>
     </message>
+    <message>
+        <source>Several places fit:</source>
+        <extracomment>Heading of the choices offered when a typed name fits several places</extracomment>
+        <translation>Mehrere Orte passen:</translation>
+    </message>
+    <message>
+        <source>No place of that name. The closest:</source>
+        <extracomment>Heading of the choices offered when no place has the typed name</extracomment>
+        <translation>Kein Ort dieses Namens. Die ähnlichsten:</translation>
+    </message>
 </context>
 <context>
     <name>corvane::ui::LogicTexts</name>

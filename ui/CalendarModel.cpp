@@ -92,7 +92,7 @@ void CalendarModel::ComputeDayOnShow(std::optional<solunar::ClockTime> time) {
         const MonthPrediction month =
             monthOnShow ? Prediction()
                         : PredictMonth(table_, gradient_, CalendarMonthRequest(settings_.Values(), r.Date.Year, r.Date.Month));
-        r.Phases = month.Phases.phases;
+        r.Phases = month.Phases.Slots;
         r.MoonAgeDays = MoonAgeOfDay(month, r.Date.Day);
     } else {
         r.MoonAgeDays = selectedMoonAge_;

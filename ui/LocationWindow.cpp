@@ -8,9 +8,11 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -20,6 +22,7 @@
 #include "core/UserSettings.h"
 #include "files/LocationCsv.h"
 #include "files/LocationEntry.h"
+#include "files/PlaceFinder.h"
 #include "files/WxtideStationList.h"
 #include "format/NearbyStationText.h"
 #include "ui/Desktop.h"
@@ -198,6 +201,12 @@ void LocationWindow::BuildWidgets() {
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(placeList_, &QComboBox::activated, this, &LocationWindow::PickPlace);
+    // Enter on a typed name searches rather than reaching the window's OK:
+    // the list hands its keys to its text box past any filter, and the
+    // completer's list hands the text box an Enter of its own.
+    placeList_->installEventFilter(this);
+    placeList_->lineEdit()->installEventFilter(this);
+    connect(placeList_->lineEdit(), &QLineEdit::returnPressed, this, &LocationWindow::SearchTypedName);
     connect(tideStations_, &QCheckBox::toggled, this, &LocationWindow::SwitchPlaceList);
     const auto flip = [this](QPushButton* button, const QString& first, const QString& second) {
         button->setText(button->text() == first ? second : first);
@@ -341,6 +350,50 @@ void LocationWindow::PickPlace(int index) {
     pickedZoneName_->setText(zoneName.empty() ? tr("none on record") : Q(zoneName));
     pickedTides_->setText(found ? FromFileText(TideStationText(*found)) : QString());
     TakePickedPlace();
+}
+
+bool LocationWindow::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == placeList_ || watched == placeList_->lineEdit()) && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) return SearchTypedName();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool LocationWindow::SearchTypedName() {
+    const QString typed = placeList_->currentText().trimmed();
+    if (typed.isEmpty() || placeList_->findText(typed, Qt::MatchFixedString) >= 0) return false;
+    // The list on show alone: a pick from it is what OK stores.
+    files::PlaceLists shown;
+    shown.places = places_;
+    const files::PlaceSearch search = files::FindPlace(typed.toStdString(), shown);
+    if (search.found) {
+        PickPlace(placeList_->findText(Q(search.found->place.name), Qt::MatchFixedString));
+    } else if (search.several) {
+        //: Heading of the choices offered when a typed name fits several places
+        OfferChoices(tr("Several places fit:"), search.candidates);
+    } else if (!search.candidates.empty()) {
+        //: Heading of the choices offered when no place has the typed name
+        OfferChoices(tr("No place of that name. The closest:"), search.candidates);
+    }
+    return true;
+}
+
+void LocationWindow::OfferChoices(const QString& heading, const std::vector<std::string>& names) {
+    if (!choices_) {
+        choices_ = new QMenu(this);
+        choices_->setObjectName(QStringLiteral("PlaceChoices"));
+    }
+    choices_->clear();
+    // A heading the menu's width is made to hold, unlike a section's.
+    choices_->addAction(heading)->setEnabled(false);
+    choices_->addSeparator();
+    for (const std::string& name : names) {
+        const int index = placeList_->findText(Q(name), Qt::MatchFixedString);
+        if (index < 0) continue;
+        choices_->addAction(Q(name), this, [this, index] { PickPlace(index); });
+    }
+    choices_->popup(placeList_->mapToGlobal(QPoint(0, placeList_->height())));
 }
 
 const files::PlaceLists& LocationWindow::Lists() {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/SettingsModel.h"
 #include "files/PlaceByName.h"
@@ -13,6 +14,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 
 namespace corvane::ui {
@@ -37,6 +39,11 @@ public:
     void ShowCurrentLocation();
     // Picks list entry `index` (from 0) as a click in the list does.
     void PickPlace(int index);
+    // Enter on a typed name that is not one of the list's: looks for it as
+    // the place finder does. One place fitting is picked, several (or, for
+    // none, the closest names) are offered as choices. False when the name
+    // is the list's own (or nothing is typed), which the list picks itself.
+    bool SearchTypedName();
 
 signals:
     void redrawRequested();
@@ -46,6 +53,7 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildWidgets();
@@ -59,6 +67,7 @@ private:
     void ShowZoneAndTidesOf(const std::string& placeName, const ZoneChoice& zone);
     void AcceptChanges();
     void Refuse(const QString& message, QWidget* focus);
+    void OfferChoices(const QString& heading, const std::vector<std::string>& names);
 
     SettingsModel& settings_;
     std::string tideProgram_;
@@ -89,6 +98,7 @@ private:
     QLabel* stationName_ = nullptr;
     QLineEdit* shortNameEdit_ = nullptr;
     QPushButton* okButton_ = nullptr;
+    QMenu* choices_ = nullptr;
 };
 
 }  // namespace corvane::ui

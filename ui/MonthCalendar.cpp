@@ -182,7 +182,7 @@ QString MonthCalendar::SpokenDay(int cell) const {
     if (categoryName_) {
         if (const QString category = categoryName_(cell); !category.isEmpty()) parts << category;
     }
-    if (const std::optional<Phase> phase = PhaseOnDay(drawnMonth_.Phases.phases, day)) parts << PhaseNameText(*phase);
+    if (const std::optional<Phase> phase = PhaseOnDay(drawnMonth_.Phases.Slots, day)) parts << PhaseNameText(*phase);
     return parts.join(QStringLiteral(", "));
 }
 

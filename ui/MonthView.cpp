@@ -48,7 +48,7 @@ PhaseStrip::Slots PhaseSlotsOf(const MonthPrediction& month, const LocalDate& to
     const bool todaysMonth = month.Year == today.Year && month.Month == today.Month;
     PhaseStrip::Slots views;
     for (std::size_t j = 1; j < views.size(); ++j) {
-        const std::optional<MonthPhase>& phase = month.Phases.phases[j - 1];
+        const std::optional<MonthPhase>& phase = month.Phases.Slots[j - 1];
         PhaseSlotView& view = views[j];
         if (!phase) continue;
         view.dayText = QStringLiteral("%1").arg(phase->local.Day, 2, 10, QLatin1Char('0'));

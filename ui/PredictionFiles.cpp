@@ -15,7 +15,7 @@
 #include "files/PredictionSettingsFile.h"
 #include "files/qt/CalendarSheet.h"
 #include "files/qt/PrintedSheet.h"
-#include "format/CalendarPage.h"
+#include "format/CalendarPageOfMonth.h"
 #include "format/TableTides.h"
 #include "ui/BusyPointer.h"
 #include "ui/Desktop.h"

@@ -1,10 +1,13 @@
 // The module behind ui/Printing.h, built as a shared module linked to
 // QtPrintSupport.
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -34,6 +37,21 @@ bool ChoosePrinter(QWidget* parent, QPrinter& printer, files::PrintLayout& layou
     column->addWidget(calendar);
     column->addStretch();
     dialog.setOptionTabs({choice});
+    // The dialog opens with its options folded away behind "Options >>"; the
+    // layout is a choice every print needs, so they open unfolded...
+    // The button is found by its caption in Qt's own translation.
+    static constexpr const char* kFoldedOptions = "&Options >>";
+    const QString folded = QCoreApplication::translate("QPrintDialog", kFoldedOptions);
+    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        if (button->text() == folded) button->click();
+    }
+    // ... and on the layout's tab.
+    for (QWidget* holder = choice->parentWidget(); holder; holder = holder->parentWidget()) {
+        if (auto* tabs = qobject_cast<QTabWidget*>(holder)) {
+            tabs->setCurrentWidget(choice);
+            break;
+        }
+    }
     if (dialog.exec() != QDialog::Accepted) return false;
     layout = calendar->isChecked() ? files::PrintLayout::Calendar : files::PrintLayout::Sheet;
     return true;

@@ -20,6 +20,7 @@
 #include "solunar/DayInZone.h"
 #include "solunar/SolunarReport.h"
 #include "ui/ActivityBar.h"
+#include "ui/BackgroundTides.h"
 #include "ui/Desktop.h"
 #include "ui/DialogKeys.h"
 #include "ui/HoverClickFilter.h"
@@ -31,7 +32,6 @@
 #include "ui/ReportGenerator.h"
 #include "ui/SolunarBarTwips.h"
 #include "ui/TideCurveView.h"
-#include "ui/TideRunner.h"
 #include "ui/WindowPlacement.h"
 
 namespace corvane::ui {
@@ -60,14 +60,13 @@ void SetRowColour(QLabel* label, const QColor& colour) {
 }  // namespace
 
 SolunarEffectWindow::SolunarEffectWindow(SettingsModel& settings, const CalendarModel& calendar, std::string tideProgram,
-                                         Desktop& desktop, const std::filesystem::path& writableFolder, QWidget* parent,
-                                         int tideTimeoutMs)
+                                         Desktop& desktop, QWidget* parent, int tideTimeoutMs)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       settings_(settings),
       calendar_(calendar),
       tideProgram_(std::move(tideProgram)),
       desktop_(desktop),
-      runner_(new TideRunner(writableFolder, this, tideTimeoutMs)),
+      tides_(new BackgroundTides(this, std::chrono::milliseconds(tideTimeoutMs))),
       hover_(new HoverClickFilter(this)) {
     setObjectName(QStringLiteral("LunarInfo"));
     setWindowTitle(tr("Solunar Effect"));
@@ -82,7 +81,7 @@ SolunarEffectWindow::SolunarEffectWindow(SettingsModel& settings, const Calendar
     connect(hover_, &HoverClickFilter::clicked, this, [this](QWidget* widget) {
         if (widget == tideDescription_) ShowTideError();
     });
-    connect(runner_, &TideRunner::answered, this, &SolunarEffectWindow::ShowTideAnswer);
+    connect(tides_, &BackgroundTides::answered, this, &SolunarEffectWindow::ShowTideAnswer);
 
     // Loading: the shift now, the period lengths at the first activation.
     const QSignalBlocker blocker(shift_);
@@ -93,7 +92,7 @@ SolunarEffectWindow::SolunarEffectWindow(SettingsModel& settings, const Calendar
 
 SolunarEffectWindow::~SolunarEffectWindow() = default;
 
-bool SolunarEffectWindow::IsTideRunning() const { return runner_->IsRunning(); }
+bool SolunarEffectWindow::IsTideRunning() const { return tides_->IsRunning(); }
 
 void SolunarEffectWindow::BuildWidgets() {
     activityFrame_ = BuildActivityFrame();
@@ -547,18 +546,18 @@ void SolunarEffectWindow::RefreshTides() {
     // Kept before the start, so that a failed run is not repeated until an input changes.
     tideQueryKey_ = key;
     if (!reachable) {
-        runner_->Cancel();
+        tides_->Cancel();
         ClearTideTable(Q(NearbyStationText(std::nullopt)));
         return;
     }
     const std::string status = solunar::TideStatusWithoutRun(tideProgram_, query.Date.Year);
     if (!status.empty()) {
-        runner_->Cancel();  // a run still going answers an earlier day
+        tides_->Cancel();  // a run still going answers an earlier day
         ClearTideTable(Q(status));
         return;
     }
     ClearTideTable(QString::fromLatin1(solunar::kGettingInformation));
-    runner_->Start(tideProgram_, query, settings_.Values().Zone);
+    tides_->Start(tideProgram_, query, settings_.Values().Zone);
 }
 
 void SolunarEffectWindow::ClearTideTable(const QString& desc) {
@@ -572,7 +571,7 @@ void SolunarEffectWindow::ClearTideTable(const QString& desc) {
 }
 
 void SolunarEffectWindow::ShowTideAnswer(const solunar::TideAnswer& ranAnswer) {
-    // The runner gives the rows on the clock of their instants and the curve
+    // The run gives the rows on the clock of their instants and the curve
     // in real time.
     const solunar::TideAnswer& answer = ranAnswer;
     const solunar::TideTable& table = answer.table;

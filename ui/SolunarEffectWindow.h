@@ -29,13 +29,13 @@ class QToolButton;
 namespace corvane::ui {
 
 class ActivityBar;
+class BackgroundTides;
 class Desktop;
 class HoverClickFilter;
 class KeyedStatusBar;
 class RangeGauge;
 class ReportGenerator;
 class TideCurveView;
-class TideRunner;
 
 // The "Solunar Effect" window: the selected day's activity periods on a
 // 24-hour bar with the sunrise and sunset, the period lengths and the
@@ -48,11 +48,9 @@ class SolunarEffectWindow final : public QWidget {
 public:
     static constexpr int kButtonRestoreMs = 1000;
 
-    // tideProgram is in double quotes, empty when not installed; writableFolder
-    // receives its answer.
+    // tideProgram is in double quotes, empty when not installed.
     SolunarEffectWindow(SettingsModel& settings, const CalendarModel& calendar, std::string tideProgram,
-                        Desktop& desktop, const std::filesystem::path& writableFolder, QWidget* parent = nullptr,
-                        int tideTimeoutMs = solunar::kTideTimeoutMs);
+                        Desktop& desktop, QWidget* parent = nullptr, int tideTimeoutMs = solunar::kTideTimeoutMs);
     ~SolunarEffectWindow() override;
 
     // Runs on every activation and after every change of the period controls.
@@ -123,7 +121,7 @@ private:
     const CalendarModel& calendar_;
     std::string tideProgram_;
     Desktop& desktop_;
-    TideRunner* runner_;
+    BackgroundTides* tides_;
     HoverClickFilter* hover_;
 
     solunar::TideQueryKey tideQueryKey_;

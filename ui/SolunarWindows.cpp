@@ -13,7 +13,6 @@ SolunarWindows::SolunarWindows(MainWindow& main, SettingsModel& settings, Deskto
       main_(main),
       settings_(settings),
       desktop_(desktop),
-      writableFolder_(folders.writableFolder),
       dataFolder_(folders.dataFolder),
       report_(new ReportGenerator(main, desktop, folders, this)) {}
 
@@ -38,8 +37,7 @@ void SolunarWindows::SunMoonShown(SolunarInfoWindow& sunMoon) {
 void SolunarWindows::ShowSolunarEffect() {
     if (!sunMoon_) return;
     if (!effect_) {
-        effect_ = new SolunarEffectWindow(settings_, main_.Calendar(), main_.TideProgram(), desktop_, writableFolder_,
-                                          &main_);
+        effect_ = new SolunarEffectWindow(settings_, main_.Calendar(), main_.TideProgram(), desktop_, &main_);
         effect_->SetReportGenerator(report_);
         effect_->SetPlaceListFolder(dataFolder_);
         connect(&main_, &MainWindow::exiting, effect_, &QWidget::close);

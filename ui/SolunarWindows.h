@@ -19,8 +19,8 @@ class MainWindow;
 class SolunarWindows final : public QObject {
     Q_OBJECT
 public:
-    // The writable folder receives the tide program's answers and the
-    // reports; the report templates come from either folder.
+    // The writable folder receives the reports; the report templates come
+    // from either folder.
     SolunarWindows(MainWindow& main, SettingsModel& settings, Desktop& desktop, const InstallFolders& folders);
 
     // The Sun and Moon window has been opened or shown on another day.
@@ -32,7 +32,6 @@ private:
     MainWindow& main_;
     SettingsModel& settings_;
     Desktop& desktop_;
-    std::filesystem::path writableFolder_;
     std::filesystem::path dataFolder_;
     ReportGenerator* report_;
     QPointer<SolunarInfoWindow> sunMoon_;

@@ -32,7 +32,7 @@ class WindowCoordinator final : public QObject {
     Q_OBJECT
 public:
     // Read-only data files and the help pages come from the data folder; the
-    // tide program answers in the writable one.
+    // reports and the journal go to the writable one.
     WindowCoordinator(MainWindow& main, SettingsModel& settings, Desktop& desktop, const InstallFolders& folders);
 
     PlaceWindows& Places() const { return *places_; }

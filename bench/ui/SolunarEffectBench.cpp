@@ -1,6 +1,5 @@
 #include <QEventLoop>
 #include <benchmark/benchmark.h>
-#include <filesystem>
 
 #include "bench/ui/OffscreenApplication.h"
 #include "core/SettingKeys.h"
@@ -28,9 +27,8 @@ void BM_SolunarEffectRefreshWithTides(benchmark::State& run) {
     CalendarModel calendar(settings, desktop);
     calendar.ShowMonth(2006, 3);
     calendar.SelectDay(15);
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "corvane-solunar-effect-bench";
     SolunarInfoWindow sunMoon(settings, calendar, desktop);
-    SolunarEffectWindow effect(settings, calendar, "\"" CORVANE_TIDE_PROGRAM "\"", desktop, folder);
+    SolunarEffectWindow effect(settings, calendar, "\"" CORVANE_TIDE_PROGRAM "\"", desktop);
     sunMoon.show();
     effect.show();
 
@@ -45,7 +43,6 @@ void BM_SolunarEffectRefreshWithTides(benchmark::State& run) {
         loop.exec();
         effect.repaint();
     }
-    std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_SolunarEffectRefreshWithTides)->Unit(benchmark::kMillisecond);
 

@@ -6,10 +6,12 @@
 
 #include "Places.h"
 #include "astro/TimeAngle.h"
-#include "astro/TimeText.h"
+#include "format/SkyTexts.h"
 
 namespace corvane::astro {
 namespace {
+
+using format::CompassPoint;
 
 using test::kSydney;
 using test::kSydneySummerTime;

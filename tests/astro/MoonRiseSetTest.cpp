@@ -7,10 +7,12 @@
 #include "Places.h"
 #include "astro/HorizonSearch.h"
 #include "astro/TimeAngle.h"
-#include "astro/TimeText.h"
+#include "format/SkyTexts.h"
 
 namespace corvane::astro {
 namespace {
+
+using format::MoonEventText;
 
 TEST(MoonRiseSet, PublishedExamples) {
     const struct {

@@ -5,10 +5,13 @@
 #include <array>
 
 #include "Places.h"
-#include "astro/TimeText.h"
+#include "format/SkyTexts.h"
 
 namespace corvane::astro {
 namespace {
+
+using format::SunEventText;
+using format::FormatTruncatedHoursMinutes;
 
 using test::kBavaria;
 using test::kNorthCape;
@@ -41,6 +44,11 @@ TEST(SunPosition, SunAtTheZenithFacesTheEquatorSide) {
     // Places and seconds where the sun passes within 0.002 degrees of the zenith.
     EXPECT_EQ(SunAzimuth(Place{23.441, 0, {0, false}}, {2006, 6, 21}, 0, 0, 43305), 180);
     EXPECT_EQ(SunAzimuth(Place{-23.440, 0, {0, false}}, {2006, 12, 21}, 0, 0, 43083), 0);
+}
+
+// The sun's transit as the window shows it.
+std::string SolarNoonText(const Place& place, LocalDate date) {
+    return FormatTruncatedHoursMinutes(SolarNoonHours(place, date));
 }
 
 TEST(SolarNoon, LocalTimeOfTransit) {

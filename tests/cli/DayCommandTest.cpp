@@ -30,20 +30,41 @@ DayRun Day(std::vector<std::string> args) {
 
 }  // namespace
 
+// The captions as they always were, the place and zone beside them even for
+// a fixed offset, and the values for programs.
 TEST(DayCommand, JsonOfTheWorkedExample) {
     const DayRun run = Day({"2006-03-15", "--lat", "-33.8667", "--lon", "151.2167", "--zone", "+10:00", "--dst", "0",
                             "--hemisphere", "S", "--time", "12:00", "--json"});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out,
-              R"({"date":"2006-03-15","sun":{"rise":"05:54","set":"18:14","transit":"12:04","civil_rise":"05:29",)"
-              R"("civil_set":"18:39","nautical_rise":"05:00","nautical_set":"19:08","astro_rise":"04:30",)"
-              R"("astro_set":"19:38","altitude":"58.37","azimuth":"2.00","direction":"N"},)"
-              R"("moon":{"rise":"18:23","set":"05:48","transit":"- - - -","altitude":"-58.62","azimuth":"184.55",)"
-              R"("direction":"S","age":"Age 15 days","phase":"Full","distance":"404,692 kms","picture":14},)"
-              R"("solunar":{"major1":"11:10 - 13:10","major2":"No Moon","minor1":"05:18 - 06:18",)"
-              R"("minor2":"17:53 - 18:53"},"tidal_range":{"text":"Maximum Tidal Range","gauge":7}})"
-              "\n");
     EXPECT_TRUE(run.err.empty());
+    ASSERT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1);
+    const nlohmann::json day = nlohmann::json::parse(run.out);
+    const nlohmann::json captions = nlohmann::json::parse(
+        R"({"date":"2006-03-15","sun":{"rise":"05:54","set":"18:14","transit":"12:04","civil_rise":"05:29",)"
+        R"("civil_set":"18:39","nautical_rise":"05:00","nautical_set":"19:08","astro_rise":"04:30",)"
+        R"("astro_set":"19:38","altitude":"58.37","azimuth":"2.00","direction":"N"},)"
+        R"("moon":{"rise":"18:23","set":"05:48","transit":"- - - -","altitude":"-58.62","azimuth":"184.55",)"
+        R"("direction":"S","age":"Age 15 days","phase":"Full","distance":"404,692 kms","picture":14},)"
+        R"("solunar":{"major1":"11:10 - 13:10","major2":"No Moon","minor1":"05:18 - 06:18",)"
+        R"("minor2":"17:53 - 18:53"},"tidal_range":{"text":"Maximum Tidal Range","gauge":7}})");
+    for (const auto& [key, value] : captions.items()) {
+        if (!value.is_object()) {
+            EXPECT_EQ(day[key], value) << key;
+            continue;
+        }
+        for (const auto& [field, caption] : value.items()) EXPECT_EQ(day[key][field], caption) << key << "." << field;
+    }
+    EXPECT_EQ(day["place"], (nlohmann::json{{"name", "Sydney, Australia"}, {"lat", -33.8667}, {"lon", 151.2167},
+                                            {"hemisphere", "S"}}));
+    EXPECT_EQ(day["zone"], (nlohmann::json{{"name", nullptr}, {"offset", "+10:00"}}));
+    EXPECT_EQ(day["sun"]["rise_at"], "2006-03-15T05:54+10:00");
+    EXPECT_EQ(day["sun"]["transit_at"], "2006-03-15T12:04+10:00");
+    EXPECT_EQ(day["moon"]["transit_at"], nullptr);
+    EXPECT_EQ(day["moon"]["age_days"], 15);
+    EXPECT_EQ(day["moon"]["distance_km"], 404692);
+    EXPECT_EQ(day["solunar"]["major1_at"],
+              (nlohmann::json{{"start", "2006-03-15T11:10+10:00"}, {"end", "2006-03-15T13:10+10:00"}}));
+    EXPECT_EQ(day["solunar"]["major2_at"], nullptr);
 }
 
 TEST(DayCommand, TakesWhatIsNotGivenFromTheStore) {
@@ -183,9 +204,11 @@ TEST(DayCommand, SolunarPeriodLengthsAndShift) {
     // moonset 06:28, moonrise 18:49.
     const std::vector<std::string> london{"2006-03-15", "--lat", "51.5", "--lon", "0", "--zone", "+00:00",
                                           "--dst", "0", "--time", "12:00", "--json"};
+    // The captions alone.
     const auto solunarOf = [](const DayRun& run) {
-        const std::size_t begin = run.out.find(R"("solunar")");
-        return run.out.substr(begin, run.out.find(R"(,"tidal_range")") - begin);
+        nlohmann::json periods = nlohmann::json::parse(run.out)["solunar"];
+        for (const char* kind : {"major1_at", "major2_at", "minor1_at", "minor2_at"}) periods.erase(kind);
+        return R"("solunar":)" + periods.dump();
     };
 
     MemorySettingsStore store;
@@ -205,6 +228,8 @@ TEST(DayCommand, SolunarPeriodLengthsAndShift) {
     std::vector<std::string> given = london;
     given.insert(given.end(), {"--major", "9", "--minor", "5", "--shift", "-1"});
     EXPECT_EQ(solunarOf(Day(given)), expected);
+    EXPECT_EQ(nlohmann::json::parse(run.out)["solunar"]["major2_at"],
+              (nlohmann::json{{"start", "2006-03-15T22:33+00:00"}, {"end", "2006-03-16T00:48+00:00"}}));
 
     // A stored value out of range is held at the nearest end, as the window's controls would.
     settings::Write(store, settings::kActivityMajorPeriod, "40");

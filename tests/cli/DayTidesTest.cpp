@@ -15,6 +15,7 @@
 #include "solunar/TideRunner.h"
 #include "core/CompanionPrograms.h"
 #include "core/SettingsStore.h"
+#include "tests/support/ProcessEnded.h"
 
 using namespace corvane;
 
@@ -255,7 +256,7 @@ TEST(DayTides, ASpanGivesEachDaysOwnTable) {
         for (int day = 0; day < c.days; ++day) {
             const LocalDate date = c.first.PlusDays(day);
             ExpectSameTable(span[static_cast<std::size_t>(day)],
-                            solunar::RunDayTides(c.location, date, zone, program).table, date);
+                            solunar::RunDayTides(c.location, date, zone, program).answer.table, date);
         }
         EXPECT_FALSE(span.front().rows.empty()) << c.location;
     }
@@ -302,16 +303,7 @@ TEST(DayTides, AHangingTideProgramStallsASpanOnlyOnce) {
     pid_t child = 0;
     ASSERT_TRUE(pidText >> child);
     fs::remove(pidFile);
-    const fs::path state = "/proc/" + std::to_string(child) + "/stat";
-    for (int wait = 0; wait < 200 && fs::exists(state); ++wait) {
-        std::ifstream stat(state);
-        std::string pid, name, status;
-        if (stat >> pid >> name >> status && status == "Z") break;  // ended; its new parent has yet to reap it
-        ::usleep(50000);
-    }
-    std::ifstream stat(state);
-    std::string pid, name, status;
-    EXPECT_TRUE(!(stat >> pid >> name >> status) || status == "Z") << "the tide program's child still runs";
+    EXPECT_TRUE(ProcessEnded(child)) << "the tide program's child still runs";
 }
 
 // The day of the JSON test above in every table format: its four tides, and

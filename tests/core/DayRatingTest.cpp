@@ -27,12 +27,12 @@ struct Rated {
 Rated RateWithSources(int year, int month, int days, const std::vector<Event>& events, const char* timing,
                       const PhaseSettings& settings = kDefaults, bool nextAvailable = true) {
     MonthPhaseList list;
-    list.nextMonthAvailable = nextAvailable;
+    list.NextMonthAvailable = nextAvailable;
     for (std::size_t i = 0; i < events.size(); ++i) {
         const Event& e = events[i];
         const DateTime local{e.month < month ? year + 1 : year, e.month, e.day, e.hour, e.minute};
         const PhaseTiming phaseTiming = std::string_view(timing) == "Y" ? PhaseTiming::On : PhaseTiming::Off;
-        list.phases[i] = MonthPhase{{*PhaseOfLetter(e.letter), InstantOf(local)}, local, e.month != month,
+        list.Slots[i] = MonthPhase{{*PhaseOfLetter(e.letter), InstantOf(local)}, local, e.month != month,
                                     ShiftOfPhaseTime(local, phaseTiming)};
     }
     const DayRatings ratings = CreateMoonPhasePredictions(list, days, settings);

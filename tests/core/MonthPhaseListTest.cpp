@@ -28,7 +28,7 @@ std::string Entry(const std::optional<MonthPhase>& phase) {
 
 std::vector<std::string> Entries(const MonthPhaseList& list) {
     std::vector<std::string> entries;
-    for (const std::optional<MonthPhase>& phase : list.phases) entries.push_back(Entry(phase));
+    for (const std::optional<MonthPhase>& phase : list.Slots) entries.push_back(Entry(phase));
     return entries;
 }
 
@@ -70,17 +70,17 @@ TEST(GetFullMoonDay, ConvertsToLocalTimeAndAppendsTheEventAfterTheMonth) {
     for (const Case& c : cases) {
         const MonthPhaseList list = PhasesOf(c.month, c.year, HoursEast(c.hoursEast));
         EXPECT_EQ(Entries(list), c.slots) << c.what;
-        EXPECT_EQ(list.nextMonthAvailable, c.nextAvailable) << c.what;
+        EXPECT_EQ(list.NextMonthAvailable, c.nextAvailable) << c.what;
     }
 }
 
 TEST(GetFullMoonDay, TheMonthBeforeTheLastYearStillGetsItsNextPhase) {
-    EXPECT_TRUE(PhasesOf(12, 2049, HoursEast(0), 2050).nextMonthAvailable);
+    EXPECT_TRUE(PhasesOf(12, 2049, HoursEast(0), 2050).NextMonthAvailable);
     for (int month = 1; month <= 11; ++month) {
         const MonthPhaseList list = PhasesOf(month, 2100, HoursEast(0), 2100);
-        EXPECT_TRUE(list.nextMonthAvailable) << month;
+        EXPECT_TRUE(list.NextMonthAvailable) << month;
         const auto ofMonth = [&](int m) {
-            return std::count_if(list.phases.begin(), list.phases.end(), [&](const std::optional<MonthPhase>& phase) {
+            return std::count_if(list.Slots.begin(), list.Slots.end(), [&](const std::optional<MonthPhase>& phase) {
                 return phase && phase->local.Month == m;
             });
         };
@@ -92,8 +92,8 @@ TEST(GetFullMoonDay, TheMonthBeforeTheLastYearStillGetsItsNextPhase) {
 
 TEST(GetFullMoonDay, LastYearEndsTheNextMonthLookup) {
     const MonthPhaseList list = PhasesOf(12, 2050, HoursEast(0), 2050);
-    EXPECT_FALSE(list.nextMonthAvailable);
-    EXPECT_EQ(list.phases[3]->local.Month, 12);
+    EXPECT_FALSE(list.NextMonthAvailable);
+    EXPECT_EQ(list.Slots[3]->local.Month, 12);
 }
 
 TEST(GetFullMoonDay, PhaseTimingShiftsByTheSideOfNoon) {
@@ -114,16 +114,16 @@ TEST(GetFullMoonDay, OnlyAnEventOutsideTheMonthIsTheOneAfterIt) {
     // West of Greenwich March's first event moves into February and nothing
     // follows it in the list: all four slots lie in the month.
     const MonthPhaseList list = PhasesOf(2, 2012, HoursEast(-5));
-    ASSERT_TRUE(list.phases[3]);
-    EXPECT_EQ(list.phases[3]->event.phase, Phase::First);
-    EXPECT_FALSE(list.phases[3]->afterMonth);
-    EXPECT_EQ(list.phases[3]->local.Day, 29);
-    EXPECT_FALSE(list.phases[4]);
+    ASSERT_TRUE(list.Slots[3]);
+    EXPECT_EQ(list.Slots[3]->event.phase, Phase::First);
+    EXPECT_FALSE(list.Slots[3]->afterMonth);
+    EXPECT_EQ(list.Slots[3]->local.Day, 29);
+    EXPECT_FALSE(list.Slots[4]);
     // March 2006 at +10:00: the fifth slot is April's First Quarter.
     const MonthPhaseList march = PhasesOf(3, 2006, HoursEast(10), PhaseTable::kLastYear, PhaseTiming::On);
-    EXPECT_TRUE(march.phases[4]->afterMonth);
-    EXPECT_EQ(march.phases[4]->shift, WindowShift::DayLater);
-    EXPECT_EQ(march.phases[0]->shift, WindowShift::DayEarlier);
+    EXPECT_TRUE(march.Slots[4]->afterMonth);
+    EXPECT_EQ(march.Slots[4]->shift, WindowShift::DayLater);
+    EXPECT_EQ(march.Slots[0]->shift, WindowShift::DayEarlier);
 }
 
 TEST(GetFullMoonDay, EachPhaseOfAMonthAcrossAChangeKeepsItsOwnOffset) {

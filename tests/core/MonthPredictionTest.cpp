@@ -38,7 +38,7 @@ TEST(PredictMonth, WorkedExampleMarch2006) {
     EXPECT_EQ(month.DaysInMonth, 31);
     EXPECT_EQ(month.FirstWeekday, 4);
     EXPECT_EQ(Categories(month), "2233444433221112233444443322122");
-    const MonthPhases& phases = month.Phases.phases;
+    const MonthPhases& phases = month.Phases.Slots;
     EXPECT_EQ(phases[0]->event.phase, Phase::First);
     EXPECT_EQ(phases[0]->local, (DateTime{2006, 3, 7, 6, 16, 0}));
     EXPECT_FALSE(phases[0]->afterMonth);

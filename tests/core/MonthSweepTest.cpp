@@ -31,8 +31,8 @@ private:
 
 void AddMonth(const MonthPrediction& p, Digest& digest) {
     for (const int value : {p.Year, p.Month, p.DaysInMonth, p.FirstWeekday, p.MoonAgeAtMonthStart}) digest.Add(value);
-    digest.Add(p.Phases.nextMonthAvailable);
-    for (const std::optional<MonthPhase>& phase : p.Phases.phases) {
+    digest.Add(p.Phases.NextMonthAvailable);
+    for (const std::optional<MonthPhase>& phase : p.Phases.Slots) {
         if (!phase) {
             digest.Add(-1);
             continue;

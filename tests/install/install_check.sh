@@ -50,7 +50,7 @@ expected=(
 for file in CREDITS LICENSE WXTIDE32.DAT station-details.tsv location.csv tides-worldwide.tcd \
   solunar_info_report.template solunar_report.template examples/levels.json help.css index.html \
   maindisplay.html timezone.html hemisphere.html location.html phasecategories.html phasesettings.html \
-  phasetimings.html solunareffect.html reports.html tides.html glossary.html; do
+  phasetimings.html solunareffect.html reports.html tides.html glossary.html journal.html; do
   expected+=("share/corvane/$file")
 done
 for language in de es fr pt_BR; do expected+=("share/corvane/translations/corvane_$language.qm"); done

@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include "core/ZoneInForce.h"
 #include "solunar/TideDay.h"
 #include "solunar/TideLevels.h"
@@ -119,23 +116,6 @@ TEST(ReadTideLevels, KeepsOnlyLevelsWithinTheRunInOrder) {
 
 const ZoneChoice kSydneyFixed = FixedZone({600, false});
 
-// The answer of an earlier run must never be read as this run's.
-TEST(TideRunFiles, AStaleAnswerIsRemovedBeforeTheStart) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "corvane-tide-run-test";
-    std::filesystem::create_directories(folder);
-    const TideRunFiles files = TideRunFilesIn(folder);
-    std::ofstream(files.textFile) << "Old Station,1,2\r\nh\r\n2006,3,15,6,12,1.5,H\r\n";
-    std::ofstream(files.levelsFile) << "Minutes,Height (m)\r\n0,1\r\n";
-    ASSERT_EQ(ReadTideAnswer(files, {2006, 3, 15}, ZoneInForce(kSydneyFixed)).table.WxtideDesc, "Old Station");
-
-    ASSERT_TRUE(RemoveTideOutput(files));
-    const TideAnswer answer = ReadTideAnswer(files, {2006, 3, 15}, ZoneInForce(kSydneyFixed));
-    EXPECT_EQ(answer.table.WxtideDesc, kNoInformation);
-    EXPECT_TRUE(answer.table.rows.empty());
-    EXPECT_TRUE(answer.curve.levels.empty());
-    std::filesystem::remove_all(folder);
-}
-
 namespace {
 
 // The split as a day's run is asked: from the first day's midnight, in the
@@ -152,17 +132,11 @@ std::optional<std::vector<std::optional<std::string>>> Split(const std::string& 
 // The day the clocks go back at Brest lasts 25 hours: its curve runs 1500
 // real minutes of the two days' levels asked, with the change an hour after
 // the day's third.
-TEST(TideRunFiles, AClockChangeDaysCurveRunsItsRealHours) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "corvane-tide-run-change-test";
-    std::filesystem::create_directories(folder);
-    const TideRunFiles files = TideRunFilesIn(folder);
-    std::ofstream(files.textFile) << "Brest, France,1,2\r\n" << kHeading << "2026,10,25,03,30,6.5,H\r\n";
-    {
-        std::ofstream levels(files.levelsFile);
-        levels << "Minutes,Height (m)\r\n";
-        for (int minute = 0; minute <= 2880; minute += 10) levels << minute << ",1.0\r\n";
-    }
-    const TideAnswer answer = ReadTideAnswer(files, {2026, 10, 25}, ZoneInForce({"Europe/Paris", {}}));
+TEST(ReadTideAnswer, AClockChangeDaysCurveRunsItsRealHours) {
+    const std::string text = std::string("Brest, France,1,2\r\n") + kHeading + "2026,10,25,03,30,6.5,H\r\n";
+    std::string levels = "Minutes,Height (m)\r\n";
+    for (int minute = 0; minute <= 2880; minute += 10) levels += std::to_string(minute) + ",1.0\r\n";
+    const TideAnswer answer = ReadTideAnswer(text, levels, {2026, 10, 25}, ZoneInForce({"Europe/Paris", {}}));
     ASSERT_EQ(answer.table.rows.size(), 1u);
     EXPECT_EQ(answer.table.rows[0].TimeLabel, "02:30") << "after the change: CET";
     EXPECT_EQ(answer.curve.DayMinutes, 1500);
@@ -170,7 +144,18 @@ TEST(TideRunFiles, AClockChangeDaysCurveRunsItsRealHours) {
     ASSERT_EQ(answer.curve.Shifts.size(), 1u);
     EXPECT_EQ(answer.curve.Shifts[0].RealMinute, 180);
     EXPECT_EQ(answer.curve.Shifts[0].ShiftMinutes, -60);
-    std::filesystem::remove_all(folder);
+}
+
+// Without a text there is no information, whatever levels came; an ERROR
+// line is shown whole.
+TEST(ReadTideAnswer, NoTextOrAnErrorLine) {
+    const ZoneInForce sydney(kSydneyFixed);
+    const TideAnswer none = ReadTideAnswer(std::nullopt, "Minutes,Height (m)\r\n0,1\r\n", {2006, 3, 15}, sydney);
+    EXPECT_EQ(none.table.WxtideDesc, kNoInformation);
+    EXPECT_TRUE(none.table.rows.empty());
+    const TideAnswer error = ReadTideAnswer("ERROR: no station \"X\"\r\n", std::nullopt, {2006, 3, 15}, sydney);
+    EXPECT_EQ(error.table.WxtideDesc, "ERROR: no station \"X\"");
+    EXPECT_TRUE(error.curve.levels.empty());
 }
 
 // A three-day answer from midnight on 14 March: each day's events from its

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "tests/tide/InstalledDatabase.h"
-#include "tide/CivilTime.h"
+#include "tide/EpochSeconds.h"
 #include "tide/EventFinder.h"
 #include "tide/HarmonicSynthesis.h"
 #include "tide/TideDatabase.h"

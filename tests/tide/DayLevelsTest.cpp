@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "tests/tide/InstalledDatabase.h"
-#include "tide/CivilTime.h"
+#include "tide/EpochSeconds.h"
 #include "tide/HarmonicSynthesis.h"
 #include "tide/TidePrediction.h"
 

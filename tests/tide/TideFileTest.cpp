@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tide/CivilTime.h"
+#include "tide/EpochSeconds.h"
 
 namespace corvane::tide {
 namespace {

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tide/CivilTime.h"
+#include "tide/EpochSeconds.h"
 #include "tide/DayLevels.h"
 #include "tide/HarmonicSynthesis.h"
 #include "tide/TideDatabase.h"

@@ -6,9 +6,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <fstream>
 
 #include "core/SettingKeys.h"
 #include "format/PlaceTexts.h"
@@ -403,4 +405,54 @@ TEST_F(ZonedLocationTest, EscapeHidesAndStoresNothing) {
     QTest::keyClick(window, Qt::Key_Escape);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(Read(store, kLocationDesc, "unset"), "unset");
+}
+
+// A typed name the list does not hold is looked for as the place finder does:
+// one fitting place is picked, several are offered, none offers the closest.
+TEST_F(LocationWindowTest, EnterOnATypedNameFindsItAsPeopleTypeIt) {
+    const std::filesystem::path folder = FreshTestFolder("corvane-typed-places");
+    std::ofstream(folder / "location.csv") << "\"Brest, France\",483903,-44861,1,Europe/Paris\n"
+                                              "\"Newport, Wales\",515877,-29980,0,Europe/London\n"
+                                              "\"Newport, RI, USA\",414901,-713128,-5,America/New_York\n";
+    struct Case {
+        const char* typed;
+        std::vector<std::string> offered;  // empty: picked at once
+        const char* picked;
+    };
+    const Case cases[] = {
+        {"  brest ", {}, "Brest, France"},
+        {"newport", {"Newport, Wales", "Newport, RI, USA"}, "Newport, RI, USA"},
+        {"Nwport", {"Newport, Wales", "Newport, RI, USA", "Brest, France"}, "Newport, Wales"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Open(false, folder);
+        List()->setFocus();
+        QTest::keyClicks(List()->lineEdit(), c.typed);
+        // Enter searches: the window stays open and stores nothing.
+        QTest::keyClick(List()->lineEdit(), Qt::Key_Return);
+        ASSERT_FALSE(window.isNull());
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(Read(store, kLocationDesc, "unset"), "unset");
+        auto* choices = window->findChild<QMenu*>("PlaceChoices");
+        if (c.offered.empty()) {
+            EXPECT_TRUE(choices == nullptr);
+        } else {
+            ASSERT_TRUE(choices != nullptr);
+            EXPECT_TRUE(choices->isVisible());
+            std::vector<std::string> offered;
+            QAction* chosen = nullptr;
+            for (QAction* action : choices->actions()) {
+                if (action->isSeparator() || !action->isEnabled()) continue;
+                offered.push_back(action->text().toStdString());
+                if (offered.back() == c.picked) chosen = action;
+            }
+            EXPECT_EQ(offered, c.offered);
+            ASSERT_TRUE(chosen != nullptr);
+            chosen->trigger();
+        }
+        EXPECT_EQ(Text<QLineEdit>("LocationName"), c.picked);
+        delete window.data();
+    }
+    std::filesystem::remove_all(folder);
 }

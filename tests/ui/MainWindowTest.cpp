@@ -390,7 +390,7 @@ TEST_F(MainWindowTest, TheKeysChooseADayOpenItAndChangeMonthAndYear) {
 
 TEST_F(MainWindowTest, PhaseStripShowsEachSlotsDayPictureAndTimeOnHover) {
     StartAndDraw();
-    const MonthPhases& phases = window->Prediction().Phases.phases;
+    const MonthPhases& phases = window->Prediction().Phases.Slots;
     for (int j = 1; j <= PhaseStrip::kSlots; ++j) {
         const std::optional<MonthPhase>& phase = phases[static_cast<std::size_t>(j - 1)];
         const PhaseSlotView& view = Strip().Slot(j);
@@ -567,7 +567,7 @@ TEST_F(MainWindowTest, HemispherePanelTogglesStoresAndRedraws) {
     EXPECT_EQ(HemisphereName(settings->Values().Hemisphere), "Northern");
     QTest::qWait(kRedrawWaitMs);
     for (int j = 1; j <= PhaseStrip::kSlots; ++j) {
-        const std::optional<MonthPhase>& phase = window->Prediction().Phases.phases[static_cast<std::size_t>(j - 1)];
+        const std::optional<MonthPhase>& phase = window->Prediction().Phases.Slots[static_cast<std::size_t>(j - 1)];
         if (phase && phase->event.phase == Phase::First) { EXPECT_EQ(Strip().Slot(j).picture, report::MoonPicture::HalfLitRight); }
         if (phase && phase->event.phase == Phase::Last) { EXPECT_EQ(Strip().Slot(j).picture, report::MoonPicture::HalfLitLeft); }
     }
@@ -581,7 +581,7 @@ TEST_F(MainWindowTest, PhaseTimingPanelTogglesStoresAndRedrawsWithMarks) {
     EXPECT_EQ(window->StatusText(3), "<X>");
     EXPECT_EQ(keys::Read(store, keys::kPhaseTiming), "N");
     QTest::qWait(kRedrawWaitMs);
-    for (const std::optional<MonthPhase>& phase : window->Prediction().Phases.phases) {
+    for (const std::optional<MonthPhase>& phase : window->Prediction().Phases.Slots) {
         if (phase) {
             EXPECT_EQ(phase->shift, WindowShift::None);
         }
@@ -592,7 +592,7 @@ TEST_F(MainWindowTest, PhaseTimingPanelTogglesStoresAndRedrawsWithMarks) {
     EXPECT_EQ(keys::Read(store, keys::kPhaseTiming), "Y");
     QTest::qWait(kRedrawWaitMs);
     bool anyMark = false;
-    for (const std::optional<MonthPhase>& phase : window->Prediction().Phases.phases) {
+    for (const std::optional<MonthPhase>& phase : window->Prediction().Phases.Slots) {
         anyMark = anyMark || (phase && phase->shift != WindowShift::None);
     }
     EXPECT_TRUE(anyMark);

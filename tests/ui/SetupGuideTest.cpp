@@ -45,7 +45,7 @@ protected:
     report::MoonPicture FirstQuarterPicture() {
         auto* strip = main->findChild<PhaseStrip*>("MoonPhaseDay");
         for (int j = 1; j <= PhaseStrip::kSlots; ++j) {
-            const std::optional<MonthPhase>& phase = main->Prediction().Phases.phases[static_cast<std::size_t>(j - 1)];
+            const std::optional<MonthPhase>& phase = main->Prediction().Phases.Slots[static_cast<std::size_t>(j - 1)];
             if (phase && phase->event.phase == Phase::First) return strip->Slot(j).picture;
         }
         ADD_FAILURE() << "no first quarter on show";
@@ -179,7 +179,7 @@ TEST_F(SetupGuideTest, HemisphereStepTwiceReturnsToTheFirstValueAndRedrawsBothTi
 TEST_F(SetupGuideTest, TimingStepTwiceTurnsTimingOnAndOffWithTheMarks) {
     Start();
     const auto anyMark = [this] {
-        for (const std::optional<MonthPhase>& phase : main->Prediction().Phases.phases) {
+        for (const std::optional<MonthPhase>& phase : main->Prediction().Phases.Slots) {
             if (phase && phase->shift != WindowShift::None) return true;
         }
         return false;

@@ -27,6 +27,7 @@
 #include "ui/TideCurveView.h"
 #include "ui/MainWindow.h"
 #include "ui/WindowCoordinator.h"
+#include "tests/support/ProcessEnded.h"
 #include "tests/support/TestFolder.h"
 #include "tests/ui/ZonedPlaceLists.h"
 
@@ -83,7 +84,7 @@ protected:
         calendar->SelectDay(selected.Day);
         sunMoon = new SolunarInfoWindow(*settings, *calendar, desktop);
         sunMoon->show();
-        effect = new SolunarEffectWindow(*settings, *calendar, program, desktop, folder / "data", nullptr, timeoutMs);
+        effect = new SolunarEffectWindow(*settings, *calendar, program, desktop, nullptr, timeoutMs);
         effect->show();
         effect->Activate();
         return *effect;
@@ -290,18 +291,18 @@ TEST_F(SolunarEffectWindowTest, WithoutAProgramOrAfter2037NothingRuns) {
 // The answer of an earlier run is never read as this run's, whatever the
 // program does.
 TEST_F(SolunarEffectWindowTest, FailingSlowOrHangingProgramsGiveNoStaleAnswer) {
-    fs::create_directories(folder / "data");
-    const auto stale = [&] { std::ofstream(folder / "data" / "WXTIDE32.INF") << "Stale Station,1,2\r\nh\r\n"; };
-
-    stale();
-    Open(Program("exit 3"));
+    Open(Answering("Old Station,1,2\r\nh\r\n"));
     WaitForAnswer();
+    ASSERT_EQ(Text("WxtideDesc"), "Old Station");
+    Program("exit 3");
+    calendar->SelectDay(16);
+    ActivateAndWait();
     EXPECT_EQ(Text("WxtideDesc"), "No information available");
     delete effect.data();
     delete sunMoon.data();
 
     // A slow program: the window keeps working while it runs.
-    stale();
+    selected = LocalDate{2006, 3, 15};
     Open(Program("sleep 1; printf 'Slow Station,1,2\\r\\nh\\r\\n' > \"$out\""));
     EXPECT_TRUE(effect->IsTideRunning());
     Find<QScrollBar>("MajorScroll").setValue(10);
@@ -312,11 +313,43 @@ TEST_F(SolunarEffectWindowTest, FailingSlowOrHangingProgramsGiveNoStaleAnswer) {
     delete sunMoon.data();
 
     // A program that never finishes is ended after the timeout.
-    stale();
     Open(Program("exec sleep 60"), 300);
     WaitForAnswer();
     EXPECT_EQ(Text("WxtideDesc"), "No information available");
     EXPECT_FALSE(effect->IsTideRunning());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// A newer day while a run is still going: the older run is ended and its
+// answer never shown.
+TEST_F(SolunarEffectWindowTest, ANewerDayDropsTheAnswerOfARunStillGoing) {
+    Open(Program("case \"$*\" in\n*2006:03:15:*) sleep 1; printf 'Slow Station,1,2\\r\\nh\\r\\n' > \"$out\";;\n"
+                 "*) printf 'New Station,1,2\\r\\nh\\r\\n' > \"$out\";;\nesac"));
+    ASSERT_TRUE(effect->IsTideRunning());
+    for (int wait = 0; wait < 200 && Runs() == 0; ++wait) QTest::qWait(10);  // the slow run is under way
+    ASSERT_EQ(Runs(), 1);
+    calendar->SelectDay(16);
+    QSignalSpy shown(effect.data(), &SolunarEffectWindow::tidesShown);
+    effect->Activate();
+    ASSERT_TRUE(shown.wait(kAnswerWaitMs));
+    EXPECT_EQ(Text("WxtideDesc"), "New Station");
+    EXPECT_FALSE(shown.wait(1500)) << "the older run answered too";
+    EXPECT_EQ(Text("WxtideDesc"), "New Station");
+    EXPECT_EQ(Runs(), 2);
+}
+
+// Closing the window while the program hangs ends the program at once
+// instead of waiting for its time limit (here far beyond the test's).
+TEST_F(SolunarEffectWindowTest, ClosingEndsAHangingProgram) {
+    const fs::path pidFile = folder / "pid";
+    Open(Program("echo $$ > '" + pidFile.string() + "'\nexec sleep 600"), 600000);
+    pid_t program = 0;
+    for (int wait = 0; wait < 200 && !(std::ifstream(pidFile) >> program); ++wait) QTest::qWait(50);
+    ASSERT_GT(program, 0);
+    effect->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(effect.isNull());
+    EXPECT_TRUE(ProcessEnded(program));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 

@@ -11,7 +11,7 @@
 #include "base/CalendarDate.h"
 #include "astro/MoonRiseSet.h"
 #include "astro/Sun.h"
-#include "astro/TimeText.h"
+#include "format/SkyTexts.h"
 
 namespace {
 
@@ -52,10 +52,10 @@ int main(int argc, char** argv) {
                         p.zoneHours);
             for (const auto& event : {sun.SunRise, sun.SunSet, sun.CivilRise, sun.CivilSet, sun.NauticalRise,
                                       sun.NauticalSet, sun.AstroRise, sun.AstroSet}) {
-                std::printf(",%s", corvane::astro::SunEventText(event).c_str());
+                std::printf(",%s", corvane::format::SunEventText(event).c_str());
             }
             for (const auto& event : {moon.MoonRise, moon.MoonSet}) {
-                std::printf(",%s", corvane::astro::MoonEventText(event).c_str());
+                std::printf(",%s", corvane::format::MoonEventText(event).c_str());
             }
             std::putchar('\n');
         }

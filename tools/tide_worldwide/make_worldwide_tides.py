@@ -12,13 +12,13 @@ It keeps the tide stations outside the United States (whose stations come
 from the distribution's harmonic database) whose data may be redistributed,
 names them "<station>, <country>" (adding the region or locality only where
 names would meet), keeps the best-rated record of a gauge the database holds
-twice, and hands them, as the line format that corvane-harmonic-writer
+twice, checks each position against the place list's town of the station's
+name (station_positions.py), and hands them, as the line format that corvane-harmonic-writer
 reads, to that program, which maps the constituents onto the IHO set and
 writes the database.
 """
 
 import json
-import math
 import os
 import subprocess
 import sys
@@ -27,9 +27,12 @@ import unicodedata
 from collections import Counter, defaultdict
 from pathlib import Path
 
+from station_positions import check_positions, distance_km, read_places
+
 HERE = Path(__file__).resolve().parent
 REPOSITORY = HERE.parent.parent
 OUTPUT = REPOSITORY / "data" / "tides-worldwide.tcd"
+PLACES = REPOSITORY / "data" / "location.csv"
 
 # Covered by the distribution's database (states and territories).
 UNITED_STATES = {"US", "PR", "VI", "GU", "AS", "MP", "UM"}
@@ -101,13 +104,6 @@ def choose(stations):
 # locality may differ, being geocoded from each record's own position);
 # farther apart, a shared name belongs to two places.
 SAME_GAUGE_KM = 20.0
-
-
-def distance_km(a, b):
-    la, lb = math.radians(a["latitude"]), math.radians(b["latitude"])
-    cosine = (math.sin(la) * math.sin(lb) +
-              math.cos(la) * math.cos(lb) * math.cos(math.radians(a["longitude"] - b["longitude"])))
-    return 6371.0 * math.acos(max(-1.0, min(1.0, cosine)))
 
 
 def rating(s):
@@ -258,6 +254,8 @@ def main():
         print(f"  kept under {lic}: {count}")
     for reason, count in sorted(left_out.items()):
         print(f"  left out, {reason}: {count}")
+    for finding in check_positions(chosen, read_places(PLACES)):
+        print(f"  position check: {finding}")
     with tempfile.NamedTemporaryFile("w", encoding="latin-1", suffix=".txt") as source:
         source.write(f"# @neaps/tide-database {data['version']}\n")
         source.write("\n".join(source_lines(chosen, helpers, names)) + "\n")

@@ -1,4 +1,4 @@
-#include "astro/TimeText.h"
+#include "format/SkyTexts.h"
 
 #include <array>
 #include <cstdio>
@@ -6,7 +6,7 @@
 
 #include "astro/Sun.h"
 
-namespace corvane::astro {
+namespace corvane::format {
 namespace {
 
 std::string TwoDigits(long long value) {
@@ -15,16 +15,16 @@ std::string TwoDigits(long long value) {
     return buffer;
 }
 
-std::string EventText(const SkyEvent& event, std::string_view none, std::string_view above,
+std::string EventText(const astro::SkyEvent& event, std::string_view none, std::string_view above,
                       std::string_view below) {
     switch (event.Kind) {
-        case SkyEventKind::At:
+        case astro::SkyEventKind::At:
             return FormatMinutes(event.Minute);
-        case SkyEventKind::AlwaysAbove:
+        case astro::SkyEventKind::AlwaysAbove:
             return std::string(above);
-        case SkyEventKind::AlwaysBelow:
+        case astro::SkyEventKind::AlwaysBelow:
             return std::string(below);
-        case SkyEventKind::None:
+        case astro::SkyEventKind::None:
             break;
     }
     return std::string(none);
@@ -37,20 +37,16 @@ std::string FormatMinutes(long long total) {
     return TwoDigits(h) + ":" + TwoDigits(total - h * 60);
 }
 
-std::string FormatHoursMinutes(double hours) { return FormatMinutes(ShownMinutes(hours)); }
+std::string FormatHoursMinutes(double hours) { return FormatMinutes(astro::ShownMinutes(hours)); }
 
 std::string FormatTruncatedHoursMinutes(double hours) {
-    const TruncatedTime t = TruncatedHoursMinutes(hours);
+    const astro::TruncatedTime t = astro::TruncatedHoursMinutes(hours);
     return TwoDigits(t.Hour) + ":" + TwoDigits(t.Minute);
 }
 
-std::string SolarNoonText(const Place& place, LocalDate date) {
-    return FormatTruncatedHoursMinutes(SolarNoonHours(place, date));
-}
+std::string MoonEventText(const astro::SkyEvent& event) { return EventText(event, kNoCrossingText, "****", "____"); }
 
-std::string MoonEventText(const SkyEvent& event) { return EventText(event, kNoCrossingText, "****", "____"); }
-
-std::string SunEventText(const SkyEvent& event) { return EventText(event, "----", " ****", " ____"); }
+std::string SunEventText(const astro::SkyEvent& event) { return EventText(event, "----", " ****", " ____"); }
 
 std::string CompassPoint(double azimuthDeg) {
     struct Range {
@@ -71,4 +67,4 @@ std::string CompassPoint(double azimuthDeg) {
     return "ERR";
 }
 
-}  // namespace corvane::astro
+}  // namespace corvane::format

@@ -1,4 +1,4 @@
-#include "format/CalendarPage.h"
+#include "format/CalendarPageOfMonth.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -63,7 +63,7 @@ std::string ZoneName(const ZoneChoice& zone) {
 
 // A phase slot's day in the month on show: its letter and the line saying when.
 void AddPhases(const MonthPrediction& month, std::vector<files::CalendarPageDay>& days) {
-    for (const std::optional<MonthPhase>& phase : month.Phases.phases) {
+    for (const std::optional<MonthPhase>& phase : month.Phases.Slots) {
         if (!phase || phase->afterMonth || phase->local.Day < 1 || phase->local.Day > static_cast<int>(days.size())) {
             continue;
         }

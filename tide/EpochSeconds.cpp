@@ -1,4 +1,4 @@
-#include "tide/CivilTime.h"
+#include "tide/EpochSeconds.h"
 
 #include <cmath>
 

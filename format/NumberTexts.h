@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace corvane::solunar {
+namespace corvane::format {
 
 // Fixed decimals with at least minIntegerDigits before the point ("0.00" is
 // (1, 2), "00.00" is (2, 2)); halves round away from zero, and a value that
@@ -23,4 +23,4 @@ std::string FormatDayMonthYear(int year, int month, int day);
 // "hh:mm:ss", each part two digits.
 std::string FormatClock(int hour, int minute, int second);
 
-}  // namespace corvane::solunar
+}  // namespace corvane::format

@@ -7,10 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "astro/Place.h"
 #include "astro/SkyEvent.h"
 
-namespace corvane::astro {
+namespace corvane::format {
 
 // What the moon's texts and the transit captions show for a crossing that does not happen.
 inline constexpr std::string_view kNoCrossingText = "- - - -";
@@ -24,15 +23,13 @@ std::string FormatMinutes(long long minutes);
 // Hours to "HH:nn" with the minutes truncated and no wrap into 0..24
 // (-0.5 gives "-01:30", 24.2 gives "24:12"): the solar noon's form.
 std::string FormatTruncatedHoursMinutes(double hours);
-// Local time of the sun's transit in that form.
-std::string SolarNoonText(const Place& place, LocalDate date);
 
 // A moon rise, set or transit: "HH:nn", "- - - -", "****" (always above) or "____" (always below).
-std::string MoonEventText(const SkyEvent& event);
+std::string MoonEventText(const astro::SkyEvent& event);
 // A sunrise, sunset or twilight: "HH:nn", "----", " ****" or " ____".
-std::string SunEventText(const SkyEvent& event);
+std::string SunEventText(const astro::SkyEvent& event);
 
 // Sixteen points for an azimuth given to two decimals; "ERR" outside the table.
 std::string CompassPoint(double azimuthDeg);
 
-}  // namespace corvane::astro
+}  // namespace corvane::format

@@ -1,11 +1,11 @@
-#include "solunar/DisplayFormats.h"
+#include "format/NumberTexts.h"
 
 #include <array>
 #include <cmath>
 #include <cstdio>
 #include <string_view>
 
-namespace corvane::solunar {
+namespace corvane::format {
 namespace {
 
 // Whole units of the last shown decimal, rounded half away from zero. The
@@ -65,4 +65,4 @@ std::string FormatClock(int hour, int minute, int second) {
     return buffer;
 }
 
-}  // namespace corvane::solunar
+}  // namespace corvane::format

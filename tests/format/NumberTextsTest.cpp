@@ -1,8 +1,8 @@
-#include "solunar/DisplayFormats.h"
+#include "format/NumberTexts.h"
 
 #include <gtest/gtest.h>
 
-namespace corvane::solunar {
+namespace corvane::format {
 namespace {
 
 TEST(FormatDecimal, WindowFormats) {
@@ -36,4 +36,4 @@ TEST(DateAndClock, Texts) {
 }
 
 }  // namespace
-}  // namespace corvane::solunar
+}  // namespace corvane::format

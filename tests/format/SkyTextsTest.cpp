@@ -1,8 +1,8 @@
-#include "astro/TimeText.h"
+#include "format/SkyTexts.h"
 
 #include <gtest/gtest.h>
 
-namespace corvane::astro {
+namespace corvane::format {
 namespace {
 
 TEST(FormatHoursMinutes, RoundsAndCarries) {
@@ -27,16 +27,16 @@ TEST(FormatTruncatedHoursMinutes, TruncatesAndDoesNotWrap) {
 
 TEST(TimeTexts, EventsOfTheMoonAndOfTheSun) {
     const struct {
-        SkyEvent event;
+        astro::SkyEvent event;
         const char* moon;
         const char* sun;
     } cases[] = {
-        {SkyEvent::AtMinute(0), "00:00", "00:00"},
-        {SkyEvent::AtMinute(18 * 60 + 23), "18:23", "18:23"},
-        {SkyEvent::AtMinute(1440), "24:00", "24:00"},
-        {SkyEvent{}, "- - - -", "----"},
-        {SkyEvent::Always(true), "****", " ****"},
-        {SkyEvent::Always(false), "____", " ____"},
+        {astro::SkyEvent::AtMinute(0), "00:00", "00:00"},
+        {astro::SkyEvent::AtMinute(18 * 60 + 23), "18:23", "18:23"},
+        {astro::SkyEvent::AtMinute(1440), "24:00", "24:00"},
+        {astro::SkyEvent{}, "- - - -", "----"},
+        {astro::SkyEvent::Always(true), "****", " ****"},
+        {astro::SkyEvent::Always(false), "____", " ____"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(MoonEventText(c.event), c.moon) << c.moon;
@@ -65,4 +65,4 @@ TEST(CompassPoint, TableEdges) {
 }
 
 }  // namespace
-}  // namespace corvane::astro
+}  // namespace corvane::format
