@@ -2,7 +2,7 @@
 
 #include "base/CalendarDate.h"
 #include "core/SettingKeys.h"
-#include "core/SharedState.h"
+#include "format/PlaceTexts.h"
 #include "base/ShortText.h"
 #include "files/TextEncoding.h"
 #include "format/PhaseTexts.h"

@@ -14,7 +14,6 @@
 #include "base/CivilTime.h"
 #include "base/Result.h"
 #include "core/SettingsModel.h"
-#include "core/SharedState.h"
 
 namespace corvane::files {
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "base/CalendarDate.h"
-#include "core/SharedState.h"
+#include "format/PlaceTexts.h"
 #include "format/DayTexts.h"
 #include "format/PhaseTexts.h"
 #include "format/TideEvents.h"

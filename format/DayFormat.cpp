@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
-#include "core/SharedState.h"
 #include "format/DayInstants.h"
+#include "format/PlaceTexts.h"
 #include "format/DayTexts.h"
 #include "format/JsonText.h"
 #include "format/TideEvents.h"

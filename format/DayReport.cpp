@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/SharedState.h"
+#include "format/PlaceTexts.h"
 #include "format/DayTexts.h"
 
 namespace corvane::format {

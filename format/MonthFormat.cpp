@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/CalendarDate.h"
-#include "core/SharedState.h"
+#include "format/PlaceTexts.h"
 #include "format/JsonText.h"
 #include "format/PhaseTexts.h"
 

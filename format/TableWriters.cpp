@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "base/CsvField.h"
-#include "core/SharedState.h"
+#include "format/PlaceTexts.h"
 #include "format/DayTexts.h"
 #include "format/JsonText.h"
 #include "format/SolunarTable.h"

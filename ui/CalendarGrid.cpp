@@ -60,7 +60,7 @@ void CalendarGrid::SetCells(const Cells& cells) {
         for (int c = 1; c <= kCells; ++c) {
             if (!HasDay(c)) continue;
             last = c;
-            if (Cell(c).caption.toInt() == nextFocusDay_) break;
+            if (Cell(c).day == nextFocusDay_) break;
         }
         focusedCell_ = last;
         nextFocusDay_ = 0;
@@ -236,7 +236,7 @@ void CalendarGrid::paintEvent(QPaintEvent*) {
     for (int c = 1; c <= kCells; ++c) {
         const DayCellView& view = cells_[static_cast<std::size_t>(c)];
         const QRectF cell = CellRect(c);
-        const bool hasDay = !view.caption.isEmpty();
+        const bool hasDay = view.day > 0;
 
         const QColor fill = view.sunken ? Blend(dayFill, highlight, 0.22) : (hasDay ? dayFill : colors.color(QPalette::Window));
         painter.drawPixmap(cell.topLeft(), Shape(cell.size(), kRadius, fill,

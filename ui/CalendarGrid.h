@@ -15,6 +15,7 @@ namespace corvane::ui {
 // What one of the 42 day cells shows: its day number, the emphasis and
 // sunken bevel of today's or the selected day, and its prediction bar.
 struct DayCellView {
+    int day = 0;  // of the month, 0 for a cell without one
     QString caption;
     bool emphasised = false;
     bool sunken = false;
@@ -48,7 +49,7 @@ public:
     void FocusCell(int c);
     // Day cell c chosen as by a click or Enter.
     void ChooseCell(int c);
-    bool HasDay(int c) const { return c >= 1 && c <= kCells && !Cell(c).caption.isEmpty(); }
+    bool HasDay(int c) const { return c >= 1 && c <= kCells && Cell(c).day > 0; }
     // What a screen reader says for a cell: its date, category and phase.
     using CellNamer = std::function<QString(int cell)>;
     void SetCellName(CellNamer cellName) { cellName_ = std::move(cellName); }

@@ -117,8 +117,6 @@ void CategoryPanel::SetCategoryType(const QString& type, bool fixed) {
     printButton_->setEnabled(!fixed);
 }
 
-QString CategoryPanel::CategoryType() const { return typeLabel_->text(); }
-
 void CategoryPanel::SetName(int category, const QString& name) {
     names_[static_cast<std::size_t>(category)]->setText(name);
     swatches_[static_cast<std::size_t>(category)]->setAccessibleName(tr("Colour of %1").arg(name));
@@ -135,8 +133,6 @@ void CategoryPanel::SetDayCounts(const std::array<int, 4>& days, int monthDays) 
         names_[i]->setAccessibleDescription(share);
     }
 }
-
-QString CategoryPanel::Name(int category) const { return names_[static_cast<std::size_t>(category)]->text(); }
 
 void CategoryPanel::SetColors(const CategoryColors& colors) {
     for (std::size_t i = 0; i < colors.size(); ++i) SetSwatch(static_cast<int>(i), colors[i]);

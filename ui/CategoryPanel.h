@@ -33,9 +33,7 @@ public:
     // A fixed type colours by illumination: its colours and printing are not
     // the user's to change.
     void SetCategoryType(const QString& type, bool fixed);
-    QString CategoryType() const;
     void SetName(int category, const QString& name);
-    QString Name(int category) const;
     void SetColors(const CategoryColors& colors);
     // Letters on the swatches (empty ones: none), as on the day bars.
     void SetLetters(const CategoryLetters& letters);

@@ -86,18 +86,18 @@ void AddCoordinates(QGridLayout& grid, QWidget* box, const std::array<QWidget*, 
 
 }  // namespace
 
-LocationWindow::LocationWindow(SettingsModel& settings, SharedState& state, Desktop& desktop,
+LocationWindow::LocationWindow(SettingsModel& settings, std::string tideProgram, Desktop& desktop,
                                std::filesystem::path dataFolder, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       settings_(settings),
-      state_(state),
+      tideProgram_(std::move(tideProgram)),
       desktop_(desktop),
       dataFolder_(std::move(dataFolder)) {
     setObjectName(QStringLiteral("Location"));
     setWindowTitle(tr("Location"));
     setAttribute(Qt::WA_DeleteOnClose);
     BuildWidgets();
-    tideStations_->setVisible(!state_.WxtideExecutable.empty());
+    tideStations_->setVisible(!tideProgram_.empty());
     LoadLocationList();
     RestoreWindowPosition(*this, settings_.Store(), kPositionName);
     CallOnExpose(*this, [this] { ShowCurrentLocation(); });
@@ -282,7 +282,7 @@ void LocationWindow::FillList(const files::PlaceList& places) {
 // The list source follows the stored choice each time the window comes up;
 // without the tide program there is no station list to show.
 void LocationWindow::FollowStoredListChoice() {
-    if (state_.WxtideExecutable.empty()) return;
+    if (tideProgram_.empty()) return;
     tideStations_->setChecked(settings_.Values().WxtideLocations);
 }
 

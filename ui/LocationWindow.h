@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/SettingsModel.h"
-#include "core/SharedState.h"
 #include "files/PlaceByName.h"
 #include "files/PlaceList.h"
 
@@ -32,10 +31,10 @@ class LocationWindow final : public QWidget {
     Q_OBJECT
 public:
     // dataFolder holds location.csv and WXTIDE32.DAT.
-    LocationWindow(SettingsModel& settings, SharedState& state, Desktop& desktop,
+    LocationWindow(SettingsModel& settings, std::string tideProgram, Desktop& desktop,
                    std::filesystem::path dataFolder, QWidget* parent = nullptr);
 
-    // Fills the setting fields from the shared state; runs whenever the
+    // Fills the setting fields from the settings in force; runs whenever the
     // window is exposed.
     void ShowCurrentLocation();
     // Picks list entry `index` (from 0) as a click in the list does.
@@ -71,7 +70,7 @@ private:
     void OfferChoices(const QString& heading, const std::vector<std::string>& names);
 
     SettingsModel& settings_;
-    SharedState& state_;
+    std::string tideProgram_;
     Desktop& desktop_;
     std::filesystem::path dataFolder_;
     files::PlaceList places_;

@@ -17,7 +17,6 @@
 #include "ui/Fonts.h"
 #include "ui/InstallOffers.h"
 #include "ui/MonthCalendar.h"
-#include "ui/MonthNavigation.h"
 #include "ui/QtText.h"
 #include "ui/StatusCommands.h"
 #include "ui/StoredColor.h"
@@ -57,10 +56,7 @@ MainWindow::MainWindow(SettingsModel& settings, Desktop& desktop, MainWindowEnvi
                    Qt::MSWindowsFixedSizeDialogHint);
     setFont(WindowFont(font()));
 
-    // Initialisation: the shared state, the phase table and the grey table.
-    state_.WxtideExecutable = environment_.wxtideExecutable;
-    table_ = LoadPhaseTable();
-    gradient_ = InitializePhaseGradientArray();
+    calendar_ = new CalendarModel(settings_, desktop_, this);
 
     SetUpTimer(deferredRedraw_, kDeferredRedrawMs);
     SetUpTimer(setupGuideTimer_, kSetupGuideDelayMs);
@@ -70,10 +66,10 @@ MainWindow::MainWindow(SettingsModel& settings, Desktop& desktop, MainWindowEnvi
     InstallAccessibleWidgets();
     BuildWidgets();
     BuildMenus();
-    status_ = new StatusCommands(*this, state_, settings_, desktop_, environment_.weatherExecutable);
-    offers_ = new InstallOffers(*this, settings_, desktop_, state_.WxtideExecutable, settings_.Values().RemindWxtide);
+    status_ = new StatusCommands(*this, *calendar_, settings_, desktop_, environment_.weatherExecutable);
+    offers_ = new InstallOffers(*this, settings_, desktop_, environment_.wxtideExecutable, settings_.Values().RemindWxtide);
     ConnectParts();
-    ShowAtStart(settings_.Values());
+    ShowAtStart();
     // Said once, in place of the welcome, naming each key that fell back.
     if (!settings_.LoadReport().empty()) {
         QStringList keys;
@@ -94,7 +90,7 @@ void MainWindow::BuildWidgets() {
     central->setAutoFillBackground(true);
     setCentralWidget(central);
 
-    month_ = new MonthCalendar(state_, settings_, table_, gradient_, central);
+    month_ = new MonthCalendar(*calendar_, settings_, central);
     categories_ = new CategoryPanel(settings_, desktop_, central);
 
     auto* columns = new QHBoxLayout(central);
@@ -109,6 +105,8 @@ void MainWindow::BuildWidgets() {
 void MainWindow::ConnectParts() {
     // A named zone's offset can differ from month to month.
     connect(month_, &MonthCalendar::monthChosen, this, &MainWindow::RedrawMonthWhenDue);
+    // Whatever window changed the settings, the month shows them once.
+    connect(calendar_, &CalendarModel::predictionChanged, this, &MainWindow::RequestRedraw);
     connect(month_, &MonthCalendar::dayClicked, this, &MainWindow::SelectDay);
     connect(month_, &MonthCalendar::barClicked, this, &MainWindow::ChangeCategoryColorOfDay);
     connect(month_, &MonthCalendar::dayHovered, this, &MainWindow::HoverDay);
@@ -135,10 +133,6 @@ void MainWindow::ConnectParts() {
     connect(status_, &StatusCommands::locationRequested, this, [this] {
         HideSunMoonWindows();
         emit locationRequested();
-    });
-    connect(status_, &StatusCommands::moonSettingsChanged, this, [this] {
-        if (IsVisible(OtherWindow::SunMoon)) emit sunMoonRefreshRequested();
-        RequestRedraw();
     });
 }
 
@@ -220,16 +214,11 @@ void MainWindow::BuildMenus() {
     });
 }
 
-void MainWindow::ShowAtStart(const UserSettings& stored) {
-    const QDate today = desktop_.Now().date();
-    state_.DisplayYear = today.year();
+void MainWindow::ShowAtStart() {
     SetDisplayMode(false);
-
-    ShowCategorySettings(stored);
-    state_.DisplayYear = ClampDisplayYear(state_.DisplayYear);
-
-    month_->ShowMonth(today.month() - 1, state_.DisplayYear);
-    state_.StartingUp = false;
+    ShowCategorySettings();
+    const QDate today = desktop_.Now().date();
+    calendar_->ShowMonth(today.year(), today.month());
 
     status_->ShowSettings(settings_.Values().LocationDesc);
     status_->ShowHint(tr("Welcome!"));
@@ -250,28 +239,24 @@ void MainWindow::ShowAtStart(const UserSettings& stored) {
     });
 }
 
-void MainWindow::ShowCategorySettings(const UserSettings& stored) {
-    CategoryTexts shown{Q(stored.CategoryType), {}};
-    for (std::size_t i = 0; i < shown.names.size(); ++i) shown.names[i] = Q(stored.CategoryNames[i]);
-    ShowCategories(shown);
+void MainWindow::ShowCategorySettings() {
+    const UserSettings& values = settings_.Values();
+    CategoryTexts stored{Q(values.CategoryType), {}};
+    for (std::size_t i = 0; i < stored.names.size(); ++i) stored.names[i] = Q(values.CategoryNames[i]);
+    ShowCategories(stored);
     CategoryColors colors = FirstRunColors();
     LoadStoredColors(settings_, colors);
     categories_->SetColors(colors);
 }
 
 void MainWindow::ShowReplacedSettings() {
-    ShowCategorySettings(settings_.Values());
+    ShowCategorySettings();
     status_->ShowSettings(settings_.Values().LocationAbbrev);
     RedrawMonth();
 }
 
-CategoryTexts MainWindow::ShownCategories() const {
-    CategoryTexts shown{categories_->CategoryType(), {}};
-    for (std::size_t i = 0; i < shown.names.size(); ++i) shown.names[i] = categories_->Name(static_cast<int>(i));
-    return shown;
-}
-
 void MainWindow::ShowCategories(const CategoryTexts& texts) {
+    shownCategories_ = texts;
     const bool fixed = IsFixedCategoryType(texts.type.toStdString());
     categories_->SetCategoryType(texts.type, fixed);
     // One rule however the type came (start, Phase Categories, a settings
@@ -282,6 +267,10 @@ void MainWindow::ShowCategories(const CategoryTexts& texts) {
     for (std::size_t i = 0; i < texts.names.size(); ++i) categories_->SetName(static_cast<int>(i), texts.names[i]);
     setWindowTitle(QStringLiteral("Corvane - ") + texts.type);
     emit categoryTypeShown(fixed);
+}
+
+const QString& MainWindow::CategoryName(int category) const {
+    return shownCategories_.names[static_cast<std::size_t>(category)];
 }
 
 bool MainWindow::FixedCategoryType() const { return IsFixedCategoryType(settings_.Values().CategoryType); }
@@ -313,14 +302,12 @@ void MainWindow::RedrawMonth() {
     for (int cell = 1; cell <= CalendarGrid::kCells; ++cell) {
         if (const std::optional<int> category = month_->CategoryOfCell(cell)) ++days[static_cast<std::size_t>(*category)];
     }
-    categories_->SetDayCounts(days, month_->MonthDays());
+    categories_->SetDayCounts(days, MonthDays());
 }
 
 CategoryLetters MainWindow::ShownLetters() const {
     if (!settings_.Values().ShowCategoryLetters || FixedCategoryType()) return {};
-    std::array<QString, 4> names;
-    for (std::size_t i = 0; i < names.size(); ++i) names[i] = categories_->Name(static_cast<int>(i));
-    return LettersOf(names);
+    return LettersOf(shownCategories_.names);
 }
 
 void MainWindow::SelectDay(int cell) {
@@ -406,18 +393,18 @@ QString MainWindow::BarTip(int cell) const {
     if (FixedCategoryType()) return tr("The moon's light: black at new moon, white at full moon");
     const std::optional<int> category = month_->CategoryOfCell(cell);
     if (!category) return {};
-    return tr("Category %1 of 4: %2").arg(*category + 1).arg(categories_->Name(*category));
+    return tr("Category %1 of 4: %2").arg(*category + 1).arg(CategoryName(*category));
 }
 
 QString MainWindow::CategoryNameOfDay(int cell) const {
     if (FixedCategoryType()) return {};
     const std::optional<int> category = month_->CategoryOfCell(cell);
-    return category ? categories_->Name(*category) : QString();
+    return category ? CategoryName(*category) : QString();
 }
 
 void MainWindow::HoverBar(int cell) {
     if (FixedCategoryType()) return;
-    if (const std::optional<int> category = month_->CategoryOfCell(cell)) status_->ShowHint(categories_->Name(*category));
+    if (const std::optional<int> category = month_->CategoryOfCell(cell)) status_->ShowHint(CategoryName(*category));
 }
 
 void MainWindow::AttachWindow(OtherWindow which, QWidget* window) {
@@ -440,11 +427,11 @@ LocalDate MainWindow::Today() const {
     return {today.year(), today.month(), today.day()};
 }
 
-const MonthPrediction& MainWindow::Prediction() const { return month_->Prediction(); }
+const MonthPrediction& MainWindow::Prediction() const { return month_->DrawnMonth(); }
 
 const CategoryColors& MainWindow::SwatchColors() const { return categories_->Colors(); }
 
-int MainWindow::MonthDays() const { return month_->MonthDays(); }
+int MainWindow::MonthDays() const { return calendar_->Prediction().DaysInMonth; }
 
 QRect MainWindow::CommandColumnOnScreen() const {
     if (!categories_->isVisible()) return {};

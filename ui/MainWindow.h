@@ -11,9 +11,8 @@
 
 #include "base/CivilTime.h"
 #include "core/MonthPrediction.h"
-#include "core/PhaseTable.h"
 #include "core/SettingsModel.h"
-#include "core/SharedState.h"
+#include "ui/CalendarModel.h"
 #include "ui/CategoryColors.h"
 #include "ui/CategoryPanel.h"
 
@@ -35,9 +34,9 @@ struct MainWindowEnvironment {
 };
 
 // The main window: the month calendar, the category panel, the status bar
-// commands and the menus. It owns the run's shared state and the phase
-// table; other windows reach it through the signals below and the shared
-// state, and a WindowCoordinator opens them.
+// commands and the menus. It owns the calendar model, which the other
+// windows share; they reach the window through the signals below, and a
+// WindowCoordinator opens them.
 class MainWindow final : public QMainWindow {
     Q_OBJECT
 public:
@@ -53,15 +52,18 @@ public:
     MainWindow(SettingsModel& settings, Desktop& desktop, MainWindowEnvironment environment, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    SharedState& State() { return state_; }
+    CalendarModel& Calendar() { return *calendar_; }
     SettingsModel& Settings() { return settings_; }
+    // The tide program in double quotes, as the tide runner passes it; empty when not installed.
+    const std::string& TideProgram() const { return environment_.wxtideExecutable; }
     // Where the calendar finds the days with trips; redraws to show them.
     void SetTripDays(std::function<std::vector<int>(int year, int month)> tripDays);
-    const PhaseTable& Table() const { return table_; }
+    // The month as the calendar last drew it; empty before the first drawing.
     const MonthPrediction& Prediction() const;
     const CategoryColors& SwatchColors() const;
     CategoryPanel& Categories() const { return *categories_; }
-    CategoryTexts ShownCategories() const;
+    // The category type and names the panel shows.
+    const CategoryTexts& ShownCategories() const { return shownCategories_; }
     // Shows the category type in the caption and the type label and the four
     // names; a fixed type greys the calendar by moonlight at the next redraw
     // and takes printing and the phase windows away.
@@ -75,15 +77,15 @@ public:
     QString StatusText(int panel) const;
     bool IsStatusPanelVisible(int panel) const;
     void AttachWindow(OtherWindow which, QWidget* window);
-    // After a settings file replaced the stored settings and the shared
-    // state: shows the category type, names and colours, the status panels
-    // and the caption again, and redraws the month.
+    // After a settings file replaced the stored settings: shows the category
+    // type, names and colours, the status panels and the caption again, and
+    // redraws the month.
     void ShowReplacedSettings();
 
 public slots:
     // Redraws once on the next turn of the event loop, however often asked.
     void RequestRedraw();
-    // Predicts the month on show and draws it now.
+    // Draws the month on show now, as the calendar model predicts it.
     void RedrawMonth();
     void ExitProgram();
     // A click on day cell `cell` (1..42), ignored while a place window is open:
@@ -111,7 +113,6 @@ signals:
     void saveSettingsFileRequested();
     void exportTableRequested();
     void journalRequested();
-    void sunMoonRefreshRequested();
     void categoryColorsChanged();
     // The type on show is fixed (printing and the phase windows are off) or not.
     void categoryTypeShown(bool fixed);
@@ -136,15 +137,17 @@ private:
     // A fixed type greys the calendar by moonlight and takes the colour choices away.
     bool FixedCategoryType() const;
     // The month of today, the categories and the status bar, then the first redraw.
-    void ShowAtStart(const UserSettings& stored);
+    void ShowAtStart();
     // The category type and what it enables, the names, and the swatches from the store.
-    void ShowCategorySettings(const UserSettings& stored);
+    void ShowCategorySettings();
     void RedrawMonthWhenDue();
     void OpenSetupGuideAtStart();
     void HoverDay(int cell);
     void HoverBar(int cell);
     // Names the category of a day's bar, 1 the best: the key the compact width has no room for.
     QString BarTip(int cell) const;
+    // The name the panel shows for category `category`, 0 the best.
+    const QString& CategoryName(int category) const;
     // The category name of a day's bar, empty for a fixed type or no day.
     QString CategoryNameOfDay(int cell) const;
     // The letters the bars and swatches carry: none unless asked for.
@@ -157,9 +160,8 @@ private:
     Desktop& desktop_;
     MainWindowEnvironment environment_;
 
-    SharedState state_;
-    PhaseTable table_;
-    IlluminationGradient gradient_{};
+    CalendarModel* calendar_ = nullptr;
+    CategoryTexts shownCategories_;
     bool exiting_ = false;
 
     MonthCalendar* month_ = nullptr;

@@ -20,9 +20,8 @@
 
 namespace corvane::ui {
 
-MonthCalendar::MonthCalendar(SharedState& state, const SettingsModel& settings, const PhaseTable& table,
-                             const IlluminationGradient& gradient, QWidget* parent)
-    : QWidget(parent), state_(state), settings_(settings), table_(table), gradient_(gradient) {
+MonthCalendar::MonthCalendar(CalendarModel& calendar, const SettingsModel& settings, QWidget* parent)
+    : QWidget(parent), calendar_(calendar), settings_(settings) {
     monthLabel_ = new QLabel(this);
     monthLabel_->setObjectName(QStringLiteral("MonthDesc"));
     yearLabel_ = new QLabel(this);
@@ -97,13 +96,16 @@ MonthCalendar::MonthCalendar(SharedState& state, const SettingsModel& settings, 
     column->addLayout(header);
     column->addWidget(phaseStrip_);
     column->addWidget(dayGrid_, 1);
+
+    connect(&calendar_, &CalendarModel::monthChanged, this, &MonthCalendar::ShowYearAndMonth);
+    if (calendar_.HasMonth()) ShowYearAndMonth();
 }
 
-void MonthCalendar::ShowMonth(int monthIndex, int year) {
-    monthIndex_ = monthIndex;
-    year_ = year;
-    monthDays_ = DaysInMonth(year_, monthIndex_ + 1);
+void MonthCalendar::ShowMonth(int month, int year) {
+    calendar_.ShowMonth(year, month);
+    // The bars come back to the month on show where it could not move.
     ShowYearAndMonth();
+    scrollTimer_.start();
 }
 
 bool MonthCalendar::eventFilter(QObject* watched, QEvent* event) {
@@ -122,7 +124,7 @@ bool MonthCalendar::eventFilter(QObject* watched, QEvent* event) {
             [[fallthrough]];
         case Qt::Key_PageDown:
             KeepFocusedDay();
-            monthScroll_->setValue(monthIndex_ + 1);
+            monthScroll_->setValue(calendar_.Month());
             return true;
         case Qt::Key_Left:
         case Qt::Key_Up:
@@ -130,7 +132,7 @@ bool MonthCalendar::eventFilter(QObject* watched, QEvent* event) {
             [[fallthrough]];
         case Qt::Key_PageUp:
             KeepFocusedDay();
-            monthScroll_->setValue(monthIndex_ - 1);
+            monthScroll_->setValue(calendar_.Month() - 2);
             return true;
         case Qt::Key_Home:
             if (!onMonthBar) break;
@@ -148,70 +150,63 @@ bool MonthCalendar::eventFilter(QObject* watched, QEvent* event) {
 void MonthCalendar::ShowYearAndMonth() {
     const QSignalBlocker blockMonth(monthScroll_);
     const QSignalBlocker blockYear(yearScroll_);
-    monthScroll_->setValue(monthIndex_);
-    yearScroll_->setValue(ScrollOfYear(year_));
+    // The scroll bar counts months from 0 = January.
+    monthScroll_->setValue(calendar_.Month() - 1);
+    yearScroll_->setValue(ScrollOfYear(calendar_.Year()));
     // A heading: capitalised where the language writes its months in lower case.
-    const QString month = locale().standaloneMonthName(monthIndex_ + 1);
+    const QString month = locale().standaloneMonthName(calendar_.Month());
     monthLabel_->setText(locale().toUpper(month.left(1)) + month.mid(1));
-    yearLabel_->setText(QString::number(year_));
+    yearLabel_->setText(QString::number(calendar_.Year()));
     dayGrid_->setAccessibleName(QStringLiteral("%1 %2").arg(monthLabel_->text(), yearLabel_->text()));
 }
 
 void MonthCalendar::KeepFocusedDay() {
     if (dayGrid_->HasDay(dayGrid_->FocusedCell())) {
-        dayGrid_->FocusDayOfNextMonth(dayGrid_->Cell(dayGrid_->FocusedCell()).caption.toInt());
+        dayGrid_->FocusDayOfNextMonth(dayGrid_->Cell(dayGrid_->FocusedCell()).day);
     }
 }
 
 void MonthCalendar::StepPastMonth(int days) {
-    const QDate from(year_, monthIndex_ + 1, dayGrid_->Cell(dayGrid_->FocusedCell()).caption.toInt());
+    const QDate from(calendar_.Year(), calendar_.Month(), dayGrid_->Cell(dayGrid_->FocusedCell()).day);
     const QDate to = from.addDays(days);
     if (!kSupportedYears.Contains(to.year())) return;
     dayGrid_->FocusDayOfNextMonth(to.day());
-    ShowMonth(to.month() - 1, to.year());
-    scrollTimer_.start();
+    ShowMonth(to.month(), to.year());
 }
 
 QString MonthCalendar::SpokenDay(int cell) const {
-    const int day = cell - prediction_.FirstWeekday + 1;
-    const QDate date(prediction_.Year, prediction_.Month, day);
+    const int day = cell - drawnMonth_.FirstWeekday + 1;
+    const QDate date(drawnMonth_.Year, drawnMonth_.Month, day);
     //: How a screen reader says a day's date, in QDate's format codes.
     QStringList parts{locale().toString(date, tr("dddd d MMMM yyyy"))};
     if (categoryName_) {
         if (const QString category = categoryName_(cell); !category.isEmpty()) parts << category;
     }
-    if (const std::optional<Phase> phase = PhaseOnDay(prediction_.Phases.Slots, day)) parts << PhaseNameText(*phase);
+    if (const std::optional<Phase> phase = PhaseOnDay(drawnMonth_.Phases.Slots, day)) parts << PhaseNameText(*phase);
     return parts.join(QStringLiteral(", "));
 }
 
 void MonthCalendar::ShowScrolledMonth(int value) {
-    const MonthOnShow shown = StepMonth(value, year_);
-    ShowMonth(shown.monthIndex, shown.year);
-    scrollTimer_.start();
+    const MonthOnShow shown = StepMonth(value, calendar_.Year());
+    ShowMonth(shown.monthIndex + 1, shown.year);
 }
 
-void MonthCalendar::ShowScrolledYear(int value) {
-    ShowMonth(monthScroll_->value(), YearOfScroll(value));
-    scrollTimer_.start();
-}
+void MonthCalendar::ShowScrolledYear(int value) { ShowMonth(calendar_.Month(), YearOfScroll(value)); }
 
 void MonthCalendar::Draw(const LocalDate& today, const CategoryColors& colors, const CategoryLetters& letters,
                          bool fixedCategoryType) {
     // The first month is worked out before the window has been drawn, with
     // no pointer over it yet; setting one would load the cursor theme then.
     std::optional<BusyPointer> busy;
-    if (prediction_.DaysInMonth > 0) busy.emplace();
-    if (!state_.StartingUp) state_.DisplayYear = year_;
-    state_.DisplayMonth = monthIndex_ + 1;
+    if (drawnMonth_.DaysInMonth > 0) busy.emplace();
 
-    prediction_ = PredictMonth(table_, gradient_,
-                               CalendarMonthRequest(settings_.Values(), state_.DisplayYear, monthIndex_ + 1));
-    phaseStrip_->SetSlots(PhaseSlotsOf(prediction_, today, settings_.Values().Hemisphere));
-    CalendarGrid::Cells cells = DayCellsOf(prediction_, today, colors, letters, fixedCategoryType);
+    drawnMonth_ = calendar_.Prediction();
+    phaseStrip_->SetSlots(PhaseSlotsOf(drawnMonth_, today, settings_.Values().Hemisphere));
+    CalendarGrid::Cells cells = DayCellsOf(drawnMonth_, today, colors, letters, fixedCategoryType);
     if (tripDays_) {
-        for (const int day : tripDays_(state_.DisplayYear, monthIndex_ + 1)) {
-            if (day >= 1 && day <= prediction_.DaysInMonth) {
-                cells[static_cast<std::size_t>(prediction_.FirstWeekday + day - 1)].hasTrips = true;
+        for (const int day : tripDays_(drawnMonth_.Year, drawnMonth_.Month)) {
+            if (day >= 1 && day <= drawnMonth_.DaysInMonth) {
+                cells[static_cast<std::size_t>(drawnMonth_.FirstWeekday + day - 1)].hasTrips = true;
             }
         }
     }
@@ -222,10 +217,9 @@ void MonthCalendar::SelectDay(int cell) {
     const BusyPointer busy;
     dayGrid_->SinkOnly(0);
     const DayCellView& view = dayGrid_->Cell(cell);
-    if (view.caption.isEmpty()) return;
-    state_.SelectedDate = LocalDate{prediction_.Year, prediction_.Month, cell - prediction_.FirstWeekday + 1};
+    if (view.day == 0) return;
+    calendar_.SelectDay(view.day);
     dayGrid_->SinkOnly(cell);
-    state_.SelectedMoonAge = prediction_.Cells.DayMoonAge[static_cast<std::size_t>(cell)].value_or(0);
 }
 
 std::optional<int> MonthCalendar::SunkenCell() const {
@@ -236,9 +230,9 @@ std::optional<int> MonthCalendar::SunkenCell() const {
 }
 
 std::optional<int> MonthCalendar::CategoryOfCell(int cell) const {
-    const int day = cell - prediction_.FirstWeekday + 1;
-    if (day < 1 || day > prediction_.DaysInMonth) return std::nullopt;
-    return static_cast<int>(ShownCategory(prediction_.Ratings[static_cast<std::size_t>(day)])) - 1;
+    const int day = cell - drawnMonth_.FirstWeekday + 1;
+    if (day < 1 || day > drawnMonth_.DaysInMonth) return std::nullopt;
+    return static_cast<int>(ShownCategory(drawnMonth_.Ratings[static_cast<std::size_t>(day)])) - 1;
 }
 
 void MonthCalendar::HoverPhaseSlot(int slot) {

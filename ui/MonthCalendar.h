@@ -10,9 +10,8 @@
 
 #include "base/CivilTime.h"
 #include "core/MonthPrediction.h"
-#include "core/PhaseTable.h"
 #include "core/SettingsModel.h"
-#include "core/SharedState.h"
+#include "ui/CalendarModel.h"
 #include "ui/CategoryColors.h"
 
 class QLabel;
@@ -23,32 +22,26 @@ namespace corvane::ui {
 class CalendarGrid;
 class PhaseStrip;
 
-// The month on show: its name and year with their scroll bars, the phase
-// strip and the day grid, and the prediction drawn on them.
+// The calendar model's month on show: its name and year with their scroll
+// bars, the phase strip and the day grid, and the prediction drawn on them.
 class MonthCalendar final : public QWidget {
     Q_OBJECT
 public:
     // Steps of the scroll bars within this time are drawn once, after the last.
     static constexpr int kScrollTimerMs = 250;
 
-    MonthCalendar(SharedState& state, const SettingsModel& settings, const PhaseTable& table,
-                  const IlluminationGradient& gradient, QWidget* parent = nullptr);
+    MonthCalendar(CalendarModel& calendar, const SettingsModel& settings, QWidget* parent = nullptr);
 
-    // Puts month `monthIndex` (0 = January) of `year` on show, undrawn.
-    void ShowMonth(int monthIndex, int year);
-    // Predicts the month on show and draws it; `letters` (empty when not
+    // Draws the month on show as predicted; `letters` (empty when not
     // wanted) go on the bars so that the categories read without colour.
     void Draw(const LocalDate& today, const CategoryColors& colors, const CategoryLetters& letters,
               bool fixedCategoryType);
-    // The month on show, 0 = January, and its year.
-    int MonthIndex() const { return monthIndex_; }
-    int Year() const { return year_; }
     // The category a day cell's bar shows, by name, for what a screen
     // reader says of the day; empty for none.
     void SetCategoryName(std::function<QString(int cell)> categoryName) { categoryName_ = std::move(categoryName); }
     // A day cell as a screen reader says it: "Thursday 24 December 2026, Highest, Full Moon".
     QString SpokenDay(int cell) const;
-    // Sinks day cell `cell` and makes it the shared state's selected day.
+    // Sinks day cell `cell` and makes its day the model's selected day.
     void SelectDay(int cell);
     // The category the month gives the day of cell `cell` (0 best .. 3
     // poorest), or nothing when the cell holds no day.
@@ -59,8 +52,8 @@ public:
     // The tooltip of a day's bar, by cell.
     void SetBarTip(std::function<QString(int cell)> barTip);
 
-    const MonthPrediction& Prediction() const { return prediction_; }
-    int MonthDays() const { return monthDays_; }
+    // The month as last drawn; empty before the first drawing.
+    const MonthPrediction& DrawnMonth() const { return drawnMonth_; }
 
     // The days of a month with trips in the journal, marked at each redraw.
     using TripDays = std::function<std::vector<int>(int year, int month)>;
@@ -85,6 +78,8 @@ signals:
 
 private:
     void ShowYearAndMonth();
+    // The scroll bars moved: the model shows the month, drawn once they are still.
+    void ShowMonth(int month, int year);
     void ShowScrolledMonth(int value);
     void ShowScrolledYear(int value);
     void HoverPhaseSlot(int slot);
@@ -93,15 +88,10 @@ private:
     // The page keys keep the day of the month the keys are on.
     void KeepFocusedDay();
 
-    SharedState& state_;
+    CalendarModel& calendar_;
     const SettingsModel& settings_;
-    const PhaseTable& table_;
-    const IlluminationGradient& gradient_;
-    MonthPrediction prediction_;
-
-    int monthIndex_ = 0;  // 0 = January
-    int year_ = 0;
-    int monthDays_ = 0;
+    // The month the grid shows, which the scroll bars run ahead of until they are still.
+    MonthPrediction drawnMonth_;
 
     QLabel* monthLabel_ = nullptr;
     QLabel* yearLabel_ = nullptr;

@@ -28,6 +28,7 @@ CalendarGrid::Cells DayCellsOf(const MonthPrediction& month, const LocalDate& to
     for (int g = 1; g <= month.DaysInMonth; ++g) {
         const auto c = static_cast<std::size_t>(month.FirstWeekday + g - 1);
         DayCellView& cell = cells[c];
+        cell.day = g;
         cell.caption = QString::number(g);
         cell.sunken = g == today.Day;
         cell.emphasised = cell.sunken && todaysMonth;

@@ -147,7 +147,6 @@ void PhaseCategoriesWindow::AcceptChanges() {
     });
     SaveWindowPosition(*this, settings_.Store(), kPositionName);
     emit categoriesShown(entered);
-    emit redrawRequested();
     Unload();
 }
 

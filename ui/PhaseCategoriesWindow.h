@@ -37,8 +37,6 @@ public:
 signals:
     // The main window is to show these.
     void categoriesShown(const CategoryTexts& texts);
-    // Stored: the calendar is to be drawn again.
-    void redrawRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

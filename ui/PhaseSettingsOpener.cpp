@@ -19,8 +19,6 @@ PhaseSettingsWindow* PhaseSettingsOpener::Window() const { return window_; }
 void PhaseSettingsOpener::Show() {
     if (!window_) {
         window_ = new PhaseSettingsWindow(settings_, desktop_, settings_.Values().Hemisphere, &main_);
-        connect(window_, &PhaseSettingsWindow::monthRedrawRequested, &main_, &MainWindow::RedrawMonth);
-        connect(window_, &PhaseSettingsWindow::redrawRequested, &main_, &MainWindow::RequestRedraw);
         connect(&main_, &MainWindow::exiting, window_, &QWidget::close);
     }
     std::array<QString, 4> names;

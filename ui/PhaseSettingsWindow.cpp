@@ -332,7 +332,6 @@ void PhaseSettingsWindow::ApplyChanges() {
     const BusyPointer busy;
     settings_.StoreText(kPhaseSettingKeys[static_cast<std::size_t>(SelectedPhase())], currentSetting_);
     applyButton_->setEnabled(false);
-    emit monthRedrawRequested();
 }
 
 void PhaseSettingsWindow::AcceptChanges() {
@@ -342,7 +341,6 @@ void PhaseSettingsWindow::AcceptChanges() {
     SaveWindowPosition(*this, settings_.Store(), kPositionName);
     settings_.Change([&](UserSettings& s) { s.Sensitivity = SliderValues(); });
     close();  // the calculator's entries go with the window
-    emit redrawRequested();
 }
 
 void PhaseSettingsWindow::DiscardChanges() {
@@ -355,7 +353,6 @@ void PhaseSettingsWindow::RestoreBackups() {
         const BusyPointer busy;
         for (std::size_t p = 0; p < backups_.size(); ++p) settings_.StoreText(kPhaseSettingKeys[p], backups_[p]);
     }
-    emit monthRedrawRequested();
 }
 
 // The window has no close button; closed by the desktop it cancels, closed
@@ -453,7 +450,6 @@ void PhaseSettingsWindow::ApplyCalculation() {
     ShowGrid();
     applyButton_->setFocus();
     ShowSelectedPhase();
-    emit monthRedrawRequested();
 }
 
 void PhaseSettingsWindow::LeaveCalculator() {

@@ -43,11 +43,6 @@ public:
     int SelectedPhase() const;
     bool IsCalculating() const;
 
-signals:
-    // The month is to be drawn again now (Apply, Cancel) or soon (OK).
-    void monthRedrawRequested();
-    void redrawRequested();
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

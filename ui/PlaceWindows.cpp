@@ -19,10 +19,8 @@ LocationWindow* PlaceWindows::Location() const { return location_; }
 
 void PlaceWindows::ShowTimeZone() {
     if (!zone_) {
-        zone_ = new TimeZoneWindow(settings_, main_.State(), TimeZoneWindow::SystemZoneAt(desktop_.Now()), dataFolder_,
-                                   &main_);
-        connect(zone_, &TimeZoneWindow::redrawRequested, &main_, &MainWindow::RequestRedraw);
-        connect(zone_, &TimeZoneWindow::sunMoonRefreshRequested, &main_, &MainWindow::sunMoonRefreshRequested);
+        zone_ = new TimeZoneWindow(settings_, main_.Calendar(), TimeZoneWindow::SystemZoneAt(desktop_.Now()),
+                                   dataFolder_, &main_);
         connect(&main_, &MainWindow::exiting, zone_, &QWidget::close);
         main_.AttachWindow(MainWindow::OtherWindow::TimeZone, zone_);
     }
@@ -31,9 +29,7 @@ void PlaceWindows::ShowTimeZone() {
 
 void PlaceWindows::ShowLocation() {
     if (!location_) {
-        location_ = new LocationWindow(settings_, main_.State(), desktop_, dataFolder_, &main_);
-        connect(location_, &LocationWindow::redrawRequested, &main_, &MainWindow::RequestRedraw);
-        connect(location_, &LocationWindow::sunMoonRefreshRequested, &main_, &MainWindow::sunMoonRefreshRequested);
+        location_ = new LocationWindow(settings_, main_.TideProgram(), desktop_, dataFolder_, &main_);
         connect(location_, &LocationWindow::timeZoneWindowRequested, this, &PlaceWindows::ShowTimeZone);
         connect(&main_, &MainWindow::exiting, location_, &QWidget::close);
         main_.AttachWindow(MainWindow::OtherWindow::Location, location_);

@@ -31,7 +31,6 @@
 #include "ui/RangeGauge.h"
 #include "ui/ReportGenerator.h"
 #include "ui/SolunarBarTwips.h"
-#include "ui/SolunarInfoWindow.h"
 #include "ui/TideCurveView.h"
 #include "ui/WindowPlacement.h"
 
@@ -60,12 +59,12 @@ void SetRowColour(QLabel* label, const QColor& colour) {
 
 }  // namespace
 
-SolunarEffectWindow::SolunarEffectWindow(SettingsModel& settings, const SharedState& state, SolunarInfoWindow& sunMoon,
+SolunarEffectWindow::SolunarEffectWindow(SettingsModel& settings, const CalendarModel& calendar, std::string tideProgram,
                                          Desktop& desktop, QWidget* parent, int tideTimeoutMs)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       settings_(settings),
-      state_(state),
-      sunMoon_(&sunMoon),
+      calendar_(calendar),
+      tideProgram_(std::move(tideProgram)),
       desktop_(desktop),
       tides_(new BackgroundTides(this, std::chrono::milliseconds(tideTimeoutMs))),
       hover_(new HoverClickFilter(this)) {
@@ -450,13 +449,10 @@ solunar::SolunarLengths SolunarEffectWindow::Lengths() const {
 }
 
 void SolunarEffectWindow::Activate() {
-    if (!sunMoon_) return;
     RefreshTides();
-    const solunar::Day& day = sunMoon_->ComputedDay();
+    const solunar::Day& day = calendar_.ComputedDay();
     activityBar_->Show(periods_, TimeToBarPosition(day.Sun.SunRise), TimeToBarPosition(day.Sun.SunSet));
-    sunMoon_->SetLiveUpdates(false);
     CalculateSolunarPeriods();
-    sunMoon_->SetLiveUpdates(true);
     if (!lengthsShown_) LoadStoredLengths();
     statusBar_->SetPanelText(kHintPanel, TideRangeText());
 }
@@ -480,10 +476,10 @@ void SolunarEffectWindow::LoadStoredLengths() {
 }
 
 void SolunarEffectWindow::CalculateSolunarPeriods() {
-    const solunar::Day& day = sunMoon_->ComputedDay();
+    const solunar::Day& day = calendar_.ComputedDay();
     // The range follows the age the day was picked with in the calendar.
     if (day.Phase) {
-        tidalRange_ = solunar::TidalRangeByPhase(*day.Phase, state_.SelectedMoonAge);
+        tidalRange_ = solunar::TidalRangeByPhase(*day.Phase, calendar_.SelectedMoonAge());
         rangeGauge_->SetValue(tidalRange_->Gauge);
     }
 
@@ -544,7 +540,7 @@ void SolunarEffectWindow::RefreshTides() {
     const bool reachable = station.has_value();
     tideStation_->setText(listed && reachable ? FromFileText(TideStationText(*listed)) : QString());
     tideStation_->setVisible(listed && reachable);
-    const solunar::TideQuery query{station.value_or(""), sunMoon_->SelectedDate(), sunMoon_->DayOffset()};
+    const solunar::TideQuery query{station.value_or(""), calendar_.DayOnShow(), calendar_.DayOffset()};
     const solunar::TideQueryKey key = solunar::MakeTideQueryKey(query);
     if (key == tideQueryKey_) return;
     // Kept before the start, so that a failed run is not repeated until an input changes.
@@ -554,14 +550,14 @@ void SolunarEffectWindow::RefreshTides() {
         ClearTideTable(Q(NearbyStationText(std::nullopt)));
         return;
     }
-    const std::string status = solunar::TideStatusWithoutRun(state_.WxtideExecutable, query.Date.Year);
+    const std::string status = solunar::TideStatusWithoutRun(tideProgram_, query.Date.Year);
     if (!status.empty()) {
         tides_->Cancel();  // a run still going answers an earlier day
         ClearTideTable(Q(status));
         return;
     }
     ClearTideTable(QString::fromLatin1(solunar::kGettingInformation));
-    tides_->Start(state_.WxtideExecutable, query, settings_.Values().Zone);
+    tides_->Start(tideProgram_, query, settings_.Values().Zone);
 }
 
 void SolunarEffectWindow::ClearTideTable(const QString& desc) {
@@ -628,10 +624,10 @@ void SolunarEffectWindow::SetReportGenerator(ReportGenerator* report) {
 }
 
 void SolunarEffectWindow::GenerateReport() {
-    if (!report_ || !sunMoon_) return;
+    if (!report_) return;
     reportButton_->setDown(true);
     buttonRestore_.start();
-    format::DayResult shown = sunMoon_->ShownDay();
+    format::DayResult shown = calendar_.ShownDay();
     shown.Lengths = Lengths();
     shown.Day.Periods = periods_;
     shown.Day.TidalRange = tidalRange_;

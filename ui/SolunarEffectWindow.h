@@ -6,16 +6,17 @@
 #include <array>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/SettingsModel.h"
-#include "core/SharedState.h"
 #include "files/PlaceByName.h"
 #include "solunar/SolunarPeriods.h"
 #include "solunar/TideRange.h"
 #include "solunar/TideQuery.h"
 #include "solunar/TideRun.h"
 #include "solunar/TideTable.h"
+#include "ui/CalendarModel.h"
 
 class QGroupBox;
 class QLabel;
@@ -34,20 +35,21 @@ class HoverClickFilter;
 class KeyedStatusBar;
 class RangeGauge;
 class ReportGenerator;
-class SolunarInfoWindow;
 class TideCurveView;
 
 // The "Solunar Effect" window: the selected day's activity periods on a
 // 24-hour bar with the sunrise and sunset, the period lengths and the
 // activity time adjustment, the tidal range expected from the moon's phase,
-// and the day's tides from the tide program with their curve. It takes the
-// day from the Sun and Moon window, which it closes with.
+// and the day's tides from the tide program with their curve. It shows the
+// calendar model's day as the Sun and Moon window last computed it, and
+// closes with that window.
 class SolunarEffectWindow final : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kButtonRestoreMs = 1000;
 
-    SolunarEffectWindow(SettingsModel& settings, const SharedState& state, SolunarInfoWindow& sunMoon,
+    // tideProgram is in double quotes, empty when not installed.
+    SolunarEffectWindow(SettingsModel& settings, const CalendarModel& calendar, std::string tideProgram,
                         Desktop& desktop, QWidget* parent = nullptr, int tideTimeoutMs = solunar::kTideTimeoutMs);
     ~SolunarEffectWindow() override;
 
@@ -116,8 +118,8 @@ private:
     void ShowTideAnswer(const solunar::TideAnswer& answer);
 
     SettingsModel& settings_;
-    const SharedState& state_;
-    QPointer<SolunarInfoWindow> sunMoon_;
+    const CalendarModel& calendar_;
+    std::string tideProgram_;
     Desktop& desktop_;
     BackgroundTides* tides_;
     HoverClickFilter* hover_;

@@ -112,14 +112,12 @@ constexpr PositionFieldRow kPositionFields[] = {
 
 }  // namespace
 
-SolunarInfoWindow::SolunarInfoWindow(SettingsModel& settings, const SharedState& state, const PhaseTable& table,
-                                     const Desktop& desktop, QWidget* parent)
+SolunarInfoWindow::SolunarInfoWindow(SettingsModel& settings, CalendarModel& calendar, const Desktop& desktop,
+                                     QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       settings_(settings),
-      state_(state),
-      table_(table),
+      calendar_(calendar),
       desktop_(desktop),
-      gradient_(InitializePhaseGradientArray()),
       hover_(new HoverClickFilter(this)) {
     setObjectName(QStringLiteral("SunMoonInfo"));
     setWindowTitle(tr("Solunar Information"));
@@ -130,6 +128,11 @@ SolunarInfoWindow::SolunarInfoWindow(SettingsModel& settings, const SharedState&
     liveUpdate_.setInterval(kLiveUpdateMs);
     connect(&liveUpdate_, &QTimer::timeout, this, &SolunarInfoWindow::UpdateLiveFields);
     liveUpdate_.start();
+    // A change of the settings shows at once while the window is on screen;
+    // a hidden one shows it when it comes back.
+    connect(&calendar_, &CalendarModel::predictionChanged, this, [this] {
+        if (isVisible()) ShowSunMoonInformation();
+    });
     buttonRestore_.setObjectName(QStringLiteral("ArrowTimer"));
     buttonRestore_.setInterval(kButtonRestoreMs);
     buttonRestore_.setSingleShot(true);
@@ -274,7 +277,7 @@ void SolunarInfoWindow::BuildWidgets() {
     buttons->addWidget(logTrip, 0, Qt::AlignBottom);
     buttons->addWidget(closeButton_, 0, Qt::AlignBottom);
     connect(logTrip, &QPushButton::clicked, this, [this] {
-        const LocalDate date = SelectedDate();
+        const LocalDate date = calendar_.DayOnShow();
         emit tripLogRequested(QDate(date.Year, date.Month, date.Day));
     });
     connect(timeButton_, &QToolButton::clicked, this, &SolunarInfoWindow::OpenTimeWindow);
@@ -374,78 +377,40 @@ void SolunarInfoWindow::AddHints() {
     AddHint(closeButton_, tr("Close Solunar Information"));
 }
 
-LocalDate SolunarInfoWindow::SelectedDate() const {
-    return state_.SelectedDate.value_or(PlaceNow(desktop_, settings_.Values().Zone).Date());
-}
-
-UtcOffset SolunarInfoWindow::DayOffset() const { return ZoneInForce(settings_.Values().Zone).OffsetOn(SelectedDate()); }
-
-solunar::DayRequest SolunarInfoWindow::RequestNow() const {
-    solunar::DayRequest r;
-    r.Date = SelectedDate();
-    r.Place = astro::Place{settings_.Values().Latitude, settings_.Values().Longitude, DayOffset()};
-    r.Hemisphere = settings_.Values().Hemisphere;
-    if (timeWindow_ && timeWindow_->isVisible()) {
-        r.Time = {timeWindow_->Clock().Hrs, timeWindow_->Clock().Mins, 0};
-    } else {
-        const DateTime now = PlaceNow(desktop_, settings_.Values().Zone);
-        r.Time = {now.Hour, now.Minute, now.Second};
-    }
-    return r;
+std::optional<solunar::ClockTime> SolunarInfoWindow::ChosenTime() const {
+    if (!timeWindow_ || !timeWindow_->isVisible()) return std::nullopt;
+    return solunar::ClockTime{timeWindow_->Clock().Hrs, timeWindow_->Clock().Mins, 0};
 }
 
 void SolunarInfoWindow::ShowSunMoonInformation() {
-    solunar::DayRequest r = RequestNow();
-
-    // The month of the day shown, as the calendar rates it: its principal
-    // phases refine the phase, and its cell gives today's age.
-    const MonthRequest month = CalendarMonthRequest(settings_.Values(), r.Date.Year, r.Date.Month);
-    const bool inTable = kSupportedYears.Contains(r.Date.Year);
-    if (inTable) {
-        const MonthPrediction prediction = PredictMonth(table_, gradient_, month);
-        r.Phases = prediction.Phases.Slots;
-        // From the month as the settings give it now, not as it was when the
-        // day was clicked: a change of zone or place can move the age.
-        r.MoonAgeDays = MoonAgeOfDay(prediction, r.Date.Day);
-    } else {
-        r.MoonAgeDays = state_.SelectedMoonAge;
-    }
-
     // The Solunar Effect window joins through this signal; until something
     // listens, its button offers nothing.
     effectButton_->setEnabled(isSignalConnected(QMetaMethod::fromSignal(&SolunarInfoWindow::effectRequested)));
     reportButton_->setEnabled(!report_.isNull());
 
-    day_ = solunar::ComputeDayInZone(r, ZoneInForce(settings_.Values().Zone));
-    texts_ = format::TextsOf(day_);
+    calendar_.ComputeDayOnShow(ChosenTime());
+    const solunar::Day& day = calendar_.ComputedDay();
+    texts_ = format::TextsOf(day);
     // The date, the moon's age, phase and distance in the window's language.
-    dateCaption_->setText(DayDateText(day_.Date.Year, day_.Date.Month, day_.Date.Day));
+    dateCaption_->setText(DayDateText(day.Date.Year, day.Date.Month, day.Date.Day));
     for (const DayField& field : dayFields_) field.label->setText(Q(texts_.*field.text));
-    moonAge_->setText(MoonAgeText(day_.MoonAgeDays));
+    moonAge_->setText(MoonAgeText(day.MoonAgeDays));
     moonPhase_->setText(TranslatedPhrase(texts_.MoonPhase));
-    moonDistance_->setText(MoonDistanceText(day_.MoonDistanceKm));
+    moonDistance_->setText(MoonDistanceText(day.MoonDistanceKm));
     // The stored pictures are drawn as the north sees them; the index already
     // holds the hemisphere.
-    moonPicture_->SetIllumination(day_.MoonPicture, "N");
-    ShowPositions(day_.Positions);
+    moonPicture_->SetIllumination(day.MoonPicture, "N");
+    ShowPositions(day.Positions);
 }
 
 void SolunarInfoWindow::UpdateLiveFields() {
-    day_.Positions = solunar::PositionsInZone(RequestNow(), ZoneInForce(settings_.Values().Zone));
-    ShowPositions(day_.Positions);
+    calendar_.MovePositionsTo(ChosenTime());
+    ShowPositions(calendar_.ComputedDay().Positions);
 }
 
 void SolunarInfoWindow::ShowPositions(const solunar::SkyPositions& positions) {
     const format::PositionTexts texts = format::TextsOf(positions);
     for (const PositionField& field : positionFields_) field.label->setText(Q(texts.*field.text));
-}
-
-void SolunarInfoWindow::SetLiveUpdates(bool on) {
-    if (on) {
-        liveUpdate_.start();
-    } else {
-        liveUpdate_.stop();
-    }
 }
 
 bool SolunarInfoWindow::event(QEvent* event) {
@@ -485,24 +450,11 @@ void SolunarInfoWindow::SetReportGenerator(ReportGenerator* report) {
     reportButton_->setEnabled(report != nullptr);
 }
 
-format::DayResult SolunarInfoWindow::ShownDay() const {
-    format::DayResult result;
-    result.Day = day_;
-    result.Day.Date = SelectedDate();
-    result.Latitude = settings_.Values().Latitude;
-    result.Longitude = settings_.Values().Longitude;
-    result.Zone = DayOffset();
-    result.ZoneName = settings_.Values().Zone.Name;
-    result.Hemisphere = settings_.Values().Hemisphere;
-    result.LocationDesc = settings_.Values().LocationDesc;
-    return result;
-}
-
 void SolunarInfoWindow::GenerateReport() {
     if (!report_) return;
     reportButton_->setDown(true);
     buttonRestore_.start();
-    if (!report_->Generate(*this, *statusBar_, solunar::ReportKind::Info, ShownDay())) reportButton_->setDown(false);
+    if (!report_->Generate(*this, *statusBar_, solunar::ReportKind::Info, calendar_.ShownDay())) reportButton_->setDown(false);
 }
 
 void SolunarInfoWindow::RestoreButtons() {

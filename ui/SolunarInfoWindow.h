@@ -7,13 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "core/MonthPrediction.h"
-#include "core/PhaseTable.h"
 #include "core/SettingsModel.h"
-#include "core/SharedState.h"
-#include "format/DayFormat.h"
 #include "format/DayTexts.h"
 #include "solunar/Day.h"
+#include "ui/CalendarModel.h"
 #include "ui/SolunarTimeWindow.h"
 
 class QGridLayout;
@@ -30,36 +27,25 @@ class MoonPictureWidget;
 class ReportGenerator;
 
 // The "Solunar Information" window: the sun's and moon's times and
-// positions, the moon's age, phase, picture and distance for the day
-// selected in the calendar (today until a day is selected), at the clock's
-// time or the time chosen in the Solunar Time window. Positions and the
-// time refresh every second.
+// positions, the moon's age, phase, picture and distance for the calendar
+// model's day on show (today until a day is selected), at the clock's time
+// or the time chosen in the Solunar Time window. Positions and the time
+// refresh every second.
 class SolunarInfoWindow final : public QWidget {
     Q_OBJECT
 public:
-    // The day on show: the one picked in the calendar, or today before any pick.
-    LocalDate SelectedDate() const;
-    // The zone the computations use: the one in force, with the stored
-    // daylight saving.
-    UtcOffset DayOffset() const;
     static constexpr int kLiveUpdateMs = 1000;
     static constexpr int kButtonRestoreMs = 500;
 
-    SolunarInfoWindow(SettingsModel& settings, const SharedState& state, const PhaseTable& table,
-                      const Desktop& desktop, QWidget* parent = nullptr);
+    SolunarInfoWindow(SettingsModel& settings, CalendarModel& calendar, const Desktop& desktop,
+                      QWidget* parent = nullptr);
 
-    // Computes the day from the shared state and the store as they are now and shows it.
+    // Has the calendar model compute its day on show with the settings as they are now, and shows it.
     void ShowSunMoonInformation();
     // The positions and the time: the one-second refresh.
     void UpdateLiveFields();
-    // The Solunar Effect window stops the refresh while it computes.
-    void SetLiveUpdates(bool on);
 
-    // The day as shown: each event in the offset in force at its instant.
-    const solunar::Day& ComputedDay() const { return day_; }
     SolunarTimeWindow* TimeWindow() const { return timeWindow_; }
-    // The day as shown, for the reports.
-    format::DayResult ShownDay() const;
     // Makes the report button work.
     void SetReportGenerator(ReportGenerator* report);
 
@@ -111,15 +97,13 @@ private:
     void ShowNote(QLabel& note);
     void FitNoteBand();
     void RestoreButtons();
-    solunar::DayRequest RequestNow() const;
+    // The time the Solunar Time window sets while it is open; none for the clock's.
+    std::optional<solunar::ClockTime> ChosenTime() const;
     void ShowPositions(const solunar::SkyPositions& positions);
 
     SettingsModel& settings_;
-    const SharedState& state_;
-    const PhaseTable& table_;
+    CalendarModel& calendar_;
     const Desktop& desktop_;
-    IlluminationGradient gradient_{};
-    solunar::Day day_;
 
     std::vector<Hint> hints_;
     std::vector<DayField> dayFields_;

@@ -37,7 +37,7 @@ void SolunarWindows::SunMoonShown(SolunarInfoWindow& sunMoon) {
 void SolunarWindows::ShowSolunarEffect() {
     if (!sunMoon_) return;
     if (!effect_) {
-        effect_ = new SolunarEffectWindow(settings_, main_.State(), *sunMoon_, desktop_, &main_);
+        effect_ = new SolunarEffectWindow(settings_, main_.Calendar(), main_.TideProgram(), desktop_, &main_);
         effect_->SetReportGenerator(report_);
         effect_->SetPlaceListFolder(dataFolder_);
         connect(&main_, &MainWindow::exiting, effect_, &QWidget::close);

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 
 #include "core/UserSettings.h"
+#include "format/PlaceTexts.h"
 #include "ui/BusyPointer.h"
 #include "ui/Desktop.h"
 #include "ui/KeyedStatusBar.h"
@@ -10,9 +11,9 @@
 
 namespace corvane::ui {
 
-StatusCommands::StatusCommands(QMainWindow& window, SharedState& state, SettingsModel& settings, Desktop& desktop,
+StatusCommands::StatusCommands(QMainWindow& window, const CalendarModel& calendar, SettingsModel& settings, Desktop& desktop,
                                std::string weatherExecutable)
-    : QObject(&window), state_(state), settings_(settings), desktop_(desktop),
+    : QObject(&window), calendar_(calendar), settings_(settings), desktop_(desktop),
       weatherExecutable_(std::move(weatherExecutable)) {
     bar_ = new KeyedStatusBar(&window);
     bar_->setObjectName(QStringLiteral("StatusBar"));
@@ -36,13 +37,11 @@ void StatusCommands::Run(const QString& key) {
             s.Hemisphere = s.Hemisphere == Hemisphere::South ? Hemisphere::North : Hemisphere::South;
         });
         bar_->SetPanelText(kHemispherePanel, Q(std::string(HemisphereLetter(settings_.Values().Hemisphere))));
-        emit moonSettingsChanged();
     } else if (key == QLatin1String("A")) {
         settings_.Change([](UserSettings& s) {
             s.PhaseTiming = s.PhaseTiming == PhaseTiming::On ? PhaseTiming::Off : PhaseTiming::On;
         });
         ShowPhaseTiming();
-        emit moonSettingsChanged();
     } else if (key == QLatin1String("L")) {
         emit locationRequested();
     } else if (key == QLatin1String("W")) {
@@ -59,8 +58,8 @@ void StatusCommands::ShowSettings(const std::string& location) {
     bar_->SetPanelText(kHemispherePanel, Q(std::string(HemisphereLetter(settings_.Values().Hemisphere))));
     // A named zone shows the offset in force as the month on show begins.
     const ZoneInForce zone(settings_.Values().Zone);
-    const UtcOffset offset = state_.DisplayMonth > 0 ? zone.OffsetForMonth(state_.DisplayYear, state_.DisplayMonth)
-                                                     : zone.OffsetAt(NowInstant());
+    const UtcOffset offset = calendar_.HasMonth() ? zone.OffsetForMonth(calendar_.Year(), calendar_.Month())
+                                                  : zone.OffsetAt(NowInstant());
     bar_->SetPanelText(kZonePanel, Q(DescribeTimeZone(offset).TimeZoneStatus));
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/SettingsModel.h"
-#include "core/SharedState.h"
+#include "ui/CalendarModel.h"
 
 class QMainWindow;
 
@@ -25,12 +25,12 @@ public:
 
     // Puts the status bar on `window`; the weather panel shows only when
     // `weatherExecutable` is set.
-    StatusCommands(QMainWindow& window, SharedState& state, SettingsModel& settings, Desktop& desktop,
+    StatusCommands(QMainWindow& window, const CalendarModel& calendar, SettingsModel& settings, Desktop& desktop,
                    std::string weatherExecutable);
 
     void Run(const QString& key);
     void ShowHint(const QString& text);
-    // The location panel shows `location`; the others follow the shared state.
+    // The location panel shows `location`; the others follow the settings and the month on show.
     void ShowSettings(const std::string& location);
     QString Text(int panel) const;
     bool IsVisible(int panel) const;
@@ -38,13 +38,11 @@ public:
 signals:
     void timeZoneRequested();
     void locationRequested();
-    // The hemisphere or phase timing changed and is stored.
-    void moonSettingsChanged();
 
 private:
     void ShowPhaseTiming();
 
-    SharedState& state_;
+    const CalendarModel& calendar_;
     SettingsModel& settings_;
     Desktop& desktop_;
     std::string weatherExecutable_;

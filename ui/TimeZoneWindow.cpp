@@ -75,11 +75,11 @@ TimeZoneWindow::SystemZone TimeZoneWindow::SystemZoneAt(const QDateTime& when) {
             zone.displayName(QTimeZone::StandardTime, QTimeZone::LongName)};
 }
 
-TimeZoneWindow::TimeZoneWindow(SettingsModel& settings, SharedState& state, SystemZone system,
+TimeZoneWindow::TimeZoneWindow(SettingsModel& settings, const CalendarModel& calendar, SystemZone system,
                                std::filesystem::path dataFolder, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       settings_(settings),
-      state_(state),
+      calendar_(calendar),
       system_(std::move(system)),
       dataFolder_(std::move(dataFolder)) {
     setObjectName(QStringLiteral("Zone"));
@@ -317,10 +317,10 @@ void TimeZoneWindow::ShowPlaceZone() {
 
 // Over the month on show, or this month before one is shown.
 void TimeZoneWindow::ShowZoneInForce() {
-    const bool monthOnShow = state_.DisplayMonth > 0;
+    const bool monthOnShow = calendar_.HasMonth();
     const QDate today = QDate::currentDate();
-    const int year = monthOnShow ? state_.DisplayYear : today.year();
-    const int month = monthOnShow ? state_.DisplayMonth : today.month();
+    const int year = monthOnShow ? calendar_.Year() : today.year();
+    const int month = monthOnShow ? calendar_.Month() : today.month();
     const MonthZone shown = MonthZoneOf(ZoneInForce(settings_.Values().Zone), year, month);
     inForceMonth_->setText(tr("On 1 %1 %2, %3:")
                                .arg(locale().monthName(month))
@@ -481,15 +481,12 @@ void TimeZoneWindow::ApplyChanges() {
     const BusyPointer busy;
     settings_.Apply([zone = EnteredChoice()](UserSettings& s) { s.Zone = zone; });
     ShowZoneInForce();
-    emit redrawRequested();
-    emit sunMoonRefreshRequested();
     okButton_->setFocus();
     applyButton_->setEnabled(false);
 }
 
 void TimeZoneWindow::AcceptChanges() {
     settings_.Change([zone = EnteredChoice()](UserSettings& s) { s.Zone = zone; });
-    emit redrawRequested();
     close();
 }
 
@@ -502,7 +499,6 @@ void TimeZoneWindow::closeEvent(QCloseEvent* event) {
 
 void TimeZoneWindow::RestoreStoredZone() {
     settings_.RevertToStored();
-    emit redrawRequested();
 }
 
 void TimeZoneWindow::ShowBiasCaption() {

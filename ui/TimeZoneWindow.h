@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/SettingsModel.h"
-#include "core/SharedState.h"
+#include "ui/CalendarModel.h"
 #include "files/PlaceByName.h"
 
 class QButtonGroup;
@@ -40,17 +40,13 @@ public:
     };
     static SystemZone SystemZoneAt(const QDateTime& when);
 
-    // dataFolder holds the place and station lists, which give the place's zone.
-    TimeZoneWindow(SettingsModel& settings, SharedState& state, SystemZone system, std::filesystem::path dataFolder,
+    // dataFolder holds the place and station lists, which give the place's zone;
+    // the zone in force is shown over the calendar's month on show.
+    TimeZoneWindow(SettingsModel& settings, const CalendarModel& calendar, SystemZone system, std::filesystem::path dataFolder,
                    QWidget* parent = nullptr);
 
     // Fills the fields from the store; runs whenever the window is exposed.
     void Refresh();
-
-signals:
-    // The calendar and the status bar show the shared state again.
-    void redrawRequested();
-    void sunMoonRefreshRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -93,7 +89,7 @@ private:
     void StepDone();
 
     SettingsModel& settings_;
-    SharedState& state_;
+    const CalendarModel& calendar_;
     SystemZone system_;
     std::filesystem::path dataFolder_;
     std::optional<files::PlaceLists> placeLists_;  // read at the first need

@@ -31,11 +31,6 @@ WindowCoordinator::WindowCoordinator(MainWindow& main, SettingsModel& settings, 
       writableFolder_(folders.writableFolder),
       placeList_(folders.dataFolder / "location.csv") {
     connect(&main_, &MainWindow::daySelected, this, &WindowCoordinator::ShowSolunarInformation);
-    // Windows that change what it shows refresh it while it is on screen; a
-    // hidden one shows the new settings when it comes back.
-    connect(&main_, &MainWindow::sunMoonRefreshRequested, this, [this] {
-        if (sunMoon_ && sunMoon_->isVisible()) sunMoon_->ShowSunMoonInformation();
-    });
     connect(&main_, &MainWindow::phaseCategoriesRequested, this, &WindowCoordinator::ShowPhaseCategories);
     connect(&main_, &MainWindow::displayWidthChanged, this, [this] {
         if (sunMoon_ && sunMoon_->isVisible()) KeepClearOf(*sunMoon_, main_.CommandColumnOnScreen());
@@ -58,11 +53,10 @@ WindowCoordinator::WindowCoordinator(MainWindow& main, SettingsModel& settings, 
 }
 
 void WindowCoordinator::ShowExportTable() {
-    // The month on show, as the calendar draws it; today's before one is drawn.
-    const SharedState& shown = main_.State();
+    // The month on show; today's before one is shown.
+    const CalendarModel& shown = main_.Calendar();
     const QDate today = desktop_.Now().date();
-    const QDate month = shown.DisplayMonth > 0 ? QDate(shown.DisplayYear, shown.DisplayMonth, 1)
-                                               : QDate(today.year(), today.month(), 1);
+    const QDate month = shown.HasMonth() ? QDate(shown.Year(), shown.Month(), 1) : QDate(today.year(), today.month(), 1);
     const QDate from = std::clamp(month, QDate(kSupportedYears.First, 1, 1), QDate(kSupportedYears.Last, 12, 1));
     auto* dialog = new ExportTableDialog(settings_, desktop_, placeList_.parent_path(), from, &main_);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -110,7 +104,7 @@ PhaseCategoriesWindow* WindowCoordinator::PhaseCategories() const { return categ
 
 void WindowCoordinator::ShowSolunarInformation() {
     if (!sunMoon_) {
-        sunMoon_ = new SolunarInfoWindow(settings_, main_.State(), main_.Table(), desktop_, &main_);
+        sunMoon_ = new SolunarInfoWindow(settings_, main_.Calendar(), desktop_, &main_);
         main_.AttachWindow(MainWindow::OtherWindow::SunMoon, sunMoon_);
         connect(sunMoon_, &SolunarInfoWindow::tripLogRequested, this, [this](const QDate& date) {
             if (QWidget* journal = Journal()) tripJournal_->logTripOn(*journal, date);
@@ -129,7 +123,6 @@ void WindowCoordinator::ShowPhaseCategories() {
     if (!categories_) {
         categories_ = new PhaseCategoriesWindow(settings_, desktop_, main_.ShownCategories(), &main_);
         connect(categories_, &PhaseCategoriesWindow::categoriesShown, &main_, &MainWindow::ShowCategories);
-        connect(categories_, &PhaseCategoriesWindow::redrawRequested, &main_, &MainWindow::RequestRedraw);
         connect(&main_, &MainWindow::exiting, categories_, &QWidget::close);
     }
     BringUp(*categories_);

@@ -2,7 +2,6 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/ui/OffscreenApplication.h"
-#include "core/PhaseTable.h"
 #include "core/SettingKeys.h"
 #include "tests/ui/ScriptedDesktop.h"
 #include "ui/SolunarEffectWindow.h"
@@ -24,19 +23,18 @@ void BM_SolunarEffectRefreshWithTides(benchmark::State& run) {
         place.Longitude = -122.3393;
         place.Zone = FixedZone({-8 * 60, false});
     });
-    SharedState state;
-    state.WxtideExecutable = "\"" CORVANE_TIDE_PROGRAM "\"";
-    state.SelectedDate = LocalDate{2006, 3, 15};
-    const PhaseTable table = LoadPhaseTable();
     testing::ScriptedDesktop desktop;
-    SolunarInfoWindow sunMoon(settings, state, table, desktop);
-    SolunarEffectWindow effect(settings, state, sunMoon, desktop);
+    CalendarModel calendar(settings, desktop);
+    calendar.ShowMonth(2006, 3);
+    calendar.SelectDay(15);
+    SolunarInfoWindow sunMoon(settings, calendar, desktop);
+    SolunarEffectWindow effect(settings, calendar, "\"" CORVANE_TIDE_PROGRAM "\"", desktop);
     sunMoon.show();
     effect.show();
 
     int day = 1;
     for (auto _ : run) {
-        state.SelectedDate = LocalDate{2006, 3, day};
+        calendar.SelectDay(day);
         day = day % 28 + 1;
         QEventLoop loop;
         QObject::connect(&effect, &SolunarEffectWindow::tidesShown, &loop, &QEventLoop::quit);

@@ -5,7 +5,6 @@
 
 #include "core/SettingKeys.h"
 #include "core/MonthPrediction.h"
-#include "core/SharedState.h"
 #include "files/PredictionSettingsFile.h"
 
 #include "tests/files/CrLfLines.h"

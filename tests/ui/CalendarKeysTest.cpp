@@ -1,7 +1,6 @@
 #include <QSignalSpy>
 #include <vector>
 
-#include "core/SharedState.h"
 #include "tests/ui/CalendarWindow.h"
 
 namespace corvane::ui {
@@ -70,7 +69,7 @@ TEST_F(CalendarKeysTest, EnterOpensTheDayTheKeysAreOn) {
     QSignalSpy opened(window.get(), &MainWindow::daySelected);
     QTest::keyClick(&Grid(), Qt::Key_Return);
     EXPECT_EQ(opened.count(), 1);
-    EXPECT_EQ(SelectedDateText(window->State()), "April 1 2006");
+    EXPECT_EQ(window->Calendar().SelectedDate(), (LocalDate{2006, 4, 1}));
     EXPECT_TRUE(Grid().Cell(Grid().FocusedCell()).sunken);
 }
 

@@ -13,6 +13,7 @@
 #include <fstream>
 
 #include "core/SettingKeys.h"
+#include "format/PlaceTexts.h"
 #include "tests/support/TestFolder.h"
 #include "tests/ui/ScriptedDesktop.h"
 #include "tests/ui/ZonedPlaceLists.h"
@@ -35,8 +36,8 @@ class LocationWindowTest : public ::testing::Test {
 protected:
     void Open(bool tideProgramInstalled = false, std::filesystem::path folder = kFixtures) {
         settings = std::make_unique<SettingsModel>(store);
-        if (tideProgramInstalled) state.WxtideExecutable = "\"/opt/wxtide32/wxtide32.exe\"";
-        window = new LocationWindow(*settings, state, desktop, folder);
+        const std::string tideProgram = tideProgramInstalled ? "\"/opt/wxtide32/wxtide32.exe\"" : "";
+        window = new LocationWindow(*settings, tideProgram, desktop, folder);
         QObject::connect(window, &LocationWindow::redrawRequested, [this] { ++redraws; });
         QObject::connect(window, &LocationWindow::timeZoneWindowRequested, [this] { ++zoneWindowRequests; });
         window->show();
@@ -65,7 +66,6 @@ protected:
 
     MemorySettingsStore store;
     std::unique_ptr<SettingsModel> settings;
-    SharedState state;
     ui::testing::ScriptedDesktop desktop;
     QPointer<LocationWindow> window;
     int redraws = 0;
@@ -170,7 +170,7 @@ TEST_F(LocationWindowTest, OkStoresThePickedPlaceAndTurnsDaylightSavingOff) {
     EXPECT_EQ(Read(store, kHemisphere), "N");
     EXPECT_EQ(Read(store, kLocationWxtide), "0");
     EXPECT_FALSE(settings->Values().Zone.Fixed.DaylightSaving);
-    EXPECT_DOUBLE_EQ(ComputeZoneOffset(settings->Values().Zone.Fixed), -12600);
+    EXPECT_EQ(settings->Values().Zone.Fixed, (UtcOffset{-210, false}));
     EXPECT_EQ(DescribeTimeZone(settings->Values().Zone.Fixed).TimeZoneStatus, "gmt-03:30");
     EXPECT_EQ(HemisphereName(settings->Values().Hemisphere), "Northern");
     EXPECT_EQ(LatitudeTextOf(settings->Values().Latitude), "47.5649 N");

@@ -102,7 +102,7 @@ TEST_F(MainWindowTest, FirstRunShowsTheDefaultsAndDrawsTheCurrentMonth) {
     EXPECT_EQ(mainWindow.Prediction().Year, 2006);
     EXPECT_EQ(mainWindow.Prediction().Month, 3);
     EXPECT_EQ(mainWindow.MonthDays(), 31);
-    EXPECT_EQ(mainWindow.State().DisplayYear, 2006);
+    EXPECT_EQ(mainWindow.Calendar().Year(), 2006);
     auto* calendar = mainWindow.findChild<CalendarGrid*>(QStringLiteral("DayofMonth"));
     // 1 March 2006 was a Wednesday.
     EXPECT_EQ(calendar->Cell(3).caption, "");
@@ -373,7 +373,7 @@ TEST_F(MainWindowTest, TheKeysChooseADayOpenItAndChangeMonthAndYear) {
     EXPECT_EQ(days.FocusedCell(), CellOfDay(23));
     QTest::keyClick(&days, Qt::Key_Return);
     EXPECT_EQ(opened.count(), 1);
-    EXPECT_EQ(SelectedDateText(window->State()), "March 23 2006");
+    EXPECT_EQ(window->Calendar().SelectedDate(), (LocalDate{2006, 3, 23}));
     QTest::keyClick(&days, Qt::Key_Down);
     EXPECT_EQ(days.FocusedCell(), CellOfDay(30));
 
@@ -443,8 +443,8 @@ TEST_F(MainWindowTest, ADayClickSelectsTheDayForTheSunAndMoonWindow) {
     QSignalSpy selected(window.get(), &MainWindow::daySelected);
     const int cell = CellOfDay(20);
     window->SelectDay(cell);
-    EXPECT_EQ(SelectedDateText(window->State()), "March 20 2006");
-    EXPECT_EQ(window->State().SelectedMoonAge, window->Prediction().Cells.DayMoonAge[static_cast<std::size_t>(cell)]);
+    EXPECT_EQ(window->Calendar().SelectedDate(), (LocalDate{2006, 3, 20}));
+    EXPECT_EQ(window->Calendar().SelectedMoonAge(), window->Prediction().Cells.DayMoonAge[static_cast<std::size_t>(cell)]);
     EXPECT_TRUE(Calendar().Cell(cell).sunken);
     EXPECT_FALSE(Calendar().Cell(CellOfDay(15)).sunken);
     EXPECT_TRUE(Calendar().Cell(CellOfDay(15)).emphasised);
@@ -458,7 +458,7 @@ TEST_F(MainWindowTest, ADayClickWhileAPlaceWindowIsOpenChangesNothing) {
     zoneWindow.show();
     QSignalSpy selected(window.get(), &MainWindow::daySelected);
     window->SelectDay(CellOfDay(20));
-    EXPECT_EQ(SelectedDateText(window->State()), "");
+    EXPECT_EQ(window->Calendar().SelectedDate(), std::nullopt);
     EXPECT_EQ(selected.count(), 0);
     emit Calendar().dayHovered(CellOfDay(20));
     EXPECT_EQ(window->StatusText(1), "Set Time Zone / Location");
@@ -467,7 +467,7 @@ TEST_F(MainWindowTest, ADayClickWhileAPlaceWindowIsOpenChangesNothing) {
     emit Calendar().dayHovered(CellOfDay(21));
     EXPECT_EQ(window->StatusText(1), "");
     window->SelectDay(CellOfDay(20));
-    EXPECT_EQ(SelectedDateText(window->State()), "March 20 2006");
+    EXPECT_EQ(window->Calendar().SelectedDate(), (LocalDate{2006, 3, 20}));
 }
 
 TEST_F(MainWindowTest, AColourInUseIsRefusedUntilTheUserCancels) {
@@ -651,7 +651,7 @@ TEST_F(MainWindowTest, NoOfferForAnInstalledTideProgram) {
     keys::Write(store, keys::kRemindWxtide, "Y");
     StartAndDraw({{}, {}, "\"/opt/wxtide/wxtide32\""});
     EXPECT_TRUE(desktop.messages.isEmpty());
-    EXPECT_EQ(window->State().WxtideExecutable, "\"/opt/wxtide/wxtide32\"");
+    EXPECT_EQ(window->TideProgram(), "\"/opt/wxtide/wxtide32\"");
 }
 
 TEST_F(MainWindowTest, SetupGuideIsAskedForOneSecondAfterStartWhenTipsAreOn) {

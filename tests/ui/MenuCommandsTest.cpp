@@ -82,7 +82,7 @@ TEST_F(MenuCommandsTest, ExportSolunarTableOffersTheMonthOnShow) {
     ASSERT_NE(month, nullptr);
     month->setValue(month->value() + 2);
     // Two months on from March 2006, once the scrolling settles.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return main->State().DisplayMonth == 5; }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return main->Calendar().Month() == 5; }));
     Item({"&File", "Export Solunar &Table..."})->trigger();
     QTest::qWait(kRedrawWaitMs);
     const auto* dialog = Shown<ExportTableDialog>();

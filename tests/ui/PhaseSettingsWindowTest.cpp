@@ -17,6 +17,7 @@
 #include "core/SettingKeys.h"
 #include "core/UserSettings.h"
 #include "tests/ui/ScriptedDesktop.h"
+#include "ui/CalendarModel.h"
 #include "ui/PhaseSettingsOpener.h"
 #include "ui/CategoryPanel.h"
 #include "ui/MainWindow.h"
@@ -30,13 +31,19 @@ class PhaseSettingsWindowTest : public ::testing::Test {
 protected:
     void Open() {
         settings = std::make_unique<SettingsModel>(store);
+        calendar = std::make_unique<CalendarModel>(*settings, desktop);
+        QObject::connect(calendar.get(), &CalendarModel::predictionChanged, [this] { ++redraws; });
         window = new PhaseSettingsWindow(*settings, desktop, Hemisphere::South);
-        QObject::connect(window, &PhaseSettingsWindow::monthRedrawRequested, [this] { ++monthRedraws; });
-        QObject::connect(window, &PhaseSettingsWindow::redrawRequested, [this] { ++redraws; });
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     }
     void TearDown() override { delete window.data(); }
+    // How often the calendar was told to draw the month again; it hears on
+    // the next turn of the event loop.
+    int Redraws() {
+        QCoreApplication::sendPostedEvents(calendar.get());
+        return redraws;
+    }
 
     template <typename T = QWidget>
     T* Find(const QString& name) const {
@@ -84,8 +91,8 @@ protected:
     MemorySettingsStore store;
     std::unique_ptr<SettingsModel> settings;
     testing::ScriptedDesktop desktop;
+    std::unique_ptr<CalendarModel> calendar;
     QPointer<PhaseSettingsWindow> window;
-    int monthRedraws = 0;
     int redraws = 0;
 };
 
@@ -146,7 +153,7 @@ TEST_F(PhaseSettingsWindowTest, OneCheckADayAndTheDayMessage) {
     EXPECT_EQ(desktop.titles.value(1), "Phase Settings");
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(Stored(keys::kFullSetting), "1223344");
-    EXPECT_EQ(monthRedraws + redraws, 0);
+    EXPECT_EQ(Redraws(), 0);
 }
 
 TEST_F(PhaseSettingsWindowTest, ApplyStoresTheTabAndCancelPutsBackAllFour) {
@@ -158,7 +165,7 @@ TEST_F(PhaseSettingsWindowTest, ApplyStoresTheTabAndCancelPutsBackAllFour) {
     Click("ApplyCommand");
     EXPECT_EQ(Stored(keys::kLastSetting), "4222222");
     EXPECT_FALSE(Enabled("ApplyCommand"));
-    EXPECT_EQ(monthRedraws, 1);
+    EXPECT_EQ(Redraws(), 1);
     Check(2, 1)->click();
     EXPECT_TRUE(Enabled("ApplyCommand"));
 
@@ -172,7 +179,7 @@ TEST_F(PhaseSettingsWindowTest, ApplyStoresTheTabAndCancelPutsBackAllFour) {
     EXPECT_EQ(Stored(keys::kSensitivity[0]), "12");
     // Every hide keeps the window's place, so it reopens where it was left.
     EXPECT_NE(store.ReadSetting("Window Positions", "Phases Top"), "");
-    EXPECT_EQ(monthRedraws, 2);
+    EXPECT_EQ(Redraws(), 2);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
 }
@@ -195,7 +202,7 @@ TEST_F(PhaseSettingsWindowTest, OkStoresTheTabThePositionAndTheSensitivities) {
     EXPECT_EQ(Stored(keys::kSensitivity[2]), "31");
     EXPECT_NE(store.ReadSetting("Window Positions", "Phases Top"), "");
     EXPECT_NE(store.ReadSetting("Window Positions", "Phases Left"), "");
-    EXPECT_EQ(redraws, 1);
+    EXPECT_EQ(Redraws(), 1);
     EXPECT_FALSE(window->isVisible());
 }
 
@@ -398,7 +405,7 @@ TEST_F(PhaseSettingsWindowTest, ApplyCalculatesAllFourFromTheStoredEntries) {
     EXPECT_FALSE(window->IsCalculating());
     EXPECT_EQ(Grid(), "4444333");
     EXPECT_EQ(Focused(), Find(QStringLiteral("ApplyCommand")));
-    EXPECT_EQ(monthRedraws, 1);
+    EXPECT_EQ(Redraws(), 1);
 
     // The grid's Cancel still puts back what was stored at the start.
     Click("CommandCancel");

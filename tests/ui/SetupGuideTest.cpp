@@ -201,7 +201,7 @@ TEST_F(SetupGuideTest, SolunarStepShowsTheSunkenDayElseTheEighthCell) {
     main->SelectDay(main->Prediction().FirstWeekday + 19);
     DeleteClosedWindows();
     Step(SetupStep::SolunarEffect);
-    EXPECT_EQ(SelectedDateText(main->State()), "March 20 2006");
+    EXPECT_EQ(main->Calendar().SelectedDate(), (LocalDate{2006, 3, 20}));
     EXPECT_NE(Shown<SolunarInfoWindow>(), nullptr);
     EXPECT_NE(Shown<SolunarEffectWindow>(), nullptr);
 
@@ -209,7 +209,7 @@ TEST_F(SetupGuideTest, SolunarStepShowsTheSunkenDayElseTheEighthCell) {
     QTest::qWait(400);
     ASSERT_EQ(main->SunkenDayCell(), std::nullopt);
     Step(SetupStep::SolunarEffect);
-    EXPECT_EQ(SelectedDateText(main->State()), "April 2 2006") << "cell 8: April 2006 begins on a Saturday";
+    EXPECT_EQ(main->Calendar().SelectedDate(), (LocalDate{2006, 4, 2})) << "cell 8: April 2006 begins on a Saturday";
     EXPECT_NE(Shown<SolunarInfoWindow>(), nullptr);
     EXPECT_NE(Shown<SolunarEffectWindow>(), nullptr);
 }

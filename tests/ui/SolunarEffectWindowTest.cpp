@@ -48,8 +48,6 @@ class SolunarEffectWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         folder = FreshTestFolder("corvane-lunar-info");
-        state.SelectedDate = LocalDate{2006, 3, 15};
-        state.SelectedMoonAge = 15;
         desktop.now = testing::OnPlaceClock(QDate(2006, 3, 15), QTime(12, 0, 0));
     }
     void TearDown() override {
@@ -80,11 +78,13 @@ protected:
     }
 
     SolunarEffectWindow& Open(const std::string& program = {}, int timeoutMs = solunar::kTideTimeoutMs) {
-        state.WxtideExecutable = program;
         settings = std::make_unique<SettingsModel>(store);
-        sunMoon = new SolunarInfoWindow(*settings, state, table, desktop);
+        calendar = std::make_unique<CalendarModel>(*settings, desktop);
+        calendar->ShowMonth(selected.Year, selected.Month);
+        calendar->SelectDay(selected.Day);
+        sunMoon = new SolunarInfoWindow(*settings, *calendar, desktop);
         sunMoon->show();
-        effect = new SolunarEffectWindow(*settings, state, *sunMoon, desktop, nullptr, timeoutMs);
+        effect = new SolunarEffectWindow(*settings, *calendar, program, desktop, nullptr, timeoutMs);
         effect->show();
         effect->Activate();
         return *effect;
@@ -126,9 +126,9 @@ protected:
     fs::path folder;
     MemorySettingsStore store = FixedZoneStore();
     std::unique_ptr<SettingsModel> settings;  // made on opening, after what a test stores first
-    SharedState state;
-    const PhaseTable table = LoadPhaseTable();
+    LocalDate selected{2006, 3, 15};  // the day picked in the calendar when the windows open
     ScriptedDesktop desktop;
+    std::unique_ptr<CalendarModel> calendar;
     QPointer<SolunarInfoWindow> sunMoon;
     QPointer<SolunarEffectWindow> effect;
 };
@@ -271,7 +271,7 @@ TEST_F(SolunarEffectWindowTest, TheSameDayAndPlaceDoNotRunTheProgramAgain) {
     EXPECT_EQ(runsAfter([&] { settings->Change([](UserSettings& s) { s.Zone.Fixed.DaylightSaving = true; }); }), 2);
     EXPECT_EQ(runsAfter([&] { settings->Apply([](UserSettings& s) { s.Zone = FixedZone({9 * 60, false}); }); }), 3);
     EXPECT_EQ(runsAfter([&] { settings->Change([](UserSettings& s) { s.LocationDesc = "Eden, Australia"; }); }), 4);
-    EXPECT_EQ(runsAfter([&] { state.SelectedDate = LocalDate{2006, 3, 16}; }), 5);
+    EXPECT_EQ(runsAfter([&] { calendar->SelectDay(16); }), 5);
     EXPECT_EQ(runsAfter([] {}), 5);
 }
 
@@ -281,7 +281,7 @@ TEST_F(SolunarEffectWindowTest, WithoutAProgramOrAfter2037NothingRuns) {
     delete effect.data();
     delete sunMoon.data();
 
-    state.SelectedDate = LocalDate{2038, 3, 15};
+    selected = LocalDate{2038, 3, 15};
     Open(Answering("Eden,1,2\r\n"));
     EXPECT_EQ(Text("WxtideDesc"), "Information until 2037");
     EXPECT_FALSE(effect->IsTideRunning());
@@ -295,14 +295,14 @@ TEST_F(SolunarEffectWindowTest, FailingSlowOrHangingProgramsGiveNoStaleAnswer) {
     WaitForAnswer();
     ASSERT_EQ(Text("WxtideDesc"), "Old Station");
     Program("exit 3");
-    state.SelectedDate = LocalDate{2006, 3, 16};
+    calendar->SelectDay(16);
     ActivateAndWait();
     EXPECT_EQ(Text("WxtideDesc"), "No information available");
     delete effect.data();
     delete sunMoon.data();
 
     // A slow program: the window keeps working while it runs.
-    state.SelectedDate = LocalDate{2006, 3, 15};
+    selected = LocalDate{2006, 3, 15};
     Open(Program("sleep 1; printf 'Slow Station,1,2\\r\\nh\\r\\n' > \"$out\""));
     EXPECT_TRUE(effect->IsTideRunning());
     Find<QScrollBar>("MajorScroll").setValue(10);
@@ -328,7 +328,7 @@ TEST_F(SolunarEffectWindowTest, ANewerDayDropsTheAnswerOfARunStillGoing) {
     ASSERT_TRUE(effect->IsTideRunning());
     for (int wait = 0; wait < 200 && Runs() == 0; ++wait) QTest::qWait(10);  // the slow run is under way
     ASSERT_EQ(Runs(), 1);
-    state.SelectedDate = LocalDate{2006, 3, 16};
+    calendar->SelectDay(16);
     QSignalSpy shown(effect.data(), &SolunarEffectWindow::tidesShown);
     effect->Activate();
     ASSERT_TRUE(shown.wait(kAnswerWaitMs));
@@ -380,7 +380,7 @@ TEST_F(SolunarEffectWindowTest, BuiltInTideProgramGivesTheTableAndTheCurve) {
 TEST_F(SolunarEffectWindowTest, BuiltInTideProgramsCurveRunsAClockChangeDaysRealHours) {
     keys::Write(store, keys::kLocationDesc, "Brest, France");
     SaveZone({"Europe/Paris", {60, false}}, store);
-    state.SelectedDate = {2026, 10, 25};
+    selected = {2026, 10, 25};
     Open("\"" CORVANE_TIDE_PROGRAM "\"");
     WaitForAnswer();
     EXPECT_EQ(Row(1), "04:01|6.49m / 21.29ft|H");
@@ -416,12 +416,12 @@ TEST_F(SolunarEffectWindowTest, OnAChangeDayRowsAndPeriodsFollowTheClocks) {
     };
     for (const Case& c : cases) {
         SaveZone({"Australia/Sydney", {600, false}}, store);
-        state.SelectedDate = c.date;
+        selected = c.date;
         Open(Answering("Sydney, NSW, Australia,-33.85,151.23\r\n" + std::string(kHeading) + c.rows));
         WaitForAnswer();
         for (std::size_t n = 0; n < c.shown.size(); ++n) EXPECT_EQ(Row(static_cast<int>(n) + 1), c.shown[n]) << n;
         // The periods the window works out again are the Sun and Moon window's day's.
-        const solunar::SolunarPeriods& shownDay = sunMoon->ComputedDay().Periods;
+        const solunar::SolunarPeriods& shownDay = calendar->ComputedDay().Periods;
         for (auto period : {&solunar::SolunarPeriods::Major1, &solunar::SolunarPeriods::Major2,
                             &solunar::SolunarPeriods::Minor1, &solunar::SolunarPeriods::Minor2}) {
             EXPECT_EQ(effect->Periods().*period, shownDay.*period) << c.date.Month;

@@ -35,11 +35,15 @@ protected:
         desktop.now = testing::OnPlaceClock(QDate(2006, 3, 15), QTime(12, 0, 0));
     }
 
-    SolunarInfoWindow& Open(std::optional<LocalDate> selectedDate = LocalDate{2006, 3, 15}, int age = 15) {
-        state.SelectedDate = selectedDate;
-        state.SelectedMoonAge = age;
+    // The window on `selectedDate` as picked in the calendar, or on today without a pick.
+    SolunarInfoWindow& Open(std::optional<LocalDate> selectedDate = LocalDate{2006, 3, 15}) {
         if (!settings) settings = std::make_unique<SettingsModel>(store);
-        window = new SolunarInfoWindow(*settings, state, table, desktop);
+        calendar = std::make_unique<CalendarModel>(*settings, desktop);
+        if (selectedDate) {
+            calendar->ShowMonth(selectedDate->Year, selectedDate->Month);
+            calendar->SelectDay(selectedDate->Day);
+        }
+        window = new SolunarInfoWindow(*settings, *calendar, desktop);
         window->show();
         return *window;
     }
@@ -58,9 +62,8 @@ protected:
 
     MemorySettingsStore store = FixedZoneStore();
     std::unique_ptr<SettingsModel> settings;  // made on opening, after what a test stores first
-    SharedState state;
-    const PhaseTable table = LoadPhaseTable();
     ScriptedDesktop desktop;
+    std::unique_ptr<CalendarModel> calendar;
     QPointer<SolunarInfoWindow> window;
 };
 
@@ -83,14 +86,14 @@ TEST_F(SolunarInfoWindowTest, ShowsEveryFieldOfTheSelectedDay) {
     EXPECT_EQ(Text("MoonAgeTxt"), "Age 15 days");
     EXPECT_EQ(Text("MoonDescTxt"), "Full");  // the calendar's full moon day
     EXPECT_EQ(Text("MoonDistTxt"), "404,692 kms");
-    EXPECT_EQ(window->ComputedDay().MoonPicture, 14);
+    EXPECT_EQ(calendar->ComputedDay().MoonPicture, 14);
     EXPECT_FALSE(Label("LabelLegend").isVisible());
     EXPECT_EQ(window->findChild<KeyedStatusBar*>()->PanelText(2), "LG OFF");
 }
 
 TEST_F(SolunarInfoWindowTest, ShowsTodayBeforeAnyDayWasSelected) {
     desktop.now = testing::OnPlaceClock(QDate(2006, 3, 20), QTime(9, 30, 15));
-    Open(std::nullopt, 0);
+    Open(std::nullopt);
     EXPECT_EQ(Text("SelectTxt"), "20 Mar 2006");
     EXPECT_EQ(Text("MoonTransitTxt"), "03:20");  // 03:20:08 by PyEphem
     EXPECT_EQ(Text("TimeTxt"), "09:30:15");
@@ -106,14 +109,14 @@ TEST_F(SolunarInfoWindowTest, PictureFollowsTheHemisphere) {
         return qGray(image.pixel(static_cast<int>(image.width() * fraction), image.height() / 2)) > 160;
     };
     keys::Write(store, keys::kHemisphere, "N");
-    Open(LocalDate{2006, 3, 10}, 10);
-    EXPECT_EQ(window->ComputedDay().MoonPicture, 10);
+    Open(LocalDate{2006, 3, 10});
+    EXPECT_EQ(calendar->ComputedDay().MoonPicture, 10);
     EXPECT_FALSE(litAt(0.15));
     EXPECT_TRUE(litAt(0.85));
 
     settings->Change([](UserSettings& values) { values.Hemisphere = Hemisphere::South; });
     window->ShowSunMoonInformation();
-    EXPECT_EQ(window->ComputedDay().MoonPicture, 19);
+    EXPECT_EQ(calendar->ComputedDay().MoonPicture, 19);
     EXPECT_TRUE(litAt(0.15));
     EXPECT_FALSE(litAt(0.85));
 }
@@ -134,12 +137,6 @@ TEST_F(SolunarInfoWindowTest, PositionsAndClockFollowTheClockEverySecond) {
     EXPECT_EQ(Text("MoonAltTxt"), "41.85");
     EXPECT_EQ(Text("MoonAziDirTxt"), "NE");
     EXPECT_EQ(Text("SunRiseTxt"), sunrise);
-
-    // Stopped while the Solunar Effect window computes.
-    window->SetLiveUpdates(false);
-    desktop.now = testing::OnPlaceClock(QDate(2006, 3, 15), QTime(22, 0, 9));
-    QTest::qWait(1500);
-    EXPECT_EQ(Text("TimeTxt"), "22:00:00");
 }
 
 TEST_F(SolunarInfoWindowTest, SolunarTimeWindowSetsTheTimeUntilItCloses) {
@@ -306,7 +303,7 @@ TEST_F(SunMoonInfoFromCalendar, ADayClickOpensTheWindowOnThatDay) {
     auto* info = mainWindow.findChild<SolunarInfoWindow*>();
     ASSERT_NE(info, nullptr);
     EXPECT_TRUE(info->isVisible());
-    EXPECT_EQ(SelectedDateText(mainWindow.State()), "March 20 2006");
+    EXPECT_EQ(mainWindow.Calendar().SelectedDate(), (LocalDate{2006, 3, 20}));
     EXPECT_EQ(info->findChild<QLabel*>("SelectTxt")->text(), "20 Mar 2006");
     EXPECT_EQ(info->findChild<QLabel*>("MoonTransitTxt")->text(), "03:20");
 
@@ -323,7 +320,7 @@ TEST_F(SunMoonInfoFromCalendar, AChangeOfZoneLeavesAHiddenWindowHiddenAndRefresh
     const auto ages = [&](int zoneHours) {
         UserSettings values = settings.Values();
         values.Zone = FixedZone({zoneHours * 60, false});
-        return PredictMonth(mainWindow.Table(), InitializePhaseGradientArray(),
+        return PredictMonth(mainWindow.Calendar().Table(), InitializePhaseGradientArray(),
                             CalendarMonthRequest(values, 2006, 3));
     };
     const MonthPrediction east = ages(10);

@@ -12,7 +12,9 @@
 #include <QRadioButton>
 
 #include "core/SettingKeys.h"
+#include "format/PlaceTexts.h"
 #include "tests/support/TestFolder.h"
+#include "tests/ui/ScriptedDesktop.h"
 #include "tests/ui/ZonedPlaceLists.h"
 #include "ui/TimeZoneWindow.h"
 
@@ -25,13 +27,20 @@ class TimeZoneWindowTest : public ::testing::Test {
 protected:
     void Open(TimeZoneWindow::SystemZone system = {-570, QStringLiteral("AUS Central Standard Time")}) {
         settings = std::make_unique<SettingsModel>(store);
-        window = new TimeZoneWindow(*settings, state, system, dataFolder);
-        QObject::connect(window, &TimeZoneWindow::redrawRequested, [this] { ++redraws; });
+        calendar = std::make_unique<CalendarModel>(*settings, desktop);
+        if (shownMonth > 0) calendar->ShowMonth(shownYear, shownMonth);
+        QObject::connect(calendar.get(), &CalendarModel::predictionChanged, [this] { ++redraws; });
+        window = new TimeZoneWindow(*settings, *calendar, system, dataFolder);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         QCoreApplication::processEvents();
     }
     void TearDown() override { delete window.data(); }
+    // The calendar hears of a change on the next turn of the event loop.
+    int Redraws() {
+        QCoreApplication::sendPostedEvents(calendar.get());
+        return redraws;
+    }
 
     std::string Text(const char* name) const { return window->findChild<QLabel*>(name)->text().toStdString(); }
     QPushButton* Button(const char* name) const { return window->findChild<QPushButton*>(name); }
@@ -48,7 +57,10 @@ protected:
 
     MemorySettingsStore store;
     std::unique_ptr<SettingsModel> settings;  // made on opening, after what a test stores first
-    SharedState state;
+    corvane::ui::testing::ScriptedDesktop desktop;
+    std::unique_ptr<CalendarModel> calendar;
+    int shownYear = 0;  // the calendar's month on show; none when 0
+    int shownMonth = 0;
     std::filesystem::path dataFolder;  // none: the place's zone is not known
     QPointer<TimeZoneWindow> window;
     int redraws = 0;
@@ -145,9 +157,9 @@ TEST_F(TimeZoneWindowTest, ApplyPutsTheZoneInForceAndCancelUndoesIt) {
     EXPECT_EQ(settings->Values().Zone.Fixed.Hours(), 9);
     EXPECT_TRUE(settings->Values().Zone.Fixed.West());
     EXPECT_EQ(DescribeTimeZone(settings->Values().Zone.Fixed).TimeZoneStatus, "gmt-09:00");
-    EXPECT_DOUBLE_EQ(ComputeZoneOffset(settings->Values().Zone.Fixed), -32400);
+    EXPECT_EQ(settings->Values().Zone.Fixed.Total(), std::chrono::minutes{-540});
     EXPECT_FALSE(Button("ApplyCommand")->isEnabled());
-    EXPECT_EQ(redraws, 1);
+    EXPECT_EQ(Redraws(), 1);
     EXPECT_EQ(settings::Read(store, settings::kTimeZoneHrs), "10");  // nothing stored
 
     Button("CommandCancel")->click();
@@ -156,8 +168,8 @@ TEST_F(TimeZoneWindowTest, ApplyPutsTheZoneInForceAndCancelUndoesIt) {
     EXPECT_EQ(settings->Values().Zone.Fixed.Hours(), 10);
     EXPECT_FALSE(settings->Values().Zone.Fixed.West());
     EXPECT_EQ(DescribeTimeZone(settings->Values().Zone.Fixed).TimeZoneStatus, "gmt+10:00");
-    EXPECT_DOUBLE_EQ(ComputeZoneOffset(settings->Values().Zone.Fixed), 36000);
-    EXPECT_EQ(redraws, 2);
+    EXPECT_EQ(settings->Values().Zone.Fixed.Total(), std::chrono::minutes{600});
+    EXPECT_EQ(Redraws(), 2);
 }
 
 TEST_F(TimeZoneWindowTest, OkStoresTheZoneWithDaylightSaving) {
@@ -174,7 +186,7 @@ TEST_F(TimeZoneWindowTest, OkStoresTheZoneWithDaylightSaving) {
     EXPECT_EQ(Read(store, kTimeZoneSgn), "+");
     EXPECT_EQ(Read(store, kDayLightSaving), "1");
     EXPECT_EQ(DescribeTimeZone(settings->Values().Zone.Fixed).TimeZoneStatus, "gmtd+10:01");
-    EXPECT_DOUBLE_EQ(ComputeZoneOffset(settings->Values().Zone.Fixed), 36060 + 3600);
+    EXPECT_EQ(settings->Values().Zone.Fixed.Total(), std::chrono::minutes{601 + 60});
     EXPECT_NE(store.ReadSetting(kWindowPositions, "Zone Top"), "");
 }
 
@@ -201,8 +213,8 @@ protected:
     void SetUp() override {
         dataFolder = FreshTestFolder("corvane-zone-choice");
         WriteZonedPlaceLists(dataFolder);
-        state.DisplayYear = 2026;
-        state.DisplayMonth = 12;
+        shownYear = 2026;
+        shownMonth = 12;
     }
     void TearDown() override {
         TimeZoneWindowTest::TearDown();
@@ -234,12 +246,12 @@ TEST_F(ZoneChoiceTest, ANewUserSeesThePlacesZoneInForceSummerAndWinter) {
     EXPECT_EQ(Text("ClockChanges"), "No clock change this month");
     delete window.data();
 
-    state.DisplayMonth = 7;
+    shownMonth = 7;
     Open();
     EXPECT_EQ(Text("ZoneInForce"), "Australia/Sydney, +10:00");
     delete window.data();
 
-    state.DisplayMonth = 4;
+    shownMonth = 4;
     Open();
     EXPECT_EQ(Text("ClockChanges"), "On 5 April at 03:00 the clocks go back to 02:00 (+10:00)");
 }
@@ -259,7 +271,7 @@ TEST_F(ZoneChoiceTest, AnotherZoneIsFoundBySearchingAppliedAndStoredByEnter) {
     Button("ApplyCommand")->click();
     EXPECT_EQ(settings->Values().Zone.Name, "Pacific/Apia");
     EXPECT_EQ(Text("ZoneInForce"), "Pacific/Apia, +13:00");
-    EXPECT_EQ(redraws, 1);
+    EXPECT_EQ(Redraws(), 1);
     EXPECT_EQ(settings::Read(store, settings::kTimeZoneName, "unset"), "unset");  // nothing stored
 
     QTest::keyClick(window->findChild<QLineEdit*>("ZoneSearch"), Qt::Key_Return);
@@ -275,11 +287,12 @@ TEST_F(ZoneChoiceTest, EscapeAfterApplyGoesBackToThePlacesZone) {
     Search("Kathmandu");
     Button("ApplyCommand")->click();
     EXPECT_EQ(settings->Values().Zone.Name, "Asia/Kathmandu");
+    EXPECT_EQ(Redraws(), 1);
     QTest::keyClick(window, Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
     EXPECT_EQ(settings->Values().Zone, ZoneChoice{});
-    EXPECT_EQ(redraws, 2);
+    EXPECT_EQ(Redraws(), 2);
 }
 
 TEST_F(ZoneChoiceTest, FixedOffsetKeepsThePartsControlsAndOutputs) {

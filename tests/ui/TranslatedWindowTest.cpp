@@ -8,7 +8,6 @@
 #include <array>
 #include <vector>
 
-#include "core/SharedState.h"
 #include "tests/support/TestFolder.h"
 #include "tests/ui/CalendarWindow.h"
 #include "ui/LocationWindow.h"
@@ -75,13 +74,12 @@ TEST_F(CalendarWindowTest, TheOtherWindowsComeInEachLanguage) {
          "Abrir ajuste de previsão", "L", "O"},
     };
     const std::filesystem::path folder = FreshTestFolder("translated-windows");
-    SharedState state;
     for (const Case& c : cases) {
         const QLocale locale(QString::fromLatin1(c.code));
         ASSERT_TRUE(InstallTranslations(*QCoreApplication::instance(), locale, CORVANE_TRANSLATIONS_FOLDER)) << c.code;
         StartOn(QDate(2026, 3, 15));
 
-        const QPointer<LocationWindow> location = new LocationWindow(*model, state, desktop, folder);
+        const QPointer<LocationWindow> location = new LocationWindow(*model, std::string(), desktop, folder);
         EXPECT_EQ(location->windowTitle(), c.location) << c.code;
         EXPECT_EQ(location->findChild<QGroupBox*>(QStringLiteral("Frame1"))->title(), c.locationSetting) << c.code;
         // The direction buttons flip between the language's letters, and OK reads them back.

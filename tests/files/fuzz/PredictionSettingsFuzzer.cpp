@@ -1,6 +1,7 @@
 // Any bytes as a prediction settings file: no crash; a file the checker
 // accepts applies without surprises and writes back to a file that reads
 // as the same settings.
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -25,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SettingsModel settings(store);
     files::ApplyPredictionSettings(*parsed, settings);
     const UserSettings& applied = settings.Values();
-    if (std::fabs(ComputeZoneOffset(applied.Zone.Fixed)) > 15 * 3600.0 || std::fabs(applied.Latitude) > 90) std::abort();
+    if (std::chrono::abs(applied.Zone.Fixed.Total()) > std::chrono::hours{15} || std::fabs(applied.Latitude) > 90) std::abort();
     // A seventh line names a zone the database knows, and the settings keep it.
     if (applied.Zone.Name != parsed->ZoneName || (applied.Zone.IsNamed() && !ZoneNamed(applied.Zone.Name))) std::abort();
 

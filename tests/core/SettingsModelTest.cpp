@@ -2,7 +2,6 @@
 
 #include "core/SettingKeys.h"
 #include "core/SettingsModel.h"
-#include "core/SharedState.h"
 
 using namespace corvane;
 
@@ -10,43 +9,17 @@ TEST(SettingsModel, FirstRunWithAnEmptyStore) {
     MemorySettingsStore empty;
     const SettingsModel model(empty);
     const UserSettings& values = model.Values();
-    const SharedState state;
-    EXPECT_TRUE(state.StartingUp);
-    EXPECT_EQ(state.WxtideExecutable, "");
     EXPECT_EQ(values.LocationDesc, "Sydney, Australia");
     EXPECT_EQ(values.LocationAbbrev, "Sydney");
-    EXPECT_EQ(LatitudeTextOf(values.Latitude), "33.8667 S");
-    EXPECT_EQ(LongitudeTextOf(values.Longitude), "151.2167 E");
+    EXPECT_DOUBLE_EQ(values.Latitude, -33.8667);
+    EXPECT_DOUBLE_EQ(values.Longitude, 151.2167);
     EXPECT_EQ(values.Zone.Name, "Australia/Sydney");
-    EXPECT_EQ(DescribeTimeZone(values.Zone.Fixed).TimeZoneStatus, "gmt+10:00");
+    EXPECT_EQ(values.Zone.Fixed, (UtcOffset{600, false}));
     EXPECT_EQ(values.Hemisphere, Hemisphere::South);
     EXPECT_EQ(HemisphereName(values.Hemisphere), "Southern");
     EXPECT_EQ(values.PhaseTiming, PhaseTiming::Off);
     EXPECT_TRUE(values.ShowSetupAtStart);
     EXPECT_TRUE(model.LoadReport().empty());
-}
-
-TEST(SettingsModel, ZoneOffsetAndTexts) {
-    struct Case {
-        int hours, minutes;
-        const char* sign;
-        int dst;
-        double offset;
-        const char* status;
-        const char* desc;
-    };
-    const Case cases[] = {
-        {5, 30, "-", 1, -16200, "gmtd-05:30", "[GMT -05:30] "},
-        {10, 0, "+", 0, 36000, "gmt+10:00", "[GMT +10:00] "},
-        {0, 0, "+", 1, 3600, "gmtd+00:00", "[GMT +00:00] "},
-        {12, 45, "+", 0, 45900, "gmt+12:45", "[GMT +12:45] "},
-    };
-    for (const auto& c : cases) {
-        const UtcOffset zone = UtcOffset::FromFields(c.hours, c.minutes, std::string_view(c.sign) == "-", c.dst != 0);
-        EXPECT_DOUBLE_EQ(ComputeZoneOffset(zone), c.offset) << c.status;
-        EXPECT_EQ(DescribeTimeZone(zone).TimeZoneStatus, c.status);
-        EXPECT_EQ(DescribeTimeZone(zone).TimeZoneDesc, c.desc);
-    }
 }
 
 TEST(SettingsModel, StoredValuesAndOddPhaseTiming) {
@@ -61,8 +34,8 @@ TEST(SettingsModel, StoredValuesAndOddPhaseTiming) {
     const UserSettings& values = model.Values();
     EXPECT_EQ(values.PhaseTiming, PhaseTiming::On);
     EXPECT_EQ(HemisphereName(values.Hemisphere), "Northern");
-    EXPECT_EQ(LatitudeTextOf(values.Latitude), "51.5 N");
-    EXPECT_EQ(LongitudeTextOf(values.Longitude), "0.1167 W");
+    EXPECT_DOUBLE_EQ(values.Latitude, 51.5);
+    EXPECT_DOUBLE_EQ(values.Longitude, -0.1167);
     // An unreadable value falls back to its default, and the load says so.
     EXPECT_EQ(values.Zone, FixedZone({600, false})) << "a store with an offset and no zone name keeps the offset";
     EXPECT_TRUE(FellBack(model.LoadReport(), kTimeZoneHrs));

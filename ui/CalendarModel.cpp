@@ -1,0 +1,121 @@
+#include "ui/CalendarModel.h"
+
+#include <QPointer>
+
+#include "base/CalendarDate.h"
+#include "solunar/DayInZone.h"
+#include "ui/MonthNavigation.h"
+#include "ui/PlaceClock.h"
+
+namespace corvane::ui {
+
+CalendarModel::CalendarModel(SettingsModel& settings, const Desktop& desktop, QObject* parent)
+    : QObject(parent),
+      settings_(settings),
+      inForce_(settings.Values()),
+      desktop_(desktop),
+      table_(LoadPhaseTable()),
+      gradient_(InitializePhaseGradientArray()) {
+    // The settings outlive the windows: a model gone hears nothing more.
+    settings_.OnChange([model = QPointer<CalendarModel>(this)] {
+        if (model) model->SettingsChanged();
+    });
+}
+
+void CalendarModel::SettingsChanged() {
+    if (settings_.Values() == inForce_) return;
+    inForce_ = settings_.Values();
+    prediction_.reset();
+    if (predictionChangePending_) return;
+    predictionChangePending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            predictionChangePending_ = false;
+            emit predictionChanged();
+        },
+        Qt::QueuedConnection);
+}
+
+void CalendarModel::ShowMonth(int year, int month) {
+    year = ClampDisplayYear(year);
+    if (year == year_ && month == month_) return;
+    year_ = year;
+    month_ = month;
+    prediction_.reset();
+    emit monthChanged();
+}
+
+const MonthPrediction& CalendarModel::Prediction() const {
+    if (!prediction_) {
+        prediction_ = HasMonth() ? PredictMonth(table_, gradient_, CalendarMonthRequest(settings_.Values(), year_, month_))
+                                 : MonthPrediction{};
+    }
+    return *prediction_;
+}
+
+void CalendarModel::SelectDay(int day) {
+    const MonthPrediction& month = Prediction();
+    if (day < 1 || day > month.DaysInMonth) return;
+    selectedDate_ = LocalDate{month.Year, month.Month, day};
+    selectedMoonAge_ = MoonAgeOfDay(month, day);
+}
+
+LocalDate CalendarModel::DayOnShow() const {
+    return selectedDate_.value_or(PlaceNow(desktop_, settings_.Values().Zone).Date());
+}
+
+UtcOffset CalendarModel::DayOffset() const { return ZoneInForce(settings_.Values().Zone).OffsetOn(DayOnShow()); }
+
+solunar::DayRequest CalendarModel::DayRequestAt(std::optional<solunar::ClockTime> time) const {
+    const UserSettings& values = settings_.Values();
+    solunar::DayRequest r;
+    r.Date = DayOnShow();
+    r.Place = astro::Place{values.Latitude, values.Longitude, DayOffset()};
+    r.Hemisphere = values.Hemisphere;
+    if (time) {
+        r.Time = *time;
+    } else {
+        const DateTime now = PlaceNow(desktop_, values.Zone);
+        r.Time = {now.Hour, now.Minute, now.Second};
+    }
+    return r;
+}
+
+void CalendarModel::ComputeDayOnShow(std::optional<solunar::ClockTime> time) {
+    solunar::DayRequest r = DayRequestAt(time);
+    // The month of the day, as the calendar rates it: its principal phases
+    // refine the phase, and its cell gives the day's age as the settings
+    // give it now, not as it was when the day was picked.
+    if (kSupportedYears.Contains(r.Date.Year)) {
+        const bool monthOnShow = r.Date.Year == year_ && r.Date.Month == month_;
+        const MonthPrediction month =
+            monthOnShow ? Prediction()
+                        : PredictMonth(table_, gradient_, CalendarMonthRequest(settings_.Values(), r.Date.Year, r.Date.Month));
+        r.Phases = month.Phases.Slots;
+        r.MoonAgeDays = MoonAgeOfDay(month, r.Date.Day);
+    } else {
+        r.MoonAgeDays = selectedMoonAge_;
+    }
+    day_ = solunar::ComputeDayInZone(r, ZoneInForce(settings_.Values().Zone));
+}
+
+void CalendarModel::MovePositionsTo(std::optional<solunar::ClockTime> time) {
+    day_.Positions = solunar::PositionsInZone(DayRequestAt(time), ZoneInForce(settings_.Values().Zone));
+}
+
+format::DayResult CalendarModel::ShownDay() const {
+    const UserSettings& values = settings_.Values();
+    format::DayResult result;
+    result.Day = day_;
+    result.Day.Date = DayOnShow();
+    result.Latitude = values.Latitude;
+    result.Longitude = values.Longitude;
+    result.Zone = DayOffset();
+    result.ZoneName = values.Zone.Name;
+    result.Hemisphere = values.Hemisphere;
+    result.LocationDesc = values.LocationDesc;
+    return result;
+}
+
+}  // namespace corvane::ui
