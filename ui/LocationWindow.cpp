@@ -446,8 +446,6 @@ void LocationWindow::AcceptChanges() {
         s.Hemisphere = north ? Hemisphere::North : Hemisphere::South;
     });
 
-    emit sunMoonRefreshRequested();
-    emit redrawRequested();
     if (tideStations_->isChecked() && !pickGaveZone_) emit timeZoneWindowRequested();
     close();
 }

@@ -46,8 +46,6 @@ public:
     bool SearchTypedName();
 
 signals:
-    void redrawRequested();
-    void sunMoonRefreshRequested();
     // A tide station with no zone on record: the user sets one after OK.
     void timeZoneWindowRequested();
 

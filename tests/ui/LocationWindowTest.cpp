@@ -38,7 +38,7 @@ protected:
         settings = std::make_unique<SettingsModel>(store);
         const std::string tideProgram = tideProgramInstalled ? "\"/opt/wxtide32/wxtide32.exe\"" : "";
         window = new LocationWindow(*settings, tideProgram, desktop, folder);
-        QObject::connect(window, &LocationWindow::redrawRequested, [this] { ++redraws; });
+        settings->OnChange([this] { ++settingChanges; });
         QObject::connect(window, &LocationWindow::timeZoneWindowRequested, [this] { ++zoneWindowRequests; });
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
@@ -68,7 +68,7 @@ protected:
     std::unique_ptr<SettingsModel> settings;
     ui::testing::ScriptedDesktop desktop;
     QPointer<LocationWindow> window;
-    int redraws = 0;
+    int settingChanges = 0;  // each tells the windows to draw again
     int zoneWindowRequests = 0;
 };
 
@@ -175,7 +175,7 @@ TEST_F(LocationWindowTest, OkStoresThePickedPlaceAndTurnsDaylightSavingOff) {
     EXPECT_EQ(HemisphereName(settings->Values().Hemisphere), "Northern");
     EXPECT_EQ(LatitudeTextOf(settings->Values().Latitude), "47.5649 N");
     EXPECT_EQ(LongitudeTextOf(settings->Values().Longitude), "52.7093 W");
-    EXPECT_EQ(redraws, 1);
+    EXPECT_EQ(settingChanges, 1);
     EXPECT_EQ(zoneWindowRequests, 0);
 }
 
