@@ -1,8 +1,9 @@
 
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
+#include "cli/PlaceOptions.h"
 #include "core/SettingsModel.h"
-#include "core//MonthPrediction.h"
+#include "core/MonthPrediction.h"
 #include "core/UserSettings.h"
 #include "format/MonthFormat.h"
 
@@ -10,18 +11,21 @@ namespace corvane::cli {
 
 namespace {
 
-constexpr KnownOption kOptions[] = {
-    {"--tz", true}, {"--zone", true}, {"--dst", true},  {"--timing", true}, {"--type", true},  {"--full", true},
-    {"--last", true}, {"--new", true},  {"--first", true},  {"--json", false}, {"--help", false},
-};
+const std::vector<KnownOption> kOptions =
+    PlaceOptionsWith({{"--timing", true}, {"--type", true}, {"--full", true}, {"--last", true}, {"--new", true},
+                      {"--first", true}, {"--json", false}});
 
-constexpr const char* kUsage =
-    "usage: corvane-cli month YYYY-MM [--tz ZONE | --zone +HH:MM [--dst 0|1]] [--timing Y|N] [--type TEXT]\n"
-    "                         [--full S] [--last S] [--new S] [--first S] [--json]\n"
-    "The month as the calendar shows it: its principal phases in local time and each\n"
-    "day's category (1 best .. 4 poorest), or for the types ILLUMINATION, ASTRONOMY and\n"
-    "PHOTOGRAPHY the grey level of each day. Values not given come from the user's\n"
-    "settings. S is seven digits 1..4.\n";
+const std::string kUsage =
+    "usage: corvane-cli month YYYY-MM " + std::string(kPlaceOptionsUsage) +
+    "\n                         [--timing Y|N] [--type TEXT] [--full S] [--last S] [--new S] [--first S] [--json]\n"
+    "The month as the calendar shows it, on the place's clock: its principal phases in\n"
+    "local time and each day's category (1 best .. 4 poorest), or for the types\n"
+    "ILLUMINATION, ASTRONOMY and PHOTOGRAPHY the grey level of each day. A phase marked\n"
+    "\"> Month\" is the first one after the month. With --timing Y each phase is marked\n"
+    "\"<\" when it falls before 12:00 local time, its seven days then starting the day\n"
+    "before, or \">\" after 12:00, starting the day after (none at 12:00 exactly).\n"
+    "Values not given come from the user's settings. S is seven digits 1..4.\n" +
+    kPlaceOptionsHelp;
 
 struct MonthOptions {
     MonthRequest request;
@@ -35,7 +39,7 @@ Result<MonthOptions> ReadOptions(const ParsedArguments& parsed, const SettingsMo
     if (!month) return month.error();
 
     UserSettings settings = stored.Values();
-    if (auto applied = ApplyZoneOptions(parsed, settings.Zone); !applied) return applied.error();
+    if (auto applied = ApplyPlaceOptions(parsed, settings); !applied) return applied.error();
 
     if (const auto text = parsed.Value("--timing")) {
         if (*text != "Y" && *text != "N") return Fail(ErrorCode::BadSyntax, "--timing must be Y or N, not " + Quoted(*text));
