@@ -146,7 +146,7 @@ TEST(CorvaneCli, BadArgumentsAreOneLineAndExitTwo) {
                   "argument 4 \"Bod?, Norway\" is not UTF-8 text"),
               std::string::npos);
     // A mistyped command or option is named with the nearest known one and where to look.
-    EXPECT_NE(RunWith({"mnoth", "2006-03"}).err.find("nearest known one is month; corvane-cli --help"),
+    EXPECT_NE(RunWith({"mnoth", "2006-03"}).err.find("(the nearest known one is month); corvane-cli --help"),
               std::string::npos);
     EXPECT_NE(RunWith({"month", "2006-03", "--jsn"}).err.find("nearest known one is --json); corvane-cli month --help"),
               std::string::npos);
