@@ -95,15 +95,10 @@ void ReadClock(const ZoneChoice& zone, format::DaySettings& request) {
     request.Second = local.Second;
 }
 
-// The station whose tides the place shows: the one set, else its own or
-// the nearest to the listed place of its name (the name itself when no list
-// knows it, as the tide program may).
+// The settings with the station whose tides they show.
 format::DaySettings WithTideStation(const format::DaySettings& settings) {
     format::DaySettings withStation = settings;
-    if (!withStation.TideStation.empty()) return withStation;
-    const std::string& name = settings.Settings.LocationDesc;
-    const std::filesystem::path data = ResolveInstallFolders(ExecutableFolder(), {}).dataFolder;
-    withStation.TideStation = files::TideStationOfPlace(name, files::ReadPlaceLists(data)).value_or(name);
+    withStation.TideStation = TideStationFor(settings);
     return withStation;
 }
 
@@ -140,6 +135,13 @@ Result<format::DaySettings> ReadDaySettings(const ParsedArguments& parsed, const
     }
     options.Settings = std::move(settings);
     return options;
+}
+
+std::string TideStationFor(const format::DaySettings& settings) {
+    if (!settings.TideStation.empty()) return settings.TideStation;
+    const std::string& name = settings.Settings.LocationDesc;
+    const std::filesystem::path data = ResolveInstallFolders(ExecutableFolder(), {}).dataFolder;
+    return files::TideStationOfPlace(name, files::ReadPlaceLists(data)).value_or(name);
 }
 
 void AddTides(format::DayResult& day, const format::DaySettings& settings) {

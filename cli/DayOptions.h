@@ -31,6 +31,11 @@ Result<LocalDate> ReadDate(std::string_view text);
 // options (see ApplyPlaceOptions), then the others over them.
 Result<format::DaySettings> ReadDaySettings(const ParsedArguments& parsed, const SettingsModel& stored);
 
+// The station whose tides the place shows: its own, or the nearest tide
+// station within 30 km of a listed town; the name itself when no list knows
+// it (the tide program may).
+std::string TideStationFor(const format::DaySettings& settings);
+
 // The day's tides from the tide program at the place's station: its own, or
 // the nearest tide station within 30 km of a listed town (--tides),
 // each row in the offset in force at its time.

@@ -29,9 +29,9 @@ constexpr const char* kUsage =
     "ten. A name found as none gives status 2 and the closest names.\n"
     "With --near only, the ten towns nearest the point LAT,LON (degrees, north and east\n"
     "positive); with TEXT too, the places found, nearest first, with their distances.\n"
-    "One place a line: its latitude and longitude, its zone (a zone name, else the\n"
-    "list's offset), its full name (what --location takes), and the tide station that\n"
-    "gives its tides: its own, or the nearest within 30 km.\n"
+    "One place a line: its kind (town, tide, current), latitude and longitude, its zone\n"
+    "(a zone name, else the list's offset), its full name (what --location takes), and\n"
+    "the tide station that gives its tides: its own, or the nearest within 30 km.\n"
     "--json gives an array of {\"name\", \"kind\" (town, tide, current), \"latitude\",\n"
     "\"longitude\", \"zone\" (a name or null), \"utc_offset\" (the list's, \"+HH:MM\"),\n"
     "\"tide_station\" ({\"name\", \"distance_km\"} or null)}, with \"distance_km\" when\n"
@@ -48,43 +48,55 @@ std::string KindName(files::PlaceKind kind) {
 
 std::string ListOffset(const files::PlaceEntry& entry) { return OffsetText(files::ZoneBiasFromText(entry.zone)); }
 
-// The names the lists give for TEXT (or every town), or why none; with
+// The entry of each candidate name, in the finder's order (places before
+// stations), so that a name both lists hold gives both.
+std::vector<files::PlaceEntry> EntriesNamed(const std::vector<std::string>& names, const files::PlaceLists& lists) {
+    std::vector<const files::PlaceEntry*> taken;
+    std::vector<files::PlaceEntry> entries;
+    for (const std::string& name : names) {
+        for (const files::PlaceList* list : {&lists.places, &lists.stations}) {
+            const auto entry = std::find_if(list->begin(), list->end(), [&](const files::PlaceEntry& e) {
+                return e.name == name && std::find(taken.begin(), taken.end(), &e) == taken.end();
+            });
+            if (entry == list->end()) continue;
+            taken.push_back(&*entry);
+            entries.push_back(*entry);
+            break;
+        }
+    }
+    return entries;
+}
+
+// The places the lists give for TEXT (or every town), or why none; with
 // `near` nearest first. At most kMostCandidates, each with what picking it sets.
 Result<std::vector<PlaceRow>> FoundPlaces(const ParsedArguments& parsed, const std::optional<PointDeg>& near,
                                           const files::PlaceLists& lists) {
-    struct Named {
-        files::PlaceEntry entry;
-        std::optional<double> distanceKm;
-    };
-    std::vector<Named> names;
+    std::vector<files::PlaceEntry> entries;
     if (parsed.positionals.empty()) {
-        for (const files::PlaceEntry& town : lists.places) names.push_back({town, std::nullopt});
+        entries = lists.places;
     } else {
         const std::string& text = parsed.positionals[0];
         const files::PlaceSearch search = files::FindPlace(text, lists);
         if (search.found) {
-            names.push_back({search.found->place, std::nullopt});
+            entries.push_back(search.found->place);
         } else if (search.several) {
-            for (const std::string& name : search.candidates) {
-                names.push_back({files::FindNamedPlace(name, lists)->place, std::nullopt});
-            }
+            entries = EntriesNamed(search.candidates, lists);
         } else {
             return PlaceNotFound(text, search);
         }
     }
-    if (near) {
-        for (Named& named : names) {
-            named.distanceKm = files::GreatCircleKm(near->latitude, near->longitude, named.entry.latitude,
-                                                    named.entry.longitude);
-        }
-        std::stable_sort(names.begin(), names.end(),
-                         [](const Named& a, const Named& b) { return *a.distanceKm < *b.distanceKm; });
-    }
-    if (names.size() > files::kMostCandidates) names.resize(files::kMostCandidates);
     std::vector<PlaceRow> rows;
-    for (const Named& named : names) {
-        rows.push_back({*files::FindNamedPlace(named.entry.name, lists), named.distanceKm});
+    for (const files::PlaceEntry& entry : entries) {
+        std::optional<double> distanceKm;
+        if (near) distanceKm = files::GreatCircleKm(near->latitude, near->longitude, entry.latitude, entry.longitude);
+        rows.push_back({files::NamedPlace{entry, "", std::nullopt}, distanceKm});
     }
+    if (near) {
+        std::stable_sort(rows.begin(), rows.end(),
+                         [](const PlaceRow& a, const PlaceRow& b) { return *a.distanceKm < *b.distanceKm; });
+    }
+    if (rows.size() > files::kMostCandidates) rows.resize(files::kMostCandidates);
+    for (PlaceRow& row : rows) row.place = files::NamedPlaceOf(row.place.place, lists);
     return rows;
 }
 
@@ -94,7 +106,9 @@ void WriteText(const std::vector<PlaceRow>& rows, std::ostream& out) {
         char position[48];
         std::snprintf(position, sizeof position, "%9.4f %9.4f  ", static_cast<double>(entry.latitude),
                       static_cast<double>(entry.longitude));
-        out << position;
+        char kind[16];
+        std::snprintf(kind, sizeof kind, "%-8s", KindName(entry.kind).c_str());
+        out << kind << position;
         if (row.distanceKm) {
             char distance[32];
             std::snprintf(distance, sizeof distance, "%9.1f km  ", *row.distanceKm);
