@@ -28,7 +28,8 @@ inline constexpr const char* kPlaceOptionsHelp =
     "  --lat, --lon     degrees, north and east positive; without --location the place\n"
     "                   is named by them and the hemisphere follows --lat\n"
     "  --tz ZONE        a zone name (Europe/Paris) and its changes of the clocks\n"
-    "  --zone +HH:MM    a fixed offset from UT instead, --dst 1 an hour ahead of it\n";
+    "  --zone +HH:MM [--dst 0|1]\n"
+    "                   a fixed offset from UT instead, with --dst 1 an hour ahead of it\n";
 
 // --near LAT,LON in degrees (north and east positive); nothing when not given.
 struct PointDeg {
