@@ -34,7 +34,7 @@ constexpr std::array kCommands{
     Command{"table", "table                       every built-in moon phase (UT), one per line", RunTableCommand},
     Command{"month",
             "month YYYY-MM [PLACE OPTIONS] [--timing Y|N] [--type TEXT]\n"
-            "                [--full S] [--last S] [--new S] [--first S] [--json]\n"
+            "                [--full S] [--last S] [--new S] [--first S] [--json | --tides]\n"
             "                            the month as the calendar shows it",
             RunMonthCommand, true},
     Command{"day",
