@@ -37,6 +37,13 @@ std::string_view NearestOption(std::string_view name, std::span<const KnownOptio
     return nearest;
 }
 
+std::string NearestWordHint(std::string_view word, std::span<const std::string_view> known) {
+    const auto nearest = std::min_element(known.begin(), known.end(), [&](std::string_view a, std::string_view b) {
+        return EditDistance(word, a) < EditDistance(word, b);
+    });
+    return nearest == known.end() ? std::string() : " (the nearest known one is " + std::string(*nearest) + ")";
+}
+
 std::optional<std::string> ParsedArguments::Value(std::string_view option) const {
     const auto found = values.find(option);
     if (found == values.end()) return std::nullopt;
@@ -128,29 +135,6 @@ MonthCommandStart StartMonthCommand(std::span<const std::string> args, std::span
 
 bool IsValidPhaseSetting(std::string_view text) {
     return text.size() == 7 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '1' && c <= '4'; });
-}
-
-Result<void> ApplyZoneOptions(const ParsedArguments& parsed, ZoneChoice& zone) {
-    if (const auto name = parsed.Value("--tz")) {
-        if (parsed.Has("--zone") || parsed.Has("--dst")) {
-            return Fail(ErrorCode::BadSyntax, "--tz names a zone and --zone/--dst set a fixed offset: give one or the other");
-        }
-        if (!ZoneNamed(*name)) return Fail(ErrorCode::NotFound, "--tz: no zone named " + Quoted(*name));
-        zone.Name = *name;
-        return {};
-    }
-    if (const auto text = parsed.Value("--zone")) {
-        const Result<UtcOffset> bias = ParseZone(*text, kCalendarZone);
-        if (!bias) return bias.error();
-        zone.Fixed.MinutesEast = bias->MinutesEast;
-        zone.Name.clear();
-    }
-    if (const auto text = parsed.Value("--dst")) {
-        if (*text != "0" && *text != "1") return Fail(ErrorCode::BadSyntax, "--dst must be 0 or 1, not " + Quoted(*text));
-        zone.Fixed.DaylightSaving = *text == "1";
-        zone.Name.clear();
-    }
-    return {};
 }
 
 }  // namespace corvane::cli

@@ -17,10 +17,18 @@
 
 namespace corvane::cli {
 
-// Exit statuses of corvane-cli.
+// Exit statuses of corvane-cli, one rule for every command.
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitFailure = 1;  // a file could not be written
+// An answer could not be written, or the program lacks a part of its own.
+inline constexpr int kExitFailure = 1;
+// What was given cannot be used: the command line, or an input file.
 inline constexpr int kExitUsage = 2;
+inline constexpr const char* kExitStatusHelp =
+    "\nExit status: 0 done; 2 what was given cannot be used: an unknown command or\n"
+    "option, a bad value, a place name that fits several places or none, an input file\n"
+    "that is missing, cannot be read or is not of its kind (a journal too); 1 the\n"
+    "answer could not be written (a full disk, a folder that is not there) or a part of\n"
+    "the program itself is missing (its data files, the drawing module).\n";
 
 struct KnownOption {
     std::string_view name;  // with the leading "--"
@@ -45,6 +53,10 @@ Result<ParsedArguments> ParseArguments(std::span<const std::string> args, std::s
 // The known option nearest to `name` by edit distance (the first of equals).
 std::string_view NearestOption(std::string_view name, std::span<const KnownOption> allowed);
 
+// " (the nearest known one is WORD)": the word of `known` nearest to a
+// misspelt one by edit distance (the first of equals).
+std::string NearestWordHint(std::string_view word, std::span<const std::string_view> known);
+
 // Exactly `count` positional arguments; fewer gives `missing`, more names the
 // first one too many.
 Result<void> ExpectPositionals(const ParsedArguments& parsed, std::size_t count, std::string_view missing);
@@ -66,11 +78,6 @@ struct MonthCommandStart {
 MonthCommandStart StartMonthCommand(std::span<const std::string> args, std::span<const KnownOption> allowed,
                                     std::string_view name, std::string_view usage, std::ostream& out,
                                     std::ostream& err);
-
-// The zone from --tz (a zone name), or the fixed offset from --zone and
-// --dst, or as stored when none is given (a stored zone out of range has
-// fallen back to the default, and the user is told so).
-Result<void> ApplyZoneOptions(const ParsedArguments& parsed, ZoneChoice& zone);
 
 // Seven characters, each "1".."4".
 bool IsValidPhaseSetting(std::string_view text);

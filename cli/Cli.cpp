@@ -12,6 +12,7 @@
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/DayOptions.h"
+#include "cli/PlaceOptions.h"
 #include "core/CompanionPrograms.h"
 #include "core/ProgramInformation.h"
 #include "base/ShortText.h"
@@ -32,22 +33,28 @@ struct Command {
 constexpr std::array kCommands{
     Command{"table", "table                       every built-in moon phase (UT), one per line", RunTableCommand},
     Command{"month",
-            "month YYYY-MM [--tz ZONE | --zone +HH:MM [--dst 0|1]] [--timing Y|N] [--type TEXT]\n"
-            "                [--full S] [--last S] [--new S] [--first S] [--json]\n"
+            "month YYYY-MM [PLACE OPTIONS] [--timing Y|N] [--type TEXT]\n"
+            "                [--full S] [--last S] [--new S] [--first S] [--json | --tides]\n"
             "                            the month as the calendar shows it",
             RunMonthCommand, true},
     Command{"day",
-            "day YYYY-MM-DD [--json] [DAY OPTIONS]\n"
+            "day YYYY-MM-DD [--json] [PLACE OPTIONS] [DAY OPTIONS]\n"
             "                            the day's sun and moon information and solunar periods",
             RunDayCommand, true},
     Command{"days",
-            "days FROM TO [--format text|csv|json|ics] [DAY OPTIONS]\n"
+            "days FROM TO [--format text|csv|json|ics] [PLACE OPTIONS] [DAY OPTIONS]\n"
             "                            every day of a span: category, sun and moon, periods",
             RunDaysCommand, true},
     Command{"report",
-            "report YYYY-MM-DD --kind info|effect [--template FILE] [--out FILE] [DAY OPTIONS]\n"
+            "report YYYY-MM-DD --kind info|effect [--template FILE] [--out FILE]\n"
+            "                [PLACE OPTIONS] [DAY OPTIONS]\n"
             "                            the day's solunar report as an HTML page",
             RunReportCommand, true},
+    Command{"places",
+            "places TEXT [--near LAT,LON] [--json]\n"
+            "                            the towns and stations a name is found as: position, zone,\n"
+            "                            tide station",
+            RunPlacesCommand},
     Command{"stations",
             "stations [TEXT] [--near LAT,LON] [--json]\n"
             "                            the tide stations whose name holds TEXT, or nearest a point",
@@ -57,16 +64,22 @@ constexpr std::array kCommands{
             "                            the four phase settings from observed tide levels",
             RunCalculateCommand},
     Command{"settings",
-            "settings save|open FILE    write the settings to a prediction setting file (.prd),\n"
-            "                            or store every value of one",
+            "settings save|open FILE | set location NAME | set zone ZONE | show\n"
+            "                            write the settings to a prediction setting file (.prd) or\n"
+            "                            store one; store your own place or clock; show them",
             RunSettingsCommand},
     Command{"journal",
             "journal add|remove|list|import|export|stats|calibrate [--journal FILE] ...\n"
+            "                [PLACE OPTIONS with add and stats]\n"
             "                            the catch journal and what it says of the predictions",
             RunJournalCommand, true},
-    Command{"log", "log YYYY-MM [--out FILE]   the month's prediction/log file", RunLogCommand, true},
+    Command{"log",
+            "log YYYY-MM [--out FILE] [PLACE OPTIONS]\n"
+            "                            the month's prediction/log file",
+            RunLogCommand, true},
     Command{"print",
             "print YYYY-MM --pdf FILE [--layout sheet|calendar] [--paper a4|letter]\n"
+            "                [PLACE OPTIONS]\n"
             "                            the month's printed sheet or calendar page as a PDF",
             RunPrintCommand, true},
 };
@@ -76,10 +89,15 @@ void PrintUsage(std::ostream& stream) {
               "       corvane-cli COMMAND --help\n"
               "       corvane-cli --help | --version\n\ncommands:\n";
     for (const Command& command : kCommands) stream << "  " << command.usage << "\n";
-    stream << "\nDAY OPTIONS, shared by day, days and report:\n        " << kDayOptionsUsage
-           << "\n\nValues not given come from the user's settings. S is a phase setting:\n"
+    stream << "\nPLACE OPTIONS, shared by day, days, month, log, print, report, journal add and\n"
+              "journal stats:\n        "
+           << kPlaceOptionsUsage << "\n" << kPlaceOptionsHelp
+           << "\nDAY OPTIONS, shared by day, days and report:\n"
+              "        [--hemisphere N|S] [--time HH:MM[:SS]] [--major N] [--minor N] [--shift N] [--tides]\n"
+              "\nValues not given come from the user's settings. S is a phase setting:\n"
               "seven digits 1..4, the categories of the seven days from the phase.\n"
-              "COMMAND --help tells what a command does and what its options mean.\n";
+              "COMMAND --help tells what a command does and what its options mean.\n"
+           << kExitStatusHelp;
 }
 
 // Said once, before any answer, so that an answer built on a default is not
@@ -132,11 +150,10 @@ int Dispatch(std::span<const std::string> args, SettingsStore& store, std::ostre
         }
         return command.run(args.subspan(1), settings, out, err);
     }
-    const auto nearest = std::min_element(kCommands.begin(), kCommands.end(), [&](const Command& a, const Command& b) {
-        return EditDistance(args[0], a.name) < EditDistance(args[0], b.name);
-    });
-    err << "corvane-cli: unknown command " << Quoted(args[0]) << " (the nearest known one is " << nearest->name
-        << "; corvane-cli --help lists every command)\n";
+    std::array<std::string_view, kCommands.size()> names;
+    std::transform(kCommands.begin(), kCommands.end(), names.begin(), [](const Command& c) { return c.name; });
+    err << "corvane-cli: unknown command " << Quoted(args[0]) << NearestWordHint(args[0], names)
+        << "; corvane-cli --help lists every command\n";
     return kExitUsage;
 }
 

@@ -23,6 +23,7 @@ int RunDayCommand(std::span<const std::string> args, SettingsModel& settings, st
 int RunDaysCommand(std::span<const std::string> args, SettingsModel& settings, std::ostream& out, std::ostream& err);
 int RunReportCommand(std::span<const std::string> args, SettingsModel& settings, std::ostream& out,
                      std::ostream& err);
+int RunPlacesCommand(std::span<const std::string> args, SettingsModel& settings, std::ostream& out, std::ostream& err);
 int RunStationsCommand(std::span<const std::string> args, SettingsModel& settings, std::ostream& out,
                        std::ostream& err);
 int RunJournalCommand(std::span<const std::string> args, SettingsModel& settings, std::ostream& out, std::ostream& err);

@@ -16,12 +16,13 @@ const std::string kUsage =
     "two minor ones around moonrise and moonset. --major (8..24) and --minor (4..24) are\n"
     "period lengths in quarter hours, --shift (-10..10) moves every period by half hours.\n"
     "The tidal range to expect from the moon's phase; with --tides also the day's tides\n"
-    "from the tide program: at the station --location names, else at the nearest tide\n"
-    "station within 30 km of the place it names.\n"
-    "Latitude is north positive, longitude east positive. Values not given come from the\n"
-    "user's settings; the time of day defaults to the computer clock.\n"
+    "from the tide program: at the place's station when it is one, else at the nearest\n"
+    "tide station within 30 km of the town.\n"
+    "Values not given come from the user's settings; the time of day defaults to the\n"
+    "computer clock.\n"
     "Codes: \"****\" always above, \"- - - -\" no rise or set, \"____\" always below\n"
-    "(the sun's codes \" ****\", \"----\" and \" ____\").\n";
+    "(the sun's codes \" ****\", \"----\" and \" ____\").\n" +
+    std::string(kPlaceOptionsHelp);
 
 }  // namespace
 
@@ -41,7 +42,7 @@ int RunDayCommand(std::span<const std::string> args, SettingsModel& settings, st
     }
     const Result<LocalDate> date = ReadDate(parsed->positionals[0]);
     if (!date) return fail(date.error());
-    const Result<format::DaySettings> options = ReadDaySettings(*parsed, settings, err);
+    const Result<format::DaySettings> options = ReadDaySettings(*parsed, settings);
     if (!options) return fail(options.error());
 
     format::DayResult day = format::ComputeDayResult(*options, *date);

@@ -1,6 +1,5 @@
 #include "cli/DayOptions.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <optional>
 
@@ -11,7 +10,6 @@
 #include "base/ShortText.h"
 #include "core/InstallFolders.h"
 #include "core/SettingKeys.h"
-#include "files/LocationEntry.h"
 #include "files/PlaceByName.h"
 #include "format/DayFormat.h"
 #include "solunar/DayInZone.h"
@@ -29,12 +27,8 @@ std::optional<int> ParseTwoDigits(std::string_view text) {
 }  // namespace
 
 std::vector<KnownOption> DayOptionsWith(std::initializer_list<KnownOption> own) {
-    std::vector<KnownOption> options{
-        {"--lat", true},   {"--lon", true},   {"--tz", true},    {"--zone", true},     {"--dst", true},
-        {"--hemisphere", true},
-        {"--time", true},  {"--major", true}, {"--minor", true}, {"--shift", true},    {"--location", true},
-        {"--tides", false}, {"--help", false},
-    };
+    std::vector<KnownOption> options = PlaceOptionsWith({{"--hemisphere", true}, {"--time", true}, {"--major", true},
+                                                         {"--minor", true}, {"--shift", true}, {"--tides", false}});
     options.insert(options.end(), own);
     return options;
 }
@@ -74,19 +68,6 @@ Result<void> ReadTime(std::string_view text, format::DaySettings& request) {
     return {};
 }
 
-Result<void> ReadDegrees(const ParsedArguments& parsed, std::string_view option, double limit, double& value) {
-    const auto text = parsed.Value(option);
-    if (!text) return {};
-    const std::optional<double> degrees = ParseDecimal(*text);
-    if (!degrees || *degrees < -limit || *degrees > limit) {
-        char range[80];
-        std::snprintf(range, sizeof range, " must be degrees from %g to %g, not ", -limit, limit);
-        return Fail(ErrorCode::OutOfRange, std::string(option) + range + Quoted(*text));
-    }
-    value = *degrees;
-    return {};
-}
-
 // A whole number within `key`'s range given with `option`; else the stored
 // value, which the settings hold within that range as the Solunar Effect
 // window's controls would.
@@ -114,38 +95,19 @@ void ReadClock(const ZoneChoice& zone, format::DaySettings& request) {
     request.Second = local.Second;
 }
 
-// The place of that name with what picking it in the Location window sets.
-Result<void> ReadLocation(std::string_view name, UserSettings& settings, std::string& tideStation,
-                          std::ostream& err) {
-    if (TrimBlanks(name).empty()) return Fail(ErrorCode::Missing, "--location must name a place");
-    settings.LocationDesc = name;
-    const std::filesystem::path data = ResolveInstallFolders(ExecutableFolder(), {}).dataFolder;
-    const std::optional<files::NamedPlace> found = files::FindNamedPlace(name, files::ReadPlaceLists(data));
-    if (!found) {
-        err << "corvane-cli: warning: " << Quoted(name)
-            << " is in neither the place list nor the station list; the place and zone stay as set\n";
-        return {};
-    }
-    settings.Latitude = files::StoredDegrees(found->place.latitude);
-    settings.Longitude = files::StoredDegrees(found->place.longitude);
-    settings.Hemisphere = found->place.latitude > 0 ? Hemisphere::North : Hemisphere::South;  // as the Location window counts the equator
-    if (!found->zoneName.empty() && ZoneNamed(found->zoneName)) settings.Zone.Name = found->zoneName;
-    if (found->tides) tideStation = found->tides->station.name;
-    return {};
+// The settings with the station whose tides they show.
+format::DaySettings WithTideStation(const format::DaySettings& settings) {
+    format::DaySettings withStation = settings;
+    withStation.TideStation = TideStationFor(settings);
+    return withStation;
 }
 
 }  // namespace
 
-Result<format::DaySettings> ReadDaySettings(const ParsedArguments& parsed, const SettingsModel& stored,
-                                            std::ostream& err) {
+Result<format::DaySettings> ReadDaySettings(const ParsedArguments& parsed, const SettingsModel& stored) {
     format::DaySettings options;
     UserSettings settings = stored.Values();
-    if (const auto location = parsed.Value("--location")) {
-        if (auto done = ReadLocation(*location, settings, options.TideStation, err); !done) return done.error();
-    }
-    if (auto done = ApplyZoneOptions(parsed, settings.Zone); !done) return done.error();
-    if (auto done = ReadDegrees(parsed, "--lat", 90, settings.Latitude); !done) return done.error();
-    if (auto done = ReadDegrees(parsed, "--lon", 180, settings.Longitude); !done) return done.error();
+    if (auto done = ApplyPlaceOptions(parsed, settings); !done) return done.error();
     if (const auto text = parsed.Value("--hemisphere")) {
         if (*text != "N" && *text != "S") {
             return Fail(ErrorCode::BadSyntax, "--hemisphere must be N or S, not " + Quoted(*text));
@@ -175,14 +137,22 @@ Result<format::DaySettings> ReadDaySettings(const ParsedArguments& parsed, const
     return options;
 }
 
+std::string TideStationFor(const format::DaySettings& settings) {
+    if (!settings.TideStation.empty()) return settings.TideStation;
+    const std::string& name = settings.Settings.LocationDesc;
+    const std::filesystem::path data = ResolveInstallFolders(ExecutableFolder(), {}).dataFolder;
+    return files::TideStationOfPlace(name, files::ReadPlaceLists(data)).value_or(name);
+}
+
 void AddTides(format::DayResult& day, const format::DaySettings& settings) {
-    day.Tide = solunar::RunDayTides(format::TideStationOf(settings), day.Day.Date, ZoneInForce(settings.Settings.Zone),
+    day.Tide = solunar::RunDayTides(format::TideStationOf(WithTideStation(settings)), day.Day.Date,
+                                    ZoneInForce(settings.Settings.Zone),
                                     solunar::FindTideProgram())
                    .answer.table;
 }
 
 void AddSpanTides(std::vector<format::TableDay>& days, const format::DaySettings& settings, std::ostream& err) {
-    if (const std::optional<LocalDate> stalled = format::AddTableTides(days, settings)) {
+    if (const std::optional<LocalDate> stalled = format::AddTableTides(days, WithTideStation(settings))) {
         err << "corvane-cli: the tide program did not answer within " << solunar::kTideTimeoutMs / 1000
             << " s; the days from " << format::IsoDate(*stalled) << " on have no tides\n";
     }

@@ -1,13 +1,16 @@
 #pragma once
 
-// The options the day and days commands share: place, zone, hemisphere,
-// time of day and the solunar period lengths, read over the user's settings.
+// The options the day, days and report commands share: the place options,
+// hemisphere, time of day and the solunar period lengths, read over the
+// user's settings.
 
 #include <ostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "cli/Arguments.h"
+#include "cli/PlaceOptions.h"
 #include "core/SettingsModel.h"
 #include "format/SolunarTable.h"
 
@@ -17,23 +20,24 @@ namespace corvane::cli {
 std::vector<KnownOption> DayOptionsWith(std::initializer_list<KnownOption> own);
 
 // The usage lines of the shared options.
-inline constexpr const char* kDayOptionsUsage =
-    "[--lat DEG] [--lon DEG] [--tz ZONE | --zone +HH:MM [--dst 0|1]]\n"
-    "        [--hemisphere N|S] [--time HH:MM[:SS]] [--major N] [--minor N] [--shift N]\n"
-    "        [--location NAME] [--tides]";
+inline const std::string kDayOptionsUsage =
+    std::string(kPlaceOptionsUsage) +
+    "\n        [--hemisphere N|S] [--time HH:MM[:SS]] [--major N] [--minor N] [--shift N] [--tides]";
 
 // "YYYY-MM-DD" within the calendar's years.
 Result<LocalDate> ReadDate(std::string_view text);
 
-// Everything but the dates, from the settings and the arguments. --location
-// picks a place as the Location window does (the place list, then the
-// station list) with its coordinates, hemisphere, zone and nearest tide
-// station, which the other options then override; a name neither lists is
-// kept as the label and tide station, with a warning on `err`.
-Result<format::DaySettings> ReadDaySettings(const ParsedArguments& parsed, const SettingsModel& stored,
-                                            std::ostream& err);
+// Everything but the dates, from the settings and the arguments: the place
+// options (see ApplyPlaceOptions), then the others over them.
+Result<format::DaySettings> ReadDaySettings(const ParsedArguments& parsed, const SettingsModel& stored);
 
-// The day's tides from the tide program at the settings' station (--tides),
+// The station whose tides the place shows: its own, or the nearest tide
+// station within 30 km of a listed town; the name itself when no list knows
+// it (the tide program may).
+std::string TideStationFor(const format::DaySettings& settings);
+
+// The day's tides from the tide program at the place's station: its own, or
+// the nearest tide station within 30 km of a listed town (--tides),
 // each row in the offset in force at its time.
 void AddTides(format::DayResult& day, const format::DaySettings& settings);
 // The tides of every day of a span (days --tides); after a run that does

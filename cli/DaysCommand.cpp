@@ -27,7 +27,8 @@ const std::string kUsage =
     "--tides adds each day's tides from the tide program to every format: in csv as\n"
     "tide_station and tideN_time, tideN_type (high, low, slack, max flood, max ebb),\n"
     "tideN_height_m and tideN_speed_knots; in json as the day command's tide object; in\n"
-    "text as a last column; in ics as an event (UT) at each high and low water.\n";
+    "text as a last column; in ics as an event (UT) at each high and low water.\n" +
+    std::string(kPlaceOptionsHelp);
 
 }  // namespace
 
@@ -55,7 +56,7 @@ int RunDaysCommand(std::span<const std::string> args, SettingsModel& settings, s
     if (!tableFormat) {
         return fail(Fail(ErrorCode::BadSyntax, "--format must be text, csv, json or ics, not " + Quoted(formatName)));
     }
-    const Result<format::DaySettings> options = ReadDaySettings(*parsed, settings, err);
+    const Result<format::DaySettings> options = ReadDaySettings(*parsed, settings);
     if (!options) return fail(options.error());
 
     std::vector<format::TableDay> days = *format::ComputeTable(*options, *from, *to);

@@ -1,5 +1,7 @@
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <memory>
 #include <sstream>
@@ -7,6 +9,8 @@
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/PlaceNotFound.h"
+#include "cli/PlaceOptions.h"
+#include "files/NearestStation.h"
 #include "journal/JournalDays.h"
 #include "journal/JournalPlaces.h"
 #include "core/InstallFolders.h"
@@ -28,36 +32,39 @@ using journal::JournalPlace;
 using journal::JournalStore;
 using journal::Outing;
 
-constexpr KnownOption kOptions[] = {
-    {"--journal", true}, {"--start", true},    {"--hours", true}, {"--catch", true},
-    {"--species", true}, {"--location", true}, {"--notes", true}, {"--format", true},
-    {"--json", false},   {"--apply", false},   {"--help", false},
-};
+const std::vector<KnownOption> kOptions =
+    PlaceOptionsWith({{"--journal", true}, {"--start", true}, {"--hours", true}, {"--catch", true},
+                      {"--species", true}, {"--notes", true}, {"--format", true}, {"--json", false},
+                      {"--apply", false}});
 
-constexpr const char* kUsage =
+const std::string kUsage =
     "usage: corvane-cli journal add YYYY-MM-DD --start HH:MM --hours H --catch N\n"
-    "                           [--species TEXT] [--location NAME] [--notes TEXT]\n"
+    "                           [--species TEXT] [--notes TEXT] [PLACE OPTIONS]\n"
     "       corvane-cli journal remove ID\n"
     "       corvane-cli journal list [FROM TO] [--format text|csv|json]\n"
     "       corvane-cli journal import FILE.csv\n"
     "       corvane-cli journal export FILE.csv\n"
-    "       corvane-cli journal stats [FROM TO] [--json]\n"
+    "       corvane-cli journal stats [FROM TO] [--json] [--location NAME] [--lat DEG] [--lon DEG]\n"
     "       corvane-cli journal calibrate [--json] [--apply]\n"
     "   each with [--journal FILE]\n"
     "The catch journal: fishing outings kept in journal.sqlite in ~/.local/share/Corvane\n"
     "(or FILE). list, stats, export and calibrate only read it and never change a\n"
     "file; add, remove, import and calibrate --apply refuse a file that is not a journal\n"
     "of this program. add prints the new outing's id; the place is --location (a place\n"
-    "logged before, or one of the place or station lists; another name is refused) or\n"
-    "else the place in the settings, and a trip is rated on its place's own clock. CSV files\n"
+    "logged before, or one the place or station lists find; another name is refused) or\n"
+    "else the place in the settings, --lat/--lon/--tz/--zone/--dst over it, and a trip is\n"
+    "rated on its place's own clock. CSV files\n"
     "have the header date,start,hours,catch,species,location,notes,latitude,longitude,zone\n"
     "(the last three may be left out or empty: the place is then found by its name; the\n"
     "zone is a zone name or +HH:MM); an import stores all of a file or nothing. stats gives the catch per hour by category of day and by\n"
     "solunar period (major or minor when at least half of an outing lies inside one)\n"
-    "with 95 % intervals, and a verdict. calibrate proposes phase settings from the\n"
+    "with 95 % intervals, and a verdict; with --location or --lat/--lon only of the outings\n"
+    "within 1 km of that place (each trip keeps its own clock, so stats takes no zone).\n"
+    "calibrate proposes phase settings from the\n"
     "catch rate on each day after each phase (at least 40 outings; a day with fewer than\n"
     "5 keeps its digit); --apply stores them.\n"
-    "The moon's times of each day asked about are kept in ~/.cache/Corvane for the next run.\n";
+    "The moon's times of each day asked about are kept in ~/.cache/Corvane for the next run.\n" +
+    std::string(kPlaceOptionsHelp);
 
 struct JournalRun {
     const ParsedArguments& parsed;
@@ -151,6 +158,34 @@ Error UnknownPlace(const std::string& name) {
     return PlaceNotFound(name, files::FindPlace(name, files::ReadPlaceLists(ProgramFolders().dataFolder)));
 }
 
+// The place the place options give: --location as the journal knows it (a
+// place logged before, else as the lists find it), else the settings'
+// place; then --lat, --lon and the zone options over it.
+Result<JournalPlace> PlaceOfOptions(const JournalRun& run, const JournalStore* journal) {
+    const UserSettings settings = run.settings.Values();
+    JournalPlace place = journal::CurrentPlace(settings);
+    ParsedArguments overrides = run.parsed;
+    if (const auto name = run.parsed.Value("--location")) {
+        const std::optional<JournalPlace> found = journal::KnownPlaces(journal, settings, ProgramFolders().dataFolder)(*name);
+        if (!found) return UnknownPlace(*name);
+        place = *found;
+        overrides.values.erase("--location");
+    }
+    if (!GivesPlace(overrides)) return place;
+    UserSettings moved = settings;
+    moved.LocationDesc = place.Name;
+    moved.Latitude = place.Latitude;
+    moved.Longitude = place.Longitude;
+    moved.Zone = place.Zone;
+    if (auto applied = ApplyPlaceOptions(overrides, moved); !applied) return applied.error();
+    // A place found by its name keeps it, whatever position is given with it.
+    return JournalPlace{run.parsed.Has("--location") ? place.Name : moved.LocationDesc, moved.Latitude,
+                        moved.Longitude, moved.Zone};
+}
+
+// The outings within this distance of a place count as at it.
+constexpr double kSamePlaceKm = 1;
+
 Result<int> Add(const JournalRun& run) {
     if (auto counted = ExpectPositionals(run.parsed, 2, "missing date YYYY-MM-DD"); !counted) return counted.error();
     Outing outing;
@@ -185,14 +220,9 @@ Result<int> Add(const JournalRun& run) {
     if (fs::exists(JournalFile(run), error)) {
         if (auto opened = open(); !opened) return opened.error();
     }
-    const UserSettings settings = run.settings.Values();
-    outing.Place = journal::CurrentPlace(settings);
-    if (const auto name = run.parsed.Value("--location")) {
-        const std::optional<JournalPlace> found =
-            journal::KnownPlaces(journal ? &*journal : nullptr, settings, ProgramFolders().dataFolder)(*name);
-        if (!found) return UnknownPlace(*name);
-        outing.Place = *found;
-    }
+    const Result<JournalPlace> place = PlaceOfOptions(run, journal ? &*journal : nullptr);
+    if (!place) return place.error();
+    outing.Place = *place;
     if (!journal) {
         if (auto opened = open(); !opened) return opened.error();
     }
@@ -294,8 +324,16 @@ Result<int> Stats(const JournalRun& run) {
     if (!span) return span.error();
     Result<JournalStore> journal = OpenJournal(run, journal::JournalUse::Read);
     if (!journal) return journal.error();
-    const Result<std::vector<Outing>> outings = journal->ListForEvidence(span->first, span->second);
+    Result<std::vector<Outing>> outings = journal->ListForEvidence(span->first, span->second);
     if (!outings) return JournalReadError(run, outings.error());
+    if (GivesPlace(run.parsed)) {
+        const Result<JournalPlace> place = PlaceOfOptions(run, &*journal);
+        if (!place) return place.error();
+        std::erase_if(*outings, [&](const Outing& outing) {
+            return files::GreatCircleKm(place->Latitude, place->Longitude, outing.Place.Latitude,
+                                        outing.Place.Longitude) > kSamePlaceKm;
+        });
+    }
     const UserSettings settings = run.settings.Values();
     const journal::JournalStatistics statistics = journal::SummariseOutings(
         journal::RateJournal(*outings, settings, PeriodCentresFile(), journal::SearchesKept::ReadOnly));
@@ -337,12 +375,12 @@ struct Action {
     std::string_view options;  // besides --journal, each followed by a blank
 };
 constexpr Action kActions[] = {
-    {"add", Add, "--start --hours --catch --species --location --notes "},
+    {"add", Add, "--start --hours --catch --species --notes --location --lat --lon --tz --zone --dst "},
     {"remove", Remove, ""},
     {"list", List, "--format "},
     {"import", Import, ""},
     {"export", Export, ""},
-    {"stats", Stats, "--json "},
+    {"stats", Stats, "--json --location --lat --lon "},
     {"calibrate", Calibrate, "--json --apply "},
 };
 
@@ -354,10 +392,9 @@ Result<void> CheckOptions(const ParsedArguments& parsed, const Action& action) {
     return {};
 }
 
-// A file that could not be read or written is a failure; anything else the user can mend.
-int ExitStatusOf(const Error& error) {
-    return error.code == ErrorCode::WriteFailed || error.code == ErrorCode::Unreadable ? kExitFailure : kExitUsage;
-}
+// A file that could not be written is a failure; anything else, a journal
+// or a file to import that cannot be read included, the user can mend.
+int ExitStatusOf(const Error& error) { return error.code == ErrorCode::WriteFailed ? kExitFailure : kExitUsage; }
 
 }  // namespace
 
@@ -381,7 +418,10 @@ int RunJournalCommand(std::span<const std::string> args, SettingsModel& settings
         const Result<int> status = action.run(JournalRun{*parsed, settings, out, err});
         return status ? *status : fail(status.error());
     }
-    return fail(Fail(ErrorCode::BadSyntax, "unknown action " + Quoted(parsed->positionals[0])));
+    std::array<std::string_view, std::size(kActions)> names;
+    std::transform(std::begin(kActions), std::end(kActions), names.begin(), [](const Action& a) { return a.name; });
+    return fail(Fail(ErrorCode::BadSyntax, "unknown action " + Quoted(parsed->positionals[0]) +
+                                               NearestWordHint(parsed->positionals[0], names)));
 }
 
 }  // namespace corvane::cli

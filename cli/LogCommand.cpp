@@ -1,5 +1,6 @@
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
+#include "cli/PlaceOptions.h"
 #include "files/PredictionReport.h"
 #include "core/FileWriter.h"
 
@@ -7,12 +8,13 @@ namespace corvane::cli {
 
 namespace {
 
-constexpr KnownOption kOptions[] = {{"--out", true}, {"--help", false}};
+const std::vector<KnownOption> kOptions = PlaceOptionsWith({{"--out", true}});
 
-constexpr const char* kUsage =
-    "usage: corvane-cli log YYYY-MM [--out FILE]\n"
-    "The month's prediction/log file, as File/Save writes it, from the user's\n"
-    "settings: to standard output, or to FILE with --out.\n";
+const std::string kUsage = "usage: corvane-cli log YYYY-MM [--out FILE] " + std::string(kPlaceOptionsUsage) +
+                           "\n"
+                           "The month's prediction/log file, as File/Save writes it, from the user's\n"
+                           "settings and the place options: to standard output, or to FILE with --out.\n" +
+                           kPlaceOptionsHelp;
 
 }  // namespace
 
@@ -20,6 +22,10 @@ int RunLogCommand(std::span<const std::string> args, SettingsModel& settings, st
     const MonthCommandStart start = StartMonthCommand(args, kOptions, "log", kUsage, out, err);
     if (start.exitStatus) return *start.exitStatus;
     const LocalDate& month = start.month;
+    if (auto placed = ApplyPlaceOptions(start.parsed, settings); !placed) {
+        err << "corvane-cli log: " << placed.error().message << '\n';
+        return kExitUsage;
+    }
 
     const std::string text = files::FormatPredictionLog(files::StoredMonthReport(settings, month.Year, month.Month));
     if (const auto file = start.parsed.Value("--out")) {

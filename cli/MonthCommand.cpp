@@ -1,8 +1,12 @@
+#include <cstdio>
 
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
+#include "cli/DayOptions.h"
+#include "cli/PlaceOptions.h"
+#include "format/TideEvents.h"
 #include "core/SettingsModel.h"
-#include "core//MonthPrediction.h"
+#include "core/MonthPrediction.h"
 #include "core/UserSettings.h"
 #include "format/MonthFormat.h"
 
@@ -10,18 +14,24 @@ namespace corvane::cli {
 
 namespace {
 
-constexpr KnownOption kOptions[] = {
-    {"--tz", true}, {"--zone", true}, {"--dst", true},  {"--timing", true}, {"--type", true},  {"--full", true},
-    {"--last", true}, {"--new", true},  {"--first", true},  {"--json", false}, {"--help", false},
-};
+const std::vector<KnownOption> kOptions =
+    PlaceOptionsWith({{"--timing", true}, {"--type", true}, {"--full", true}, {"--last", true}, {"--new", true},
+                      {"--first", true}, {"--json", false}, {"--tides", false}});
 
-constexpr const char* kUsage =
-    "usage: corvane-cli month YYYY-MM [--tz ZONE | --zone +HH:MM [--dst 0|1]] [--timing Y|N] [--type TEXT]\n"
-    "                         [--full S] [--last S] [--new S] [--first S] [--json]\n"
-    "The month as the calendar shows it: its principal phases in local time and each\n"
-    "day's category (1 best .. 4 poorest), or for the types ILLUMINATION, ASTRONOMY and\n"
-    "PHOTOGRAPHY the grey level of each day. Values not given come from the user's\n"
-    "settings. S is seven digits 1..4.\n";
+const std::string kUsage =
+    "usage: corvane-cli month YYYY-MM " + std::string(kPlaceOptionsUsage) +
+    "\n                         [--timing Y|N] [--type TEXT] [--full S] [--last S] [--new S] [--first S]\n"
+    "                         [--json | --tides]\n"
+    "The month as the calendar shows it, on the place's clock: its principal phases in\n"
+    "local time and each day's category (1 best .. 4 poorest), or for the types\n"
+    "ILLUMINATION, ASTRONOMY and PHOTOGRAPHY the grey level of each day. A phase marked\n"
+    "\"> Month\" is the first one after the month. With --timing Y each phase is marked\n"
+    "\"<\" when it falls before 12:00 local time, its seven days then starting the day\n"
+    "before, or \">\" after 12:00, starting the day after (none at 12:00 exactly).\n"
+    "--tides adds each day's high and low waters (currents at a current station) on the\n"
+    "place's clock, at its tide station: its own, or the nearest within 30 km of a town.\n"
+    "Values not given come from the user's settings. S is seven digits 1..4.\n" +
+    kPlaceOptionsHelp;
 
 struct MonthOptions {
     MonthRequest request;
@@ -35,7 +45,6 @@ Result<MonthOptions> ReadOptions(const ParsedArguments& parsed, const SettingsMo
     if (!month) return month.error();
 
     UserSettings settings = stored.Values();
-    if (auto applied = ApplyZoneOptions(parsed, settings.Zone); !applied) return applied.error();
 
     if (const auto text = parsed.Value("--timing")) {
         if (*text != "Y" && *text != "N") return Fail(ErrorCode::BadSyntax, "--timing must be Y or N, not " + Quoted(*text));
@@ -66,6 +75,21 @@ Result<MonthOptions> ReadOptions(const ParsedArguments& parsed, const SettingsMo
     return options;
 }
 
+// Each day's tides under the month, one day a line.
+void WriteMonthTides(const SettingsModel& settings, const MonthPrediction& month, std::ostream& out,
+                     std::ostream& err) {
+    const format::DaySettings options = *ReadDaySettings(ParsedArguments{}, settings);
+    std::vector<format::TableDay> days =
+        *format::ComputeTable(options, {month.Year, month.Month, 1}, {month.Year, month.Month, month.DaysInMonth});
+    AddSpanTides(days, options, err);
+    out << "\nTides at " << TideStationFor(options) << " (" << options.Settings.LocationDesc << "):\n";
+    for (const format::TableDay& day : days) {
+        char date[8];
+        std::snprintf(date, sizeof date, "  %2d  ", day.Result.Day.Date.Day);
+        out << date << (day.Result.Tide ? format::TideLine(*day.Result.Tide) : "") << '\n';
+    }
+}
+
 }  // namespace
 
 int RunMonthCommand(std::span<const std::string> args, SettingsModel& settings, std::ostream& out, std::ostream& err) {
@@ -74,11 +98,17 @@ int RunMonthCommand(std::span<const std::string> args, SettingsModel& settings, 
         out << kUsage;
         return kExitOk;
     }
-    const Result<MonthOptions> read = parsed ? ReadOptions(*parsed, settings) : Result<MonthOptions>(parsed.error());
-    if (!read) {
-        err << "corvane-cli month: " << read.error().message << '\n';
+    const auto fail = [&err](const Error& error) {
+        err << "corvane-cli month: " << error.message << '\n';
         return kExitUsage;
+    };
+    if (!parsed) return fail(parsed.error());
+    if (auto placed = ApplyPlaceOptions(*parsed, settings); !placed) return fail(placed.error());
+    if (parsed->Has("--json") && parsed->Has("--tides")) {
+        return fail(Fail(ErrorCode::BadSyntax, "--tides is for the text; days --format json --tides gives them as JSON"));
     }
+    const Result<MonthOptions> read = ReadOptions(*parsed, settings);
+    if (!read) return fail(read.error());
     const MonthOptions& options = *read;
 
     const MonthPrediction month =
@@ -88,6 +118,7 @@ int RunMonthCommand(std::span<const std::string> args, SettingsModel& settings, 
     } else {
         format::WriteMonthText(month, format::HeadingOf(options.settings, options.request), out);
     }
+    if (parsed->Has("--tides")) WriteMonthTides(settings, month, out, err);
     return kExitOk;
 }
 

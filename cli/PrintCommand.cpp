@@ -12,25 +12,27 @@ namespace corvane::cli {
 
 namespace {
 
-constexpr KnownOption kOptions[] = {{"--pdf", true}, {"--layout", true}, {"--paper", true}, {"--help", false}};
+const std::vector<KnownOption> kOptions = PlaceOptionsWith({{"--pdf", true}, {"--layout", true}, {"--paper", true}});
 
-constexpr const char* kUsage =
+const std::string kUsage =
     "usage: corvane-cli print YYYY-MM --pdf FILE [--layout sheet|calendar] [--paper a4|letter]\n"
-    "The month's printed predictions, from the user's settings, as a PDF file with 15 mm\n"
-    "margins. No display is needed.\n"
+    "                         " + std::string(kPlaceOptionsUsage) + "\n"
+    "The month's printed predictions, from the user's settings and the place options, as\n"
+    "a PDF file with 15 mm margins. No display is needed.\n"
     "  --layout sheet     the printed sheet: the month's days as a list with their\n"
     "                     categories and room for comments (the default)\n"
     "  --layout calendar  the month as a calendar on one landscape page: each day in its\n"
     "                     category colour with the moon phase pictures, sunrise and\n"
     "                     sunset, the major and minor periods and, where the place is a\n"
     "                     tide station, the high and low waters (time, metres)\n"
-    "  --paper            A4 (the default) or US Letter\n";
+    "  --paper            A4 (the default) or US Letter\n" +
+    std::string(kPlaceOptionsHelp);
 
 // The calendar page of the month with the stored settings, tides where the
 // place has them, and the category colours the main window draws.
 Result<files::CalendarPage> StoredCalendarPage(const SettingsModel& settings, const LocalDate& month,
                                                std::ostream& err) {
-    const Result<format::DaySettings> read = ReadDaySettings(ParsedArguments{}, settings, err);
+    const Result<format::DaySettings> read = ReadDaySettings(ParsedArguments{}, settings);
     if (!read) return read.error();
     const format::DaySettings& options = *read;
     const MonthPrediction prediction = PredictMonth(LoadPhaseTable(), InitializePhaseGradientArray(),
@@ -49,6 +51,10 @@ int RunPrintCommand(std::span<const std::string> args, SettingsModel& settings, 
     const MonthCommandStart start = StartMonthCommand(args, kOptions, "print", kUsage, out, err);
     if (start.exitStatus) return *start.exitStatus;
     const LocalDate& month = start.month;
+    if (auto placed = ApplyPlaceOptions(start.parsed, settings); !placed) {
+        err << "corvane-cli print: " << placed.error().message << '\n';
+        return kExitUsage;
+    }
     const auto file = start.parsed.Value("--pdf");
     if (!file || file->empty()) {
         err << "corvane-cli print: missing --pdf FILE\n";

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 constexpr const char* kUsageStart = "usage: corvane-cli report YYYY-MM-DD --kind info|effect [--template FILE] [--out FILE]\n        ";
 constexpr const char* kUsageEnd =
     "\nThe Sun and Moon (info) or Solunar Effect (effect) report of the day as an HTML page,\n"
-    "from the same captions as `day`; effect reports include the tides at --location.\n"
+    "from the same captions as `day`; effect reports include the place's tides.\n"
     "The template defaults to the user's own in ~/.local/share/Corvane, else the\n"
     "installed one. The page goes to FILE (the moon picture beside it, replacing one of that\n"
     "name; both are written or neither) or to standard output.\n";
@@ -40,7 +40,7 @@ int RunReportCommand(std::span<const std::string> args, SettingsModel& settings,
     const Result<ParsedArguments> parsed =
         ParseArguments(args, DayOptionsWith({{"--kind", true}, {"--template", true}, {"--out", true}}), "report");
     if (parsed && parsed->Has("--help")) {
-        out << kUsageStart << kDayOptionsUsage << kUsageEnd;
+        out << kUsageStart << kDayOptionsUsage << kUsageEnd << kPlaceOptionsHelp;
         return kExitOk;
     }
     const auto fail = [&err](const std::string& message, int status) {
@@ -62,7 +62,7 @@ int RunReportCommand(std::span<const std::string> args, SettingsModel& settings,
     }
     const Result<LocalDate> date = ReadDate(parsed->positionals[0]);
     if (!date) return fail(date.error().message, kExitUsage);
-    const Result<format::DaySettings> options = ReadDaySettings(*parsed, settings, err);
+    const Result<format::DaySettings> options = ReadDaySettings(*parsed, settings);
     if (!options) return fail(options.error().message, kExitUsage);
     format::DayResult day = format::ComputeDayResult(*options, *date);
     if (kind == solunar::ReportKind::Effect) AddTides(day, *options);

@@ -1,4 +1,3 @@
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <nlohmann/json.hpp>
@@ -6,6 +5,7 @@
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/InstalledStations.h"
+#include "cli/PlaceOptions.h"
 #include "files/StationSearch.h"
 
 namespace corvane::cli {
@@ -23,30 +23,17 @@ constexpr const char* kUsage =
     "--json gives an array of {\"name\", \"kind\", \"latitude\", \"longitude\"} objects,\n"
     "with \"distanceKm\" when --near is given.\n";
 
-std::optional<double> ParseDegrees(std::string_view text, double limit) {
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || std::fabs(value) > limit) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 Result<files::StationQuery> ReadQuery(const ParsedArguments& parsed) {
     if (parsed.positionals.size() > 1) {
         return Fail(ErrorCode::BadSyntax, "unexpected argument " + Quoted(parsed.positionals[1]));
     }
     files::StationQuery query;
     if (!parsed.positionals.empty()) query.text = parsed.positionals[0];
-    if (const auto near = parsed.Value("--near")) {
-        const std::size_t comma = near->find(',');
-        const std::string_view text(*near);
-        query.latitudeDeg = comma == std::string::npos ? std::nullopt : ParseDegrees(text.substr(0, comma), 90);
-        query.longitudeDeg = comma == std::string::npos ? std::nullopt : ParseDegrees(text.substr(comma + 1), 180);
-        if (!query.latitudeDeg || !query.longitudeDeg) {
-            return Fail(ErrorCode::BadSyntax,
-                        "--near must be LAT,LON in degrees (-90..90, -180..180), not " + Quoted(*near));
-        }
+    const Result<std::optional<PointDeg>> near = ReadNearPoint(parsed);
+    if (!near) return near.error();
+    if (*near) {
+        query.latitudeDeg = (*near)->latitude;
+        query.longitudeDeg = (*near)->longitude;
     }
     return query;
 }

@@ -1,11 +1,13 @@
 #include "files/LocationEntry.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
 
 #include "base/Numbers.h"
 #include "base/ShortText.h"
+#include "files/TextEncoding.h"
 
 namespace corvane::files {
 
@@ -47,14 +49,17 @@ PickedPlace DescribePickedPlace(const PlaceEntry& place) {
     return picked;
 }
 
-std::u32string ShortLocationName(std::u32string_view name) {
-    const std::u32string_view head = name.substr(0, kShortNameLength);
-    std::u32string shortName;
-    const auto cut = head.find_last_of(U", (");
-    if (cut != std::u32string_view::npos) shortName = head.substr(0, cut);
-    if (shortName.size() < 6) shortName = head;
-    if (shortName.ends_with(U',')) shortName.pop_back();
-    return shortName;
+std::string ShortLocationName(std::string_view name) {
+    // The first kShortNameLength characters; the breaks are ASCII, so no
+    // byte of a longer character is taken for one.
+    const std::size_t padding = kShortNameLength - std::min(kShortNameLength, CharacterCount(name));
+    const std::string_view head = name.substr(0, FitToWidth(name, kShortNameLength).size() - padding);
+    std::string_view shortName;
+    const auto cut = head.find_last_of(", (");
+    if (cut != std::string_view::npos) shortName = head.substr(0, cut);
+    if (CharacterCount(shortName) < 6) shortName = head;
+    if (shortName.ends_with(',')) shortName.remove_suffix(1);
+    return std::string(shortName);
 }
 
 std::string DegreesFromSexagesimal(std::string_view text) {

@@ -37,7 +37,7 @@ double StoredDegrees(float degrees);
 // part is shorter than 6; one trailing comma dropped.
 // "Sydney, Australia" gives "Sydney".
 inline constexpr std::size_t kShortNameLength = 9;
-std::u32string ShortLocationName(std::u32string_view name);
+std::string ShortLocationName(std::string_view name);
 
 // "d:m" or "d:m:s" as decimal degrees in plain decimal text; other text is
 // returned as it is. The degree part's sign does not apply to the minutes

@@ -79,23 +79,35 @@ PlaceLists ReadPlaceLists(const std::filesystem::path& dataFolder) {
     return {ReadLocationCsv(dataFolder / "location.csv"), ReadWxtideStations(dataFolder / "WXTIDE32.DAT")};
 }
 
+namespace {
+
+NamedPlace PickedFrom(const PlaceEntry& entry, const PlaceList& places, const PlaceList& stations) {
+    NamedPlace found{entry, entry.zoneName, std::nullopt};
+    if (found.zoneName.empty() && entry.kind != PlaceKind::Town) {
+        if (const auto town = NearestZonedTown(entry.latitude, entry.longitude, places)) {
+            found.zoneName = town->town->zoneName;
+        }
+    }
+    if (entry.kind != PlaceKind::Town) {
+        found.tides = NearbyStation{entry, 0};  // a current station gives its currents
+    } else {
+        found.tides = NearestTideStation(entry.latitude, entry.longitude, stations);
+    }
+    return found;
+}
+
+}  // namespace
+
+NamedPlace NamedPlaceOf(const PlaceEntry& entry, const PlaceLists& lists) {
+    return PickedFrom(entry, lists.places, lists.stations);
+}
+
 std::optional<NamedPlace> FindNamedPlace(std::string_view name, const PlaceList& places, const PlaceList& stations) {
     const PlaceEntry* entry = Named(name, places);
     if (entry == nullptr) entry = Named(name, stations);
     if (entry == nullptr) entry = StationByOwnName(name, stations);
     if (entry == nullptr) return std::nullopt;
-    NamedPlace found{*entry, entry->zoneName, std::nullopt};
-    if (found.zoneName.empty() && entry->kind != PlaceKind::Town) {
-        if (const auto town = NearestZonedTown(entry->latitude, entry->longitude, places)) {
-            found.zoneName = town->town->zoneName;
-        }
-    }
-    if (entry->kind != PlaceKind::Town) {
-        found.tides = NearbyStation{*entry, 0};  // a current station gives its currents
-    } else {
-        found.tides = NearestTideStation(entry->latitude, entry->longitude, stations);
-    }
-    return found;
+    return PickedFrom(*entry, places, stations);
 }
 
 std::optional<std::string> TideStationOfPlace(std::string_view name, const PlaceLists& lists) {

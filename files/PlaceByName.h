@@ -39,6 +39,10 @@ struct NearbyTown {
 };
 std::optional<NearbyTown> NearestZonedTown(double latitudeDeg, double longitudeDeg, const PlaceList& towns);
 
+// What picking `entry` of `lists` sets: a station's zone from the nearest
+// zoned town when it has none, and its tides.
+NamedPlace NamedPlaceOf(const PlaceEntry& entry, const PlaceLists& lists);
+
 // The place list's entry of that name, else the station list's (letter case
 // and surrounding blanks aside), else for "<station>, <country>" (a name of
 // just those two parts) the first station of that own name in that country,

@@ -81,9 +81,10 @@ PredictionReport CollectPredictionReport(const SettingsModel& settings, const Mo
     report.SpecialCategoryType = IsFixedCategoryType(values.CategoryType);
     report.TimeZoneDesc = DescribeTimeZone(ZoneInForce(values.Zone).OffsetForMonth(month.Year, month.Month)).TimeZoneDesc;
 
-    // The sheet names a place nothing was stored for in its own words.
+    // The sheet names a place nothing was stored for in its own words; a
+    // place in force for one run only (a command's --location) by its name.
     const std::string& title = values.ReportHeadings[0];
-    const bool placeStored = settings.Holds(kLocationDesc);
+    const bool placeStored = settings.Holds(kLocationDesc) || values.LocationDesc != UserSettings{}.LocationDesc;
     report.TitleLine = title.empty() ? (placeStored ? values.LocationDesc : std::string(kPrintedPlaceFallback))
                                      : title + " - " + (placeStored ? values.LocationDesc
                                                                     : std::string(kPrintedTitledPlaceFallback));

@@ -31,25 +31,6 @@ std::string ZoneStatus(const ZoneChoice& zone) {
     return zone.IsNamed() ? zone.Name : DescribeTimeZone(zone.Fixed).TimeZoneStatus;
 }
 
-// "06:12 high 1.52 m  12:30 low 0.31 m", or the table's status when it has no events.
-std::string TideLine(const solunar::TideTable& table) {
-    const std::vector<TideEvent> events = TideEventsOf(table);
-    if (events.empty()) return table.WxtideDesc;
-    std::string text;
-    char item[64];
-    for (const TideEvent& event : events) {
-        if (event.HeightMetres) {
-            std::snprintf(item, sizeof item, "%02d:%02d %s %.2f m", event.Minute / 60, event.Minute % 60,
-                          event.Kind.c_str(), *event.HeightMetres);
-        } else {
-            std::snprintf(item, sizeof item, "%02d:%02d %s %.1f kn", event.Minute / 60, event.Minute % 60,
-                          event.Kind.c_str(), event.SpeedKnots.value_or(0));
-        }
-        text += (text.empty() ? "" : "  ") + std::string(item);
-    }
-    return text;
-}
-
 void CsvRow(const std::vector<std::string>& fields, std::ostream& out) {
     for (std::size_t i = 0; i < fields.size(); ++i) out << (i ? "," : "") << CsvField(fields[i]);
     out << "\r\n";

@@ -23,6 +23,7 @@
 #include "files/LocationCsv.h"
 #include "files/LocationEntry.h"
 #include "files/PlaceFinder.h"
+#include "files/PlaceSettings.h"
 #include "files/WxtideStationList.h"
 #include "format/NearbyStationText.h"
 #include "ui/Desktop.h"
@@ -341,10 +342,7 @@ void LocationWindow::PickPlace(int index) {
     const std::optional<files::NamedPlace> found = files::FindNamedPlace(entry.name, Lists());
     const std::string zoneName = found && ZoneNamed(found->zoneName) ? found->zoneName : std::string();
     pickGaveZone_ = isTown || !zoneName.empty();
-    settings_.Apply([&](UserSettings& s) {
-        if (isTown) s.Zone = FixedZone({place.zone.MinutesEast, false});
-        if (!zoneName.empty()) s.Zone.Name = zoneName;
-    });
+    settings_.Apply([&](UserSettings& s) { s.Zone = files::PickedZone(entry, zoneName, s.Zone); });
     pickedZone_->setText(Q(place.zoneText));
     //: The lists name no time zone for the picked place
     pickedZoneName_->setText(zoneName.empty() ? tr("none on record") : Q(zoneName));
@@ -410,7 +408,7 @@ void LocationWindow::TakePickedPlace() {
     const QString name = placeList_->currentText();
     nameEdit_->setText(name);
     stationName_->setText(name + QLatin1Char(' '));
-    shortNameEdit_->setText(QString::fromStdU32String(files::ShortLocationName(name.toStdU32String())));
+    shortNameEdit_->setText(QString::fromStdString(files::ShortLocationName(name.toStdString())));
     okButton_->setFocus();
 }
 

@@ -20,8 +20,8 @@ namespace {
 
 using Event = std::map<std::string, std::string>;  // name with its parameters -> value as written
 
-const std::vector<std::string> kSydney{"--lat", "-33.8667", "--lon", "151.2167", "--zone", "+10:00", "--dst", "0",
-                                       "--hemisphere", "S", "--time", "12:00"};
+// The store's own place, Sydney, so that a name stored for it stays its name.
+const std::vector<std::string> kSydney{"--zone", "+10:00", "--dst", "0", "--hemisphere", "S", "--time", "12:00"};
 
 std::string Calendar(SettingsStore& store, const std::string& first, const std::string& last) {
     std::vector<std::string> args{"days", first, last, "--format", "ics"};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <fstream>
 #include <sstream>
@@ -146,7 +147,7 @@ TEST(CorvaneCli, BadArgumentsAreOneLineAndExitTwo) {
                   "argument 4 \"Bod?, Norway\" is not UTF-8 text"),
               std::string::npos);
     // A mistyped command or option is named with the nearest known one and where to look.
-    EXPECT_NE(RunWith({"mnoth", "2006-03"}).err.find("nearest known one is month; corvane-cli --help"),
+    EXPECT_NE(RunWith({"mnoth", "2006-03"}).err.find("(the nearest known one is month); corvane-cli --help"),
               std::string::npos);
     EXPECT_NE(RunWith({"month", "2006-03", "--jsn"}).err.find("nearest known one is --json); corvane-cli month --help"),
               std::string::npos);
@@ -231,4 +232,20 @@ TEST(CorvaneCli, MonthAcrossAChangeGivesEachPhaseInItsOwnOffset) {
     EXPECT_EQ(named[0], summer[0]);
     for (std::size_t i = 1; i < 4; ++i) EXPECT_EQ(named[i], winter[i]) << i;
     EXPECT_NE(summer[0], winter[0]);
+}
+
+// One rule for every command: an input file that is not there is status 2.
+TEST(CorvaneCli, AMissingInputFileIsStatusTwoEverywhere) {
+    const std::string missing = "/nonexistent/corvane-input";
+    for (const std::vector<std::string>& args : {
+             std::vector<std::string>{"settings", "open", missing + ".prd"},
+             {"calculate", missing + ".json"},
+             {"report", "2026-06-21", "--kind", "info", "--template", missing},
+             {"journal", "import", missing + ".csv", "--journal", missing + ".sqlite"},
+             {"journal", "list", "--journal", missing + ".sqlite"},
+         }) {
+        const CliRun run = RunWith(args);
+        EXPECT_EQ(run.status, 2) << args[0] << " " << args[1];
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    }
 }

@@ -316,11 +316,26 @@ TEST(DayCommand, ALocationFromThePlaceListBringsItsCoordinatesHemisphereAndZone)
     EXPECT_EQ(day["place"]["hemisphere"], "N");
     EXPECT_EQ(day["zone"], (nlohmann::json{{"name", "America/Los_Angeles"}, {"offset", "-07:00"}}));
 
-    const DayRun unknown = Day(store, {"2026-07-01", "--location", "Nowhere Bay", "--time", "12:00", "--json"});
-    EXPECT_EQ(unknown.status, 0);
-    EXPECT_TRUE(unknown.err.starts_with("corvane-cli: warning: ")) << unknown.err;
-    EXPECT_EQ(std::count(unknown.err.begin(), unknown.err.end(), '\n'), 1) << unknown.err;
-    EXPECT_EQ(nlohmann::json::parse(unknown.out)["place"]["name"], "Nowhere Bay");
+    // As typed, it is the same place under its full name.
+    EXPECT_EQ(DayJsonOf(store, {"2026-07-01", "--location", "  SEATTLE, washington, usa  ", "--time", "12:00"}), day);
+}
+
+// Never another place's numbers under the name asked for.
+TEST(DayCommand, ANameThatFitsSeveralPlacesOrNoneIsRefused) {
+    const struct {
+        const char* typed;
+        const char* said;
+    } cases[] = {
+        {"Nowhere Bay", "no place \"Nowhere Bay\" in the place or station lists; the closest names: "},
+        {"Brest", "\"Brest\" fits several places; give one of them: \"Brest, Belarus\", \"Brest, France\""},
+    };
+    for (const auto& c : cases) {
+        const DayRun run = Day({"2026-07-01", "--location", c.typed, "--time", "12:00", "--json"});
+        EXPECT_EQ(run.status, 2) << c.typed;
+        EXPECT_TRUE(run.out.empty()) << run.out;
+        EXPECT_TRUE(run.err.starts_with(std::string("corvane-cli day: ") + c.said)) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    }
 }
 
 TEST(DayCommand, UnknownZoneNamesAndMixedZoneOptionsAreRefused) {

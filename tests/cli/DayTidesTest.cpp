@@ -14,6 +14,7 @@
 #include "core/ZoneInForce.h"
 #include "solunar/TideRunner.h"
 #include "core/CompanionPrograms.h"
+#include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
 #include "tests/support/ProcessEnded.h"
 
@@ -29,10 +30,13 @@ struct DayRun {
     std::string err;
 };
 
-DayRun Day(std::vector<std::string> args) {
+// `storedPlace`, when given, is the place's name as a settings file may hold
+// it, which no list need know.
+DayRun Day(std::vector<std::string> args, const std::string& storedPlace = "") {
     args.insert(args.begin(), "day");
     args.push_back("--json");
     MemorySettingsStore store;
+    if (!storedPlace.empty()) settings::Write(store, settings::kLocationDesc, storedPlace);
     std::ostringstream out, err;
     const int status = cli::RunCli(args, store, out, err);
     return {status, status == 0 ? nlohmann::json::parse(out.str()) : nlohmann::json(), err.str()};
@@ -95,13 +99,15 @@ TEST(DayTides, WhatTheTableCannotShowIsTheWindowsStatusText) {
     ASSERT_EQ(late.status, 0) << late.err;
     EXPECT_EQ(late.json["tide"]["desc"], "Information until 2037");
 
-    const DayRun unknown = Day({"2006-03-15", "--location", "Nowhere At All", "--tides"});
+    // Typed, such a name is refused; stored, the tide program is asked for it.
+    EXPECT_EQ(Day({"2006-03-15", "--location", "Nowhere At All", "--tides"}).status, 2);
+    const DayRun unknown = Day({"2006-03-15", "--tides"}, "Nowhere At All");
     ASSERT_EQ(unknown.status, 0) << unknown.err;
     EXPECT_EQ(unknown.json["tide"]["desc"], "ERROR: no tide station is named \"Nowhere At All\"");
     EXPECT_TRUE(unknown.json["tide"]["rows"].empty());
 
     // A near miss: the closest names, one of them the station meant.
-    const DayRun mistyped = Day({"2006-03-15", "--location", "Seatle, Puget Sound, Washington", "--tides"});
+    const DayRun mistyped = Day({"2006-03-15", "--tides"}, "Seatle, Puget Sound, Washington");
     ASSERT_EQ(mistyped.status, 0) << mistyped.err;
     EXPECT_EQ(mistyped.json["tide"]["desc"].get<std::string>().rfind("ERROR", 0), 0u);
     EXPECT_NE(mistyped.err.find("the closest names:"), std::string::npos) << mistyped.err;
@@ -110,9 +116,10 @@ TEST(DayTides, WhatTheTableCannotShowIsTheWindowsStatusText) {
 }
 
 // Each kind of station's events as --location names it, in UTC: reference
-// and subordinate, heights and currents, and a current's record at a depth
-// the station list does not hold, which must reach the tide program as
-// typed rather than as the listed depth. Taken from a build before names
+// and subordinate, heights and currents, and (as the stored place, since a
+// typed name must be listed) a current's record at a depth the station list
+// does not hold, which must reach the tide program as stored rather than as
+// the listed depth. Taken from a build before names
 // were looked up by their own part and country. The subordinate stations'
 // 22 September were checked by hand against their database offsets on their
 // references' events: Smith Island heights are Port Townsend (Point Hudson)'s
@@ -169,7 +176,9 @@ TEST(DayTides, EachKindOfStationAsNamed) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.location) + " " + c.date);
-        const DayRun run = Day({c.date, "--location", c.location, "--tz", "UTC", "--time", "12:00", "--tides"});
+        const bool listed = std::string_view(c.location).find("Depth 89.2ft") == std::string_view::npos;
+        const DayRun run = listed ? Day({c.date, "--location", c.location, "--tz", "UTC", "--time", "12:00", "--tides"})
+                                  : Day({c.date, "--tz", "UTC", "--time", "12:00", "--tides"}, c.location);
         ASSERT_EQ(run.status, 0) << run.err;
         const nlohmann::json& rows = run.json["tide"]["rows"];
         ASSERT_EQ(rows.size(), c.rows.size()) << rows;

@@ -140,20 +140,20 @@ TEST_F(JournalCommand, OnlyAChangeSetsADamagedJournalAsideAndNothingElseIsTouche
          {std::vector<std::string>{"list"}, {"stats", "--json"}, {"calibrate"}, {"export", (folder / "x.csv").string()},
           {"add", "2026-03-01", "--start", "06:00", "--hours", "2", "--catch", "1"}}) {
         const CliRun run = Run(read, trips);
-        EXPECT_EQ(run.status, 1) << read[0];
+        EXPECT_EQ(run.status, 2) << read[0];
         EXPECT_NE(run.err.find(trips), std::string::npos) << run.err;
         EXPECT_EQ(FileBytes(trips), "date,start,hours,catch,species,location,notes\n");
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1) << read[0];
     }
     const std::string typo = (folder / "typo" / "jounral.sqlite").string();
-    EXPECT_EQ(Run({"list"}, typo).status, 1);
+    EXPECT_EQ(Run({"list"}, typo).status, 2);
     EXPECT_FALSE(std::filesystem::exists(folder / "typo"));
 
     Add("2026-03-14", "05:30", "2", 1);
     std::filesystem::resize_file(journal, std::filesystem::file_size(journal) / 2);
     const std::string damaged = FileBytes(journal);
     const CliRun listed = Run({"list"});
-    EXPECT_EQ(listed.status, 1);
+    EXPECT_EQ(listed.status, 2);
     EXPECT_NE(listed.err.find(journal), std::string::npos) << listed.err;
     EXPECT_EQ(FileBytes(journal), damaged);
     const CliRun added = Run({"add", "2026-03-01", "--start", "06:00", "--hours", "2", "--catch", "1"});
@@ -166,7 +166,7 @@ TEST_F(JournalCommand, AnUnknownPlaceIsRefusedWithTheClosestNames) {
                             "Seatle, Washington, USA"});
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("\"Seattle, Washington, USA\""), std::string::npos) << run.err;
-    EXPECT_EQ(Run({"list"}).status, 1);  // nothing was begun
+    EXPECT_EQ(Run({"list"}).status, 2);  // nothing was begun
 }
 
 TEST_F(JournalCommand, ExportNeverOverwritesWhatItReads) {

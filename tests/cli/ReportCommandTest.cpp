@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "cli/Cli.h"
+#include "core/SettingKeys.h"
 #include "tests/support/TestFolder.h"
 
 using namespace corvane;
@@ -20,15 +21,16 @@ struct CliRun {
     std::string out, err;
 };
 
+// The stored place (the store's own Sydney) under a name that needs escaping.
 CliRun Cli(std::vector<std::string> args) {
     MemorySettingsStore store;
+    settings::Write(store, settings::kLocationDesc, "Fish & Chips <Bay>");
     std::ostringstream out, err;
     const int status = cli::RunCli(args, store, out, err);
     return {status, out.str(), err.str()};
 }
 
-const std::vector<std::string> kDay{"2006-03-15", "--lat", "-33.8667", "--lon", "151.2167", "--zone", "+10:00",
-                                    "--time", "12:00", "--location", "Fish & Chips <Bay>"};
+const std::vector<std::string> kDay{"2006-03-15", "--zone", "+10:00", "--time", "12:00"};
 
 std::vector<std::string> With(std::vector<std::string> head, std::vector<std::string> tail = {}) {
     head.insert(head.end(), kDay.begin(), kDay.end());

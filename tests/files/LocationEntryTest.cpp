@@ -53,21 +53,21 @@ TEST(LocationEntry, PickingOnTheEquatorAndTheGreenwichMeridianCountsAsSouthAndWe
 
 TEST(LocationEntry, ShortNames) {
     struct Case {
-        std::u32string name, expected;
+        std::string name, expected;
     };
     const Case cases[] = {
-        {U"Sydney, Australia", U"Sydney"},
-        {U"Rome, Italy", U"Rome, Ita"},          // "Rome" is shorter than 6
-        {U"Dover, England", U"Dover"},           // "Dover," is long enough; then the comma goes
-        {U"Brisbane (Qld)", U"Brisbane"},
-        {U"Port Moresby, PNG", U"Port More"},    // "Port" is shorter than 6
-        {U"Amsterdam", U"Amsterdam"},
-        {U"Christchurch, NZ", U"Christchu"},     // no break in the first 9
-        {U"Auckland, New Zealand", U"Auckland"},
-        {U"Ab, Cdefgh, Ij", U"Ab, Cdefg"},        // the last break is too early
-        {U"Abcdefgh,", U"Abcdefgh"},
-        {U"Malmö Sweden", U"Malmö Swe"},       // characters, not bytes
-        {U"", U""},
+        {"Sydney, Australia", "Sydney"},
+        {"Rome, Italy", "Rome, Ita"},          // "Rome" is shorter than 6
+        {"Dover, England", "Dover"},           // "Dover," is long enough; then the comma goes
+        {"Brisbane (Qld)", "Brisbane"},
+        {"Port Moresby, PNG", "Port More"},    // "Port" is shorter than 6
+        {"Amsterdam", "Amsterdam"},
+        {"Christchurch, NZ", "Christchu"},     // no break in the first 9
+        {"Auckland, New Zealand", "Auckland"},
+        {"Ab, Cdefgh, Ij", "Ab, Cdefg"},        // the last break is too early
+        {"Abcdefgh,", "Abcdefgh"},
+        {"Malmö Sweden", "Malmö Swe"},       // characters, not bytes
+        {"", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(ShortLocationName(c.name), c.expected);
 }
