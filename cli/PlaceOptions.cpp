@@ -21,7 +21,7 @@ constexpr KnownOption kPlaceOptions[] = {{"--location", true}, {"--lat", true}, 
 
 Result<void> ApplyZoneOptions(const ParsedArguments& parsed, ZoneChoice& zone) {
     if (const auto name = parsed.Value("--tz")) {
-        if (GivesFixedOffset(parsed)) {
+        if (parsed.Has("--zone") || parsed.Has("--dst")) {
             return Fail(ErrorCode::BadSyntax, "--tz names a zone and --zone/--dst set a fixed offset: give one or the other");
         }
         if (!ZoneNamed(*name)) return Fail(ErrorCode::NotFound, "--tz: no zone named " + Quoted(*name));
@@ -94,7 +94,6 @@ bool GivesPlace(const ParsedArguments& parsed) {
     return false;
 }
 
-bool GivesFixedOffset(const ParsedArguments& parsed) { return parsed.Has("--zone") || parsed.Has("--dst"); }
 
 Result<void> ApplyPlaceOptions(const ParsedArguments& parsed, UserSettings& settings) {
     if (const auto name = parsed.Value("--location")) {

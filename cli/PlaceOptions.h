@@ -41,10 +41,6 @@ Result<std::optional<PointDeg>> ReadNearPoint(const ParsedArguments& parsed);
 // Whether any place option is given.
 bool GivesPlace(const ParsedArguments& parsed);
 
-// Whether --zone or --dst sets a fixed offset: such a run keeps the JSON
-// the fixed offset always gave, without the place and zone objects.
-bool GivesFixedOffset(const ParsedArguments& parsed);
-
 // The place options over `settings`: --location first (everything picking
 // that place in the Location window stores), then --lat/--lon, then the zone.
 Result<void> ApplyPlaceOptions(const ParsedArguments& parsed, UserSettings& settings);

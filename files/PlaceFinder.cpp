@@ -55,6 +55,12 @@ std::string FoldedName(std::string_view utf8) {
     };
     for (std::size_t at = 0; at < utf8.size(); ++at) {
         const auto c = static_cast<unsigned char>(utf8[at]);
+        // An apostrophe joins: "St. John's" is typed "st johns".
+        if (c == '\'') continue;
+        if (utf8.substr(at, 3) == "\xE2\x80\x99") {
+            at += 2;
+            continue;
+        }
         if (IsAsciiLetterOrDigit(c)) {
             add(std::string(1, static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c)));
             continue;
@@ -90,13 +96,14 @@ PlaceSearch FindPlace(std::string_view typed, const PlaceLists& lists) {
         return search;
     }
     const std::string wanted = FoldedName(typed);
+    // The towns first: a town brings its own nearest station, so a station
+    // of the same name is the same place. The stations only when no town fits.
     std::vector<const PlaceEntry*> fitting;
-    if (!wanted.empty()) {
-        for (const PlaceList* list : {&lists.places, &lists.stations}) {
-            for (const PlaceEntry& entry : *list) {
-                if (FoldedName(entry.name) == wanted || FoldedName(OwnPartOf(entry.name)) == wanted) {
-                    fitting.push_back(&entry);
-                }
+    for (const PlaceList* list : {&lists.places, &lists.stations}) {
+        if (wanted.empty() || !fitting.empty()) break;
+        for (const PlaceEntry& entry : *list) {
+            if (FoldedName(entry.name) == wanted || FoldedName(OwnPartOf(entry.name)) == wanted) {
+                fitting.push_back(&entry);
             }
         }
     }

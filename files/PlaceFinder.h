@@ -14,7 +14,8 @@ namespace corvane::files {
 
 // The name as the finder compares it: small letters, accents of the Latin-1
 // and Latin Extended-A letters taken off ("ø" is "o", "ß" is "ss"),
-// punctuation as blanks, blanks single and trimmed.
+// apostrophes dropped ("John's" is "johns"), other punctuation as blanks,
+// blanks single and trimmed.
 std::string FoldedName(std::string_view utf8);
 
 // At most this many candidates are named when a typed name fits several.
@@ -35,8 +36,9 @@ std::vector<std::string> ClosestPlaceNames(std::string_view typed, const PlaceLi
 
 // An exact name of either list first (letter case and surrounding blanks
 // aside, as FindNamedPlace); else the entries whose whole name, or whose own
-// part before the first comma, folds to what was typed. One such entry is
-// found; several give their names; none gives the closest names.
+// part before the first comma, folds to what was typed: the towns, or the
+// stations when no town fits. One such entry is found; several give their
+// names; none gives the closest names.
 PlaceSearch FindPlace(std::string_view typed, const PlaceLists& lists);
 
 }  // namespace corvane::files

@@ -54,7 +54,8 @@ TEST(DayCommand, JsonOfTheWorkedExample) {
         }
         for (const auto& [field, caption] : value.items()) EXPECT_EQ(day[key][field], caption) << key << "." << field;
     }
-    EXPECT_EQ(day["place"], (nlohmann::json{{"name", "Sydney, Australia"}, {"lat", -33.8667}, {"lon", 151.2167},
+    // A position given without a name is named by its degrees.
+    EXPECT_EQ(day["place"], (nlohmann::json{{"name", "-33.8667, 151.2167"}, {"lat", -33.8667}, {"lon", 151.2167},
                                             {"hemisphere", "S"}}));
     EXPECT_EQ(day["zone"], (nlohmann::json{{"name", nullptr}, {"offset", "+10:00"}}));
     EXPECT_EQ(day["sun"]["rise_at"], "2006-03-15T05:54+10:00");
@@ -71,8 +72,8 @@ TEST(DayCommand, TakesWhatIsNotGivenFromTheStore) {
     // The store's defaults are Sydney, southern hemisphere; --time keeps the clock out.
     MemorySettingsStore store;
     const DayRun fromDefaults = Day(store, {"2006-03-15", "--zone", "+10:00", "--time", "12:00", "--json"});
-    const DayRun given = Day({"2006-03-15", "--lat", "-33.8667", "--lon", "151.2167", "--zone", "+10:00", "--dst", "0",
-                              "--hemisphere", "S", "--time", "12:00", "--json"});
+    const DayRun given = Day({"2006-03-15", "--location", "Sydney, Australia", "--lat", "-33.8667", "--lon", "151.2167",
+                              "--zone", "+10:00", "--dst", "0", "--hemisphere", "S", "--time", "12:00", "--json"});
     ASSERT_EQ(fromDefaults.status, 0) << fromDefaults.err;
     EXPECT_EQ(fromDefaults.out, given.out);
 

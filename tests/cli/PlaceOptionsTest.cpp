@@ -130,7 +130,7 @@ TEST_F(PlaceOptions, ANameThatIsNotOnePlaceStopsEveryCommand) {
         {"journal", "stats", "--journal", PathOf("journal.sqlite")},
         {"settings", "set", "location"},
     };
-    for (const char* name : {"Nowhere Bay", "Brest", "seattle", " "}) {
+    for (const char* name : {"Nowhere Bay", "Brest", "portland", " "}) {
         for (std::vector<std::string> args : commands) {
             if (args[0] != "settings") args.push_back("--location");
             args.push_back(name);
@@ -189,17 +189,15 @@ TEST_F(PlaceOptions, PlacesListsWhatANameIsFoundAs) {
     EXPECT_EQ(one.out, "town      47.6062 -122.3321  America/Los_Angeles  Seattle, Washington, USA  "
                        "(tides: Seattle, Puget Sound, Washington, 1 km)\n");
 
-    // A name both lists hold is listed from each.
+    // A name both lists hold is the town, whose tides the station gives.
     const json both = Json({"places", "brest france", "--json"});
-    ASSERT_EQ(both.size(), 2u);
+    ASSERT_EQ(both.size(), 1u);
     EXPECT_EQ(both[0]["kind"], "town");
-    EXPECT_EQ(both[1]["kind"], "tide");
     EXPECT_EQ(both[0]["latitude"], 48.4);
     EXPECT_EQ(both[0]["zone"], "Europe/Paris");
     EXPECT_EQ(both[0]["utc_offset"], "+01:00");
     EXPECT_EQ(both[0]["tide_station"]["name"], "Brest, France");
     EXPECT_LT(both[0]["tide_station"]["distance_km"].get<double>(), 30);
-    EXPECT_EQ(both[1]["tide_station"]["distance_km"], 0);
 
     const json near = Json({"places", "--near", "47.6,-122.3", "--json"});
     ASSERT_EQ(near.size(), 10u);

@@ -34,7 +34,7 @@ struct Typed {
 }  // namespace
 
 TEST(PlaceFinder, FoldsCaseAccentsPunctuationAndBlanks) {
-    EXPECT_EQ(FoldedName("  St. John's,   Newfoundland "), "st john s newfoundland");
+    EXPECT_EQ(FoldedName("  St. John's,   Newfoundland "), "st johns newfoundland");
     EXPECT_EQ(FoldedName("Bod\xc3\xb8"), "bodo");
     EXPECT_EQ(FoldedName("Cura\xc3\xa7""ao \xc3\x85lesund Stra\xc3\x9f""e \xc5\x81\xc3\xb3""d\xc5\xba"),
               "curacao alesund strasse lodz");
@@ -50,11 +50,14 @@ TEST(PlaceFinder, FindsAPlaceAsPeopleTypeIt) {
         {"Bodo", "Bod\xc3\xb8, Norway", {}},    // the own part, accents aside
         {"Bod\xc3\xb8, Norway", "Bod\xc3\xb8, Norway", {}},
         {"CURACAO", "Cura\xc3\xa7""ao, Netherlands Antilles", {}},
-        {"st johns", nullptr, {}},  // the apostrophe is a blank: "st john s"
-        {"st john s", "St. John's, Newfoundland, Canada", {}},
-        // Several: towns and stations by their own part, in list order.
-        {"seattle", nullptr, {"Seattle, Washington, USA", "Seattle, Puget Sound, Washington"}},
-        {"Brest", nullptr, {"Brest, Belarus", "Brest, France", "Brest, France (tide)"}},
+        {"st johns", "St. John's, Newfoundland, Canada", {}},  // the apostrophe joins
+        {"St John\xe2\x80\x99s", "St. John's, Newfoundland, Canada", {}},
+        {"st john s", nullptr, {}},
+        // A town and a station of one name: the town, which brings the station.
+        {"seattle", "Seattle, Washington, USA", {}},
+        // Several towns by their own part, in list order; the station of one
+        // of them is no further choice.
+        {"Brest", nullptr, {"Brest, Belarus", "Brest, France"}},
     };
     for (const Typed& c : cases) {
         const PlaceSearch search = FindPlace(c.typed, kLists);

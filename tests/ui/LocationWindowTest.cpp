@@ -155,7 +155,8 @@ TEST_F(LocationWindowTest, OkStoresThePickedPlaceAndTurnsDaylightSavingOff) {
     Write(store, kDayLightSaving, "1");
     Open();
     ASSERT_TRUE(settings->Values().Zone.Fixed.DaylightSaving);
-    window->PickPlace(kStJohns);
+    window->PickPlace(kStJohns);  // stores the place's zone at once
+    settingChanges = 0;
     PressOk();
     EXPECT_TRUE(window.isNull());
     EXPECT_TRUE(desktop.messages.isEmpty());
