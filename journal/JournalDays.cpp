@@ -143,8 +143,10 @@ void SearchMissingDays(std::span<const Outing> outings, PeriodCentreCache& centr
         asked.push_back({{outing.Date, outing.Place.Latitude, outing.Place.Longitude, {}}, &zones.Of(outing.Place.Zone)});
     }
     const auto key = [](const Asked& a) { return std::tuple{a.Day.Date, a.Zone, a.Day.Latitude, a.Day.Longitude}; };
-    std::ranges::sort(asked, {}, key);
-    asked.erase(std::ranges::unique(asked, {}, key).begin(), asked.end());
+    // Iterator forms: clang's ranges do not yet take the library's subrange.
+    std::sort(asked.begin(), asked.end(), [&](const Asked& a, const Asked& b) { return key(a) < key(b); });
+    asked.erase(std::unique(asked.begin(), asked.end(), [&](const Asked& a, const Asked& b) { return key(a) == key(b); }),
+                asked.end());
 
     std::vector<CentreDay> missing;
     for (std::size_t i = 0; i < asked.size(); ++i) {
