@@ -1,5 +1,7 @@
 #include "base/CivilTime.h"
 
+#include <cstdio>
+
 #include <cstdlib>
 
 #include "base/Numbers.h"
@@ -78,6 +80,12 @@ Result<UtcOffset> ParseZone(std::string_view text, ZoneSyntax syntax) {
         return bad(ErrorCode::OutOfRange);
     }
     return UtcOffset::FromFields(h, m, west, false);
+}
+
+std::string IsoDate(const LocalDate& date) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.Year % 10000, date.Month % 100, date.Day % 100);
+    return text;
 }
 
 }  // namespace corvane

@@ -26,6 +26,9 @@ struct LocalDate {
     LocalDate PlusDays(int days) const { return FromDays(Days() + std::chrono::days{days}); }
 };
 
+// "YYYY-MM-DD".
+std::string IsoDate(const LocalDate& date);
+
 // A date and a clock reading to the second, without a zone.
 struct DateTime {
     int Year = 2000;

@@ -2,6 +2,7 @@
 #include "cli/DayOptions.h"
 #include "base/ShortText.h"
 #include "cli/InstalledStations.h"
+#include "day/DayComputation.h"
 #include "format/DayFormat.h"
 
 namespace corvane::cli {
@@ -42,10 +43,10 @@ int RunDayCommand(std::span<const std::string> args, SettingsModel& settings, st
     }
     const Result<LocalDate> date = ReadDate(parsed->positionals[0]);
     if (!date) return fail(date.error());
-    const Result<format::DaySettings> options = ReadDaySettings(*parsed, settings);
+    const Result<day::DaySettings> options = ReadDaySettings(*parsed, settings);
     if (!options) return fail(options.error());
 
-    format::DayResult day = format::ComputeDayResult(*options, *date);
+    day::DayResult day = day::ComputeDayResult(*options, *date);
     if (parsed->Has("--tides")) {
         AddTides(day, *options);
         if (day.Tide) HintAtStationNames(*day.Tide, options->Settings.LocationDesc, err);

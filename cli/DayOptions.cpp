@@ -3,17 +3,17 @@
 #include <filesystem>
 #include <optional>
 
-#include "format/TableTides.h"
-#include "solunar/TideRunner.h"
 #include "base/CalendarDate.h"
 #include "base/Numbers.h"
 #include "base/ShortText.h"
 #include "core/InstallFolders.h"
 #include "core/SettingKeys.h"
+#include "day/DayTides.h"
 #include "files/PlaceByName.h"
 #include "format/DayFormat.h"
 #include "solunar/DayInZone.h"
 #include "solunar/TideRun.h"
+#include "solunar/TideRunner.h"
 
 namespace corvane::cli {
 
@@ -49,7 +49,7 @@ Result<LocalDate> ReadDate(std::string_view text) {
 namespace {
 
 // "HH:MM" or "HH:MM:SS" on the 24-hour clock; "24:00" is the end of the day.
-Result<void> ReadTime(std::string_view text, format::DaySettings& request) {
+Result<void> ReadTime(std::string_view text, day::DaySettings& request) {
     const Error badTime = Fail(ErrorCode::BadSyntax, "--time must be HH:MM or HH:MM:SS, not " + Quoted(text));
     if ((text.size() != 5 && text.size() != 8) || text[2] != ':' || (text.size() == 8 && text[5] != ':')) {
         return badTime;
@@ -88,7 +88,7 @@ Result<void> ReadPeriodSetting(const ParsedArguments& parsed, std::string_view o
 }
 
 // The time of day now on the clocks of the place's zone.
-void ReadClock(const ZoneChoice& zone, format::DaySettings& request) {
+void ReadClock(const ZoneChoice& zone, day::DaySettings& request) {
     const DateTime local = ZoneInForce(zone).LocalTime(NowInstant());
     request.Hour = local.Hour;
     request.Minute = local.Minute;
@@ -96,16 +96,16 @@ void ReadClock(const ZoneChoice& zone, format::DaySettings& request) {
 }
 
 // The settings with the station whose tides they show.
-format::DaySettings WithTideStation(const format::DaySettings& settings) {
-    format::DaySettings withStation = settings;
+day::DaySettings WithTideStation(const day::DaySettings& settings) {
+    day::DaySettings withStation = settings;
     withStation.TideStation = TideStationFor(settings);
     return withStation;
 }
 
 }  // namespace
 
-Result<format::DaySettings> ReadDaySettings(const ParsedArguments& parsed, const SettingsModel& stored) {
-    format::DaySettings options;
+Result<day::DaySettings> ReadDaySettings(const ParsedArguments& parsed, const SettingsModel& stored) {
+    day::DaySettings options;
     UserSettings settings = stored.Values();
     if (auto done = ApplyPlaceOptions(parsed, settings); !done) return done.error();
     if (const auto text = parsed.Value("--hemisphere")) {
@@ -137,24 +137,24 @@ Result<format::DaySettings> ReadDaySettings(const ParsedArguments& parsed, const
     return options;
 }
 
-std::string TideStationFor(const format::DaySettings& settings) {
+std::string TideStationFor(const day::DaySettings& settings) {
     if (!settings.TideStation.empty()) return settings.TideStation;
     const std::string& name = settings.Settings.LocationDesc;
     const std::filesystem::path data = ResolveInstallFolders(ExecutableFolder(), {}).dataFolder;
     return files::TideStationOfPlace(name, files::ReadPlaceLists(data)).value_or(name);
 }
 
-void AddTides(format::DayResult& day, const format::DaySettings& settings) {
-    day.Tide = solunar::RunDayTides(format::TideStationOf(WithTideStation(settings)), day.Day.Date,
+void AddTides(day::DayResult& day, const day::DaySettings& settings) {
+    day.Tide = solunar::RunDayTides(day::TideStationOf(WithTideStation(settings)), day.Day.Date,
                                     ZoneInForce(settings.Settings.Zone),
                                     solunar::FindTideProgram())
                    .answer.table;
 }
 
-void AddSpanTides(std::vector<format::TableDay>& days, const format::DaySettings& settings, std::ostream& err) {
-    if (const std::optional<LocalDate> stalled = format::AddTableTides(days, WithTideStation(settings))) {
+void AddSpanTides(std::vector<day::TableDay>& days, const day::DaySettings& settings, std::ostream& err) {
+    if (const std::optional<LocalDate> stalled = day::AddTableTides(days, WithTideStation(settings))) {
         err << "corvane-cli: the tide program did not answer within " << solunar::kTideTimeoutMs / 1000
-            << " s; the days from " << format::IsoDate(*stalled) << " on have no tides\n";
+            << " s; the days from " << IsoDate(*stalled) << " on have no tides\n";
     }
 }
 

@@ -29,19 +29,19 @@ Result<LocalDate> ReadDate(std::string_view text);
 
 // Everything but the dates, from the settings and the arguments: the place
 // options (see ApplyPlaceOptions), then the others over them.
-Result<format::DaySettings> ReadDaySettings(const ParsedArguments& parsed, const SettingsModel& stored);
+Result<day::DaySettings> ReadDaySettings(const ParsedArguments& parsed, const SettingsModel& stored);
 
 // The station whose tides the place shows: its own, or the nearest tide
 // station within 30 km of a listed town; the name itself when no list knows
 // it (the tide program may).
-std::string TideStationFor(const format::DaySettings& settings);
+std::string TideStationFor(const day::DaySettings& settings);
 
 // The day's tides from the tide program at the place's station: its own, or
 // the nearest tide station within 30 km of a listed town (--tides),
 // each row in the offset in force at its time.
-void AddTides(format::DayResult& day, const format::DaySettings& settings);
+void AddTides(day::DayResult& day, const day::DaySettings& settings);
 // The tides of every day of a span (days --tides); after a run that does
 // not answer in time, the rest are not asked, and `err` is told once.
-void AddSpanTides(std::vector<format::TableDay>& days, const format::DaySettings& settings, std::ostream& err);
+void AddSpanTides(std::vector<day::TableDay>& days, const day::DaySettings& settings, std::ostream& err);
 
 }  // namespace corvane::cli

@@ -3,6 +3,7 @@
 #include "cli/Commands.h"
 #include "cli/DayOptions.h"
 #include "base/ShortText.h"
+#include "day/DayComputation.h"
 
 namespace corvane::cli {
 
@@ -50,16 +51,16 @@ int RunDaysCommand(std::span<const std::string> args, SettingsModel& settings, s
     if (!from) return fail(from.error());
     const Result<LocalDate> to = ReadDate(parsed->positionals[1]);
     if (!to) return fail(to.error());
-    if (const Result<int> count = format::TableDayCount(*from, *to); !count) return fail(count.error());
+    if (const Result<int> count = day::TableDayCount(*from, *to); !count) return fail(count.error());
     const std::string formatName = parsed->Value("--format").value_or("text");
     const std::optional<format::TableFormat> tableFormat = format::TableFormatNamed(formatName);
     if (!tableFormat) {
         return fail(Fail(ErrorCode::BadSyntax, "--format must be text, csv, json or ics, not " + Quoted(formatName)));
     }
-    const Result<format::DaySettings> options = ReadDaySettings(*parsed, settings);
+    const Result<day::DaySettings> options = ReadDaySettings(*parsed, settings);
     if (!options) return fail(options.error());
 
-    std::vector<format::TableDay> days = *format::ComputeTable(*options, *from, *to);
+    std::vector<day::TableDay> days = *day::ComputeTable(*options, *from, *to);
     if (parsed->Has("--tides")) AddSpanTides(days, *options, err);
     const Instant now = NowInstant();
     format::WriteTable(*tableFormat, days, *options, now, out);

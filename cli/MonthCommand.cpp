@@ -4,6 +4,7 @@
 #include "cli/Commands.h"
 #include "cli/DayOptions.h"
 #include "cli/PlaceOptions.h"
+#include "day/DayComputation.h"
 #include "format/TideEvents.h"
 #include "core/SettingsModel.h"
 #include "core/MonthPrediction.h"
@@ -78,12 +79,12 @@ Result<MonthOptions> ReadOptions(const ParsedArguments& parsed, const SettingsMo
 // Each day's tides under the month, one day a line.
 void WriteMonthTides(const SettingsModel& settings, const MonthPrediction& month, std::ostream& out,
                      std::ostream& err) {
-    const format::DaySettings options = *ReadDaySettings(ParsedArguments{}, settings);
-    std::vector<format::TableDay> days =
-        *format::ComputeTable(options, {month.Year, month.Month, 1}, {month.Year, month.Month, month.DaysInMonth});
+    const day::DaySettings options = *ReadDaySettings(ParsedArguments{}, settings);
+    std::vector<day::TableDay> days =
+        *day::ComputeTable(options, {month.Year, month.Month, 1}, {month.Year, month.Month, month.DaysInMonth});
     AddSpanTides(days, options, err);
     out << "\nTides at " << TideStationFor(options) << " (" << options.Settings.LocationDesc << "):\n";
-    for (const format::TableDay& day : days) {
+    for (const day::TableDay& day : days) {
         char date[8];
         std::snprintf(date, sizeof date, "  %2d  ", day.Result.Day.Date.Day);
         out << date << (day.Result.Tide ? format::TideLine(*day.Result.Tide) : "") << '\n';

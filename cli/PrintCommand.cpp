@@ -4,6 +4,7 @@
 #include "cli/Drawing.h"
 #include "core/SettingKeys.h"
 #include "core/SwatchColors.h"
+#include "day/DayComputation.h"
 #include "files/PredictionReport.h"
 #include "files/PrintLayout.h"
 #include "format/CalendarPageOfMonth.h"
@@ -32,14 +33,14 @@ const std::string kUsage =
 // place has them, and the category colours the main window draws.
 Result<files::CalendarPage> StoredCalendarPage(const SettingsModel& settings, const LocalDate& month,
                                                std::ostream& err) {
-    const Result<format::DaySettings> read = ReadDaySettings(ParsedArguments{}, settings);
+    const Result<day::DaySettings> read = ReadDaySettings(ParsedArguments{}, settings);
     if (!read) return read.error();
-    const format::DaySettings& options = *read;
+    const day::DaySettings& options = *read;
     const MonthPrediction prediction = PredictMonth(LoadPhaseTable(), InitializePhaseGradientArray(),
                                                     CalendarMonthRequest(options.Settings, month.Year, month.Month));
     const LocalDate first{month.Year, month.Month, 1};
     const LocalDate last{month.Year, month.Month, prediction.DaysInMonth};
-    std::vector<format::TableDay> days = *format::ComputeTable(options, first, last);
+    std::vector<day::TableDay> days = *day::ComputeTable(options, first, last);
     AddSpanTides(days, options, err);
     const SwatchColorValues colors = LoadSwatchColorValues(settings, settings::kFirstRunColor);
     return format::CalendarPageOf(prediction, days, options.Settings, colors);

@@ -7,6 +7,7 @@
 #include "cli/DayOptions.h"
 #include "cli/Drawing.h"
 #include "core/InstallFolders.h"
+#include "day/DayComputation.h"
 #include "format/DayReport.h"
 #include "report/ReportFiles.h"
 #include "solunar/SolunarReport.h"
@@ -62,9 +63,9 @@ int RunReportCommand(std::span<const std::string> args, SettingsModel& settings,
     }
     const Result<LocalDate> date = ReadDate(parsed->positionals[0]);
     if (!date) return fail(date.error().message, kExitUsage);
-    const Result<format::DaySettings> options = ReadDaySettings(*parsed, settings);
+    const Result<day::DaySettings> options = ReadDaySettings(*parsed, settings);
     if (!options) return fail(options.error().message, kExitUsage);
-    format::DayResult day = format::ComputeDayResult(*options, *date);
+    day::DayResult day = day::ComputeDayResult(*options, *date);
     if (kind == solunar::ReportKind::Effect) AddTides(day, *options);
 
     const fs::path templateFile = parsed->Has("--template") ? fs::path(*parsed->Value("--template")) : DefaultTemplate(kind);

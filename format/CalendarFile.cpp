@@ -79,7 +79,7 @@ bool Runs(const std::optional<solunar::PeriodTimes>& period, solunar::PeriodRun 
     return period && period->Run == run;
 }
 
-std::string Description(const TableDay& day) {
+std::string Description(const day::TableDay& day) {
     const DayTexts t = TextsOf(day.Result.Day);
     return "Sun rise " + t.SunRise + ", set " + t.SunSet + ", transit " + t.SunTransit + "\nMoon rise " + t.MoonRise +
            ", set " + t.MoonSet + ", transit " + t.MoonTransit + "\n" + t.MoonPhase + ", " + t.MoonAge + "\nMajor " +
@@ -100,7 +100,7 @@ std::string TideSummary(const TideEvent& tide) {
     return text;
 }
 
-bool RunsIntoNextDay(const TableDay& day, bool major) {
+bool RunsIntoNextDay(const day::TableDay& day, bool major) {
     const solunar::SolunarPeriods& p = day.Result.Day.Periods;
     constexpr auto kNext = solunar::PeriodRun::IntoNextDay;
     return major ? Runs(p.Major1, kNext) || Runs(p.Major2, kNext) : Runs(p.Minor1, kNext) || Runs(p.Minor2, kNext);
@@ -108,7 +108,7 @@ bool RunsIntoNextDay(const TableDay& day, bool major) {
 
 }  // namespace
 
-void WriteTableIcs(std::span<const TableDay> days, const DaySettings& settings, Instant created, std::ostream& out) {
+void WriteTableIcs(std::span<const day::TableDay> days, const day::DaySettings& settings, Instant created, std::ostream& out) {
     const UserSettings& user = settings.Settings;
     const ZoneInForce zone(user.Zone);
     const std::string stamp = "DTSTAMP:" + UtcValue(created);
@@ -130,7 +130,7 @@ void WriteTableIcs(std::span<const TableDay> days, const DaySettings& settings, 
         Line(out, "END:VEVENT");
     };
     for (std::size_t n = 0; n < days.size(); ++n) {
-        const TableDay& t = days[n];
+        const day::TableDay& t = days[n];
         const LocalDate& date = t.Result.Day.Date;
         event(Uid(date, "day", user), "DTSTART;VALUE=DATE:" + DateValue(date),
               "DTEND;VALUE=DATE:" + DateValue(date.PlusDays(1)),

@@ -75,7 +75,7 @@ void AddPhases(const MonthPrediction& month, std::vector<files::CalendarPageDay>
 
 }  // namespace
 
-files::CalendarPage CalendarPageOf(const MonthPrediction& month, std::span<const TableDay> days,
+files::CalendarPage CalendarPageOf(const MonthPrediction& month, std::span<const day::TableDay> days,
                                    const UserSettings& settings, const std::array<int, 4>& colors) {
     files::CalendarPage page;
     page.Title = std::string(kMonthNames[static_cast<std::size_t>(month.Month - 1)]) + " " + std::to_string(month.Year);
@@ -87,7 +87,7 @@ files::CalendarPage CalendarPageOf(const MonthPrediction& month, std::span<const
         for (std::size_t i = 0; i < colors.size(); ++i) page.Key.emplace_back(settings.CategoryNames[i], colors[i]);
     }
     bool withTides = false;
-    for (const TableDay& table : days) {
+    for (const day::TableDay& table : days) {
         const solunar::Day& day = table.Result.Day;
         if (day.Date.Year != month.Year || day.Date.Month != month.Month) continue;
         const DayTexts t = TextsOf(day);

@@ -14,7 +14,7 @@ namespace corvane::format {
 
 // The page of `month` from its computed days (with their tides where they
 // were asked for) and the category colours (red in the low byte, best first).
-files::CalendarPage CalendarPageOf(const MonthPrediction& month, std::span<const TableDay> days,
+files::CalendarPage CalendarPageOf(const MonthPrediction& month, std::span<const day::TableDay> days,
                                    const UserSettings& settings, const std::array<int, 4>& colors);
 
 }  // namespace corvane::format

@@ -12,12 +12,6 @@
 
 namespace corvane::format {
 
-std::string IsoDate(const LocalDate& date) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.Year, date.Month, date.Day);
-    return text;
-}
-
 namespace {
 
 nlohmann::ordered_json TideJson(const solunar::TideTable& table) {
@@ -47,7 +41,7 @@ int GaugeOf(const solunar::Day& day) { return day.TidalRange ? day.TidalRange->G
 
 }  // namespace
 
-nlohmann::ordered_json DayJson(const DayResult& result) {
+nlohmann::ordered_json DayJson(const day::DayResult& result) {
     const solunar::Day& day = result.Day;
     const DayTexts t = TextsOf(day);
     const PositionTexts& at = t.Positions;
@@ -133,9 +127,9 @@ nlohmann::ordered_json DayJson(const DayResult& result) {
     return document;
 }
 
-void WriteDayJson(const DayResult& result, std::ostream& out) { out << JsonText(DayJson(result)) << '\n'; }
+void WriteDayJson(const day::DayResult& result, std::ostream& out) { out << JsonText(DayJson(result)) << '\n'; }
 
-void WriteDayText(const DayResult& result, std::ostream& out) {
+void WriteDayText(const day::DayResult& result, std::ostream& out) {
     const DayTexts t = TextsOf(result.Day);
     const PositionTexts& at = t.Positions;
     char line[160];

@@ -32,7 +32,7 @@ std::string IsoLocalTime(const LocalDate& date, long long minute, UtcOffset offs
 
 // The day's offset is the one at its noon: on a day the clocks change before
 // noon it is the offset after the change, otherwise the one before it.
-DayInstants::DayInstants(const DayResult& day)
+DayInstants::DayInstants(const day::DayResult& day)
     : date_(day.Day.Date), clock_(day.Day.Clock), centres_(day.Day.Centres),
       periods_(clock_.ChangeBy == 0 ? day.Day.Periods : solunar::ElapsedPeriodsOf(day.Day, day.Lengths)) {
     const bool changedByNoon = clock_.ChangeMinute <= 12 * 60;

@@ -27,7 +27,7 @@ struct IsoSpan {
 
 class DayInstants {
 public:
-    explicit DayInstants(const DayResult& day);
+    explicit DayInstants(const day::DayResult& day);
 
     // A minute of the day as its clocks read it.
     std::string Reading(long long minute) const;

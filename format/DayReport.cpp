@@ -7,7 +7,7 @@
 
 namespace corvane::format {
 
-solunar::ReportCaptions ReportCaptionsOf(const DayResult& result, std::string mainCaption) {
+solunar::ReportCaptions ReportCaptionsOf(const day::DayResult& result, std::string mainCaption) {
     const solunar::Day& day = result.Day;
     const DayTexts t = TextsOf(day);
     solunar::ReportCaptions c;

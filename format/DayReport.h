@@ -10,6 +10,6 @@
 namespace corvane::format {
 
 // `mainCaption` is the main window's, "Corvane - Fishing".
-solunar::ReportCaptions ReportCaptionsOf(const DayResult& result, std::string mainCaption);
+solunar::ReportCaptions ReportCaptionsOf(const day::DayResult& result, std::string mainCaption);
 
 }  // namespace corvane::format

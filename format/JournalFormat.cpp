@@ -49,7 +49,7 @@ void WriteOutingsText(std::span<const journal::Outing> outings, std::ostream& ou
     out << line;
     for (const journal::Outing& outing : outings) {
         std::snprintf(line, sizeof line, "%6lld  %-10s  %-5s  %6s  %5d  ", static_cast<long long>(outing.Id),
-                      journal::OutingDateText(outing.Date).c_str(), journal::StartTimeText(outing.StartMinute).c_str(),
+                      IsoDate(outing.Date).c_str(), journal::StartTimeText(outing.StartMinute).c_str(),
                       journal::HoursText(outing.Hours).c_str(), outing.Catch);
         out << line << outing.Species << std::string(outing.Species.size() < 20 ? 20 - outing.Species.size() : 0, ' ')
             << "  " << outing.Place.Name << '\n';
@@ -61,7 +61,7 @@ void WriteOutingsJson(std::span<const journal::Outing> outings, std::ostream& ou
     for (const journal::Outing& outing : outings) {
         array.push_back({
             {"id", outing.Id},
-            {"date", journal::OutingDateText(outing.Date)},
+            {"date", IsoDate(outing.Date)},
             {"start", journal::StartTimeText(outing.StartMinute)},
             {"hours", outing.Hours},
             {"catch", outing.Catch},

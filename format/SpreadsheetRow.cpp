@@ -62,17 +62,17 @@ constexpr EventWords kSet{"sets", "no set"};
 
 }  // namespace
 
-std::optional<std::size_t> TideGroupsOf(std::span<const TableDay> days) {
+std::optional<std::size_t> TideGroupsOf(std::span<const day::TableDay> days) {
     std::optional<std::size_t> most;
-    for (const TableDay& day : days) {
+    for (const day::TableDay& day : days) {
         if (day.Result.Tide) most = std::max(most.value_or(0), TideEventsOf(*day.Result.Tide).size());
     }
     return most;
 }
 
-std::vector<NamedCell> SpreadsheetRow(const TableDay& table, const std::string& place,
+std::vector<NamedCell> SpreadsheetRow(const day::TableDay& table, const std::string& place,
                                       std::optional<std::size_t> tideGroups) {
-    const DayResult& result = table.Result;
+    const day::DayResult& result = table.Result;
     const solunar::Day& day = result.Day;
     std::vector<NamedCell> cells{{"place", place},
                                  {"date", IsoDate(day.Date)},

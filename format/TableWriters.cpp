@@ -15,7 +15,7 @@ namespace corvane::format {
 namespace {
 
 // The day command's object with the category after the date.
-nlohmann::ordered_json TableDayJson(const TableDay& day) {
+nlohmann::ordered_json TableDayJson(const day::TableDay& day) {
     const nlohmann::ordered_json fields = DayJson(day.Result);
     nlohmann::ordered_json object;
     object["date"] = fields["date"];
@@ -38,16 +38,16 @@ void CsvRow(const std::vector<std::string>& fields, std::ostream& out) {
 
 }  // namespace
 
-void WriteTableJson(std::span<const TableDay> days, std::ostream& out) {
+void WriteTableJson(std::span<const day::TableDay> days, std::ostream& out) {
     nlohmann::ordered_json array = nlohmann::ordered_json::array();
-    for (const TableDay& day : days) array.push_back(TableDayJson(day));
+    for (const day::TableDay& day : days) array.push_back(TableDayJson(day));
     out << JsonText(array) << '\n';
 }
 
-void WriteTableCsv(std::span<const TableDay> days, const DaySettings& settings, std::ostream& out) {
+void WriteTableCsv(std::span<const day::TableDay> days, const day::DaySettings& settings, std::ostream& out) {
     const std::optional<std::size_t> tideGroups = TideGroupsOf(days);
     bool header = true;
-    for (const TableDay& day : days) {
+    for (const day::TableDay& day : days) {
         const std::vector<NamedCell> cells = SpreadsheetRow(day, settings.Settings.LocationDesc, tideGroups);
         std::vector<std::string> row;
         if (header) {
@@ -61,11 +61,11 @@ void WriteTableCsv(std::span<const TableDay> days, const DaySettings& settings, 
     }
 }
 
-void WriteTableText(std::span<const TableDay> days, const DaySettings& settings, std::ostream& out) {
+void WriteTableText(std::span<const day::TableDay> days, const day::DaySettings& settings, std::ostream& out) {
     const UserSettings& user = settings.Settings;
     out << user.LocationDesc << "  (" << LatitudeTextOf(user.Latitude) << ' ' << LongitudeTextOf(user.Longitude)
         << ", " << ZoneStatus(user.Zone) << ", " << user.CategoryType << ")\n\n";
-    const bool withTides = std::any_of(days.begin(), days.end(), [](const TableDay& day) { return day.Result.Tide; });
+    const bool withTides = std::any_of(days.begin(), days.end(), [](const day::TableDay& day) { return day.Result.Tide; });
     char line[320];
     const auto row = [&](const std::array<std::string, 20>& f, const std::string& tides) {
         std::snprintf(line, sizeof line,
@@ -86,7 +86,7 @@ void WriteTableText(std::span<const TableDay> days, const DaySettings& settings,
     row({"Date", "Category", "Rise", "Set", "Trans", "Rise", "Set", "Rise", "Set", "Rise", "Set", "Rise", "Set",
          "Transit", "Phase", "Age", "1", "2", "1", "2"},
         "Tides");
-    for (const TableDay& day : days) {
+    for (const day::TableDay& day : days) {
         const DayTexts t = TextsOf(day.Result.Day);
         row({IsoDate(day.Result.Day.Date), std::to_string(day.Category) + " " + day.CategoryName, t.SunRise,
              t.SunSet, t.SunTransit, t.CivilRise, t.CivilSet, t.NauticalRise, t.NauticalSet, t.AstroRise, t.AstroSet,
@@ -97,7 +97,7 @@ void WriteTableText(std::span<const TableDay> days, const DaySettings& settings,
     out << "\n**** Always above  - - - -  No Rise or Set  ____  Always below\n";
 }
 
-void WriteTable(TableFormat format, std::span<const TableDay> days, const DaySettings& settings, Instant created,
+void WriteTable(TableFormat format, std::span<const day::TableDay> days, const day::DaySettings& settings, Instant created,
                 std::ostream& out) {
     switch (format) {
         case TableFormat::Text: return WriteTableText(days, settings, out);

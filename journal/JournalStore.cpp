@@ -482,7 +482,7 @@ constexpr const char* kInsertOuting =
 Result<void> BindOuting(PlaceIds& places, Statement& statement, const Outing& outing) {
     const Result<std::int64_t> place = places.Of(outing.Place);
     if (!place) return place.error();
-    statement.Bind(1, OutingDateText(outing.Date));
+    statement.Bind(1, IsoDate(outing.Date));
     statement.Bind(2, outing.StartMinute);
     statement.Bind(3, outing.Hours);
     statement.Bind(4, *place);
@@ -565,8 +565,8 @@ Result<std::vector<Outing>> JournalStore::List(std::optional<LocalDate> from, st
                      "o.species, o.notes, o.created, o.changed, p.zone_name, p.zone_minutes_east, "
                      "p.zone_daylight_saving FROM outings o JOIN places p ON p.id = o.place_id "
                      "WHERE o.date >= ?1 AND o.date <= ?2 ORDER BY o.date, o.start_minute, o.id");
-    select.Bind(1, from ? OutingDateText(*from) : std::string("0000-00-00"));
-    select.Bind(2, to ? OutingDateText(*to) : std::string("9999-99-99"));
+    select.Bind(1, from ? IsoDate(*from) : std::string("0000-00-00"));
+    select.Bind(2, to ? IsoDate(*to) : std::string("9999-99-99"));
     std::vector<Outing> outings;
     int step = SQLITE_ROW;
     while ((step = select.Step()) == SQLITE_ROW) {
@@ -614,8 +614,8 @@ Result<std::vector<Outing>> JournalStore::ListForEvidence(std::optional<LocalDat
     Statement select(db,
                      "SELECT id, date, start_minute, hours, place_id, catch FROM outings "
                      "WHERE +date >= ?1 AND +date <= ?2");
-    select.Bind(1, from ? OutingDateText(*from) : std::string("0000-00-00"));
-    select.Bind(2, to ? OutingDateText(*to) : std::string("9999-99-99"));
+    select.Bind(1, from ? IsoDate(*from) : std::string("0000-00-00"));
+    select.Bind(2, to ? IsoDate(*to) : std::string("9999-99-99"));
     std::vector<Outing> outings;
     if (const Result<std::size_t> count = Count()) outings.reserve(*count);
     while ((step = select.Step()) == SQLITE_ROW) {

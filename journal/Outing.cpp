@@ -101,11 +101,6 @@ Result<LocalDate> ParseOutingDate(std::string_view text) {
     return date;
 }
 
-std::string OutingDateText(const LocalDate& date) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.Year % 10000, date.Month % 100, date.Day % 100);
-    return text;
-}
 
 Result<double> ParseHours(std::string_view text) {
     const std::optional<double> parsed = ParseDecimal(text, {Sign::Minus, true, false});

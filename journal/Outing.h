@@ -59,9 +59,8 @@ Result<void> CheckOuting(const Outing& outing);
 Result<int> ParseStartTime(std::string_view text);
 std::string StartTimeText(int startMinute);
 
-// "YYYY-MM-DD" within the calendar's years, and back.
+// "YYYY-MM-DD" within the calendar's years (written by IsoDate).
 Result<LocalDate> ParseOutingDate(std::string_view text);
-std::string OutingDateText(const LocalDate& date);
 
 // Hours fished: a plain decimal number kMinHours..kMaxHours;
 // written back in the shortest form that reads as the same number.

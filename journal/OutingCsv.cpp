@@ -305,7 +305,7 @@ PlacedOutings PlaceOutings(std::span<const CsvOuting> records, const PlaceFinder
 void WriteOutingCsv(std::span<const Outing> outings, std::ostream& out) {
     out << kOutingCsvHeader << "\r\n";
     for (const Outing& outing : outings) {
-        out << OutingDateText(outing.Date) << ',' << StartTimeText(outing.StartMinute) << ',' << HoursText(outing.Hours)
+        out << IsoDate(outing.Date) << ',' << StartTimeText(outing.StartMinute) << ',' << HoursText(outing.Hours)
             << ',' << outing.Catch << ',' << CsvField(outing.Species) << ',' << CsvField(outing.Place.Name) << ','
             << CsvField(outing.Notes) << ',' << DegreesText(outing.Place.Latitude) << ','
             << DegreesText(outing.Place.Longitude) << ',' << CsvField(ZoneText(outing.Place.Zone)) << "\r\n";

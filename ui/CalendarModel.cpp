@@ -104,9 +104,9 @@ void CalendarModel::MovePositionsTo(std::optional<solunar::ClockTime> time) {
     day_.Positions = solunar::PositionsInZone(DayRequestAt(time), ZoneInForce(settings_.Values().Zone));
 }
 
-format::DayResult CalendarModel::ShownDay() const {
+day::DayResult CalendarModel::ShownDay() const {
     const UserSettings& values = settings_.Values();
-    format::DayResult result;
+    day::DayResult result;
     result.Day = day_;
     result.Day.Date = DayOnShow();
     result.Latitude = values.Latitude;

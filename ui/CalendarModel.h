@@ -55,7 +55,7 @@ public:
     // The day as last computed, each event in the offset in force at its instant.
     const solunar::Day& ComputedDay() const { return day_; }
     // The computed day with its place and zone, for the reports.
-    format::DayResult ShownDay() const;
+    day::DayResult ShownDay() const;
 
 signals:
     // Another month is on show.

@@ -17,10 +17,11 @@
 
 #include "base/CalendarDate.h"
 #include "core/FileWriter.h"
+#include "day/DayComputation.h"
+#include "day/DayTides.h"
 #include "files/PlaceByName.h"
 #include "format/NearbyStationText.h"
 #include "format/SolunarTable.h"
-#include "format/TableTides.h"
 #include "ui/BusyPointer.h"
 #include "ui/Desktop.h"
 #include "ui/QtText.h"
@@ -111,11 +112,11 @@ bool ExportTableDialog::Export() {
     };
     const LocalDate from = DateOf(from_->date());
     const LocalDate to = DateOf(to_->date());
-    const Result<int> count = format::TableDayCount(from, to);
+    const Result<int> count = day::TableDayCount(from, to);
     if (!count) return refuse(Q(count.error().message));
     if (file_->text().trimmed().isEmpty()) return refuse(tr("Choose a file to write."));
 
-    format::DaySettings settings;
+    day::DaySettings settings;
     settings.Settings = settings_.Values();
     const UserSettings& user = settings.Settings;
     settings.Lengths = {user.ActivityMajorPeriod, user.ActivityMinorPeriod, user.ActivityTimeAdjustment};
@@ -127,7 +128,7 @@ bool ExportTableDialog::Export() {
     QProgressDialog progress(tr("Computing the solunar table..."), tr("Stop"), 0, *count, this);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(400);
-    auto days = format::ComputeTable(settings, from, to, [&progress](int done, int) {
+    auto days = day::ComputeTable(settings, from, to, [&progress](int done, int) {
         progress.setValue(done);
         QCoreApplication::processEvents();
         return !progress.wasCanceled();
@@ -138,10 +139,10 @@ bool ExportTableDialog::Export() {
         const auto station = files::TideStationOfPlace(settings.Settings.LocationDesc, files::ReadPlaceLists(dataFolder_));
         if (station) {
             settings.TideStation = *station;
-            format::AddTableTides(*days, settings);
+            day::AddTableTides(*days, settings);
         } else {
             const solunar::TideTable none{NearbyStationText(std::nullopt), {}, {}, false};
-            for (format::TableDay& day : *days) day.Result.Tide = none;
+            for (day::TableDay& day : *days) day.Result.Tide = none;
         }
     }
 

@@ -291,7 +291,7 @@ bool JournalWindow::RemoveSelected() {
     if (!row) return false;
     const journal::Outing& outing = model_->OutingAt(*row);
     const QString question =
-        tr("Remove the trip of %1 at %2?").arg(Q(journal::OutingDateText(outing.Date)), Q(outing.Place.Name));
+        tr("Remove the trip of %1 at %2?").arg(Q(IsoDate(outing.Date)), Q(outing.Place.Name));
     if (desktop_.ShowMessage(this, tr("Journal"), question, Desktop::Icon::Question, Desktop::Buttons::YesNo) !=
         Desktop::Answer::Yes) {
         return false;

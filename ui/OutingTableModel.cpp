@@ -35,7 +35,7 @@ QVariant OutingTableModel::data(const QModelIndex& index, int role) const {
     }
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole && role != SortRole) return {};
     switch (index.column()) {
-        case Date: return Q(journal::OutingDateText(outing.Date));
+        case Date: return Q(IsoDate(outing.Date));
         case Start: return Q(journal::StartTimeText(outing.StartMinute));
         case Hours: return outing.Hours;
         case Catch: return outing.Catch;

@@ -10,13 +10,14 @@
 #include "core/FileReader.h"
 #include "core/FileWriter.h"
 #include "core/SwatchColors.h"
+#include "day/DayComputation.h"
+#include "day/DayTides.h"
 #include "files/PlaceByName.h"
 #include "files/PredictionReport.h"
 #include "files/PredictionSettingsFile.h"
 #include "files/qt/CalendarSheet.h"
 #include "files/qt/PrintedSheet.h"
 #include "format/CalendarPageOfMonth.h"
-#include "format/TableTides.h"
 #include "ui/BusyPointer.h"
 #include "ui/Desktop.h"
 #include "ui/LogicTexts.h"
@@ -176,17 +177,17 @@ void PredictionFiles::Print() {
 }
 
 files::CalendarPage PredictionFiles::CalendarPageOfMonth() const {
-    format::DaySettings day;
+    day::DaySettings day;
     day.Settings = settings_.Values();
     const UserSettings& user = day.Settings;
     day.Lengths = {user.ActivityMajorPeriod, user.ActivityMinorPeriod, user.ActivityTimeAdjustment};
     const MonthPrediction& month = main_.Prediction();
-    auto days = format::ComputeTable(day, {month.Year, month.Month, 1}, {month.Year, month.Month, month.DaysInMonth});
+    auto days = day::ComputeTable(day, {month.Year, month.Month, 1}, {month.Year, month.Month, month.DaysInMonth});
     // The tides the Solunar Effect window shows for the place; a stalled
     // program leaves the rest of the month without.
     if (const auto station = files::TideStationOfPlace(user.LocationDesc, files::ReadPlaceLists(dataFolder_))) {
         day.TideStation = *station;
-        format::AddTableTides(*days, day);
+        day::AddTableTides(*days, day);
     }
     std::array<int, 4> colors{};
     for (std::size_t i = 0; i < colors.size(); ++i) colors[i] = StoredFromColor(main_.SwatchColors()[i]);

@@ -35,7 +35,7 @@ std::filesystem::path ReportGenerator::OutputFile(solunar::ReportKind kind) cons
     return folders_.writableFolder / solunar::ReportOutputFileName(kind);
 }
 
-Result<void> ReportGenerator::Write(solunar::ReportKind kind, const format::DayResult& day,
+Result<void> ReportGenerator::Write(solunar::ReportKind kind, const day::DayResult& day,
                                    QProgressBar* progress) const {
     // A new user's data folder does not exist until something is written there.
     std::error_code error;
@@ -58,7 +58,7 @@ Result<void> ReportGenerator::Write(solunar::ReportKind kind, const format::DayR
 }
 
 bool ReportGenerator::Generate(QWidget& window, KeyedStatusBar& statusBar, solunar::ReportKind kind,
-                               const format::DayResult& day, QProgressBar* progress) {
+                               const day::DayResult& day, QProgressBar* progress) {
     const QUrl page = QUrl::fromLocalFile(QString::fromStdString(OutputFile(kind).string()));
     Result<void> written;
     bool opened = false;

@@ -33,11 +33,11 @@ public:
     // busy pointer and a note in its status panel 1 meanwhile, and the steps
     // on `progress` when given. A failure is told in a message box over
     // `window` and leaves any earlier page whole. False when nothing was written.
-    bool Generate(QWidget& window, KeyedStatusBar& statusBar, solunar::ReportKind kind, const format::DayResult& day,
+    bool Generate(QWidget& window, KeyedStatusBar& statusBar, solunar::ReportKind kind, const day::DayResult& day,
                   QProgressBar* progress = nullptr);
 
 private:
-    Result<void> Write(solunar::ReportKind kind, const format::DayResult& day, QProgressBar* progress) const;
+    Result<void> Write(solunar::ReportKind kind, const day::DayResult& day, QProgressBar* progress) const;
 
     const QWidget& main_;
     Desktop& desktop_;

@@ -627,7 +627,7 @@ void SolunarEffectWindow::GenerateReport() {
     if (!report_) return;
     reportButton_->setDown(true);
     buttonRestore_.start();
-    format::DayResult shown = calendar_.ShownDay();
+    day::DayResult shown = calendar_.ShownDay();
     shown.Lengths = Lengths();
     shown.Day.Periods = periods_;
     shown.Day.TidalRange = tidalRange_;

@@ -8,6 +8,7 @@
 
 #include "core/SettingKeys.h"
 #include "core/qt/QSettingsStore.h"
+#include "day/DayComputation.h"
 #include "format/SolunarTable.h"
 
 namespace corvane {
@@ -23,9 +24,9 @@ void YearOfDaysAfterStoreStarts(benchmark::State& state) {
         std::filesystem::temp_directory_path() / ("corvane-store-bench-" + std::to_string(::getpid()) + ".ini");
     const QSettingsStore store(QString::fromStdString(file.string()));
     (void)store.ReadSetting(settings::kLocationSetting, "Location Desc");
-    format::DaySettings settings;  // the settings' defaults are Sydney
+    day::DaySettings settings;  // the settings' defaults are Sydney
     settings.Hour = 12;
-    for (auto _ : state) benchmark::DoNotOptimize(format::ComputeTable(settings, {2006, 1, 1}, {2006, 12, 31}));
+    for (auto _ : state) benchmark::DoNotOptimize(day::ComputeTable(settings, {2006, 1, 1}, {2006, 12, 31}));
     state.counters["days"] = benchmark::Counter(365, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(YearOfDaysAfterStoreStarts)->Unit(benchmark::kMillisecond);

@@ -10,6 +10,7 @@
 
 #include "core/MonthPrediction.h"
 #include "core/PhaseTable.h"
+#include "day/DayComputation.h"
 #include "format/SolunarTable.h"
 #include "journal/JournalDays.h"
 #include "journal/JournalStatistics.h"
@@ -114,7 +115,7 @@ BENCHMARK(JournalDaysOf2000Outings)->Unit(benchmark::kMillisecond)->MeasureProce
 // rest) on one core, each month predicted once.
 void WholeDaysOf2000Outings(benchmark::State& state) {
     const std::vector<Outing> outings = TwoThousandDays();
-    format::DaySettings settings;
+    day::DaySettings settings;
     for (auto _ : state) {
         std::map<std::pair<int, int>, MonthPrediction> months;
         for (const Outing& outing : outings) {
@@ -128,7 +129,7 @@ void WholeDaysOf2000Outings(benchmark::State& state) {
             }
             settings.Settings.Latitude = outing.Place.Latitude;
             settings.Settings.Longitude = outing.Place.Longitude;
-            benchmark::DoNotOptimize(solunar::ComputeDay(format::DayRequestOf(settings, date, month->second)));
+            benchmark::DoNotOptimize(solunar::ComputeDay(day::DayRequestOf(settings, date, month->second)));
         }
     }
 }

@@ -12,6 +12,7 @@
 
 #include "cli/Cli.h"
 #include "core/SettingKeys.h"
+#include "day/DayComputation.h"
 #include "format/SolunarTable.h"
 
 using namespace corvane;
@@ -118,10 +119,10 @@ TEST(CalendarFile, LinesEndInCrLfAndFoldBetweenCharacters) {
 
 // The stored settings hold no control characters, but a place list's name may.
 TEST(CalendarFile, EveryLineBreakInATextIsEscapedAndOtherControlsDropped) {
-    format::DaySettings settings;
+    day::DaySettings settings;
     settings.Settings.LocationDesc = "Bay\rPoint\r\nEnd\nPier\x01\t2";
     const LocalDate day{2006, 3, 15};
-    const auto days = format::ComputeTable(settings, day, day);
+    const auto days = day::ComputeTable(settings, day, day);
     ASSERT_TRUE(days);
     std::ostringstream raw;
     format::WriteTableIcs(*days, settings, Instant{}, raw);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "day/DayComputation.h"
 #include "format/DayFormat.h"
 #include "format/DayInstants.h"
 #include "format/SolunarTable.h"
@@ -30,8 +31,8 @@ const Town kSydney{"Sydney, Australia", -33.8688, 151.2093, {"Australia/Sydney",
 const Town kLondon{"London, England", 51.5074, -0.1278, {"Europe/London", {}}, Hemisphere::North};
 const Town kTromso{"Tromso, Norway", 69.6492, 18.9553, FixedZone({60, false}), Hemisphere::North};
 
-format::DaySettings SettingsAt(const Town& town) {
-    format::DaySettings settings;
+day::DaySettings SettingsAt(const Town& town) {
+    day::DaySettings settings;
     settings.Settings.LocationDesc = town.name;
     settings.Settings.Latitude = town.latitude;
     settings.Settings.Longitude = town.longitude;
@@ -41,14 +42,14 @@ format::DaySettings SettingsAt(const Town& town) {
     return settings;
 }
 
-json JsonOf(const format::DayResult& day) {
+json JsonOf(const day::DayResult& day) {
     std::ostringstream out;
     format::WriteDayJson(day, out);
     return json::parse(out.str());
 }
 
 json DayJsonAt(const Town& town, const LocalDate& date) {
-    return JsonOf(format::ComputeDayResult(SettingsAt(town), date));
+    return JsonOf(day::ComputeDayResult(SettingsAt(town), date));
 }
 
 // Minutes since 1970 in UT of "YYYY-MM-DDTHH:MM+hh:mm".
@@ -154,10 +155,10 @@ TEST(DayJson, EventsPositionsAndMoonAgreeWithAnIndependentEphemeris) {
 // of the equator, with and without a change of the clocks.
 TEST(DayJson, EveryValueForProgramsReadsAsItsCaption) {
     for (const Town& town : {kSeattle, kSydney, kTromso}) {
-        const format::DaySettings settings = SettingsAt(town);
-        const std::vector<format::TableDay> days = *format::ComputeTable(settings, {2026, 1, 1}, {2026, 12, 31});
-        for (const format::TableDay& tableDay : days) {
-            const format::DayResult& result = tableDay.Result;
+        const day::DaySettings settings = SettingsAt(town);
+        const std::vector<day::TableDay> days = *day::ComputeTable(settings, {2026, 1, 1}, {2026, 12, 31});
+        for (const day::TableDay& tableDay : days) {
+            const day::DayResult& result = tableDay.Result;
             const json day = JsonOf(result);
             SCOPED_TRACE(std::string(town.name) + " " + day["date"].get<std::string>());
             EXPECT_EQ(day["place"]["name"], town.name);

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "day/DayComputation.h"
 #include "format/DayTexts.h"
 #include "format/SolunarTable.h"
 
@@ -26,8 +27,8 @@ constexpr Town kTowns[] = {
     {"ushuaia", -54.8019, -68.303, -180, Hemisphere::South},
 };
 
-format::DaySettings SettingsAt(const Town& town) {
-    format::DaySettings settings;
+day::DaySettings SettingsAt(const Town& town) {
+    day::DaySettings settings;
     settings.Settings.Latitude = town.latitude;
     settings.Settings.Longitude = town.longitude;
     settings.Settings.Zone = FixedZone({town.minutesEast, false});
@@ -37,14 +38,14 @@ format::DaySettings SettingsAt(const Town& town) {
 }
 
 // The periods as the Solunar Effect window places them again.
-format::DayResult PlainDay(const format::DaySettings& settings, const format::TableDay& shared) {
-    format::DayResult result = shared.Result;
+day::DayResult PlainDay(const day::DaySettings& settings, const day::TableDay& shared) {
+    day::DayResult result = shared.Result;
     solunar::Day& day = result.Day;
     day.Periods = solunar::PeriodsOf(day, settings.Lengths);
     return result;
 }
 
-std::string Json(const format::DayResult& day) {
+std::string Json(const day::DayResult& day) {
     std::ostringstream out;
     format::WriteDayJson(day, out);
     return out.str();
@@ -63,12 +64,12 @@ TEST(MoonYear, EveryTextAsRecordedAndAsThePlainPathGivesIt) {
     std::getline(recorded, line);  // header
     for (const Town& town : kTowns) {
         SCOPED_TRACE(town.name);
-        const format::DaySettings settings = SettingsAt(town);
-        const auto days = format::ComputeTable(settings, {2026, 1, 1}, {2026, 12, 31});
+        const day::DaySettings settings = SettingsAt(town);
+        const auto days = day::ComputeTable(settings, {2026, 1, 1}, {2026, 12, 31});
         ASSERT_TRUE(days);
-        for (const format::TableDay& t : *days) {
+        for (const day::TableDay& t : *days) {
             const format::DayTexts texts = format::TextsOf(t.Result.Day);
-            const std::string date = format::IsoDate(t.Result.Day.Date);
+            const std::string date = IsoDate(t.Result.Day.Date);
             ASSERT_TRUE(std::getline(recorded, line));
             EXPECT_EQ(line, std::string(town.name) + "," + date + "," + texts.MoonTransit + "," +
                                 texts.Positions.MoonAltitude + "," + texts.Positions.MoonAzimuth + "," +

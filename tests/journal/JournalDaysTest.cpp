@@ -5,6 +5,7 @@
 
 #include "core/MonthPrediction.h"
 #include "core/PhaseTable.h"
+#include "day/DayComputation.h"
 #include "format/MonthFormat.h"
 #include "format/SolunarTable.h"
 #include "journal/JournalDays.h"
@@ -92,8 +93,8 @@ TEST(JournalDays, MatchTheCalendarAndTheFullDay) {
             for (JournalPlace place : c.places) {
                 place.Zone = c.zone;
                 for (const LocalDate& date : c.dates) {
-                    const std::string where = source + " " + c.name + " " + place.Name + " " + OutingDateText(date);
-                    format::DaySettings full;
+                    const std::string where = source + " " + c.name + " " + place.Name + " " + IsoDate(date);
+                    day::DaySettings full;
                     full.Settings = settings;
                     full.Settings.Latitude = place.Latitude;
                     full.Settings.Longitude = place.Longitude;
@@ -101,7 +102,7 @@ TEST(JournalDays, MatchTheCalendarAndTheFullDay) {
                     const MonthPrediction month = PredictMonth(LoadPhaseTable(), InitializePhaseGradientArray(),
                                                                CalendarMonthRequest(settings, date.Year, date.Month));
                     const solunar::Day day =
-                        solunar::ComputeDayInZone(format::DayRequestOf(full, date, month), ZoneInForce(settings.Zone));
+                        solunar::ComputeDayInZone(day::DayRequestOf(full, date, month), ZoneInForce(settings.Zone));
 
                     const DayContext context = days(date, place);
                     const char digit = format::CategoryDigits(month)[static_cast<std::size_t>(date.Day - 1)];

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "core/CompanionPrograms.h"
+#include "day/DayComputation.h"
 #include "tests/ui/FixedZoneStore.h"
 #include "format/SolunarTable.h"
 #include "tests/ui/ScriptedDesktop.h"
@@ -46,10 +47,10 @@ TEST_F(ExportTableDialogTest, WritesTheTableTheCommandLineWrites) {
     EXPECT_TRUE(FileName().endsWith("table.csv")) << FileName().toStdString();  // follows the form
     ASSERT_TRUE(dialog.Export()) << desktop.messages.join('\n').toStdString();
 
-    format::DaySettings settings;  // the store's defaults, at the desktop's 12:00
+    day::DaySettings settings;  // the store's defaults, at the desktop's 12:00
     settings.Settings.Zone = FixedZone({600, false});
     std::ostringstream expected;
-    format::WriteTableCsv(*format::ComputeTable(settings, {2006, 3, 14}, {2006, 3, 16}), settings, expected);
+    format::WriteTableCsv(*day::ComputeTable(settings, {2006, 3, 14}, {2006, 3, 16}), settings, expected);
     QFile written(FileName());
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll().toStdString(), expected.str());

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "format/SolunarTable.h"
+#include "day/DayResult.h"
 
-namespace corvane::format {
+namespace corvane::day {
 
 // The station whose tides the days show: the one named, else the place.
 const std::string& TideStationOf(const DaySettings& settings);
@@ -20,4 +20,4 @@ const std::string& TideStationOf(const DaySettings& settings);
 // that day is given back.
 std::optional<LocalDate> AddTableTides(std::vector<TableDay>& days, const DaySettings& settings);
 
-}  // namespace corvane::format
+}  // namespace corvane::day

@@ -1,8 +1,8 @@
-#include "format/TableTides.h"
+#include "day/DayTides.h"
 
 #include "solunar/TideRunner.h"
 
-namespace corvane::format {
+namespace corvane::day {
 
 const std::string& TideStationOf(const DaySettings& settings) {
     return settings.TideStation.empty() ? settings.Settings.LocationDesc : settings.TideStation;
@@ -17,4 +17,4 @@ std::optional<LocalDate> AddTableTides(std::vector<TableDay>& days, const DaySet
     return span.stalledFrom;
 }
 
-}  // namespace corvane::format
+}  // namespace corvane::day
