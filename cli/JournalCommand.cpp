@@ -125,14 +125,6 @@ bool IsReadByTheCommand(const fs::path& target, const JournalRun& run) {
     return journal::IsJournalFile(target, JournalFile(run)) || fs::equivalent(target, PeriodCentresFile(), error);
 }
 
-void TellUnknownPlaces(const std::vector<std::string>& names, const JournalPlace& fallback, std::ostream& err) {
-    if (names.empty()) return;
-    err << "corvane-cli journal: no position known for";
-    for (std::size_t i = 0; i < names.size() && i < 5; ++i) err << (i ? ", " : " ") << Quoted(names[i]);
-    if (names.size() > 5) err << " and " << names.size() - 5 << " more";
-    err << "; the position of " << Quoted(fallback.Name) << " was taken\n";
-}
-
 Result<std::optional<LocalDate>> OptionalDate(const ParsedArguments& parsed, std::size_t index) {
     if (parsed.positionals.size() <= index) return std::optional<LocalDate>();
     const Result<LocalDate> date = journal::ParseOutingDate(parsed.positionals[index]);
@@ -267,6 +259,16 @@ Result<int> List(const JournalRun& run) {
 
 constexpr std::size_t kProblemsShown = 10;
 
+// Why an import naming places no list knows stores nothing.
+Error UnknownPlacesRefused(const std::string& path, const std::vector<std::string>& names) {
+    std::string list;
+    for (std::size_t i = 0; i < names.size() && i < kProblemsShown; ++i) list += (i ? ", " : "") + Quoted(names[i]);
+    if (names.size() > kProblemsShown) list += " and " + std::to_string(names.size() - kProblemsShown) + " more";
+    return Fail(ErrorCode::NotFound, "nothing was imported from " + Quoted(path) + ": no place is known as " + list +
+                                         "; give their trips latitude and longitude columns, or a name that "
+                                         "`corvane-cli places` finds");
+}
+
 Result<int> Import(const JournalRun& run) {
     if (auto counted = ExpectPositionals(run.parsed, 2, "missing FILE.csv"); !counted) return counted.error();
     const std::string& path = run.parsed.positionals[1];
@@ -291,7 +293,7 @@ Result<int> Import(const JournalRun& run) {
     const journal::PlacedOutings placed =
         journal::PlaceOutings(read.Outings, journal::KnownPlaces(&*journal, settings, ProgramFolders().dataFolder),
                               journal::CurrentPlace(settings));
-    TellUnknownPlaces(placed.UnknownPlaces, journal::CurrentPlace(settings), run.err);
+    if (!placed.UnknownPlaces.empty()) return UnknownPlacesRefused(path, placed.UnknownPlaces);
     const Result<std::size_t> stored = journal->Import(placed.Outings, Now());
     if (!stored) return stored.error();
     run.out << *stored << " outings imported\n";

@@ -1,5 +1,6 @@
 #include "journal/OutingCsv.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -288,10 +289,12 @@ PlacedOutings PlaceOutings(std::span<const CsvOuting> records, const PlaceFinder
         } else {
             auto found = known.find(record.Location);
             if (found == known.end()) {
-                std::optional<JournalPlace> place = find(record.Location);
+                const std::optional<JournalPlace> place = find(record.Location);
                 if (!place) {
-                    placed.UnknownPlaces.push_back(record.Location);
-                    place = JournalPlace{record.Location, fallback.Latitude, fallback.Longitude, fallback.Zone};
+                    if (std::find(placed.UnknownPlaces.begin(), placed.UnknownPlaces.end(), record.Location) == placed.UnknownPlaces.end()) {
+                        placed.UnknownPlaces.push_back(record.Location);
+                    }
+                    continue;
                 }
                 found = known.emplace(record.Location, *place).first;
             }

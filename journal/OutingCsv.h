@@ -70,13 +70,14 @@ using PlaceFinder = std::function<std::optional<JournalPlace>(std::string_view n
 
 struct PlacedOutings {
     std::vector<Outing> Outings;
-    // Names that no place was found for; their outings take `fallback`'s position.
+    // Names that no place was found for, each once; their outings are left
+    // out, since no other place's position may stand under their name.
     std::vector<std::string> UnknownPlaces;
 };
 
 // The records with their places: the position a record gives (with its own
 // zone, else `fallback`'s), else by name from `find`, an empty name as
-// `fallback`, an unknown one at `fallback`'s position under its own name.
+// `fallback`. An import with unknown places is refused whole by its callers.
 PlacedOutings PlaceOutings(std::span<const CsvOuting> records, const PlaceFinder& find, const JournalPlace& fallback);
 
 void WriteOutingCsv(std::span<const Outing> outings, std::ostream& out);

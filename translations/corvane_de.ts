@@ -410,6 +410,10 @@
         <source>The trips cannot be exported onto %1, a file the journal is read from.</source>
         <translation>Die Ausfahrten können nicht nach %1 exportiert werden, einer Datei, aus der das Fangbuch gelesen wird.</translation>
     </message>
+    <message>
+        <source>Nothing was imported: no place is known as %1. Give their trips latitude and longitude columns, or a name the Location window finds.</source>
+        <translation>Nichts wurde importiert: Kein Ort ist unter %1 bekannt. Geben Sie deren Ausfahrten die Spalten latitude und longitude oder einen Namen, den das Fenster „Ort“ findet.</translation>
+    </message>
 </context>
 <context>
     <name>corvane::ui::LocationWindow</name>

@@ -410,6 +410,10 @@
         <source>The trips cannot be exported onto %1, a file the journal is read from.</source>
         <translation>No se pueden exportar las salidas sobre %1, un archivo del que se lee el diario.</translation>
     </message>
+    <message>
+        <source>Nothing was imported: no place is known as %1. Give their trips latitude and longitude columns, or a name the Location window finds.</source>
+        <translation>No se importó nada: ningún lugar se conoce como %1. Dé a sus salidas las columnas latitude y longitude, o un nombre que encuentre la ventana Ubicación.</translation>
+    </message>
 </context>
 <context>
     <name>corvane::ui::LocationWindow</name>

@@ -410,6 +410,10 @@
         <source>The trips cannot be exported onto %1, a file the journal is read from.</source>
         <translation>Les sorties ne peuvent pas être exportées vers %1, un fichier dont le journal est lu.</translation>
     </message>
+    <message>
+        <source>Nothing was imported: no place is known as %1. Give their trips latitude and longitude columns, or a name the Location window finds.</source>
+        <translation>Rien n’a été importé : aucun lieu n’est connu sous le nom %1. Donnez à leurs sorties les colonnes latitude et longitude, ou un nom que la fenêtre Lieu trouve.</translation>
+    </message>
 </context>
 <context>
     <name>corvane::ui::LocationWindow</name>

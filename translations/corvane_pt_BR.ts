@@ -410,6 +410,10 @@
         <source>The trips cannot be exported onto %1, a file the journal is read from.</source>
         <translation>As pescarias não podem ser exportadas para %1, um arquivo do qual o diário é lido.</translation>
     </message>
+    <message>
+        <source>Nothing was imported: no place is known as %1. Give their trips latitude and longitude columns, or a name the Location window finds.</source>
+        <translation>Nada foi importado: nenhum lugar é conhecido como %1. Dê às suas pescarias as colunas latitude e longitude, ou um nome que a janela Local encontre.</translation>
+    </message>
 </context>
 <context>
     <name>corvane::ui::LocationWindow</name>

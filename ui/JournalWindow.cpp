@@ -322,6 +322,14 @@ bool JournalWindow::Import() {
     const journal::PlacedOutings placed =
         journal::PlaceOutings(read.Outings, journal::KnownPlaces(journal, settings, locationCsv_.parent_path()),
                               journal::CurrentPlace(settings));
+    if (!placed.UnknownPlaces.empty()) {
+        QStringList names;
+        for (const std::string& unknown : placed.UnknownPlaces) names << Q(unknown);
+        Tell(tr("Nothing was imported: no place is known as %1. Give their trips latitude and longitude columns, "
+                "or a name the Location window finds.")
+                 .arg(names.join(QStringLiteral(", "))));
+        return false;
+    }
     JournalImportDialog preview(name, placed.Outings, read.Problems, this);
     if (preview.exec() != QDialog::Accepted) return false;
     const std::optional<std::vector<journal::Outing>> chosen = WithoutTripsLoggedAlready(placed.Outings);

@@ -167,6 +167,17 @@ TEST_F(JournalCommand, AnUnknownPlaceIsRefusedWithTheClosestNames) {
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("\"Seattle, Washington, USA\""), std::string::npos) << run.err;
     EXPECT_EQ(Run({"list"}).status, 2);  // nothing was begun
+
+    // An import naming a place no list knows, without its position, stores none of its trips.
+    Add("2026-03-14", "05:30", "2", 1);
+    const std::string file = WriteFile("unknown.csv",
+                                       "date,start,hours,catch,species,location,notes\n"
+                                       "2026-03-01,06:00,2,1,Bream,Seattle,\n"
+                                       "2026-03-02,06:00,2,1,Bream,Secret rock,\n");
+    const CliRun import = Run({"import", file});
+    EXPECT_EQ(import.status, 2);
+    EXPECT_NE(import.err.find("no place is known as \"Secret rock\""), std::string::npos) << import.err;
+    EXPECT_EQ(json::parse(Run({"list", "--format", "json"}).out).size(), 1u);
 }
 
 TEST_F(JournalCommand, ExportNeverOverwritesWhatItReads) {

@@ -164,18 +164,20 @@ TEST(OutingCsv, AFileThatIsNotUtf8IsRefusedNamingItsFirstBadLine) {
     }
 }
 
-TEST(OutingCsv, UnknownAndEmptyPlacesTakeTheCurrentPlacesPosition) {
+TEST(OutingCsv, AnEmptyPlaceIsTheCurrentPlaceAndAnUnknownOneNoPlaceAtAll) {
     const OutingCsv read = ParseOutingCsv(
         "date,start,hours,catch,species,location,notes\n"
         "2026-03-01,06:00,2,1,,Secret rock,\n"
-        "2026-03-02,06:00,2,1,,,\n");
-    ASSERT_EQ(read.Outings.size(), 2u);
+        "2026-03-02,06:00,2,1,,,\n"
+        "2026-03-03,06:00,2,1,,Secret rock,\n");
+    ASSERT_EQ(read.Outings.size(), 3u);
     const JournalPlace home{"Home", 10, 20};
     const PlacedOutings placed = PlaceOutings(
         read.Outings, [](std::string_view) { return std::optional<JournalPlace>(); }, home);
+    // Never the current place's position under another name.
     EXPECT_EQ(placed.UnknownPlaces, std::vector<std::string>{"Secret rock"});
-    EXPECT_EQ(placed.Outings[0].Place, (JournalPlace{"Secret rock", 10, 20}));
-    EXPECT_EQ(placed.Outings[1].Place, home);
+    ASSERT_EQ(placed.Outings.size(), 1u);
+    EXPECT_EQ(placed.Outings[0].Place, home);
 }
 
 }  // namespace
