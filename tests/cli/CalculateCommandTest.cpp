@@ -10,16 +10,15 @@
 #include "cli/Cli.h"
 #include "core/SettingKeys.h"
 #include "core/UserSettings.h"
+#include "tests/support/CliRun.h"
 
 using namespace corvane;
 using nlohmann::json;
 
 namespace {
 
-struct CliRun {
-    int status;
-    std::string out, err;
-};
+using testing_support::CliRun;
+using testing_support::RunCliWith;
 
 // A file in the test program's private home.
 std::string WriteFile(const std::string& name, const std::string& text) {
@@ -51,9 +50,7 @@ json SpreadFile(int entries = 1, bool withB = false) {
 CliRun Calculate(SettingsStore& store, const json& file, std::vector<std::string> options = {}) {
     std::vector<std::string> args{"calculate", WriteFile("levels.json", file.dump())};
     args.insert(args.end(), options.begin(), options.end());
-    std::ostringstream out, err;
-    const int status = cli::RunCli(args, store, out, err);
-    return {status, out.str(), err.str()};
+    return RunCliWith(store, args);
 }
 
 constexpr const char* kSpreadJson =

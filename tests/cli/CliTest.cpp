@@ -8,20 +8,17 @@
 #include "cli/Cli.h"
 #include "files/TextEncoding.h"
 #include "core/SettingKeys.h"
+#include "tests/support/CliRun.h"
 
 using namespace corvane;
 
 namespace {
 
-struct CliRun {
-    int status;
-    std::string out, err;
-};
+using testing_support::CliRun;
+using testing_support::RunCliWith;
 
 CliRun RunWith(SettingsStore& store, std::vector<std::string> args) {
-    std::ostringstream out, err;
-    const int status = cli::RunCli(args, store, out, err);
-    return {status, out.str(), err.str()};
+    return RunCliWith(store, args);
 }
 
 CliRun RunWith(std::vector<std::string> args) {

@@ -6,24 +6,21 @@
 
 #include "cli/Cli.h"
 #include "core/SettingKeys.h"
+#include "tests/support/CliRun.h"
 
 using namespace corvane;
 
 namespace {
 
-struct DayRun {
-    int status;
-    std::string out, err;
-};
+using testing_support::CliRun;
+using testing_support::RunCliWith;
 
-DayRun Day(SettingsStore& store, std::vector<std::string> args) {
+CliRun Day(SettingsStore& store, std::vector<std::string> args) {
     args.insert(args.begin(), "day");
-    std::ostringstream out, err;
-    const int status = cli::RunCli(args, store, out, err);
-    return {status, out.str(), err.str()};
+    return RunCliWith(store, args);
 }
 
-DayRun Day(std::vector<std::string> args) {
+CliRun Day(std::vector<std::string> args) {
     MemorySettingsStore store;
     return Day(store, std::move(args));
 }
@@ -33,7 +30,7 @@ DayRun Day(std::vector<std::string> args) {
 // The captions as they always were, the place and zone beside them even for
 // a fixed offset, and the values for programs.
 TEST(DayCommand, JsonOfTheWorkedExample) {
-    const DayRun run = Day({"2006-03-15", "--lat", "-33.8667", "--lon", "151.2167", "--zone", "+10:00", "--dst", "0",
+    const CliRun run = Day({"2006-03-15", "--lat", "-33.8667", "--lon", "151.2167", "--zone", "+10:00", "--dst", "0",
                             "--hemisphere", "S", "--time", "12:00", "--json"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(run.err.empty());
@@ -71,21 +68,21 @@ TEST(DayCommand, JsonOfTheWorkedExample) {
 TEST(DayCommand, TakesWhatIsNotGivenFromTheStore) {
     // The store's defaults are Sydney, southern hemisphere; --time keeps the clock out.
     MemorySettingsStore store;
-    const DayRun fromDefaults = Day(store, {"2006-03-15", "--zone", "+10:00", "--time", "12:00", "--json"});
-    const DayRun given = Day({"2006-03-15", "--location", "Sydney, Australia", "--lat", "-33.8667", "--lon", "151.2167",
+    const CliRun fromDefaults = Day(store, {"2006-03-15", "--zone", "+10:00", "--time", "12:00", "--json"});
+    const CliRun given = Day({"2006-03-15", "--location", "Sydney, Australia", "--lat", "-33.8667", "--lon", "151.2167",
                               "--zone", "+10:00", "--dst", "0", "--hemisphere", "S", "--time", "12:00", "--json"});
     ASSERT_EQ(fromDefaults.status, 0) << fromDefaults.err;
     EXPECT_EQ(fromDefaults.out, given.out);
 
     settings::Write(store, settings::kTimeZoneName, "");
     settings::Write(store, settings::kDayLightSaving, "1");
-    const DayRun summer = Day(store, {"2006-03-15", "--time", "13:00", "--json"});
+    const CliRun summer = Day(store, {"2006-03-15", "--time", "13:00", "--json"});
     EXPECT_NE(summer.out.find(R"("rise":"06:54")"), std::string::npos) << summer.out;
     EXPECT_NE(summer.out.find(R"("altitude":"58.37")"), std::string::npos) << summer.out;
 }
 
 TEST(DayCommand, ReadableShowsEveryField) {
-    const DayRun run = Day({"2006-03-15", "--zone", "+10:00", "--time", "22:00"});
+    const CliRun run = Day({"2006-03-15", "--zone", "+10:00", "--time", "22:00"});
     ASSERT_EQ(run.status, 0) << run.err;
     for (const char* text : {"15 Mar 2006", "22:00:00", "05:54", "18:14", "12:04", "05:29", "18:39", "05:00", "19:08",
                              "04:30", "19:38", "18:23", "05:48", "- - - -", "41.85", "52.68", "NE", "Age 15 days",
@@ -122,7 +119,7 @@ TEST(DayCommand, BadArgumentsGiveOneLineAndStatus2) {
         {"2006-03-15", "--colour"},
     };
     for (const auto& args : cases) {
-        const DayRun run = Day(args);
+        const CliRun run = Day(args);
         std::string joined;
         for (const auto& arg : args) joined += arg + " ";
         EXPECT_EQ(run.status, 2) << joined;
@@ -135,7 +132,7 @@ TEST(DayCommand, BadArgumentsGiveOneLineAndStatus2) {
 
 TEST(DayCommand, EndOfDayAndLeapDayAreAccepted) {
     EXPECT_EQ(Day({"2008-02-29", "--time", "24:00", "--json"}).status, 0);
-    const DayRun run = Day({"2006-03-15", "--time", "24:00:00"});
+    const CliRun run = Day({"2006-03-15", "--time", "24:00:00"});
     EXPECT_NE(run.out.find("24:00:00"), std::string::npos) << run.out;
 }
 
@@ -152,7 +149,7 @@ TEST(DayCommand, DatesAndTheirMessages) {
         {"2006-03-+1", "date must be YYYY-MM-DD, not \"2006-03-+1\""},
     };
     for (const auto& [date, error] : cases) {
-        const DayRun run = Day({date, "--time", "12:00", "--json"});
+        const CliRun run = Day({date, "--time", "12:00", "--json"});
         if (*error == '\0') {
             EXPECT_EQ(run.status, 0) << date << ": " << run.err;
         } else {
@@ -190,7 +187,7 @@ TEST(DayCommand, OptionsAtTheirLimits) {
     for (const auto& c : cases) {
         std::vector<std::string> args{"2006-03-15", "--json"};
         args.insert(args.end(), c.options.begin(), c.options.end());
-        const DayRun run = Day(args);
+        const CliRun run = Day(args);
         if (*c.error == '\0') {
             EXPECT_EQ(run.status, 0) << c.options.front() << " " << c.options[1] << ": " << run.err;
         } else {
@@ -206,14 +203,14 @@ TEST(DayCommand, SolunarPeriodLengthsAndShift) {
     const std::vector<std::string> london{"2006-03-15", "--lat", "51.5", "--lon", "0", "--zone", "+00:00",
                                           "--dst", "0", "--time", "12:00", "--json"};
     // The captions alone.
-    const auto solunarOf = [](const DayRun& run) {
+    const auto solunarOf = [](const CliRun& run) {
         nlohmann::json periods = nlohmann::json::parse(run.out)["solunar"];
         for (const char* kind : {"major1_at", "major2_at", "minor1_at", "minor2_at"}) periods.erase(kind);
         return R"("solunar":)" + periods.dump();
     };
 
     MemorySettingsStore store;
-    DayRun run = Day(store, london);
+    CliRun run = Day(store, london);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(solunarOf(run), R"("solunar":{"major1":"23:11 < 01:11","major2":"11:31 - 13:31",)"
                               R"("minor1":"05:58 - 06:58","minor2":"18:19 - 19:19"})");
@@ -254,7 +251,7 @@ TEST(DayCommand, SolunarOptionsOutOfRange) {
         {"--major", "", "--major must be a whole number from 8 to 24, not \"\""},
     };
     for (const auto& c : cases) {
-        const DayRun run = Day({"2006-03-15", "--time", "12:00", c.option, c.value});
+        const CliRun run = Day({"2006-03-15", "--time", "12:00", c.option, c.value});
         EXPECT_EQ(run.status, 2) << c.option << " " << c.value;
         EXPECT_EQ(run.err, std::string("corvane-cli day: ") + c.message + "\n");
         EXPECT_TRUE(run.out.empty());
@@ -266,7 +263,7 @@ namespace {
 
 nlohmann::json DayJsonOf(SettingsStore& store, std::vector<std::string> args) {
     args.push_back("--json");
-    const DayRun run = Day(store, std::move(args));
+    const CliRun run = Day(store, std::move(args));
     EXPECT_EQ(run.status, 0) << run.err;
     return nlohmann::json::parse(run.out);
 }
@@ -331,7 +328,7 @@ TEST(DayCommand, ANameThatFitsSeveralPlacesOrNoneIsRefused) {
         {"Brest", "\"Brest\" fits several places; give one of them: \"Brest, Belarus\", \"Brest, France\""},
     };
     for (const auto& c : cases) {
-        const DayRun run = Day({"2026-07-01", "--location", c.typed, "--time", "12:00", "--json"});
+        const CliRun run = Day({"2026-07-01", "--location", c.typed, "--time", "12:00", "--json"});
         EXPECT_EQ(run.status, 2) << c.typed;
         EXPECT_TRUE(run.out.empty()) << run.out;
         EXPECT_TRUE(run.err.starts_with(std::string("corvane-cli day: ") + c.said)) << run.err;
@@ -345,7 +342,7 @@ TEST(DayCommand, UnknownZoneNamesAndMixedZoneOptionsAreRefused) {
              std::vector<std::string>{"2026-07-01", "--tz", ""},
              std::vector<std::string>{"2026-07-01", "--tz", "Europe/Paris", "--zone", "+01:00"},
          }) {
-        const DayRun run = Day(args);
+        const CliRun run = Day(args);
         EXPECT_EQ(run.status, 2) << args[2];
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
         EXPECT_TRUE(run.out.empty());

@@ -9,20 +9,17 @@
 
 #include "cli/Cli.h"
 #include "core/SettingKeys.h"
+#include "tests/support/CliRun.h"
 
 using namespace corvane;
 
 namespace {
 
-struct CliRun {
-    int status;
-    std::string out, err;
-};
+using testing_support::CliRun;
+using testing_support::RunCliWith;
 
 CliRun Cli(SettingsStore& store, std::vector<std::string> args) {
-    std::ostringstream out, err;
-    const int status = cli::RunCli(args, store, out, err);
-    return {status, out.str(), err.str()};
+    return RunCliWith(store, args);
 }
 
 CliRun Cli(std::vector<std::string> args) {

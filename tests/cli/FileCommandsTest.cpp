@@ -11,6 +11,7 @@
 #include "cli/Cli.h"
 #include "core/SettingKeys.h"
 #include "files/PredictionReport.h"
+#include "tests/support/CliRun.h"
 #include "tests/support/PdfWords.h"
 #include "tests/support/TestFolder.h"
 
@@ -18,15 +19,11 @@ using namespace corvane;
 
 namespace {
 
-struct CliRun {
-    int status;
-    std::string out, err;
-};
+using testing_support::CliRun;
+using testing_support::RunCliWith;
 
 CliRun RunCli(SettingsStore& store, std::vector<std::string> args) {
-    std::ostringstream out, err;
-    const int status = cli::RunCli(args, store, out, err);
-    return {status, out.str(), err.str()};
+    return RunCliWith(store, args);
 }
 
 class FileCommands : public testing::Test {

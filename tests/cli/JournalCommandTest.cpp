@@ -8,6 +8,7 @@
 #include "cli/Cli.h"
 #include "core/SettingsModel.h"
 #include "core/UserSettings.h"
+#include "tests/support/CliRun.h"
 #include "tests/support/TestFolder.h"
 
 using namespace corvane;
@@ -15,10 +16,8 @@ using nlohmann::json;
 
 namespace {
 
-struct CliRun {
-    int status;
-    std::string out, err;
-};
+using testing_support::CliRun;
+using testing_support::RunCliWith;
 
 class JournalCommand : public ::testing::Test {
 protected:
@@ -30,9 +29,7 @@ protected:
         args.insert(args.begin(), "journal");
         args.push_back("--journal");
         args.push_back(file.empty() ? journal : file);
-        std::ostringstream out, err;
-        const int status = cli::RunCli(args, store, out, err);
-        return {status, out.str(), err.str()};
+        return RunCliWith(store, args);
     }
 
     std::string Add(const std::string& date, const std::string& start, const std::string& hours, int caught,

@@ -9,6 +9,7 @@
 
 #include "cli/Cli.h"
 #include "core/SettingKeys.h"
+#include "tests/support/CliRun.h"
 #include "tests/support/TestFolder.h"
 
 using namespace corvane;
@@ -16,18 +17,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct CliRun {
-    int status;
-    std::string out, err;
-};
+using testing_support::CliRun;
+using testing_support::RunCliWith;
 
 // The stored place (the store's own Sydney) under a name that needs escaping.
 CliRun Cli(std::vector<std::string> args) {
     MemorySettingsStore store;
     settings::Write(store, settings::kLocationDesc, "Fish & Chips <Bay>");
-    std::ostringstream out, err;
-    const int status = cli::RunCli(args, store, out, err);
-    return {status, out.str(), err.str()};
+    return RunCliWith(store, args);
 }
 
 const std::vector<std::string> kDay{"2006-03-15", "--zone", "+10:00", "--time", "12:00"};
