@@ -11,10 +11,21 @@ namespace corvane::day {
 
 namespace {
 
-MonthPrediction CalendarMonth(const UserSettings& settings, const LocalDate& date) {
-    return PredictMonth(LoadPhaseTable(), InitializePhaseGradientArray(),
-                        CalendarMonthRequest(settings, date.Year, date.Month));
-}
+// The calendar's month of `date`, from the phase table loaded once per computation.
+class CalendarMonths {
+public:
+    explicit CalendarMonths(const UserSettings& settings)
+        : settings_(settings), table_(LoadPhaseTable()), gradient_(InitializePhaseGradientArray()) {}
+
+    MonthPrediction Of(const LocalDate& date) const {
+        return PredictMonth(table_, gradient_, CalendarMonthRequest(settings_, date.Year, date.Month));
+    }
+
+private:
+    const UserSettings& settings_;
+    PhaseTable table_;
+    IlluminationGradient gradient_;
+};
 
 DayResult ResultOf(const DaySettings& settings, const ZoneInForce& zone, solunar::Day day) {
     const UserSettings& user = settings.Settings;
@@ -40,7 +51,7 @@ solunar::DayRequest DayRequestOf(const DaySettings& settings, const LocalDate& d
 }
 
 DayResult ComputeDayResult(const DaySettings& settings, const LocalDate& date) {
-    const MonthPrediction month = CalendarMonth(settings.Settings, date);
+    const MonthPrediction month = CalendarMonths(settings.Settings).Of(date);
     const ZoneInForce zone(settings.Settings.Zone);
     return ResultOf(settings, zone, solunar::ComputeDayInZone(DayRequestOf(settings, date, month), zone));
 }
@@ -70,12 +81,11 @@ std::optional<std::vector<TableDay>> ComputeTable(const DaySettings& settings, c
     const int total = static_cast<int>((to.Days() - from.Days()).count()) + 1;
     std::vector<TableDay> days;
     days.reserve(static_cast<std::size_t>(std::max(total, 0)));
+    const CalendarMonths months(settings.Settings);
     std::optional<MonthPrediction> month;
     const ZoneInForce zone(settings.Settings.Zone);
     for (LocalDate date = from; date <= to; date = date.PlusDays(1)) {
-        if (!month || month->Year != date.Year || month->Month != date.Month) {
-            month = CalendarMonth(settings.Settings, date);
-        }
+        if (!month || month->Year != date.Year || month->Month != date.Month) month = months.Of(date);
         const int category = static_cast<int>(ShownCategory(month->Ratings[static_cast<std::size_t>(date.Day)]));
         days.push_back({ResultOf(settings, zone, solunar::ComputeDayInZone(DayRequestOf(settings, date, *month), zone)),
                         category,
