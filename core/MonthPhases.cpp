@@ -32,46 +32,46 @@ MonthPhaseList GetFullMoonDay(const PhaseTable& table, int year, int month, cons
     MonthPhaseList list;
     if (!PhaseTable::Holds(year) || month < 1 || month > 12) return list;
 
-    // The events that can fall in the month on its clock: the previous
-    // month's last, the month's own, the next month's first.
-    std::vector<PhaseEvent> events;
+    // The events that can fall in the month on its clock (the previous
+    // month's last, the month's own, the next month's first), each in the
+    // offset in force at its own instant.
+    std::vector<MonthPhase> events;
+    const auto add = [&](const PhaseEvent& event) {
+        const DateTime local = zone.LocalTime(event.instant);
+        events.push_back({event, local, false, ShiftOfPhaseTime(local, timing)});
+    };
     const int previousMonth = month > 1 ? month - 1 : 12;
     const int previousYear = month > 1 ? year : year - 1;
     if (PhaseTable::Holds(previousYear)) {
         for (int slot = PhaseTable::kSlots; slot >= 3; --slot) {
             if (const auto& event = table.Event(slot, previousMonth, previousYear)) {
-                events.push_back(*event);
+                add(*event);
                 break;
             }
         }
     }
     for (int slot = 1; slot <= PhaseTable::kSlots; ++slot) {
-        if (const auto& event = table.Event(slot, month, year)) events.push_back(*event);
+        if (const auto& event = table.Event(slot, month, year)) add(*event);
     }
     const int nextMonth = month < 12 ? month + 1 : 1;
     const int nextYear = month < 12 ? year : year + 1;
     if (nextYear <= lastYear && PhaseTable::Holds(nextYear)) {
-        if (const auto& event = table.Event(1, nextMonth, nextYear)) events.push_back(*event);
+        if (const auto& event = table.Event(1, nextMonth, nextYear)) add(*event);
         list.NextMonthAvailable = true;
     }
 
-    // Each event in the offset in force at its own instant.
-    const auto shown = [&](const PhaseEvent& event, bool afterMonth) {
-        const DateTime local = zone.LocalTime(event.instant);
-        return MonthPhase{event, local, afterMonth, ShiftOfPhaseTime(local, timing)};
-    };
     std::size_t filled = 0;
-    for (const PhaseEvent& event : events) {
-        if (filled < list.Slots.size() && InMonth(zone.LocalTime(event.instant), year, month)) {
-            list.Slots[filled++] = shown(event, false);
-        }
+    for (const MonthPhase& event : events) {
+        if (filled < list.Slots.size() && InMonth(event.local, year, month)) list.Slots[filled++] = event;
     }
     // Then the first event after the month, unless the month's five slots are full.
     if (filled < list.Slots.size()) {
-        const auto after = std::find_if(events.begin(), events.end(), [&](const PhaseEvent& event) {
-            return IsAfter(zone.LocalTime(event.instant), year, month);
-        });
-        if (after != events.end()) list.Slots[filled] = shown(*after, true);
+        const auto after = std::find_if(events.begin(), events.end(),
+                                        [&](const MonthPhase& event) { return IsAfter(event.local, year, month); });
+        if (after != events.end()) {
+            list.Slots[filled] = *after;
+            list.Slots[filled]->afterMonth = true;
+        }
     }
     return list;
 }
