@@ -287,17 +287,29 @@ Result<int> Import(const JournalRun& run) {
         }
         return Fail(ErrorCode::BadSyntax, "nothing was imported from " + Quoted(path) + ": " + problems);
     }
+    const UserSettings settings = run.settings.Values();
+    const auto placeOutings = [&](const JournalStore* logged) {
+        return journal::PlaceOutings(read.Outings, journal::KnownPlaces(logged, settings, ProgramFolders().dataFolder),
+                                     journal::CurrentPlace(settings));
+    };
+    // A journal not begun yet knows no places of its own, and an import that
+    // would be refused begins none.
+    std::optional<journal::PlacedOutings> placed;
+    std::error_code error;
+    if (!fs::exists(JournalFile(run), error)) {
+        placed = placeOutings(nullptr);
+        if (!placed->UnknownPlaces.empty()) return UnknownPlacesRefused(path, placed->UnknownPlaces);
+    }
     Result<JournalStore> journal = OpenJournal(run, journal::JournalUse::Change);
     if (!journal) return journal.error();
-    const UserSettings settings = run.settings.Values();
-    const journal::PlacedOutings placed =
-        journal::PlaceOutings(read.Outings, journal::KnownPlaces(&*journal, settings, ProgramFolders().dataFolder),
-                              journal::CurrentPlace(settings));
-    if (!placed.UnknownPlaces.empty()) return UnknownPlacesRefused(path, placed.UnknownPlaces);
-    const Result<std::size_t> stored = journal->Import(placed.Outings, Now());
+    if (!placed) {
+        placed = placeOutings(&*journal);
+        if (!placed->UnknownPlaces.empty()) return UnknownPlacesRefused(path, placed->UnknownPlaces);
+    }
+    const Result<std::size_t> stored = journal->Import(placed->Outings, Now());
     if (!stored) return stored.error();
     run.out << *stored << " outings imported\n";
-    journal::SearchDaysAhead(placed.Outings, PeriodCentresFile());
+    journal::SearchDaysAhead(placed->Outings, PeriodCentresFile());
     return kExitOk;
 }
 

@@ -165,16 +165,23 @@ TEST_F(JournalCommand, AnUnknownPlaceIsRefusedWithTheClosestNames) {
     EXPECT_NE(run.err.find("\"Seattle, Washington, USA\""), std::string::npos) << run.err;
     EXPECT_EQ(Run({"list"}).status, 2);  // nothing was begun
 
-    // An import naming a place no list knows, without its position, stores none of its trips.
-    Add("2026-03-14", "05:30", "2", 1);
+    // An import naming a place no list knows, without its position, stores
+    // none of its trips, and begins no journal.
     const std::string file = WriteFile("unknown.csv",
                                        "date,start,hours,catch,species,location,notes\n"
                                        "2026-03-01,06:00,2,1,Bream,Seattle,\n"
                                        "2026-03-02,06:00,2,1,Bream,Secret rock,\n");
-    const CliRun import = Run({"import", file});
-    EXPECT_EQ(import.status, 2);
-    EXPECT_NE(import.err.find("no place is known as \"Secret rock\""), std::string::npos) << import.err;
-    EXPECT_EQ(json::parse(Run({"list", "--format", "json"}).out).size(), 1u);
+    for (const bool begun : {false, true}) {
+        if (begun) Add("2026-03-14", "05:30", "2", 1);
+        const CliRun import = Run({"import", file});
+        EXPECT_EQ(import.status, 2) << begun;
+        EXPECT_NE(import.err.find("no place is known as \"Secret rock\""), std::string::npos) << import.err;
+        if (begun) {
+            EXPECT_EQ(json::parse(Run({"list", "--format", "json"}).out).size(), 1u);
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(journal)) << "a refused import began a journal";
+        }
+    }
 }
 
 TEST_F(JournalCommand, ExportNeverOverwritesWhatItReads) {
