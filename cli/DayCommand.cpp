@@ -49,7 +49,7 @@ int RunDayCommand(std::span<const std::string> args, SettingsModel& settings, st
     day::DayResult day = day::ComputeDayResult(*options, *date);
     if (parsed->Has("--tides")) {
         AddTides(day, *options);
-        if (day.Tide) HintAtStationNames(*day.Tide, options->Settings.LocationDesc, err);
+        if (day.Tide) HintAtStationNames(*day.Tide, options->Settings.Place.Name, err);
     }
     if (parsed->Has("--json")) {
         format::WriteDayJson(day, out);

@@ -117,7 +117,7 @@ Result<day::DaySettings> ReadDaySettings(const ParsedArguments& parsed, const Se
     if (const auto text = parsed.Value("--time")) {
         if (auto done = ReadTime(*text, options); !done) return done.error();
     } else {
-        ReadClock(settings.Zone, options);
+        ReadClock(settings.Place.Zone, options);
     }
     solunar::SolunarLengths& lengths = options.Lengths;
     lengths = {settings.ActivityMajorPeriod, settings.ActivityMinorPeriod, settings.ActivityTimeAdjustment};
@@ -139,14 +139,14 @@ Result<day::DaySettings> ReadDaySettings(const ParsedArguments& parsed, const Se
 
 std::string TideStationFor(const day::DaySettings& settings) {
     if (!settings.TideStation.empty()) return settings.TideStation;
-    const std::string& name = settings.Settings.LocationDesc;
+    const std::string& name = settings.Settings.Place.Name;
     const std::filesystem::path data = ResolveInstallFolders(ExecutableFolder(), {}).dataFolder;
     return files::TideStationOfPlace(name, files::ReadPlaceLists(data)).value_or(name);
 }
 
 void AddTides(day::DayResult& day, const day::DaySettings& settings) {
     day.Tide = solunar::RunDayTides(day::TideStationOf(WithTideStation(settings)), day.Day.Date,
-                                    ZoneInForce(settings.Settings.Zone),
+                                    ZoneInForce(settings.Settings.Place.Zone),
                                     solunar::FindTideProgram())
                    .answer.table;
 }

@@ -28,7 +28,6 @@ namespace corvane::cli {
 namespace {
 
 namespace fs = std::filesystem;
-using journal::JournalPlace;
 using journal::JournalStore;
 using journal::Outing;
 
@@ -153,26 +152,23 @@ Error UnknownPlace(const std::string& name) {
 // The place the place options give: --location as the journal knows it (a
 // place logged before, else as the lists find it), else the settings'
 // place; then --lat, --lon and the zone options over it.
-Result<JournalPlace> PlaceOfOptions(const JournalRun& run, const JournalStore* journal) {
+Result<Site> PlaceOfOptions(const JournalRun& run, const JournalStore* journal) {
     const UserSettings settings = run.settings.Values();
-    JournalPlace place = journal::CurrentPlace(settings);
+    Site place = settings.Place;
     ParsedArguments overrides = run.parsed;
     if (const auto name = run.parsed.Value("--location")) {
-        const std::optional<JournalPlace> found = journal::KnownPlaces(journal, settings, ProgramFolders().dataFolder)(*name);
+        const std::optional<Site> found = journal::KnownPlaces(journal, settings, ProgramFolders().dataFolder)(*name);
         if (!found) return UnknownPlace(*name);
         place = *found;
         overrides.values.erase("--location");
     }
     if (!GivesPlace(overrides)) return place;
     UserSettings moved = settings;
-    moved.LocationDesc = place.Name;
-    moved.Latitude = place.Latitude;
-    moved.Longitude = place.Longitude;
-    moved.Zone = place.Zone;
+    moved.Place = place;
     if (auto applied = ApplyPlaceOptions(overrides, moved); !applied) return applied.error();
     // A place found by its name keeps it, whatever position is given with it.
-    return JournalPlace{run.parsed.Has("--location") ? place.Name : moved.LocationDesc, moved.Latitude,
-                        moved.Longitude, moved.Zone};
+    if (run.parsed.Has("--location")) moved.Place.Name = place.Name;
+    return moved.Place;
 }
 
 // The outings within this distance of a place count as at it.
@@ -212,7 +208,7 @@ Result<int> Add(const JournalRun& run) {
     if (fs::exists(JournalFile(run), error)) {
         if (auto opened = open(); !opened) return opened.error();
     }
-    const Result<JournalPlace> place = PlaceOfOptions(run, journal ? &*journal : nullptr);
+    const Result<Site> place = PlaceOfOptions(run, journal ? &*journal : nullptr);
     if (!place) return place.error();
     outing.Place = *place;
     if (!journal) {
@@ -290,7 +286,7 @@ Result<int> Import(const JournalRun& run) {
     const UserSettings settings = run.settings.Values();
     const auto placeOutings = [&](const JournalStore* logged) {
         return journal::PlaceOutings(read.Outings, journal::KnownPlaces(logged, settings, ProgramFolders().dataFolder),
-                                     journal::CurrentPlace(settings));
+                                     settings.Place);
     };
     // A journal not begun yet knows no places of its own, and an import that
     // would be refused begins none.
@@ -341,7 +337,7 @@ Result<int> Stats(const JournalRun& run) {
     Result<std::vector<Outing>> outings = journal->ListForEvidence(span->first, span->second);
     if (!outings) return JournalReadError(run, outings.error());
     if (GivesPlace(run.parsed)) {
-        const Result<JournalPlace> place = PlaceOfOptions(run, &*journal);
+        const Result<Site> place = PlaceOfOptions(run, &*journal);
         if (!place) return place.error();
         std::erase_if(*outings, [&](const Outing& outing) {
             return files::GreatCircleKm(place->Latitude, place->Longitude, outing.Place.Latitude,

@@ -83,7 +83,7 @@ void WriteMonthTides(const SettingsModel& settings, const MonthPrediction& month
     std::vector<day::TableDay> days =
         *day::ComputeTable(options, {month.Year, month.Month, 1}, {month.Year, month.Month, month.DaysInMonth});
     AddSpanTides(days, options, err);
-    out << "\nTides at " << TideStationFor(options) << " (" << options.Settings.LocationDesc << "):\n";
+    out << "\nTides at " << TideStationFor(options) << " (" << options.Settings.Place.Name << "):\n";
     for (const day::TableDay& day : days) {
         char date[8];
         std::snprintf(date, sizeof date, "  %2d  ", day.Result.Day.Date.Day);

@@ -101,16 +101,16 @@ Result<void> ApplyPlaceOptions(const ParsedArguments& parsed, UserSettings& sett
         if (!found) return found.error();
         files::TakeNamedPlace(*found, settings);
     }
-    if (auto done = ReadDegrees(parsed, "--lat", 90, settings.Latitude); !done) return done.error();
-    if (auto done = ReadDegrees(parsed, "--lon", 180, settings.Longitude); !done) return done.error();
+    if (auto done = ReadDegrees(parsed, "--lat", 90, settings.Place.Latitude); !done) return done.error();
+    if (auto done = ReadDegrees(parsed, "--lon", 180, settings.Place.Longitude); !done) return done.error();
     // A position typed without a name is named by itself, never by the
     // stored place it no longer is.
     if (!parsed.Has("--location") && (parsed.Has("--lat") || parsed.Has("--lon"))) {
-        settings.LocationDesc = files::DegreesText(settings.Latitude) + ", " + files::DegreesText(settings.Longitude);
-        settings.LocationAbbrev = files::ShortLocationName(settings.LocationDesc);
-        if (parsed.Has("--lat")) settings.Hemisphere = settings.Latitude > 0 ? Hemisphere::North : Hemisphere::South;
+        settings.Place.Name = files::DegreesText(settings.Place.Latitude) + ", " + files::DegreesText(settings.Place.Longitude);
+        settings.LocationAbbrev = files::ShortLocationName(settings.Place.Name);
+        if (parsed.Has("--lat")) settings.Hemisphere = settings.Place.Latitude > 0 ? Hemisphere::North : Hemisphere::South;
     }
-    return ApplyZoneOptions(parsed, settings.Zone);
+    return ApplyZoneOptions(parsed, settings.Place.Zone);
 }
 
 Result<void> ApplyPlaceOptions(const ParsedArguments& parsed, SettingsModel& settings) {

@@ -77,18 +77,18 @@ int Open(const std::string& file, SettingsModel& settings, std::ostream& err) {
 
 int Show(const SettingsModel& settings, std::ostream& out) {
     const UserSettings& place = settings.Values();
-    const ZoneInForce zone(place.Zone);
+    const ZoneInForce zone(place.Place.Zone);
     const std::filesystem::path data = ResolveInstallFolders(ExecutableFolder(), {}).dataFolder;
     const files::PlaceLists lists = files::ReadPlaceLists(data);
-    const std::optional<files::NamedPlace> listed = files::FindNamedPlace(place.LocationDesc, lists);
-    out << "location      " << place.LocationDesc << "\n"
+    const std::optional<files::NamedPlace> listed = files::FindNamedPlace(place.Place.Name, lists);
+    out << "location      " << place.Place.Name << "\n"
         << "short name    " << place.LocationAbbrev << "\n"
-        << "latitude      " << files::DegreesText(place.Latitude) << "\n"
-        << "longitude     " << files::DegreesText(place.Longitude) << "\n"
+        << "latitude      " << files::DegreesText(place.Place.Latitude) << "\n"
+        << "longitude     " << files::DegreesText(place.Place.Longitude) << "\n"
         << "hemisphere    " << (place.Hemisphere == Hemisphere::North ? "N" : "S") << "\n"
-        << "zone          " << (place.Zone.IsNamed() ? place.Zone.Name : "fixed offset") << ", now "
+        << "zone          " << (place.Place.Zone.IsNamed() ? place.Place.Zone.Name : "fixed offset") << ", now "
         << OffsetText(zone.OffsetAt(NowInstant())) << "\n"
-        << "tide station  " << (listed ? TideStationText(*listed) : place.LocationDesc + " (not in the lists)") << "\n";
+        << "tide station  " << (listed ? TideStationText(*listed) : place.Place.Name + " (not in the lists)") << "\n";
     return kExitOk;
 }
 

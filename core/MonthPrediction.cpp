@@ -8,7 +8,7 @@ MonthRequest CalendarMonthRequest(const UserSettings& settings, int year, int mo
     MonthRequest request;
     request.Year = year;
     request.Month = month;
-    request.Zone = settings.Zone;
+    request.Zone = settings.Place.Zone;
     request.Timing = settings.PhaseTiming;
     request.Settings = settings.Phases;
     request.FixedCategoryType = IsFixedCategoryType(settings.CategoryType);

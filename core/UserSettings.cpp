@@ -129,18 +129,18 @@ LoadedSettings LoadUserSettings(const SettingsStore& store) {
     UserSettings& s = loaded.settings;
     Reader read(store, loaded.report);
 
-    s.Zone.Fixed = UtcOffset::FromFields(read.Integer(kTimeZoneHrs), read.Integer(kTimeZoneMin),
+    s.Place.Zone.Fixed = UtcOffset::FromFields(read.Integer(kTimeZoneHrs), read.Integer(kTimeZoneMin),
                                          read.Text(kTimeZoneSgn) == "-", read.Flag(kDayLightSaving));
     // A store from before zone names keeps the offset its user set.
-    s.Zone.Name = IsStored(store, kTimeZoneHrs) && !IsStored(store, kTimeZoneName) ? "" : read.Text(kTimeZoneName);
+    s.Place.Zone.Name = IsStored(store, kTimeZoneHrs) && !IsStored(store, kTimeZoneName) ? "" : read.Text(kTimeZoneName);
     s.Hemisphere = read.Text(kHemisphere) == "N" ? Hemisphere::North : Hemisphere::South;
     s.CategoryType = read.Text(kCategoryType);
     ReadAll(read, kCategoryName, s.CategoryNames);
     s.Phases = {read.Text(kFullSetting), read.Text(kLastSetting), read.Text(kNewSetting), read.Text(kFirstSetting)};
 
-    s.Longitude = read.Real(kLongitude);
-    s.Latitude = read.Real(kLatitude);
-    s.LocationDesc = read.Text(kLocationDesc);
+    s.Place.Longitude = read.Real(kLongitude);
+    s.Place.Latitude = read.Real(kLatitude);
+    s.Place.Name = read.Text(kLocationDesc);
     s.LocationAbbrev = read.Text(kLocationAbbrev);
     s.WxtideLocations = read.Flag(kLocationWxtide);
 
@@ -168,11 +168,11 @@ LoadedSettings LoadUserSettings(const SettingsStore& store) {
 }
 
 void SaveUserSettings(const UserSettings& s, SettingsStore& store) {
-    SaveZone(s.Zone, store);
+    SaveZone(s.Place.Zone, store);
     SaveHemisphere(s.Hemisphere, store);
     SaveCategoryTexts(s.CategoryType, s.CategoryNames, store);
     SavePhaseSettings(s.Phases, store);
-    SaveLocation(s.Longitude, s.Latitude, s.LocationDesc, s.LocationAbbrev, store);
+    SaveLocation(s.Place, s.LocationAbbrev, store);
     SaveWxtideLocations(s.WxtideLocations, store);
     SaveMoonAgeDayLightSaving(s.MoonAgeDayLightSaving, store);
     SaveShowSetupAtStart(s.ShowSetupAtStart, store);
@@ -193,7 +193,7 @@ void SaveUserSettings(const UserSettings& s, SettingsStore& store) {
 
 void SaveChangedSettings(const UserSettings& before, const UserSettings& after, SettingsStore& store) {
     const UserSettings& a = after;
-    if (before.Zone != a.Zone) SaveZone(a.Zone, store);
+    if (before.Place.Zone != a.Place.Zone) SaveZone(a.Place.Zone, store);
     if (before.Hemisphere != a.Hemisphere) SaveHemisphere(a.Hemisphere, store);
     if (before.CategoryType != a.CategoryType || before.CategoryNames != a.CategoryNames) {
         SaveCategoryTexts(a.CategoryType, a.CategoryNames, store);
@@ -201,9 +201,9 @@ void SaveChangedSettings(const UserSettings& before, const UserSettings& after, 
     for (const auto phase : {&PhaseSettings::Full, &PhaseSettings::Last, &PhaseSettings::New, &PhaseSettings::First}) {
         if (before.Phases.*phase != a.Phases.*phase) SavePhaseSetting(phase, a.Phases.*phase, store);
     }
-    if (before.Longitude != a.Longitude || before.Latitude != a.Latitude || before.LocationDesc != a.LocationDesc ||
-        before.LocationAbbrev != a.LocationAbbrev) {
-        SaveLocation(a.Longitude, a.Latitude, a.LocationDesc, a.LocationAbbrev, store);
+    if (before.Place.Longitude != a.Place.Longitude || before.Place.Latitude != a.Place.Latitude ||
+        before.Place.Name != a.Place.Name || before.LocationAbbrev != a.LocationAbbrev) {
+        SaveLocation(a.Place, a.LocationAbbrev, store);
     }
     if (before.WxtideLocations != a.WxtideLocations) SaveWxtideLocations(a.WxtideLocations, store);
     if (before.MoonAgeDayLightSaving != a.MoonAgeDayLightSaving) {
@@ -264,12 +264,11 @@ void SavePhaseSetting(std::string PhaseSettings::*phase, std::string_view settin
     Write(store, key, setting);
 }
 
-void SaveLocation(double longitude, double latitude, std::string_view desc, std::string_view abbrev,
-                  SettingsStore& store) {
+void SaveLocation(const Site& place, std::string_view abbrev, SettingsStore& store) {
     using namespace settings;
-    Write(store, kLongitude, RealToSetting(longitude));
-    Write(store, kLatitude, RealToSetting(latitude));
-    Write(store, kLocationDesc, desc);
+    Write(store, kLongitude, RealToSetting(place.Longitude));
+    Write(store, kLatitude, RealToSetting(place.Latitude));
+    Write(store, kLocationDesc, place.Name);
     Write(store, kLocationAbbrev, abbrev);
 }
 

@@ -10,6 +10,7 @@
 #include "base/Result.h"
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
+#include "core/Site.h"
 #include "core/ZoneInForce.h"
 
 // Everything the settings store holds, as typed values: loaded from any
@@ -29,17 +30,14 @@ struct PhaseSettings {
 enum class PhaseTiming { Off, On };
 
 struct UserSettings {
-    // "Moon Phase" (the zone's name, or its bias with "Location Setting"/"DayLightSaving").
-    ZoneChoice Zone;
     corvane::Hemisphere Hemisphere = corvane::Hemisphere::South;
     std::string CategoryType = "Fishing";
     std::array<std::string, 4> CategoryNames{"Highest", "Good", "Poor", "Lowest"};
     PhaseSettings Phases{"1223344", "4433221", "1223344", "4433221"};
 
-    // "Location Setting"
-    double Longitude = 151.2167;  // east positive
-    double Latitude = -33.8667;   // north positive
-    std::string LocationDesc = "Sydney, Australia";
+    // "Location Setting": the name and position; the zone under "Moon Phase"
+    // (its name, or its bias with "Location Setting"/"DayLightSaving").
+    Site Place{"Sydney, Australia", -33.8667, 151.2167};
     std::string LocationAbbrev = "Sydney";
     bool WxtideLocations = false;
 
@@ -119,9 +117,8 @@ void SaveCategoryTexts(std::string_view type, const std::array<std::string, 4>& 
 void SavePhaseSettings(const PhaseSettings& phases, SettingsStore& store);
 // One phase's setting (&PhaseSettings::Full ..), written as given.
 void SavePhaseSetting(std::string PhaseSettings::*phase, std::string_view setting, SettingsStore& store);
-// The place: longitude, latitude, name and short name.
-void SaveLocation(double longitude, double latitude, std::string_view desc, std::string_view abbrev,
-                  SettingsStore& store);
+// The place's name and position (its zone is SaveZone's), and its short name.
+void SaveLocation(const Site& place, std::string_view abbrev, SettingsStore& store);
 void SaveWxtideLocations(bool on, SettingsStore& store);
 void SaveMoonAgeDayLightSaving(bool on, SettingsStore& store);
 void SaveShowSetupAtStart(bool show, SettingsStore& store);

@@ -30,8 +30,7 @@ private:
 DayResult ResultOf(const DaySettings& settings, const ZoneInForce& zone, solunar::Day day) {
     const UserSettings& user = settings.Settings;
     const UtcOffset offset = zone.OffsetOn(day.Date);
-    return {std::move(day), user.Latitude, user.Longitude, offset, user.Zone.Name, user.Hemisphere, settings.Lengths,
-            {}, user.LocationDesc};
+    return {std::move(day), user.Place, offset, user.Hemisphere, settings.Lengths, {}};
 }
 
 }  // namespace
@@ -40,7 +39,7 @@ solunar::DayRequest DayRequestOf(const DaySettings& settings, const LocalDate& d
     const UserSettings& user = settings.Settings;
     solunar::DayRequest request;
     request.Date = date;
-    request.Place = astro::Place{user.Latitude, user.Longitude, ZoneInForce(user.Zone).OffsetOn(date)};
+    request.Place = astro::Place{user.Place.Latitude, user.Place.Longitude, ZoneInForce(user.Place.Zone).OffsetOn(date)};
     request.Hemisphere = user.Hemisphere;
     request.Time = {settings.Hour, settings.Minute, settings.Second};
     // The moon age and phases as the calendar the day is picked from shows them.
@@ -52,7 +51,7 @@ solunar::DayRequest DayRequestOf(const DaySettings& settings, const LocalDate& d
 
 DayResult ComputeDayResult(const DaySettings& settings, const LocalDate& date) {
     const MonthPrediction month = CalendarMonths(settings.Settings).Of(date);
-    const ZoneInForce zone(settings.Settings.Zone);
+    const ZoneInForce zone(settings.Settings.Place.Zone);
     return ResultOf(settings, zone, solunar::ComputeDayInZone(DayRequestOf(settings, date, month), zone));
 }
 
@@ -83,7 +82,7 @@ std::optional<std::vector<TableDay>> ComputeTable(const DaySettings& settings, c
     days.reserve(static_cast<std::size_t>(std::max(total, 0)));
     const CalendarMonths months(settings.Settings);
     std::optional<MonthPrediction> month;
-    const ZoneInForce zone(settings.Settings.Zone);
+    const ZoneInForce zone(settings.Settings.Place.Zone);
     for (LocalDate date = from; date <= to; date = date.PlusDays(1)) {
         if (!month || month->Year != date.Year || month->Month != date.Month) month = months.Of(date);
         const int category = static_cast<int>(ShownCategory(month->Ratings[static_cast<std::size_t>(date.Day)]));

@@ -30,15 +30,12 @@ struct DaySettings {
 // The day and where and how it was computed.
 struct DayResult {
     solunar::Day Day;
-    double Latitude = 0;
-    double Longitude = 0;
-    UtcOffset Zone;        // in force at the day's noon
-    std::string ZoneName;  // empty for a fixed offset
+    Site Place;
+    UtcOffset NoonOffset;  // the clock's offset at the day's noon
     corvane::Hemisphere Hemisphere = corvane::Hemisphere::South;
     solunar::SolunarLengths Lengths;
     // The day's tide table, when it was asked for.
     std::optional<solunar::TideTable> Tide;
-    std::string LocationDesc;
 };
 
 // A day of a span, with the category the month's rating gives it.

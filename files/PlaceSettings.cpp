@@ -15,13 +15,13 @@ ZoneChoice PickedZone(const PlaceEntry& entry, const std::string& zoneName, cons
 
 void TakeNamedPlace(const NamedPlace& found, UserSettings& settings) {
     const PlaceEntry& entry = found.place;
-    settings.LocationDesc = entry.name;
+    settings.Place.Name = entry.name;
     settings.LocationAbbrev = ShortLocationName(entry.name);
     settings.WxtideLocations = entry.kind != PlaceKind::Town;
-    settings.Latitude = StoredDegrees(entry.latitude);
-    settings.Longitude = StoredDegrees(entry.longitude);
+    settings.Place.Latitude = StoredDegrees(entry.latitude);
+    settings.Place.Longitude = StoredDegrees(entry.longitude);
     settings.Hemisphere = entry.latitude > 0 ? Hemisphere::North : Hemisphere::South;
-    settings.Zone = PickedZone(entry, found.zoneName, settings.Zone);
+    settings.Place.Zone = PickedZone(entry, found.zoneName, settings.Place.Zone);
 }
 
 }  // namespace corvane::files

@@ -79,14 +79,14 @@ PredictionReport CollectPredictionReport(const SettingsModel& settings, const Mo
     report.Ratings = month.Ratings;
     report.CategoryNames = values.CategoryNames;
     report.SpecialCategoryType = IsFixedCategoryType(values.CategoryType);
-    report.TimeZoneDesc = DescribeTimeZone(ZoneInForce(values.Zone).OffsetForMonth(month.Year, month.Month)).TimeZoneDesc;
+    report.TimeZoneDesc = DescribeTimeZone(ZoneInForce(values.Place.Zone).OffsetForMonth(month.Year, month.Month)).TimeZoneDesc;
 
     // The sheet names a place nothing was stored for in its own words; a
     // place in force for one run only (a command's --location) by its name.
     const std::string& title = values.ReportHeadings[0];
-    const bool placeStored = settings.Holds(kLocationDesc) || values.LocationDesc != UserSettings{}.LocationDesc;
-    report.TitleLine = title.empty() ? (placeStored ? values.LocationDesc : std::string(kPrintedPlaceFallback))
-                                     : title + " - " + (placeStored ? values.LocationDesc
+    const bool placeStored = settings.Holds(kLocationDesc) || values.Place.Name != UserSettings{}.Place.Name;
+    report.TitleLine = title.empty() ? (placeStored ? values.Place.Name : std::string(kPrintedPlaceFallback))
+                                     : title + " - " + (placeStored ? values.Place.Name
                                                                     : std::string(kPrintedTitledPlaceFallback));
     for (std::size_t i = 0; i < 5; ++i) report.Headings[i] = values.ReportHeadings[i + 1];
     if (!settings.Holds(kReportHeading[5])) report.Headings[4] = kPrintedHeading5Fallback;
@@ -169,12 +169,12 @@ std::vector<std::string> PrintedSheetLines(const PredictionReport& report) {
 std::string LogFilePresetName(const SettingsModel& settings, const std::string& monthName, int year) {
     // The activity in force, stored or not.
     return FileNamePart(MonthStamp(monthName, year) + "." + settings.Values().CategoryType + "." +
-                        settings.Values().LocationDesc) +
+                        settings.Values().Place.Name) +
            ".txt";
 }
 
 std::string SettingsFilePresetName(const SettingsModel& settings) {
-    return FileNamePart(settings.Values().CategoryType + "." + settings.Values().LocationDesc) + ".prd";
+    return FileNamePart(settings.Values().CategoryType + "." + settings.Values().Place.Name) + ".prd";
 }
 
 }  // namespace corvane::files

@@ -230,15 +230,15 @@ PredictionSettings CollectPredictionSettings(const SettingsModel& settings, cons
     // A named zone travels in the seventh line; the six lines carry the
     // offset in force when the file is written.
     const UtcOffset offset =
-        values.Zone.IsNamed() ? SixLineOffset(ZoneInForce(values.Zone), writtenAt) : values.Zone.Fixed;
+        values.Place.Zone.IsNamed() ? SixLineOffset(ZoneInForce(values.Place.Zone), writtenAt) : values.Place.Zone.Fixed;
     s.TimeZoneHrs = IntToSetting(offset.Hours());
     s.TimeZoneMin = IntToSetting(offset.Minutes());
     s.TimeZoneSgn = offset.West() ? "-" : "+";
     s.DayLightSaving = offset.DaylightSaving ? 1 : 0;
-    s.ZoneName = values.Zone.Name;
-    s.Longitude = values.Longitude;
-    s.Latitude = values.Latitude;
-    s.LocationDesc = values.LocationDesc;
+    s.ZoneName = values.Place.Zone.Name;
+    s.Longitude = values.Place.Longitude;
+    s.Latitude = values.Place.Latitude;
+    s.LocationDesc = values.Place.Name;
     s.LocationAbbrev = values.LocationAbbrev;
     s.Solunar = {IntToSetting(values.ActivityMajorPeriod), IntToSetting(values.ActivityMinorPeriod),
                  IntToSetting(values.ActivityTimeAdjustment), IntToSetting(values.LunitidalAdjustment)};
@@ -325,7 +325,7 @@ void ApplyPredictionSettings(const PredictionSettings& s, SettingsModel& setting
     Write(store, kTimeZoneName, s.ZoneName);
     SaveReportHeadings(s.Headings, store);
     Write(store, kDayLightSaving, IntToSetting(s.DayLightSaving));
-    SaveLocation(s.Longitude, s.Latitude, s.LocationDesc, s.LocationAbbrev, store);
+    SaveLocation({s.LocationDesc, s.Latitude, s.Longitude}, s.LocationAbbrev, store);
     settings.Reload();
 }
 

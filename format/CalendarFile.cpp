@@ -58,7 +58,7 @@ std::string UtcValue(Instant instant) {
 std::string Uid(const LocalDate& date, std::string_view event, const UserSettings& place) {
     char text[96];
     std::snprintf(text, sizeof text, "%s-%.*s-%+.4f%+.4f@corvane", DateValue(date).c_str(),
-                  static_cast<int>(event.size()), event.data(), place.Latitude, place.Longitude);
+                  static_cast<int>(event.size()), event.data(), place.Place.Latitude, place.Place.Longitude);
     return text;
 }
 
@@ -110,7 +110,7 @@ bool RunsIntoNextDay(const day::TableDay& day, bool major) {
 
 void WriteTableIcs(std::span<const day::TableDay> days, const day::DaySettings& settings, Instant created, std::ostream& out) {
     const UserSettings& user = settings.Settings;
-    const ZoneInForce zone(user.Zone);
+    const ZoneInForce zone(user.Place.Zone);
     const std::string stamp = "DTSTAMP:" + UtcValue(created);
     Line(out, "BEGIN:VCALENDAR");
     Line(out, "VERSION:2.0");
@@ -125,7 +125,7 @@ void WriteTableIcs(std::span<const day::TableDay> days, const day::DaySettings& 
         if (!end.empty()) Line(out, end);
         Line(out, "SUMMARY:" + IcsText(summary));
         if (!description.empty()) Line(out, "DESCRIPTION:" + IcsText(description));
-        Line(out, "LOCATION:" + IcsText(user.LocationDesc));
+        Line(out, "LOCATION:" + IcsText(user.Place.Name));
         Line(out, "TRANSP:TRANSPARENT");
         Line(out, "END:VEVENT");
     };

@@ -79,7 +79,7 @@ files::CalendarPage CalendarPageOf(const MonthPrediction& month, std::span<const
                                    const UserSettings& settings, const std::array<int, 4>& colors) {
     files::CalendarPage page;
     page.Title = std::string(kMonthNames[static_cast<std::size_t>(month.Month - 1)]) + " " + std::to_string(month.Year);
-    page.Subtitle = settings.LocationDesc + "  -  " + ZoneName(settings.Zone) + "  -  " + settings.CategoryType;
+    page.Subtitle = settings.Place.Name + "  -  " + ZoneName(settings.Place.Zone) + "  -  " + settings.CategoryType;
     page.FirstWeekday = month.FirstWeekday;
     page.Hemisphere = settings.Hemisphere;
     const bool fixed = IsFixedCategoryType(settings.CategoryType);

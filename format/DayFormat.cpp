@@ -61,13 +61,13 @@ nlohmann::ordered_json DayJson(const day::DayResult& result) {
     nlohmann::ordered_json document{
         {"date", IsoDate(day.Date)},
         {"place",
-         {{"name", result.LocationDesc},
-          {"lat", result.Latitude},
-          {"lon", result.Longitude},
+         {{"name", result.Place.Name},
+          {"lat", result.Place.Latitude},
+          {"lon", result.Place.Longitude},
           {"hemisphere", HemisphereLetter(result.Hemisphere)}}},
         {"zone",
-         {{"name", result.ZoneName.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(result.ZoneName)},
-          {"offset", OffsetText(result.Zone)}}},
+         {{"name", result.Place.Zone.Name.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(result.Place.Zone.Name)},
+          {"offset", OffsetText(result.NoonOffset)}}},
         {"positions_at", instants.Reading(sky.Time.Hour * 60 + sky.Time.Minute)},
         {"sun",
          {{"rise", t.SunRise},
@@ -134,8 +134,8 @@ void WriteDayText(const day::DayResult& result, std::ostream& out) {
     const PositionTexts& at = t.Positions;
     char line[160];
     std::snprintf(line, sizeof line, "Solunar Information  %s  %s  (%s %s, %s, hemisphere %s)\n\n", t.Date.c_str(),
-                  at.Time.c_str(), LatitudeTextOf(result.Latitude).c_str(), LongitudeTextOf(result.Longitude).c_str(),
-                  DescribeTimeZone(result.Zone).TimeZoneStatus.c_str(),
+                  at.Time.c_str(), LatitudeTextOf(result.Place.Latitude).c_str(), LongitudeTextOf(result.Place.Longitude).c_str(),
+                  DescribeTimeZone(result.NoonOffset).TimeZoneStatus.c_str(),
                   std::string(HemisphereLetter(result.Hemisphere)).c_str());
     out << line;
     const auto row = [&](const char* label, const std::string& a, const std::string& b, const std::string& c) {
@@ -171,7 +171,7 @@ void WriteDayText(const day::DayResult& result, std::ostream& out) {
     periodRow("Minor", t.Periods.Minor1, t.Periods.Minor2);
     out << "\nTidal range  " << t.TidalRange << " (gauge " << GaugeOf(result.Day) << " of 28)\n";
     if (result.Tide) {
-        out << "\nTides  " << result.LocationDesc << ": " << result.Tide->WxtideDesc << '\n';
+        out << "\nTides  " << result.Place.Name << ": " << result.Tide->WxtideDesc << '\n';
         if (!result.Tide->rows.empty()) periodRow("Time", result.Tide->HeightORCurrent, "Type");
         for (const solunar::TideRow& tide : result.Tide->rows) {
             periodRow(tide.TimeLabel.c_str(), tide.HeightLabel, tide.TypeLabel);

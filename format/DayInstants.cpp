@@ -36,8 +36,8 @@ DayInstants::DayInstants(const day::DayResult& day)
     : date_(day.Day.Date), clock_(day.Day.Clock), centres_(day.Day.Centres),
       periods_(clock_.ChangeBy == 0 ? day.Day.Periods : solunar::ElapsedPeriodsOf(day.Day, day.Lengths)) {
     const bool changedByNoon = clock_.ChangeMinute <= 12 * 60;
-    before_ = MovedBy(day.Zone, changedByNoon ? -clock_.ChangeBy : 0);
-    after_ = MovedBy(day.Zone, changedByNoon ? 0 : clock_.ChangeBy);
+    before_ = MovedBy(day.NoonOffset, changedByNoon ? -clock_.ChangeBy : 0);
+    after_ = MovedBy(day.NoonOffset, changedByNoon ? 0 : clock_.ChangeBy);
 }
 
 std::string DayInstants::Reading(long long minute) const {

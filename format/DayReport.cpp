@@ -13,10 +13,10 @@ solunar::ReportCaptions ReportCaptionsOf(const day::DayResult& result, std::stri
     solunar::ReportCaptions c;
     c.MainCaption = std::move(mainCaption);
     c.DateText = solunar::ReportDateText(day.Date.Year, day.Date.Month, day.Date.Day);
-    c.LocationDesc = result.LocationDesc;
-    c.TimeZoneStatus = DescribeTimeZone(result.Zone).TimeZoneStatus;
-    c.LatitudeText = LatitudeTextOf(result.Latitude);
-    c.LongitudeText = LongitudeTextOf(result.Longitude);
+    c.LocationDesc = result.Place.Name;
+    c.TimeZoneStatus = DescribeTimeZone(result.NoonOffset).TimeZoneStatus;
+    c.LatitudeText = LatitudeTextOf(result.Place.Latitude);
+    c.LongitudeText = LongitudeTextOf(result.Place.Longitude);
     c.HemisphereName = std::string(HemisphereName(result.Hemisphere));
     c.MoonAgeTxt = t.MoonAge;
     c.MoonDescTxt = t.MoonPhase;

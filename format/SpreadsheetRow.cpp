@@ -76,7 +76,7 @@ std::vector<NamedCell> SpreadsheetRow(const day::TableDay& table, const std::str
     const solunar::Day& day = result.Day;
     std::vector<NamedCell> cells{{"place", place},
                                  {"date", IsoDate(day.Date)},
-                                 {"utc_offset", OffsetText(result.Zone)},
+                                 {"utc_offset", OffsetText(result.NoonOffset)},
                                  {"category_digit", std::to_string(table.Category)},
                                  {"category_name", table.CategoryName}};
     const astro::SunRiseSetEvents& sun = day.Sun;

@@ -48,7 +48,7 @@ void WriteTableCsv(std::span<const day::TableDay> days, const day::DaySettings& 
     const std::optional<std::size_t> tideGroups = TideGroupsOf(days);
     bool header = true;
     for (const day::TableDay& day : days) {
-        const std::vector<NamedCell> cells = SpreadsheetRow(day, settings.Settings.LocationDesc, tideGroups);
+        const std::vector<NamedCell> cells = SpreadsheetRow(day, settings.Settings.Place.Name, tideGroups);
         std::vector<std::string> row;
         if (header) {
             for (const NamedCell& cell : cells) row.push_back(cell.Name);
@@ -63,8 +63,8 @@ void WriteTableCsv(std::span<const day::TableDay> days, const day::DaySettings& 
 
 void WriteTableText(std::span<const day::TableDay> days, const day::DaySettings& settings, std::ostream& out) {
     const UserSettings& user = settings.Settings;
-    out << user.LocationDesc << "  (" << LatitudeTextOf(user.Latitude) << ' ' << LongitudeTextOf(user.Longitude)
-        << ", " << ZoneStatus(user.Zone) << ", " << user.CategoryType << ")\n\n";
+    out << user.Place.Name << "  (" << LatitudeTextOf(user.Place.Latitude) << ' ' << LongitudeTextOf(user.Place.Longitude)
+        << ", " << ZoneStatus(user.Place.Zone) << ", " << user.CategoryType << ")\n\n";
     const bool withTides = std::any_of(days.begin(), days.end(), [](const day::TableDay& day) { return day.Result.Tide; });
     char line[320];
     const auto row = [&](const std::array<std::string, 20>& f, const std::string& tides) {

@@ -30,6 +30,6 @@ struct DayContext {
     std::vector<MinuteSpan> Major, Minor;
 };
 
-using DayContextSource = std::function<DayContext(const LocalDate& date, const JournalPlace& place)>;
+using DayContextSource = std::function<DayContext(const LocalDate& date, const Site& place)>;
 
 }  // namespace corvane::journal

@@ -57,7 +57,7 @@ public:
           gradient_(InitializePhaseGradientArray()) {}
 
     // The day on the clock of its place.
-    DayContext operator()(const LocalDate& date, const JournalPlace& place) {
+    DayContext operator()(const LocalDate& date, const Site& place) {
         DayContext context;
         const ZoneInForce& zone = zones_.Of(place.Zone);
         const DayRating& rating = MonthOf(date, zone)[static_cast<std::size_t>(date.Day)];
@@ -183,7 +183,7 @@ DayContextSource JournalDays(const UserSettings& user, PeriodCentreCache& centre
     // The source is copied about as a std::function; the months it has
     // predicted stay shared between the copies.
     auto days = std::make_shared<PredictedDays>(user, centres);
-    return [days](const LocalDate& date, const JournalPlace& place) { return (*days)(date, place); };
+    return [days](const LocalDate& date, const Site& place) { return (*days)(date, place); };
 }
 
 std::vector<RatedOuting> RateJournal(std::span<const Outing> outings, const UserSettings& settings,

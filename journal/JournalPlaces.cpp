@@ -36,31 +36,27 @@ ZoneChoice ZoneOfListed(const files::PlaceEntry& entry, const std::string& zoneN
 PlaceFinder KnownPlaces(const JournalStore* journal, const UserSettings& settings, std::filesystem::path dataFolder) {
     auto lists = std::make_shared<std::optional<files::PlaceLists>>();
     return [journal, settings, lists,
-            dataFolder = std::move(dataFolder)](std::string_view name) -> std::optional<JournalPlace> {
+            dataFolder = std::move(dataFolder)](std::string_view name) -> std::optional<Site> {
         if (journal) {
             if (const auto logged = journal->PlaceNamed(name); logged && *logged) return **logged;
         }
-        if (files::UpperCase(TrimBlanks(settings.LocationDesc)) == files::UpperCase(TrimBlanks(name))) {
-            return JournalPlace{std::string(name), settings.Latitude, settings.Longitude, settings.Zone};
+        if (files::UpperCase(TrimBlanks(settings.Place.Name)) == files::UpperCase(TrimBlanks(name))) {
+            return Site{std::string(name), settings.Place.Latitude, settings.Place.Longitude, settings.Place.Zone};
         }
         if (!*lists) *lists = files::ReadPlaceLists(dataFolder);
         const std::optional<files::NamedPlace> listed = files::FindPlace(name, **lists).found;
         if (!listed) return std::nullopt;
         // The list's degrees as the Location window stores them, not the float's every digit.
-        return JournalPlace{std::string(name), files::StoredDegrees(listed->place.latitude),
+        return Site{std::string(name), files::StoredDegrees(listed->place.latitude),
                             files::StoredDegrees(listed->place.longitude),
-                            ZoneOfListed(listed->place, listed->zoneName, settings.Zone)};
+                            ZoneOfListed(listed->place, listed->zoneName, settings.Place.Zone)};
     };
-}
-
-JournalPlace CurrentPlace(const UserSettings& settings) {
-    return {settings.LocationDesc, settings.Latitude, settings.Longitude, settings.Zone};
 }
 
 ZoneOfPosition ZoneOfNearestTown(const UserSettings& settings, std::filesystem::path dataFolder) {
     // Only the towns: the station list is not needed for a zone.
     auto towns = std::make_shared<std::optional<files::PlaceList>>();
-    return [fallback = settings.Zone, towns, dataFolder = std::move(dataFolder)](double latitude, double longitude) {
+    return [fallback = settings.Place.Zone, towns, dataFolder = std::move(dataFolder)](double latitude, double longitude) {
         if (!*towns) *towns = files::ReadLocationCsv(dataFolder / "location.csv");
         const std::optional<files::NearbyTown> nearest = files::NearestZonedTown(latitude, longitude, **towns);
         if (!nearest || nearest->distanceKm > kZoneGuessKm) return fallback;

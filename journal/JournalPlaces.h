@@ -18,9 +18,6 @@ namespace corvane::journal {
 // position and zone. `journal` must outlive the finder.
 PlaceFinder KnownPlaces(const JournalStore* journal, const UserSettings& settings, std::filesystem::path dataFolder);
 
-// The place in the settings, on the settings' clock.
-JournalPlace CurrentPlace(const UserSettings& settings);
-
 // The zone of the nearest town of the place list within kZoneGuessKm that
 // has one on record, else the settings' zone: the clock given to places
 // logged before places kept their own.

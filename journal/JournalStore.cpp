@@ -452,7 +452,7 @@ public:
                   "zone_name = excluded.zone_name, zone_minutes_east = excluded.zone_minutes_east, "
                   "zone_daylight_saving = excluded.zone_daylight_saving RETURNING id") {}
 
-    Result<std::int64_t> Of(const JournalPlace& place) {
+    Result<std::int64_t> Of(const Site& place) {
         const Key key{place.Name, place.Latitude, place.Longitude};
         if (const auto found = known_.find(key); found != known_.end()) return found->second;
         upsert_.Bind(1, place.Name);
@@ -599,7 +599,7 @@ Result<std::vector<Outing>> JournalStore::ListForEvidence(std::optional<LocalDat
     sqlite3* db = connection_->db;
     // The few places first, so that each outing's is looked up here rather
     // than joined row by row.
-    std::map<std::int64_t, JournalPlace> places;
+    std::map<std::int64_t, Site> places;
     Statement placeRows(
         db, "SELECT id, latitude, longitude, zone_name, zone_minutes_east, zone_daylight_saving FROM places");
     int step = SQLITE_ROW;
@@ -669,16 +669,16 @@ Result<std::size_t> JournalStore::Import(std::span<const Outing> outings, Instan
     });
 }
 
-Result<std::optional<JournalPlace>> JournalStore::PlaceNamed(std::string_view name) const {
+Result<std::optional<Site>> JournalStore::PlaceNamed(std::string_view name) const {
     sqlite3* db = connection_->db;
     Statement select(db,
                      "SELECT name, latitude, longitude, zone_name, zone_minutes_east, zone_daylight_saving FROM places "
                      "WHERE name = ?1 ORDER BY id DESC LIMIT 1");
     select.Bind(1, name);
     const int step = select.Step();
-    if (step == SQLITE_DONE) return std::optional<JournalPlace>();
+    if (step == SQLITE_DONE) return std::optional<Site>();
     if (step != SQLITE_ROW) return DatabaseError(db, "cannot read the journal", ErrorCode::Unreadable);
-    return std::optional<JournalPlace>(JournalPlace{select.Text(0), select.Real(1), select.Real(2),
+    return std::optional<Site>(Site{select.Text(0), select.Real(1), select.Real(2),
                                                     ZoneOfColumns(select.Text(3), select.Integer(4), select.Integer(5))});
 }
 

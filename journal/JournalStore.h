@@ -86,7 +86,7 @@ public:
     Result<std::size_t> Import(std::span<const Outing> outings, Instant now, const ImportProgress& progress = {});
 
     // The place of that name the journal has seen last, if any.
-    Result<std::optional<JournalPlace>> PlaceNamed(std::string_view name) const;
+    Result<std::optional<Site>> PlaceNamed(std::string_view name) const;
     // Every species logged, each once, in order.
     Result<std::vector<std::string>> SpeciesLogged() const;
 

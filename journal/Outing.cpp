@@ -54,7 +54,7 @@ Result<void> CheckOuting(const Outing& outing) {
     if (outing.Catch < 0 || outing.Catch > kMaxCatch) {
         return FieldError("catch", "must be a whole number 0.." + std::to_string(kMaxCatch));
     }
-    const JournalPlace& place = outing.Place;
+    const Site& place = outing.Place;
     if (TrimBlanks(place.Name).empty() || !ValidText(place.Name) || !PlainText(place.Name, false)) {
         return FieldError("location", "must name a place on one line, without control characters");
     }

@@ -11,28 +11,18 @@
 #include "base/CalendarDate.h"
 #include "base/CivilTime.h"
 #include "base/Result.h"
-#include "core/ZoneInForce.h"
+#include "core/Site.h"
 
 namespace corvane::journal {
-
-struct JournalPlace {
-    std::string Name;
-    double Latitude = 0;   // degrees, north positive
-    double Longitude = 0;  // degrees, east positive
-    // The place's own clock: a trip is rated on it, wherever the settings
-    // are. Initialised here so that a place built from its first three
-    // fields need not spell it (it then keeps the default zone).
-    ZoneChoice Zone{};
-
-    friend bool operator==(const JournalPlace&, const JournalPlace&) = default;
-};
 
 struct Outing {
     std::int64_t Id = 0;  // 0 until stored
     LocalDate Date;
     int StartMinute = 0;  // local clock, minutes after midnight
     double Hours = 1;     // hours fished
-    JournalPlace Place;
+    // Where it was fished, on the place's own clock: a trip is rated on it,
+    // wherever the settings are.
+    Site Place;
     int Catch = 0;
     std::string Species;
     std::string Notes;

@@ -275,10 +275,10 @@ std::string DescribeProblem(const CsvProblem& problem) {
     return text + ", " + problem.Field + ": " + problem.Message;
 }
 
-PlacedOutings PlaceOutings(std::span<const CsvOuting> records, const PlaceFinder& find, const JournalPlace& fallback) {
+PlacedOutings PlaceOutings(std::span<const CsvOuting> records, const PlaceFinder& find, const Site& fallback) {
     PlacedOutings placed;
     placed.Outings.reserve(records.size());
-    std::map<std::string, JournalPlace, std::less<>> known;
+    std::map<std::string, Site, std::less<>> known;
     for (const CsvOuting& record : records) {
         Outing outing = record.Fields;
         if (record.Position) {
@@ -289,7 +289,7 @@ PlacedOutings PlaceOutings(std::span<const CsvOuting> records, const PlaceFinder
         } else {
             auto found = known.find(record.Location);
             if (found == known.end()) {
-                const std::optional<JournalPlace> place = find(record.Location);
+                const std::optional<Site> place = find(record.Location);
                 if (!place) {
                     if (std::find(placed.UnknownPlaces.begin(), placed.UnknownPlaces.end(), record.Location) == placed.UnknownPlaces.end()) {
                         placed.UnknownPlaces.push_back(record.Location);

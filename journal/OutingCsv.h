@@ -66,7 +66,7 @@ OutingCsv ParseOutingCsv(std::string_view text);
 std::string DescribeProblem(const CsvProblem& problem);
 
 // The position of a place named in an import, when one is known.
-using PlaceFinder = std::function<std::optional<JournalPlace>(std::string_view name)>;
+using PlaceFinder = std::function<std::optional<Site>(std::string_view name)>;
 
 struct PlacedOutings {
     std::vector<Outing> Outings;
@@ -78,7 +78,7 @@ struct PlacedOutings {
 // The records with their places: the position a record gives (with its own
 // zone, else `fallback`'s), else by name from `find`, an empty name as
 // `fallback`. An import with unknown places is refused whole by its callers.
-PlacedOutings PlaceOutings(std::span<const CsvOuting> records, const PlaceFinder& find, const JournalPlace& fallback);
+PlacedOutings PlaceOutings(std::span<const CsvOuting> records, const PlaceFinder& find, const Site& fallback);
 
 void WriteOutingCsv(std::span<const Outing> outings, std::ostream& out);
 

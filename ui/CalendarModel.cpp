@@ -62,21 +62,21 @@ void CalendarModel::SelectDay(int day) {
 }
 
 LocalDate CalendarModel::DayOnShow() const {
-    return selectedDate_.value_or(PlaceNow(desktop_, settings_.Values().Zone).Date());
+    return selectedDate_.value_or(PlaceNow(desktop_, settings_.Values().Place.Zone).Date());
 }
 
-UtcOffset CalendarModel::DayOffset() const { return ZoneInForce(settings_.Values().Zone).OffsetOn(DayOnShow()); }
+UtcOffset CalendarModel::DayOffset() const { return ZoneInForce(settings_.Values().Place.Zone).OffsetOn(DayOnShow()); }
 
 solunar::DayRequest CalendarModel::DayRequestAt(std::optional<solunar::ClockTime> time) const {
     const UserSettings& values = settings_.Values();
     solunar::DayRequest r;
     r.Date = DayOnShow();
-    r.Place = astro::Place{values.Latitude, values.Longitude, DayOffset()};
+    r.Place = astro::Place{values.Place.Latitude, values.Place.Longitude, DayOffset()};
     r.Hemisphere = values.Hemisphere;
     if (time) {
         r.Time = *time;
     } else {
-        const DateTime now = PlaceNow(desktop_, values.Zone);
+        const DateTime now = PlaceNow(desktop_, values.Place.Zone);
         r.Time = {now.Hour, now.Minute, now.Second};
     }
     return r;
@@ -97,11 +97,11 @@ void CalendarModel::ComputeDayOnShow(std::optional<solunar::ClockTime> time) {
     } else {
         r.MoonAgeDays = selectedMoonAge_;
     }
-    day_ = solunar::ComputeDayInZone(r, ZoneInForce(settings_.Values().Zone));
+    day_ = solunar::ComputeDayInZone(r, ZoneInForce(settings_.Values().Place.Zone));
 }
 
 void CalendarModel::MovePositionsTo(std::optional<solunar::ClockTime> time) {
-    day_.Positions = solunar::PositionsInZone(DayRequestAt(time), ZoneInForce(settings_.Values().Zone));
+    day_.Positions = solunar::PositionsInZone(DayRequestAt(time), ZoneInForce(settings_.Values().Place.Zone));
 }
 
 day::DayResult CalendarModel::ShownDay() const {
@@ -109,12 +109,9 @@ day::DayResult CalendarModel::ShownDay() const {
     day::DayResult result;
     result.Day = day_;
     result.Day.Date = DayOnShow();
-    result.Latitude = values.Latitude;
-    result.Longitude = values.Longitude;
-    result.Zone = DayOffset();
-    result.ZoneName = values.Zone.Name;
+    result.Place = values.Place;
+    result.NoonOffset = DayOffset();
     result.Hemisphere = values.Hemisphere;
-    result.LocationDesc = values.LocationDesc;
     return result;
 }
 

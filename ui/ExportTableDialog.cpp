@@ -136,7 +136,7 @@ bool ExportTableDialog::Export() {
     if (!days) return false;  // stopped by the user: nothing written
     if (tides_->isChecked()) {
         const BusyPointer busy;
-        const auto station = files::TideStationOfPlace(settings.Settings.LocationDesc, files::ReadPlaceLists(dataFolder_));
+        const auto station = files::TideStationOfPlace(settings.Settings.Place.Name, files::ReadPlaceLists(dataFolder_));
         if (station) {
             settings.TideStation = *station;
             day::AddTableTides(*days, settings);

@@ -250,7 +250,7 @@ journal::Outing JournalWindow::NewOuting(const QDate& date) const {
     outing.Date = {date.year(), date.month(), date.day()};
     outing.StartMinute = 6 * 60;
     outing.Hours = 2;
-    outing.Place = journal::CurrentPlace(settings_.Values());
+    outing.Place = settings_.Values().Place;
     return outing;
 }
 
@@ -321,7 +321,7 @@ bool JournalWindow::Import() {
     const UserSettings settings = settings_.Values();
     const journal::PlacedOutings placed =
         journal::PlaceOutings(read.Outings, journal::KnownPlaces(journal, settings, locationCsv_.parent_path()),
-                              journal::CurrentPlace(settings));
+                              settings.Place);
     if (!placed.UnknownPlaces.empty()) {
         QStringList names;
         for (const std::string& unknown : placed.UnknownPlaces) names << Q(unknown);

@@ -289,14 +289,14 @@ void LocationWindow::FollowStoredListChoice() {
 
 void LocationWindow::ShowCurrentLocation() {
     const UserSettings& place = settings_.Values();
-    latitudeEdit_->setText(Q(RealToSetting(std::fabs(place.Latitude))));
-    latitudeDirection_->setText(LatitudeLetter(place.Latitude >= 0));
-    longitudeEdit_->setText(Q(RealToSetting(std::fabs(place.Longitude))));
-    longitudeDirection_->setText(LongitudeLetter(place.Longitude >= 0));
-    nameEdit_->setText(Q(place.LocationDesc));
-    stationName_->setText(Q(place.LocationDesc) + QLatin1Char(' '));
+    latitudeEdit_->setText(Q(RealToSetting(std::fabs(place.Place.Latitude))));
+    latitudeDirection_->setText(LatitudeLetter(place.Place.Latitude >= 0));
+    longitudeEdit_->setText(Q(RealToSetting(std::fabs(place.Place.Longitude))));
+    longitudeDirection_->setText(LongitudeLetter(place.Place.Longitude >= 0));
+    nameEdit_->setText(Q(place.Place.Name));
+    stationName_->setText(Q(place.Place.Name) + QLatin1Char(' '));
     shortNameEdit_->setText(Q(place.LocationAbbrev));
-    if (picked_ < 0) ShowZoneAndTidesOf(place.LocationDesc, place.Zone);
+    if (picked_ < 0) ShowZoneAndTidesOf(place.Place.Name, place.Place.Zone);
 }
 
 // Before a pick, what the place in force has: its zone, and its tides when the lists know it.
@@ -342,7 +342,7 @@ void LocationWindow::PickPlace(int index) {
     const std::optional<files::NamedPlace> found = files::FindNamedPlace(entry.name, Lists());
     const std::string zoneName = found && ZoneNamed(found->zoneName) ? found->zoneName : std::string();
     pickGaveZone_ = isTown || !zoneName.empty();
-    settings_.Apply([&](UserSettings& s) { s.Zone = files::PickedZone(entry, zoneName, s.Zone); });
+    settings_.Apply([&](UserSettings& s) { s.Place.Zone = files::PickedZone(entry, zoneName, s.Place.Zone); });
     pickedZone_->setText(Q(place.zoneText));
     //: The lists name no time zone for the picked place
     pickedZoneName_->setText(zoneName.empty() ? tr("none on record") : Q(zoneName));
@@ -436,9 +436,9 @@ void LocationWindow::AcceptChanges() {
         shortNameEdit_->setText(nameEdit_->text().trimmed().left(static_cast<qsizetype>(files::kShortNameLength)));
     }
     settings_.Change([&](UserSettings& s) {
-        s.Latitude = north ? entry.latitude : -entry.latitude;
-        s.Longitude = east ? entry.longitude : -entry.longitude;
-        s.LocationDesc = nameEdit_->text().toStdString();
+        s.Place.Latitude = north ? entry.latitude : -entry.latitude;
+        s.Place.Longitude = east ? entry.longitude : -entry.longitude;
+        s.Place.Name = nameEdit_->text().toStdString();
         s.LocationAbbrev = shortNameEdit_->text().toStdString();
         s.WxtideLocations = tideStations_->isChecked();
         s.Hemisphere = north ? Hemisphere::North : Hemisphere::South;

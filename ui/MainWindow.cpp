@@ -220,7 +220,7 @@ void MainWindow::ShowAtStart() {
     const QDate today = desktop_.Now().date();
     calendar_->ShowMonth(today.year(), today.month());
 
-    status_->ShowSettings(settings_.Values().LocationDesc);
+    status_->ShowSettings(settings_.Values().Place.Name);
     status_->ShowHint(tr("Welcome!"));
 
     // The status bar takes its panels' height from a layout request still

@@ -147,7 +147,7 @@ void OutingDialog::PlaceRenamed() {
     const std::string name = placeName_->text().trimmed().toStdString();
     if (name == place_.Name || name.empty()) return;
     place_.Name = name;
-    const std::optional<journal::JournalPlace> found = findPlace_ ? findPlace_(name) : std::nullopt;
+    const std::optional<Site> found = findPlace_ ? findPlace_(name) : std::nullopt;
     if (found) {
         place_ = *found;
         place_.Name = name;

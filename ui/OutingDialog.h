@@ -41,7 +41,7 @@ private:
     journal::Outing original_;
     journal::PlaceFinder findPlace_;
     // The place the fields stand for: its clock goes with it.
-    journal::JournalPlace place_;
+    Site place_;
     // A renamed place that no list knows until the user gives its position.
     bool positionWanted_ = false;
     QDateEdit* date_;

@@ -185,7 +185,7 @@ files::CalendarPage PredictionFiles::CalendarPageOfMonth() const {
     auto days = day::ComputeTable(day, {month.Year, month.Month, 1}, {month.Year, month.Month, month.DaysInMonth});
     // The tides the Solunar Effect window shows for the place; a stalled
     // program leaves the rest of the month without.
-    if (const auto station = files::TideStationOfPlace(user.LocationDesc, files::ReadPlaceLists(dataFolder_))) {
+    if (const auto station = files::TideStationOfPlace(user.Place.Name, files::ReadPlaceLists(dataFolder_))) {
         day.TideStation = *station;
         day::AddTableTides(*days, day);
     }

@@ -524,7 +524,7 @@ void SolunarEffectWindow::SetPlaceListFolder(std::filesystem::path dataFolder) {
 }
 
 const std::optional<files::NamedPlace>& SolunarEffectWindow::ListedPlace() {
-    const std::string& name = settings_.Values().LocationDesc;
+    const std::string& name = settings_.Values().Place.Name;
     if (listedName_ == name) return listedPlace_;
     listedName_ = name;
     listedPlace_.reset();
@@ -536,7 +536,7 @@ const std::optional<files::NamedPlace>& SolunarEffectWindow::ListedPlace() {
 
 void SolunarEffectWindow::RefreshTides() {
     const std::optional<files::NamedPlace>& listed = ListedPlace();
-    const std::optional<std::string> station = files::TideStationOfPlace(settings_.Values().LocationDesc, listed);
+    const std::optional<std::string> station = files::TideStationOfPlace(settings_.Values().Place.Name, listed);
     const bool reachable = station.has_value();
     tideStation_->setText(listed && reachable ? FromFileText(TideStationText(*listed)) : QString());
     tideStation_->setVisible(listed && reachable);
@@ -557,7 +557,7 @@ void SolunarEffectWindow::RefreshTides() {
         return;
     }
     ClearTideTable(QString::fromLatin1(solunar::kGettingInformation));
-    tides_->Start(tideProgram_, query, settings_.Values().Zone);
+    tides_->Start(tideProgram_, query, settings_.Values().Place.Zone);
 }
 
 void SolunarEffectWindow::ClearTideTable(const QString& desc) {

@@ -91,7 +91,7 @@ SolunarTimeWindow::SolunarTimeWindow(SettingsModel& settings, const Desktop& des
 
 void SolunarTimeWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    const DateTime now = PlaceNow(desktop_, settings_.Values().Zone);
+    const DateTime now = PlaceNow(desktop_, settings_.Values().Place.Zone);
     clock_ = {now.Hour, now.Minute};
     ShowClock();
     emit timeChanged();

@@ -57,7 +57,7 @@ void StatusCommands::ShowSettings(const std::string& location) {
     ShowPhaseTiming();
     bar_->SetPanelText(kHemispherePanel, Q(std::string(HemisphereLetter(settings_.Values().Hemisphere))));
     // A named zone shows the offset in force as the month on show begins.
-    const ZoneInForce zone(settings_.Values().Zone);
+    const ZoneInForce zone(settings_.Values().Place.Zone);
     const UtcOffset offset = calendar_.HasMonth() ? zone.OffsetForMonth(calendar_.Year(), calendar_.Month())
                                                   : zone.OffsetAt(NowInstant());
     bar_->SetPanelText(kZonePanel, Q(DescribeTimeZone(offset).TimeZoneStatus));

@@ -306,7 +306,7 @@ void TimeZoneWindow::FilterZoneList(const QString& search) {
 // The place's zone as the lists give it: a place the lists do not know has none.
 void TimeZoneWindow::ShowPlaceZone() {
     if (!placeLists_) placeLists_ = dataFolder_.empty() ? files::PlaceLists{} : files::ReadPlaceLists(dataFolder_);
-    const std::string& place = settings_.Values().LocationDesc;
+    const std::string& place = settings_.Values().Place.Name;
     const std::optional<files::NamedPlace> found = files::FindNamedPlace(place, *placeLists_);
     placeZone_ = found && !found->zoneName.empty() && ZoneNamed(found->zoneName) ? found->zoneName : std::string();
     placeZoneChoice_->setEnabled(!placeZone_.empty());
@@ -321,7 +321,7 @@ void TimeZoneWindow::ShowZoneInForce() {
     const QDate today = QDate::currentDate();
     const int year = monthOnShow ? calendar_.Year() : today.year();
     const int month = monthOnShow ? calendar_.Month() : today.month();
-    const MonthZone shown = MonthZoneOf(ZoneInForce(settings_.Values().Zone), year, month);
+    const MonthZone shown = MonthZoneOf(ZoneInForce(settings_.Values().Place.Zone), year, month);
     inForceMonth_->setText(tr("On 1 %1 %2, %3:")
                                .arg(locale().monthName(month))
                                .arg(year)
@@ -358,7 +358,7 @@ ZoneChoice TimeZoneWindow::EnteredChoice() const {
         return {placeZone_, EnteredZone()};
     case Mode::OtherZone:
         if (const QListWidgetItem* item = zoneList_->currentItem()) return {item->text().toStdString(), EnteredZone()};
-        return settings_.Values().Zone;
+        return settings_.Values().Place.Zone;
     case Mode::Fixed:
         break;
     }
@@ -369,7 +369,7 @@ void TimeZoneWindow::Refresh() {
     using namespace settings;
     refreshing_ = true;
     settings_.RevertToStored();
-    const UtcOffset& zone = settings_.Values().Zone.Fixed;
+    const UtcOffset& zone = settings_.Values().Place.Zone.Fixed;
     daylightSaving_->setChecked(zone.DaylightSaving);
     ShowHours(zone.Hours());
     ShowMinutes(zone.Minutes());
@@ -387,7 +387,7 @@ void TimeZoneWindow::Refresh() {
     systemZoneName_->setText(system_.standardName);
 
     ShowPlaceZone();
-    const ZoneChoice& choice = settings_.Values().Zone;
+    const ZoneChoice& choice = settings_.Values().Place.Zone;
     zoneSearch_->clear();
     FilterZoneList({});
     const QList<QListWidgetItem*> named = zoneList_->findItems(Q(choice.Name), Qt::MatchExactly);
@@ -479,14 +479,14 @@ UtcOffset TimeZoneWindow::EnteredZone() const {
 
 void TimeZoneWindow::ApplyChanges() {
     const BusyPointer busy;
-    settings_.Apply([zone = EnteredChoice()](UserSettings& s) { s.Zone = zone; });
+    settings_.Apply([zone = EnteredChoice()](UserSettings& s) { s.Place.Zone = zone; });
     ShowZoneInForce();
     okButton_->setFocus();
     applyButton_->setEnabled(false);
 }
 
 void TimeZoneWindow::AcceptChanges() {
-    settings_.Change([zone = EnteredChoice()](UserSettings& s) { s.Zone = zone; });
+    settings_.Change([zone = EnteredChoice()](UserSettings& s) { s.Place.Zone = zone; });
     close();
 }
 

@@ -44,7 +44,7 @@ std::vector<Outing> SyntheticJournal() {
 }
 
 // Stands in for the predictions: a category and periods that vary by date.
-DayContext Predicted(const LocalDate& date, const JournalPlace&) {
+DayContext Predicted(const LocalDate& date, const Site&) {
     const int n = static_cast<int>(date.Days().time_since_epoch().count());
     const double transit = (n * 50) % 1440;
     return DayContext{1 + n % 4,
@@ -127,8 +127,8 @@ void WholeDaysOf2000Outings(benchmark::State& state) {
                     CalendarMonthRequest(settings.Settings, date.Year, date.Month));
                 month = months.emplace(std::pair{date.Year, date.Month}, predicted).first;
             }
-            settings.Settings.Latitude = outing.Place.Latitude;
-            settings.Settings.Longitude = outing.Place.Longitude;
+            settings.Settings.Place.Latitude = outing.Place.Latitude;
+            settings.Settings.Place.Longitude = outing.Place.Longitude;
             benchmark::DoNotOptimize(solunar::ComputeDay(day::DayRequestOf(settings, date, month->second)));
         }
     }
@@ -147,7 +147,7 @@ void ImportOf100000CsvLines(benchmark::State& state) {
         state.ResumeTiming();
         const OutingCsv read = ParseOutingCsv(csv);
         const PlacedOutings placed = PlaceOutings(
-            read.Outings, [](std::string_view) { return std::optional<JournalPlace>(); }, JournalPlace{"Home", 1, 2});
+            read.Outings, [](std::string_view) { return std::optional<Site>(); }, Site{"Home", 1, 2});
         Result<JournalStore> store = JournalStore::Open(JournalFileIn(folder), now);
         if (!store || !store->Import(placed.Outings, now)) state.SkipWithError("the import failed");
     }

@@ -18,10 +18,10 @@ void BM_SolunarEffectRefreshWithTides(benchmark::State& run) {
     MemorySettingsStore store;
     SettingsModel settings(store);
     settings.Change([](UserSettings& place) {
-        place.LocationDesc = "Seattle, Puget Sound, Washington";
-        place.Latitude = 47.6026;
-        place.Longitude = -122.3393;
-        place.Zone = FixedZone({-8 * 60, false});
+        place.Place.Name = "Seattle, Puget Sound, Washington";
+        place.Place.Latitude = 47.6026;
+        place.Place.Longitude = -122.3393;
+        place.Place.Zone = FixedZone({-8 * 60, false});
     });
     testing::ScriptedDesktop desktop;
     CalendarModel calendar(settings, desktop);

@@ -120,7 +120,7 @@ TEST(CalendarFile, LinesEndInCrLfAndFoldBetweenCharacters) {
 // The stored settings hold no control characters, but a place list's name may.
 TEST(CalendarFile, EveryLineBreakInATextIsEscapedAndOtherControlsDropped) {
     day::DaySettings settings;
-    settings.Settings.LocationDesc = "Bay\rPoint\r\nEnd\nPier\x01\t2";
+    settings.Settings.Place.Name = "Bay\rPoint\r\nEnd\nPier\x01\t2";
     const LocalDate day{2006, 3, 15};
     const auto days = day::ComputeTable(settings, day, day);
     ASSERT_TRUE(days);

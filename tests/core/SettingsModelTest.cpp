@@ -9,12 +9,12 @@ TEST(SettingsModel, FirstRunWithAnEmptyStore) {
     MemorySettingsStore empty;
     const SettingsModel model(empty);
     const UserSettings& values = model.Values();
-    EXPECT_EQ(values.LocationDesc, "Sydney, Australia");
+    EXPECT_EQ(values.Place.Name, "Sydney, Australia");
     EXPECT_EQ(values.LocationAbbrev, "Sydney");
-    EXPECT_DOUBLE_EQ(values.Latitude, -33.8667);
-    EXPECT_DOUBLE_EQ(values.Longitude, 151.2167);
-    EXPECT_EQ(values.Zone.Name, "Australia/Sydney");
-    EXPECT_EQ(values.Zone.Fixed, (UtcOffset{600, false}));
+    EXPECT_DOUBLE_EQ(values.Place.Latitude, -33.8667);
+    EXPECT_DOUBLE_EQ(values.Place.Longitude, 151.2167);
+    EXPECT_EQ(values.Place.Zone.Name, "Australia/Sydney");
+    EXPECT_EQ(values.Place.Zone.Fixed, (UtcOffset{600, false}));
     EXPECT_EQ(values.Hemisphere, Hemisphere::South);
     EXPECT_EQ(HemisphereName(values.Hemisphere), "Southern");
     EXPECT_EQ(values.PhaseTiming, PhaseTiming::Off);
@@ -34,10 +34,10 @@ TEST(SettingsModel, StoredValuesAndOddPhaseTiming) {
     const UserSettings& values = model.Values();
     EXPECT_EQ(values.PhaseTiming, PhaseTiming::On);
     EXPECT_EQ(HemisphereName(values.Hemisphere), "Northern");
-    EXPECT_DOUBLE_EQ(values.Latitude, 51.5);
-    EXPECT_DOUBLE_EQ(values.Longitude, -0.1167);
+    EXPECT_DOUBLE_EQ(values.Place.Latitude, 51.5);
+    EXPECT_DOUBLE_EQ(values.Place.Longitude, -0.1167);
     // An unreadable value falls back to its default, and the load says so.
-    EXPECT_EQ(values.Zone, FixedZone({600, false})) << "a store with an offset and no zone name keeps the offset";
+    EXPECT_EQ(values.Place.Zone, FixedZone({600, false})) << "a store with an offset and no zone name keeps the offset";
     EXPECT_TRUE(FellBack(model.LoadReport(), kTimeZoneHrs));
 }
 
@@ -56,17 +56,17 @@ TEST(SettingsModel, ChangeStoresOnlyWhatChangedAndTellsListeners) {
 TEST(SettingsModel, ApplyHoldsAValueUntilRevertedOrReloaded) {
     MemorySettingsStore store;
     SettingsModel model(store);
-    model.Apply([](UserSettings& s) { s.Zone = FixedZone({-300, true}); });
-    EXPECT_EQ(model.Values().Zone, FixedZone({-300, true}));
+    model.Apply([](UserSettings& s) { s.Place.Zone = FixedZone({-300, true}); });
+    EXPECT_EQ(model.Values().Place.Zone, FixedZone({-300, true}));
     EXPECT_FALSE(model.Holds(settings::kTimeZoneHrs)) << "Apply stores nothing";
     model.RevertToStored();
-    EXPECT_EQ(model.Values().Zone, ZoneChoice{});
+    EXPECT_EQ(model.Values().Place.Zone, ZoneChoice{});
 
     // A store replaced from outside reads in on Reload.
     settings::Write(store, settings::kLocationDesc, "Hobart, Australia");
-    EXPECT_EQ(model.Values().LocationDesc, "Sydney, Australia");
+    EXPECT_EQ(model.Values().Place.Name, "Sydney, Australia");
     model.Reload();
-    EXPECT_EQ(model.Values().LocationDesc, "Hobart, Australia");
+    EXPECT_EQ(model.Values().Place.Name, "Hobart, Australia");
 }
 
 TEST(SettingsModel, EditorNamesFallBackToTheEditorsOwn) {

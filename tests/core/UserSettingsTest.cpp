@@ -13,7 +13,7 @@ TEST(UserSettings, EmptyStoreGivesEveryDefaultAndNoProblems) {
     const LoadedSettings loaded = LoadUserSettings(MemorySettingsStore{});
     EXPECT_TRUE(loaded.report.empty());
     EXPECT_EQ(loaded.settings, UserSettings{});
-    EXPECT_EQ(loaded.settings.Zone.Name, "Australia/Sydney") << "a new user keeps the place's clock";
+    EXPECT_EQ(loaded.settings.Place.Zone.Name, "Australia/Sydney") << "a new user keeps the place's clock";
     EXPECT_EQ(loaded.settings.Hemisphere, Hemisphere::South);
     EXPECT_FALSE(loaded.settings.CategoryColors[0].has_value());
 }
@@ -61,7 +61,7 @@ TEST(UserSettings, StoredValuesThatBreakTheirRuleFallBackAndAreReported) {
     Write(store, kTimeZoneHrs, "13");
     Write(store, kActivityMajorPeriod, "40");
     const LoadedSettings loaded = LoadUserSettings(store);
-    EXPECT_EQ(loaded.settings.Zone.Fixed.MinutesEast, 600);
+    EXPECT_EQ(loaded.settings.Place.Zone.Fixed.MinutesEast, 600);
     EXPECT_EQ(loaded.settings.ActivityMajorPeriod, 24);
     EXPECT_EQ(DescribeProblem(loaded.report.front()), R"(Moon Phase/TimeZoneHrs: "13" is outside 0..12; using "10")");
 }
@@ -77,21 +77,21 @@ TEST(UserSettings, HandEditedNumbersAndOddPhaseTimingAreRead) {
     Write(store, kHemisphere, "N");
     const LoadedSettings loaded = LoadUserSettings(store);
     EXPECT_TRUE(loaded.report.empty());
-    EXPECT_EQ(loaded.settings.Zone, FixedZone({-330, true}));
+    EXPECT_EQ(loaded.settings.Place.Zone, FixedZone({-330, true}));
     EXPECT_EQ(loaded.settings.PhaseTiming, PhaseTiming::On);
     EXPECT_EQ(loaded.settings.Hemisphere, Hemisphere::North);
 }
 
 TEST(UserSettings, SavedSettingsLoadAsTheyWere) {
     UserSettings chosen;
-    chosen.Zone = FixedZone({-210, true});
+    chosen.Place.Zone = FixedZone({-210, true});
     chosen.Hemisphere = Hemisphere::North;
     chosen.CategoryType = "Hunting";
     chosen.CategoryNames = {"Best", "Good", "Fair", "Poor"};
     chosen.Phases = {"1111111", "2222222", "3333333", "4444444"};
-    chosen.Longitude = -52.7;
-    chosen.Latitude = 47.56;
-    chosen.LocationDesc = "St. John's, Canada";
+    chosen.Place.Longitude = -52.7;
+    chosen.Place.Latitude = 47.56;
+    chosen.Place.Name = "St. John's, Canada";
     chosen.WxtideLocations = true;
     chosen.ShowSetupAtStart = false;
     chosen.PhaseTiming = PhaseTiming::On;
@@ -114,9 +114,9 @@ TEST(UserSettings, SavedSettingsLoadAsTheyWere) {
     EXPECT_EQ(settings::Read(store, settings::kTimeZoneMin), "30");
 
     // A zone name keeps the fixed offset beside it for the day it is chosen again.
-    chosen.Zone = {"Pacific/Apia", {-210, true}};
+    chosen.Place.Zone = {"Pacific/Apia", {-210, true}};
     SaveUserSettings(chosen, store);
-    EXPECT_EQ(LoadUserSettings(store).settings.Zone, chosen.Zone);
+    EXPECT_EQ(LoadUserSettings(store).settings.Place.Zone, chosen.Place.Zone);
 }
 
 TEST(UserSettings, OneKeysTextCanBeCheckedOnItsOwn) {
@@ -153,7 +153,7 @@ TEST(UserSettings, EachValueSavedAloneWritesOnlyItsKeysAndLoadsBack) {
         std::set<std::string> keys;
     } cases[] = {
         {[](SettingsStore& s) { SaveZone(FixedZone({-570, true}), s); },
-         [](UserSettings& u) { u.Zone = FixedZone({-570, true}); },
+         [](UserSettings& u) { u.Place.Zone = FixedZone({-570, true}); },
          {name(kTimeZoneName), name(kTimeZoneHrs), name(kTimeZoneMin), name(kTimeZoneSgn), name(kDayLightSaving)}},
         {[](SettingsStore& s) { SaveHemisphere(Hemisphere::North, s); },
          [](UserSettings& u) { u.Hemisphere = Hemisphere::North; }, {name(kHemisphere)}},
@@ -164,11 +164,11 @@ TEST(UserSettings, EachValueSavedAloneWritesOnlyItsKeysAndLoadsBack) {
          },
          {name(kCategoryType), name(kCategoryName[0]), name(kCategoryName[1]), name(kCategoryName[2]),
           name(kCategoryName[3])}},
-        {[](SettingsStore& s) { SaveLocation(-0.5, 51.25, "London, England", "London", s); },
+        {[](SettingsStore& s) { SaveLocation({"London, England", 51.25, -0.5}, "London", s); },
          [](UserSettings& u) {
-             u.Longitude = -0.5;
-             u.Latitude = 51.25;
-             u.LocationDesc = "London, England";
+             u.Place.Longitude = -0.5;
+             u.Place.Latitude = 51.25;
+             u.Place.Name = "London, England";
              u.LocationAbbrev = "London";
          },
          {name(kLongitude), name(kLatitude), name(kLocationDesc), name(kLocationAbbrev)}},

@@ -155,7 +155,7 @@ TEST(PredictionLog, PresetNames) {
     EXPECT_EQ(SettingsFilePresetName(model), "Fishing.Sydney, Australia.prd");
     model.Change([](UserSettings& s) {
         s.CategoryType = "Hunting";
-        s.LocationDesc = "North/South Fork";
+        s.Place.Name = "North/South Fork";
     });
     EXPECT_EQ(LogFilePresetName(model, "December", 2010), "2010_12_DEC.Hunting.North-South Fork.txt");
     EXPECT_EQ(SettingsFilePresetName(model), "Hunting.North-South Fork.prd");

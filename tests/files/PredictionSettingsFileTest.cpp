@@ -69,7 +69,7 @@ TEST(PredictionSettingsFile, WriterWritesTheValuesInForce) {
         expected.CategoryColors = opened.Values().CategoryColors;
         // A named zone's file carries the offset then in force in its six
         // lines; the fixed offset waits unused while the zone is named.
-        if (expected.Zone.IsNamed()) expected.Zone.Fixed = opened.Values().Zone.Fixed;
+        if (expected.Place.Zone.IsNamed()) expected.Place.Zone.Fixed = opened.Values().Place.Zone.Fixed;
         EXPECT_EQ(opened.Values(), expected);
         EXPECT_TRUE(opened.LoadReport().empty());
     };
@@ -119,8 +119,8 @@ TEST(PredictionSettingsFile, RoundTripRestoresEveryStoredValue) {
     // The colours come from the swatches and keep the file's leading space.
     EXPECT_EQ(Read(restored, kCategoryColor[0]), " 255");
     EXPECT_EQ(Read(restored, kCategoryColor[3]), " 8421504");
-    EXPECT_EQ(state.LocationDesc, "Victoria, BC");
-    EXPECT_EQ(state.Zone, FixedZone({-570, true})) << "a six-line file sets the fixed offset";
+    EXPECT_EQ(state.Place.Name, "Victoria, BC");
+    EXPECT_EQ(state.Place.Zone, FixedZone({-570, true})) << "a six-line file sets the fixed offset";
     EXPECT_EQ(state.Hemisphere, Hemisphere::South);
     EXPECT_FALSE(IsFixedCategoryType(state.CategoryType));
     // A file written again from the restored store is the same file.
@@ -288,7 +288,7 @@ TEST(PredictionSettingsFile, ANamedZoneTravelsInLineSevenWithTheClockOfTheDayInL
         const Result<PredictionSettings> parsed = ParsePredictionSettings(file);
         ASSERT_TRUE(parsed) << c.zone << ": " << parsed.error().message;
         ApplyPredictionSettings(*parsed, model);
-        EXPECT_EQ(model.Values().Zone.Name, c.zone);
+        EXPECT_EQ(model.Values().Place.Zone.Name, c.zone);
     }
 }
 

@@ -33,10 +33,10 @@ const Town kTromso{"Tromso, Norway", 69.6492, 18.9553, FixedZone({60, false}), H
 
 day::DaySettings SettingsAt(const Town& town) {
     day::DaySettings settings;
-    settings.Settings.LocationDesc = town.name;
-    settings.Settings.Latitude = town.latitude;
-    settings.Settings.Longitude = town.longitude;
-    settings.Settings.Zone = town.zone;
+    settings.Settings.Place.Name = town.name;
+    settings.Settings.Place.Latitude = town.latitude;
+    settings.Settings.Place.Longitude = town.longitude;
+    settings.Settings.Place.Zone = town.zone;
     settings.Settings.Hemisphere = town.hemisphere;
     settings.Hour = 12;
     return settings;
@@ -162,7 +162,7 @@ TEST(DayJson, EveryValueForProgramsReadsAsItsCaption) {
             const json day = JsonOf(result);
             SCOPED_TRACE(std::string(town.name) + " " + day["date"].get<std::string>());
             EXPECT_EQ(day["place"]["name"], town.name);
-            EXPECT_EQ(day["zone"]["offset"], OffsetText(result.Zone));
+            EXPECT_EQ(day["zone"]["offset"], OffsetText(result.NoonOffset));
             const bool clocksChange = result.Day.Clock.ChangeBy != 0;
             for (const char* body : {"sun", "moon"}) {
                 for (const std::string event : {"rise", "set", "transit"}) {
@@ -176,7 +176,7 @@ TEST(DayJson, EveryValueForProgramsReadsAsItsCaption) {
                     const std::string iso = at.get<std::string>();
                     EXPECT_EQ(Clock(iso), caption == "24:00" ? "00:00" : caption.get<std::string>()) << iso;
                     if (!clocksChange) {
-                        EXPECT_EQ(Offset(iso), OffsetText(result.Zone));
+                        EXPECT_EQ(Offset(iso), OffsetText(result.NoonOffset));
                     }
                 }
                 EXPECT_EQ(format::FormatDecimal(day[body]["azimuth_deg"].get<double>(), body[0] == 's' ? 1 : 2, 2),

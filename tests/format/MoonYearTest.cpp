@@ -29,9 +29,9 @@ constexpr Town kTowns[] = {
 
 day::DaySettings SettingsAt(const Town& town) {
     day::DaySettings settings;
-    settings.Settings.Latitude = town.latitude;
-    settings.Settings.Longitude = town.longitude;
-    settings.Settings.Zone = FixedZone({town.minutesEast, false});
+    settings.Settings.Place.Latitude = town.latitude;
+    settings.Settings.Place.Longitude = town.longitude;
+    settings.Settings.Place.Zone = FixedZone({town.minutesEast, false});
     settings.Settings.Hemisphere = town.hemisphere;
     settings.Hour = 21;
     return settings;

@@ -44,7 +44,7 @@ struct Case {
     ZoneChoice zone;
     Hemisphere hemisphere;
     solunar::SolunarLengths lengths;
-    std::vector<JournalPlace> places;
+    std::vector<Site> places;
     std::vector<LocalDate> dates;
 };
 
@@ -81,28 +81,28 @@ TEST(JournalDays, MatchTheCalendarAndTheFullDay) {
     };
     for (const Case& c : cases) {
         UserSettings settings;
-        settings.Zone = c.zone;
+        settings.Place.Zone = c.zone;
         settings.Hemisphere = c.hemisphere;
         settings.ActivityMajorPeriod = c.lengths.MajorQuarterHours;
         settings.ActivityMinorPeriod = c.lengths.MinorQuarterHours;
         settings.ActivityTimeAdjustment = c.lengths.ShiftHalfHours;
         // The journal's settings keep Sydney's clock; each place keeps its own.
         UserSettings atSydney = settings;
-        atSydney.Zone = {"Australia/Sydney", {600, false}};
+        atSydney.Place.Zone = {"Australia/Sydney", {600, false}};
         const auto expectFullDays = [&](const DayContextSource& days, const std::string& source) {
-            for (JournalPlace place : c.places) {
+            for (Site place : c.places) {
                 place.Zone = c.zone;
                 for (const LocalDate& date : c.dates) {
                     const std::string where = source + " " + c.name + " " + place.Name + " " + IsoDate(date);
                     day::DaySettings full;
                     full.Settings = settings;
-                    full.Settings.Latitude = place.Latitude;
-                    full.Settings.Longitude = place.Longitude;
+                    full.Settings.Place.Latitude = place.Latitude;
+                    full.Settings.Place.Longitude = place.Longitude;
                     full.Lengths = c.lengths;
                     const MonthPrediction month = PredictMonth(LoadPhaseTable(), InitializePhaseGradientArray(),
                                                                CalendarMonthRequest(settings, date.Year, date.Month));
                     const solunar::Day day =
-                        solunar::ComputeDayInZone(day::DayRequestOf(full, date, month), ZoneInForce(settings.Zone));
+                        solunar::ComputeDayInZone(day::DayRequestOf(full, date, month), ZoneInForce(settings.Place.Zone));
 
                     const DayContext context = days(date, place);
                     const char digit = format::CategoryDigits(month)[static_cast<std::size_t>(date.Day - 1)];

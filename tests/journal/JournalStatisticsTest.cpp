@@ -221,11 +221,11 @@ TEST(Statistics, VerdictNeedsTwoCategoriesFished) {
 
 TEST(Statistics, EachDateAndPlaceIsPredictedOnce) {
     int asked = 0;
-    const DayContextSource days = [&](const LocalDate& date, const JournalPlace&) {
+    const DayContextSource days = [&](const LocalDate& date, const Site&) {
         ++asked;
         return DayContext{date.Day == 1 ? 1 : 3, std::nullopt, {{0, 1440}}, {}};
     };
-    const JournalPlace here{"Here", 1, 2}, there{"There", 3, 4};
+    const Site here{"Here", 1, 2}, there{"There", 3, 4};
     std::vector<Outing> outings(4);
     outings[0].Date = outings[1].Date = outings[2].Date = {2026, 3, 1};
     outings[3].Date = {2026, 3, 2};
@@ -243,14 +243,14 @@ TEST(Statistics, EachDateAndPlaceIsPredictedOnce) {
 // and every outing rated by its own day.
 TEST(Statistics, ALongJournalsDaysArePredictedOnceEachAndMatchTheirOutings) {
     std::atomic<int> asked = 0;
-    const auto categoryOf = [](const LocalDate& date, const JournalPlace& place) {
+    const auto categoryOf = [](const LocalDate& date, const Site& place) {
         return 1 + (date.Day + date.Month + static_cast<int>(place.Latitude)) % 4;
     };
-    const DayContextSource days = [&](const LocalDate& date, const JournalPlace& place) {
+    const DayContextSource days = [&](const LocalDate& date, const Site& place) {
         ++asked;
         return DayContext{categoryOf(date, place), std::nullopt, {{0, 1440}}, {}};
     };
-    const JournalPlace here{"Here", 1, 2}, there{"There", 3, 4};
+    const Site here{"Here", 1, 2}, there{"There", 3, 4};
     std::vector<Outing> outings(3000);
     LocalDate date{2026, 1, 1};
     for (std::size_t i = 0; i < outings.size(); ++i) {

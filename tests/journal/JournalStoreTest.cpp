@@ -302,7 +302,7 @@ TEST_F(JournalStoreTest, SeveralFirstUsesAtOnceAllSucceed) {
 // suggests: in memory for a reader, in the file at the first change.
 TEST_F(JournalStoreTest, PlacesOfTheSecondSchemaAreGivenTheirZones) {
     RunSql(file, kSecondSchema);
-    const JournalPlace seattle{"Seattle", 47.6, -122.3, {"America/Los_Angeles", {}}};
+    const Site seattle{"Seattle", 47.6, -122.3, {"America/Los_Angeles", {}}};
     {
         Result<JournalStore> reader = JournalStore::Open(file, kNow, JournalUse::Read, PacificZone);
         ASSERT_TRUE(reader) << reader.error().message;
@@ -352,7 +352,7 @@ TEST_F(JournalStoreTest, MigratesAJournalOfTheFirstSchema) {
     ASSERT_EQ(listed.size(), 2u);
     EXPECT_EQ(listed[0].Id, 4);
     EXPECT_EQ(listed[0].StartMinute, 5 * 60 + 45);
-    EXPECT_EQ(listed[0].Place, (JournalPlace{"Jetty", -33, 151}));
+    EXPECT_EQ(listed[0].Place, (Site{"Jetty", -33, 151}));
     EXPECT_EQ(listed[0].Notes, "windy");
     EXPECT_EQ(listed[0].Changed, InstantOf(DateTime{2025, 1, 3, 9, 0, 0}));
     EXPECT_EQ(listed[1].StartMinute, 18 * 60 + 10);

@@ -7,7 +7,7 @@
 namespace corvane::journal {
 namespace {
 
-Outing MakeOuting(LocalDate date, int start, double hours, int caught, std::string species, JournalPlace place,
+Outing MakeOuting(LocalDate date, int start, double hours, int caught, std::string species, Site place,
                   std::string notes) {
     Outing outing;
     outing.Date = date;
@@ -22,8 +22,8 @@ Outing MakeOuting(LocalDate date, int start, double hours, int caught, std::stri
 
 TEST(OutingCsv, RoundTripKeepsCommasQuotesLineBreaksAndNonAscii) {
     // The places with their clocks as the zone column writes them.
-    const JournalPlace wharf{"Wharf, \"north\" end", -33.5, 151.25, {"Australia/Sydney", {}}};
-    const JournalPlace sydney{"Sydney, Australia", -33.8667, 151.2167, FixedZone({600, true})};
+    const Site wharf{"Wharf, \"north\" end", -33.5, 151.25, {"Australia/Sydney", {}}};
+    const Site sydney{"Sydney, Australia", -33.8667, 151.2167, FixedZone({600, true})};
     const std::vector<Outing> outings{
         MakeOuting({2026, 3, 14}, 5 * 60 + 30, 2.25, 3, "Bream, yellowfin", wharf, "said \"wait\"\nthen bit"),
         MakeOuting({2026, 3, 15}, 0, 1.0 / 3, 0, "Gründling 鲷鱼 Ōkami", sydney, ""),
@@ -39,11 +39,11 @@ TEST(OutingCsv, RoundTripKeepsCommasQuotesLineBreaksAndNonAscii) {
 
     const OutingCsv read = ParseOutingCsv(text.str());
     ASSERT_TRUE(read.Problems.empty()) << DescribeProblem(read.Problems.front());
-    const std::map<std::string, JournalPlace> places{
+    const std::map<std::string, Site> places{
         {wharf.Name, wharf}, {sydney.Name, sydney}, {"@home", outings[3].Place}};
     const PlacedOutings placed = PlaceOutings(
         read.Outings,
-        [&](std::string_view name) -> std::optional<JournalPlace> {
+        [&](std::string_view name) -> std::optional<Site> {
             const auto found = places.find(std::string(name));
             return found == places.end() ? std::nullopt : std::optional(found->second);
         },
@@ -171,9 +171,9 @@ TEST(OutingCsv, AnEmptyPlaceIsTheCurrentPlaceAndAnUnknownOneNoPlaceAtAll) {
         "2026-03-02,06:00,2,1,,,\n"
         "2026-03-03,06:00,2,1,,Secret rock,\n");
     ASSERT_EQ(read.Outings.size(), 3u);
-    const JournalPlace home{"Home", 10, 20};
+    const Site home{"Home", 10, 20};
     const PlacedOutings placed = PlaceOutings(
-        read.Outings, [](std::string_view) { return std::optional<JournalPlace>(); }, home);
+        read.Outings, [](std::string_view) { return std::optional<Site>(); }, home);
     // Never the current place's position under another name.
     EXPECT_EQ(placed.UnknownPlaces, std::vector<std::string>{"Secret rock"});
     ASSERT_EQ(placed.Outings.size(), 1u);

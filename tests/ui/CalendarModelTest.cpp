@@ -97,7 +97,7 @@ TEST_F(CalendarModelTest, TheYearStaysWithinTheSupportedYears) {
 TEST_F(CalendarModelTest, TheDayOnShowIsTodayAtThePlaceUntilADayIsPicked) {
     // 23:30 on the computer's clock at +10:00 is already the next day at +11:00.
     desktop.now = testing::OnPlaceClock(QDate(2006, 3, 15), QTime(23, 30));
-    settings.Change([](UserSettings& s) { s.Zone = FixedZone({660, false}); });
+    settings.Change([](UserSettings& s) { s.Place.Zone = FixedZone({660, false}); });
     EXPECT_EQ(calendar->DayOnShow(), (LocalDate{2006, 3, 16}));
     EXPECT_EQ(calendar->DayOffset(), (UtcOffset{660, false}));
 

@@ -48,7 +48,7 @@ TEST_F(ExportTableDialogTest, WritesTheTableTheCommandLineWrites) {
     ASSERT_TRUE(dialog.Export()) << desktop.messages.join('\n').toStdString();
 
     day::DaySettings settings;  // the store's defaults, at the desktop's 12:00
-    settings.Settings.Zone = FixedZone({600, false});
+    settings.Settings.Place.Zone = FixedZone({600, false});
     std::ostringstream expected;
     format::WriteTableCsv(*day::ComputeTable(settings, {2006, 3, 14}, {2006, 3, 16}), settings, expected);
     QFile written(FileName());

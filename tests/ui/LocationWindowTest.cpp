@@ -109,7 +109,7 @@ TEST_F(LocationWindowTest, PickingSydneyFillsEverything) {
     EXPECT_EQ(Text<QPushButton>("LatSetDirCmd"), "S");
     EXPECT_EQ(Text<QLineEdit>("LocationName"), "Sydney, Australia");
     EXPECT_EQ(Text<QLineEdit>("LocationAbbrev"), "Sydney");
-    EXPECT_EQ(settings->Values().Zone.Fixed.Hours(), 10);
+    EXPECT_EQ(settings->Values().Place.Zone.Fixed.Hours(), 10);
     EXPECT_TRUE(Button("OKCommand")->hasFocus());
 }
 
@@ -118,7 +118,7 @@ TEST_F(LocationWindowTest, EquatorCountsAsSouthWhenPickedButNorthWhenShown) {
     window->PickPlace(kEquator);
     EXPECT_EQ(Text("LocLatDir"), "S");
     EXPECT_EQ(Text("HemisphereTxt"), "Southern Hemisphere");
-    settings->Change([](UserSettings& values) { values.Latitude = 0; });
+    settings->Change([](UserSettings& values) { values.Place.Latitude = 0; });
     window->ShowCurrentLocation();
     EXPECT_EQ(Text<QPushButton>("LatSetDirCmd"), "N");
 }
@@ -126,9 +126,9 @@ TEST_F(LocationWindowTest, EquatorCountsAsSouthWhenPickedButNorthWhenShown) {
 TEST_F(LocationWindowTest, HalfHourZoneWestOfGreenwich) {
     Open();
     window->PickPlace(kStJohns);
-    EXPECT_TRUE(settings->Values().Zone.Fixed.West());
-    EXPECT_EQ(settings->Values().Zone.Fixed.Hours(), 3);
-    EXPECT_EQ(settings->Values().Zone.Fixed.Minutes(), 30);
+    EXPECT_TRUE(settings->Values().Place.Zone.Fixed.West());
+    EXPECT_EQ(settings->Values().Place.Zone.Fixed.Hours(), 3);
+    EXPECT_EQ(settings->Values().Place.Zone.Fixed.Minutes(), 30);
     EXPECT_EQ(Text("TimeZnTxt"), "gmt -03:30");
 }
 
@@ -154,7 +154,7 @@ TEST_F(LocationWindowTest, EnterTwiceAfterTypingTakesTheTypedPlace) {
 TEST_F(LocationWindowTest, OkStoresThePickedPlaceAndTurnsDaylightSavingOff) {
     Write(store, kDayLightSaving, "1");
     Open();
-    ASSERT_TRUE(settings->Values().Zone.Fixed.DaylightSaving);
+    ASSERT_TRUE(settings->Values().Place.Zone.Fixed.DaylightSaving);
     window->PickPlace(kStJohns);  // stores the place's zone at once
     settingChanges = 0;
     PressOk();
@@ -170,12 +170,12 @@ TEST_F(LocationWindowTest, OkStoresThePickedPlaceAndTurnsDaylightSavingOff) {
     EXPECT_EQ(Read(store, kTimeZoneSgn), "-");
     EXPECT_EQ(Read(store, kHemisphere), "N");
     EXPECT_EQ(Read(store, kLocationWxtide), "0");
-    EXPECT_FALSE(settings->Values().Zone.Fixed.DaylightSaving);
-    EXPECT_EQ(settings->Values().Zone.Fixed, (UtcOffset{-210, false}));
-    EXPECT_EQ(DescribeTimeZone(settings->Values().Zone.Fixed).TimeZoneStatus, "gmt-03:30");
+    EXPECT_FALSE(settings->Values().Place.Zone.Fixed.DaylightSaving);
+    EXPECT_EQ(settings->Values().Place.Zone.Fixed, (UtcOffset{-210, false}));
+    EXPECT_EQ(DescribeTimeZone(settings->Values().Place.Zone.Fixed).TimeZoneStatus, "gmt-03:30");
     EXPECT_EQ(HemisphereName(settings->Values().Hemisphere), "Northern");
-    EXPECT_EQ(LatitudeTextOf(settings->Values().Latitude), "47.5649 N");
-    EXPECT_EQ(LongitudeTextOf(settings->Values().Longitude), "52.7093 W");
+    EXPECT_EQ(LatitudeTextOf(settings->Values().Place.Latitude), "47.5649 N");
+    EXPECT_EQ(LongitudeTextOf(settings->Values().Place.Longitude), "52.7093 W");
     EXPECT_EQ(settingChanges, 1);
     EXPECT_EQ(zoneWindowRequests, 0);
 }
@@ -239,7 +239,7 @@ TEST_F(LocationWindowTest, CancelOnlyHidesAndStoresNothing) {
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(List()->count(), 5);
     EXPECT_EQ(Read(store, kLocationDesc, "unset"), "unset");
-    EXPECT_EQ(settings->Values().Zone.Fixed.Hours(), 3);  // the picked zone stays in force
+    EXPECT_EQ(settings->Values().Place.Zone.Fixed.Hours(), 3);  // the picked zone stays in force
 }
 
 TEST_F(LocationWindowTest, StationListPickAndOkAsksForTheTimeZone) {
@@ -263,7 +263,7 @@ TEST_F(LocationWindowTest, StationListPickAndOkAsksForTheTimeZone) {
     PressOk();
     EXPECT_TRUE(window.isNull());
     // A station without a zone on record leaves the zone as it was.
-    EXPECT_EQ(settings->Values().Zone, ZoneChoice{});
+    EXPECT_EQ(settings->Values().Place.Zone, ZoneChoice{});
     EXPECT_EQ(Read(store, kTimeZoneHrs, "unset"), "unset");
     EXPECT_EQ(Read(store, kLocationWxtide), "1");
     EXPECT_EQ(Read(store, kLatitude), "-33.85");
@@ -361,7 +361,7 @@ TEST_F(ZonedLocationTest, ATownBringsItsZoneAndOkStoresIt) {
     EXPECT_EQ(Text("ZoneNameTxt"), "Australia/Lord_Howe");
     EXPECT_EQ(Text("TimeZnTxt"), "gmt +10:30");
     // In force at once, with daylight saving off under the name, as a pick has always set it.
-    EXPECT_EQ(settings->Values().Zone, (ZoneChoice{"Australia/Lord_Howe", {630, false}}));
+    EXPECT_EQ(settings->Values().Place.Zone, (ZoneChoice{"Australia/Lord_Howe", {630, false}}));
     QTest::keyClick(window, Qt::Key_Return);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
@@ -391,7 +391,7 @@ TEST_F(ZonedLocationTest, AStationKeepsAZoneAndNamesItself) {
         EXPECT_EQ(Text("NameLabel"), std::string(c.name) + " ");
         EXPECT_EQ(Text("TideStationTxt"), c.tides);
         EXPECT_EQ(Text("ZoneNameTxt"), "Australia/Sydney");
-        EXPECT_EQ(settings->Values().Zone, (ZoneChoice{"Australia/Sydney", {630, false}})) << c.name;
+        EXPECT_EQ(settings->Values().Place.Zone, (ZoneChoice{"Australia/Sydney", {630, false}})) << c.name;
         PressOk();
         EXPECT_TRUE(window.isNull());
         EXPECT_EQ(Read(store, kTimeZoneName), "Australia/Sydney");

@@ -187,9 +187,9 @@ TEST_F(MainWindowTest, UnusableStoredSettingsFallBackAndTheStatusBarSaysWhich) {
         EXPECT_EQ(mainWindow->StatusText(5), "gmt+10:00");
         EXPECT_EQ(mainWindow->windowTitle(), "Corvane - Fishing");
         EXPECT_EQ(mainWindow->width(), reference->width()) << "a long hint must not widen the window";
-        EXPECT_EQ(storedSettings->Values().Latitude, plainSettings->Values().Latitude) << c.key.key;
-        EXPECT_EQ(storedSettings->Values().Longitude, plainSettings->Values().Longitude) << c.key.key;
-        EXPECT_EQ(storedSettings->Values().Zone, plainSettings->Values().Zone) << c.key.key;
+        EXPECT_EQ(storedSettings->Values().Place.Latitude, plainSettings->Values().Place.Latitude) << c.key.key;
+        EXPECT_EQ(storedSettings->Values().Place.Longitude, plainSettings->Values().Place.Longitude) << c.key.key;
+        EXPECT_EQ(storedSettings->Values().Place.Zone, plainSettings->Values().Place.Zone) << c.key.key;
         EXPECT_EQ(mainWindow->Prediction().Ratings, reference->Prediction().Ratings) << c.key.key;
     }
 }

@@ -99,11 +99,11 @@ TEST_F(PlaceWindowsTest, ExitClosesBothWindowsAndForgetsAnUnstoredApply) {
     TimeZoneWindow& zone = *places->TimeZone();
     zone.findChild<QScrollBar*>("ZoneHrScroll")->triggerAction(QAbstractSlider::SliderSingleStepAdd);  // down
     zone.findChild<QPushButton*>("ApplyCommand")->click();
-    ASSERT_EQ(main->Settings().Values().Zone.Fixed.Hours(), 9);
+    ASSERT_EQ(main->Settings().Values().Place.Zone.Fixed.Hours(), 9);
     main->ExitProgram();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(places->TimeZone(), nullptr);
     EXPECT_EQ(places->Location(), nullptr);
-    EXPECT_EQ(main->Settings().Values().Zone.Fixed.Hours(), 10);
+    EXPECT_EQ(main->Settings().Values().Place.Zone.Fixed.Hours(), 10);
     main.reset();
 }

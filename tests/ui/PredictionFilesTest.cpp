@@ -122,7 +122,7 @@ TEST_F(PredictionFilesTest, OpenSettingsAppliesEverythingAndClosesTheOtherWindow
     EXPECT_EQ(main->StatusText(3), "< >");
     EXPECT_EQ(main->StatusText(4), "N");
     EXPECT_EQ(main->StatusText(5), "gmtd-05:30");
-    EXPECT_EQ(main->Settings().Values().Zone.Fixed.Total(), std::chrono::minutes{-330 + 60});
+    EXPECT_EQ(main->Settings().Values().Place.Zone.Fixed.Total(), std::chrono::minutes{-330 + 60});
     EXPECT_EQ(settings::Read(store, settings::kReportHeading[0]), "Deer Log");
     EXPECT_EQ(settings::Read(store, settings::kCategoryColor[3]), " 8421504");
     const MonthRequest request = CalendarMonthRequest(settings->Values(), 2006, 3);

@@ -268,9 +268,9 @@ TEST_F(SolunarEffectWindowTest, TheSameDayAndPlaceDoNotRunTheProgramAgain) {
         ActivateAndWait();
         return Runs();
     };
-    EXPECT_EQ(runsAfter([&] { settings->Change([](UserSettings& s) { s.Zone.Fixed.DaylightSaving = true; }); }), 2);
-    EXPECT_EQ(runsAfter([&] { settings->Apply([](UserSettings& s) { s.Zone = FixedZone({9 * 60, false}); }); }), 3);
-    EXPECT_EQ(runsAfter([&] { settings->Change([](UserSettings& s) { s.LocationDesc = "Eden, Australia"; }); }), 4);
+    EXPECT_EQ(runsAfter([&] { settings->Change([](UserSettings& s) { s.Place.Zone.Fixed.DaylightSaving = true; }); }), 2);
+    EXPECT_EQ(runsAfter([&] { settings->Apply([](UserSettings& s) { s.Place.Zone = FixedZone({9 * 60, false}); }); }), 3);
+    EXPECT_EQ(runsAfter([&] { settings->Change([](UserSettings& s) { s.Place.Name = "Eden, Australia"; }); }), 4);
     EXPECT_EQ(runsAfter([&] { calendar->SelectDay(16); }), 5);
     EXPECT_EQ(runsAfter([] {}), 5);
 }
@@ -445,7 +445,7 @@ TEST_F(SolunarEffectWindowTest, AListedTownGetsTheTidesOfItsNearbyStation) {
     EXPECT_EQ(Text("TideStation"), "Sydney Fort Denison, New South Wales, 8 km");
     EXPECT_TRUE(Find("TideStation").isVisibleTo(effect));
 
-    settings->Change([](UserSettings& s) { s.LocationDesc = "Canberra, Australia"; });
+    settings->Change([](UserSettings& s) { s.Place.Name = "Canberra, Australia"; });
     const int runs = Runs();
     effect->Activate();
     EXPECT_FALSE(effect->IsTideRunning());

@@ -123,7 +123,7 @@ TEST_F(SolunarInfoWindowTest, PictureFollowsTheHemisphere) {
 
 TEST_F(SolunarInfoWindowTest, DaylightSavingChangedElsewhereShowsAtTheNextComputation) {
     Open();
-    settings->Change([](UserSettings& values) { values.Zone.Fixed.DaylightSaving = true; });
+    settings->Change([](UserSettings& values) { values.Place.Zone.Fixed.DaylightSaving = true; });
     window->ShowSunMoonInformation();
     EXPECT_EQ(Text("SunRiseTxt"), "06:54");
     EXPECT_EQ(Text("MoonRiseTxt"), "19:23");
@@ -167,10 +167,10 @@ TEST_F(SolunarInfoWindowTest, SolunarTimeWindowSetsTheTimeUntilItCloses) {
 TEST_F(SolunarInfoWindowTest, NowIsReadOnThePlacesClocks) {
     settings = std::make_unique<SettingsModel>(store);
     settings->Change([](UserSettings& values) {
-        values.Latitude = 47.6062;
-        values.Longitude = -122.3321;
+        values.Place.Latitude = 47.6062;
+        values.Place.Longitude = -122.3321;
         values.Hemisphere = Hemisphere::North;
-        values.Zone = {"America/Los_Angeles", {}};
+        values.Place.Zone = {"America/Los_Angeles", {}};
     });
     desktop.now = QDateTime(QDate(2026, 12, 13), QTime(18, 39, 0), QTimeZone::utc());
     Open(std::nullopt);
@@ -319,7 +319,7 @@ TEST_F(SunMoonInfoFromCalendar, AChangeOfZoneLeavesAHiddenWindowHiddenAndRefresh
     // A day of March 2006 whose moon age is not the same at 10 hours west.
     const auto ages = [&](int zoneHours) {
         UserSettings values = settings.Values();
-        values.Zone = FixedZone({zoneHours * 60, false});
+        values.Place.Zone = FixedZone({zoneHours * 60, false});
         return PredictMonth(mainWindow.Calendar().Table(), InitializePhaseGradientArray(),
                             CalendarMonthRequest(values, 2006, 3));
     };

@@ -17,7 +17,7 @@ using namespace corvane::ui;
 namespace {
 
 void ChangeLocation(SettingsModel& settings, const char* name) {
-    settings.Change([name](UserSettings& values) { values.LocationDesc = name; });
+    settings.Change([name](UserSettings& values) { values.Place.Name = name; });
 }
 
 // A folder in the settings file's place: the user hears of it as the

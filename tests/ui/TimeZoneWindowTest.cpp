@@ -154,10 +154,10 @@ TEST_F(TimeZoneWindowTest, ApplyPutsTheZoneInForceAndCancelUndoesIt) {
     Step("ZoneHrScroll", false);
     Button("BiasMinus")->click();
     Button("ApplyCommand")->click();
-    EXPECT_EQ(settings->Values().Zone.Fixed.Hours(), 9);
-    EXPECT_TRUE(settings->Values().Zone.Fixed.West());
-    EXPECT_EQ(DescribeTimeZone(settings->Values().Zone.Fixed).TimeZoneStatus, "gmt-09:00");
-    EXPECT_EQ(settings->Values().Zone.Fixed.Total(), std::chrono::minutes{-540});
+    EXPECT_EQ(settings->Values().Place.Zone.Fixed.Hours(), 9);
+    EXPECT_TRUE(settings->Values().Place.Zone.Fixed.West());
+    EXPECT_EQ(DescribeTimeZone(settings->Values().Place.Zone.Fixed).TimeZoneStatus, "gmt-09:00");
+    EXPECT_EQ(settings->Values().Place.Zone.Fixed.Total(), std::chrono::minutes{-540});
     EXPECT_FALSE(Button("ApplyCommand")->isEnabled());
     EXPECT_EQ(Redraws(), 1);
     EXPECT_EQ(settings::Read(store, settings::kTimeZoneHrs), "10");  // nothing stored
@@ -165,10 +165,10 @@ TEST_F(TimeZoneWindowTest, ApplyPutsTheZoneInForceAndCancelUndoesIt) {
     Button("CommandCancel")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
-    EXPECT_EQ(settings->Values().Zone.Fixed.Hours(), 10);
-    EXPECT_FALSE(settings->Values().Zone.Fixed.West());
-    EXPECT_EQ(DescribeTimeZone(settings->Values().Zone.Fixed).TimeZoneStatus, "gmt+10:00");
-    EXPECT_EQ(settings->Values().Zone.Fixed.Total(), std::chrono::minutes{600});
+    EXPECT_EQ(settings->Values().Place.Zone.Fixed.Hours(), 10);
+    EXPECT_FALSE(settings->Values().Place.Zone.Fixed.West());
+    EXPECT_EQ(DescribeTimeZone(settings->Values().Place.Zone.Fixed).TimeZoneStatus, "gmt+10:00");
+    EXPECT_EQ(settings->Values().Place.Zone.Fixed.Total(), std::chrono::minutes{600});
     EXPECT_EQ(Redraws(), 2);
 }
 
@@ -185,8 +185,8 @@ TEST_F(TimeZoneWindowTest, OkStoresTheZoneWithDaylightSaving) {
     EXPECT_EQ(Read(store, kTimeZoneMin), "1");
     EXPECT_EQ(Read(store, kTimeZoneSgn), "+");
     EXPECT_EQ(Read(store, kDayLightSaving), "1");
-    EXPECT_EQ(DescribeTimeZone(settings->Values().Zone.Fixed).TimeZoneStatus, "gmtd+10:01");
-    EXPECT_EQ(settings->Values().Zone.Fixed.Total(), std::chrono::minutes{601 + 60});
+    EXPECT_EQ(DescribeTimeZone(settings->Values().Place.Zone.Fixed).TimeZoneStatus, "gmtd+10:01");
+    EXPECT_EQ(settings->Values().Place.Zone.Fixed.Total(), std::chrono::minutes{601 + 60});
     EXPECT_NE(store.ReadSetting(kWindowPositions, "Zone Top"), "");
 }
 
@@ -194,13 +194,13 @@ TEST_F(TimeZoneWindowTest, ShowingAgainShowsTheStoredValues) {
     Open();
     Step("ZoneHrScroll", true);
     Button("ApplyCommand")->click();
-    EXPECT_EQ(settings->Values().Zone.Fixed.Hours(), 11);
+    EXPECT_EQ(settings->Values().Place.Zone.Fixed.Hours(), 11);
     window->hide();
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     QCoreApplication::processEvents();
     EXPECT_EQ(Text("ZoneHrs"), "10");
-    EXPECT_EQ(settings->Values().Zone.Fixed.Hours(), 10);
+    EXPECT_EQ(settings->Values().Place.Zone.Fixed.Hours(), 10);
     EXPECT_TRUE(Button("ApplyCommand")->isEnabled());
 }
 
@@ -269,7 +269,7 @@ TEST_F(ZoneChoiceTest, AnotherZoneIsFoundBySearchingAppliedAndStoredByEnter) {
     EXPECT_EQ(window->findChild<QListWidget*>("ZoneList")->item(0)->isHidden(), true);
 
     Button("ApplyCommand")->click();
-    EXPECT_EQ(settings->Values().Zone.Name, "Pacific/Apia");
+    EXPECT_EQ(settings->Values().Place.Zone.Name, "Pacific/Apia");
     EXPECT_EQ(Text("ZoneInForce"), "Pacific/Apia, +13:00");
     EXPECT_EQ(Redraws(), 1);
     EXPECT_EQ(settings::Read(store, settings::kTimeZoneName, "unset"), "unset");  // nothing stored
@@ -279,19 +279,19 @@ TEST_F(ZoneChoiceTest, AnotherZoneIsFoundBySearchingAppliedAndStoredByEnter) {
     EXPECT_TRUE(window.isNull());
     EXPECT_EQ(settings::Read(store, settings::kTimeZoneName), "Pacific/Apia");
     // The fixed offset under the name stays as it was.
-    EXPECT_EQ(settings->Values().Zone.Fixed, (UtcOffset{600, false}));
+    EXPECT_EQ(settings->Values().Place.Zone.Fixed, (UtcOffset{600, false}));
 }
 
 TEST_F(ZoneChoiceTest, EscapeAfterApplyGoesBackToThePlacesZone) {
     Open();
     Search("Kathmandu");
     Button("ApplyCommand")->click();
-    EXPECT_EQ(settings->Values().Zone.Name, "Asia/Kathmandu");
+    EXPECT_EQ(settings->Values().Place.Zone.Name, "Asia/Kathmandu");
     EXPECT_EQ(Redraws(), 1);
     QTest::keyClick(window, Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
-    EXPECT_EQ(settings->Values().Zone, ZoneChoice{});
+    EXPECT_EQ(settings->Values().Place.Zone, ZoneChoice{});
     EXPECT_EQ(Redraws(), 2);
 }
 
@@ -302,7 +302,7 @@ TEST_F(ZoneChoiceTest, FixedOffsetKeepsThePartsControlsAndOutputs) {
     EXPECT_TRUE(Choice("FixedOffset")->isChecked());
     EXPECT_EQ(Text("TimeZoneBiasDesc"), "[GMT + 11:00] ");
     Button("ApplyCommand")->click();
-    EXPECT_EQ(settings->Values().Zone, FixedZone({660, false}));
+    EXPECT_EQ(settings->Values().Place.Zone, FixedZone({660, false}));
     EXPECT_EQ(Text("ZoneInForce"), "Fixed offset, +11:00");
     Button("CommandOK")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -319,7 +319,7 @@ TEST_F(ZoneChoiceTest, FixedOffsetKeepsThePartsControlsAndOutputs) {
     Choice("PlaceZone")->click();
     EXPECT_TRUE(Button("ApplyCommand")->isEnabled());
     Button("CommandOK")->click();
-    EXPECT_EQ(settings->Values().Zone, (ZoneChoice{"Australia/Sydney", {660, false}}));
+    EXPECT_EQ(settings->Values().Place.Zone, (ZoneChoice{"Australia/Sydney", {660, false}}));
 }
 
 TEST_F(ZoneChoiceTest, APlaceTheListsDoNotKnowHasNoZoneToOffer) {

@@ -92,7 +92,7 @@ TEST_F(CalendarWindowTest, TheOtherWindowsComeInEachLanguage) {
         location->findChild<QLineEdit*>(QStringLiteral("LatitudeSetting"))->setText(QStringLiteral("54.3"));
         location->findChild<QLineEdit*>(QStringLiteral("LongitudeSetting"))->setText(QStringLiteral("10.1"));
         location->findChild<QPushButton*>(QStringLiteral("OKCommand"))->click();
-        EXPECT_DOUBLE_EQ(model->Values().Longitude, 10.1) << c.code;
+        EXPECT_DOUBLE_EQ(model->Values().Place.Longitude, 10.1) << c.code;
         delete location.data();
 
         const SetupGuideWindow guide(*model, desktop, folder, false);

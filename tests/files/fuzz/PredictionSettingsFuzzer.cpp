@@ -26,9 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SettingsModel settings(store);
     files::ApplyPredictionSettings(*parsed, settings);
     const UserSettings& applied = settings.Values();
-    if (std::chrono::abs(applied.Zone.Fixed.Total()) > std::chrono::hours{15} || std::fabs(applied.Latitude) > 90) std::abort();
+    if (std::chrono::abs(applied.Place.Zone.Fixed.Total()) > std::chrono::hours{15} || std::fabs(applied.Place.Latitude) > 90) std::abort();
     // A seventh line names a zone the database knows, and the settings keep it.
-    if (applied.Zone.Name != parsed->ZoneName || (applied.Zone.IsNamed() && !ZoneNamed(applied.Zone.Name))) std::abort();
+    if (applied.Place.Zone.Name != parsed->ZoneName || (applied.Place.Zone.IsNamed() && !ZoneNamed(applied.Place.Zone.Name))) std::abort();
 
     const auto again = files::ParsePredictionSettings(files::FormatPredictionSettings(*parsed));
     if (!again || again->LocationAbbrev.size() > parsed->LocationAbbrev.size() ||

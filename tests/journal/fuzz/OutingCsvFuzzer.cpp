@@ -11,12 +11,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace corvane::journal;
+    using corvane::Site;
     const OutingCsv read = ParseOutingCsv(std::string_view(reinterpret_cast<const char*>(data), size));
     if (read.Problems.size() > kMaxCsvProblems) std::abort();
     // Its clock as the zone column writes a named zone back.
-    const JournalPlace fallback{"Here", 1, 2, {"Australia/Sydney", {}}};
+    const Site fallback{"Here", 1, 2, {"Australia/Sydney", {}}};
     const PlacedOutings placed = PlaceOutings(
-        read.Outings, [](std::string_view) { return std::optional<JournalPlace>(); }, fallback);
+        read.Outings, [](std::string_view) { return std::optional<Site>(); }, fallback);
     for (const Outing& outing : placed.Outings) {
         if (!CheckOuting(outing)) std::abort();
     }
@@ -25,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const OutingCsv again = ParseOutingCsv(text.str());
     if (!again.Problems.empty() || again.Outings.size() != placed.Outings.size()) std::abort();
     const PlacedOutings replaced = PlaceOutings(
-        again.Outings, [](std::string_view) { return std::optional<JournalPlace>(); }, fallback);
+        again.Outings, [](std::string_view) { return std::optional<Site>(); }, fallback);
     for (std::size_t i = 0; i < placed.Outings.size(); ++i) {
         if (!replaced.Outings[i].SameLogAs(placed.Outings[i])) std::abort();
     }
