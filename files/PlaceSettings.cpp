@@ -13,15 +13,18 @@ ZoneChoice PickedZone(const PlaceEntry& entry, const std::string& zoneName, cons
     return zone;
 }
 
+Site SiteOf(const NamedPlace& found, const ZoneChoice& current) {
+    const PlaceEntry& entry = found.place;
+    return {entry.name, StoredDegrees(entry.latitude), StoredDegrees(entry.longitude),
+            PickedZone(entry, found.zoneName, current)};
+}
+
 void TakeNamedPlace(const NamedPlace& found, UserSettings& settings) {
     const PlaceEntry& entry = found.place;
-    settings.Place.Name = entry.name;
+    settings.Place = SiteOf(found, settings.Place.Zone);
     settings.LocationAbbrev = ShortLocationName(entry.name);
     settings.WxtideLocations = entry.kind != PlaceKind::Town;
-    settings.Place.Latitude = StoredDegrees(entry.latitude);
-    settings.Place.Longitude = StoredDegrees(entry.longitude);
     settings.Hemisphere = entry.latitude > 0 ? Hemisphere::North : Hemisphere::South;
-    settings.Place.Zone = PickedZone(entry, found.zoneName, settings.Place.Zone);
 }
 
 }  // namespace corvane::files

@@ -14,6 +14,11 @@ namespace corvane::files {
 // town's) and otherwise leaves `current` alone.
 ZoneChoice PickedZone(const PlaceEntry& entry, const std::string& zoneName, const ZoneChoice& current);
 
+// The place `found` names: its name, its position as the Location window
+// stores it (the list's degrees, not the float's every digit) and the clock
+// PickedZone gives it over `current`.
+Site SiteOf(const NamedPlace& found, const ZoneChoice& current);
+
 // Everything picking `found` and pressing OK stores: its full name and short
 // name, the list it came from, its position as the list gives it, the
 // hemisphere of its latitude (the equator counts as south) and its zone. Its
