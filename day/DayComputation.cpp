@@ -40,7 +40,7 @@ solunar::DayRequest DayRequestOf(const DaySettings& settings, const LocalDate& d
     const UserSettings& user = settings.Settings;
     solunar::DayRequest request;
     request.Date = date;
-    request.Place = astro::Place{user.Latitude, user.Longitude, ZoneInForce(user.Zone).OffsetOn(date)};
+    request.Where = astro::Observer{user.Latitude, user.Longitude};
     request.Hemisphere = user.Hemisphere;
     request.Time = {settings.Hour, settings.Minute, settings.Second};
     // The moon age and phases as the calendar the day is picked from shows them.
