@@ -96,7 +96,7 @@ QuadRoots QuadInterpolate(double yMinus, double y0, double yPlus) {
 
 HorizonCrossings HorizonCrossingSearch(const Observer& observer, const UtTime& start, HorizonObject object,
                                        double threshold) {
-    const double mjd0 = ModifiedJulianDay(start.Date) + start.Hours / 24;
+    const double mjd0 = ModifiedJulianDay(start.Date) + HoursOf(start) / 24;
     const double sinPhi = std::sin(observer.LatitudeDeg * kRiseSetDegree);
     const double cosPhi = std::cos(observer.LatitudeDeg * kRiseSetDegree);
     auto sample = [&](double hour) {

@@ -84,7 +84,7 @@ SunPositionResult SunPosition(const Observer& observer, const UtTime& at) {
     const double delta = SunDeclination(t);
     const double eot = EquationOfTime(t);
 
-    double solarMinutes = at.Hours * 60 + (eot + 4 * observer.LongitudeDeg);
+    double solarMinutes = HoursOf(at) * 60 + (eot + 4 * observer.LongitudeDeg);
     while (solarMinutes > 1440) solarMinutes -= 1440;
     double hourAngle = solarMinutes / 4 - 180;
     // Hours far below 0 (an instant counted from a later date) need more than one turn.

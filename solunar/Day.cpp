@@ -88,7 +88,7 @@ double OffsetHours(UtcOffset offset) { return offset.ZoneHours() + (offset.Dayli
 
 // The instant a clock reading on `date` stands for.
 astro::UtTime InstantOfClock(const LocalDate& date, const ClockTime& t, UtcOffset offset) {
-    return {date, t.Hour + (t.Minute - 60 * OffsetHours(offset)) / 60 + t.Second / 3600.0};
+    return {date, static_cast<double>(t.Hour), t.Minute - 60 * OffsetHours(offset), static_cast<double>(t.Second)};
 }
 
 // The sun's transit on the clocks, in hours after the date's midnight, not wrapped into the day.
