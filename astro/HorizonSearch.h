@@ -1,9 +1,10 @@
 #pragma once
 
 // The times at which the sun or the moon crosses a given altitude during the
-// 24 hours from a given instant. Montenbruck and Pfleger, Astronomy on the Personal Computer: the
-// sunrise and moonrise procedure with its low-precision sun and moon series
-// and its quadratic interpolation over hourly samples.
+// 24 hours from a given instant. Montenbruck and Pfleger, Astronomy on the
+// Personal Computer: the sunrise and moonrise procedure with its
+// low-precision sun and moon series and its quadratic interpolation over
+// hourly samples.
 
 #include "astro/Observer.h"
 #include "astro/UtTime.h"

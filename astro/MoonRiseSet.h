@@ -1,7 +1,7 @@
 #pragma once
 
-// Moonrise and moonset in the 24 hours from an instant, from the horizon crossing search
-// (Montenbruck and Pfleger; see HorizonSearch.h).
+// Moonrise and moonset in the 24 hours from an instant, from the horizon
+// crossing search (Montenbruck and Pfleger; see HorizonSearch.h).
 
 #include "astro/Observer.h"
 #include "astro/UtTime.h"

@@ -27,7 +27,7 @@ enum class SkyEventKind {
 
 struct SkyEvent {
     SkyEventKind Kind = SkyEventKind::None;
-    int Minute = 0;  // after the day's first instant, as shown, 0..1440; 0 unless Kind is At
+    int Minute = 0;  // of the day as shown, 0..1440 (a search's: after its start); 0 unless Kind is At
 
     static constexpr SkyEvent AtMinute(int minuteOfDay) { return {SkyEventKind::At, minuteOfDay}; }
     static constexpr SkyEvent Always(bool above) {

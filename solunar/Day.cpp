@@ -86,7 +86,8 @@ MoonSearch SearchMoonDay(const astro::Observer& observer, const astro::UtTime& s
 // The hours the clocks are ahead of UT.
 double OffsetHours(UtcOffset offset) { return offset.ZoneHours() + (offset.DaylightSaving ? 1 : 0); }
 
-// The instant a clock reading on `date` stands for.
+// The instant a clock reading on `date` stands for. The offset goes into the
+// minutes, where the position formulas have always taken it: to the bit.
 astro::UtTime InstantOfClock(const LocalDate& date, const ClockTime& t, UtcOffset offset) {
     return {date, static_cast<double>(t.Hour), t.Minute - 60 * OffsetHours(offset), static_cast<double>(t.Second)};
 }
@@ -99,6 +100,7 @@ double ClockHoursOfNoon(double utMinutes, UtcOffset offset) {
 
 }  // namespace
 
+// In hours: the searches' hourly grid starts at the very same instant as it always has.
 astro::UtTime DayStartOf(const LocalDate& date, UtcOffset offset) { return {date, -OffsetHours(offset)}; }
 
 SkyPositions PositionsAt(const DayRequest& r, UtcOffset offset) {
