@@ -94,13 +94,13 @@ QuadRoots QuadInterpolate(double yMinus, double y0, double yPlus) {
     return q;
 }
 
-HorizonCrossings HorizonCrossingSearch(const Place& place, LocalDate date, HorizonObject object,
+HorizonCrossings HorizonCrossingSearch(const Observer& observer, const UtTime& start, HorizonObject object,
                                        double threshold) {
-    const double mjd0 = ModifiedJulianDay(date) - (place.ZoneHours() + place.DayLightSaving()) / 24;
-    const double sinPhi = std::sin(place.LatitudeDeg * kRiseSetDegree);
-    const double cosPhi = std::cos(place.LatitudeDeg * kRiseSetDegree);
+    const double mjd0 = ModifiedJulianDay(start.Date) + HoursOf(start) / 24;
+    const double sinPhi = std::sin(observer.LatitudeDeg * kRiseSetDegree);
+    const double cosPhi = std::cos(observer.LatitudeDeg * kRiseSetDegree);
     auto sample = [&](double hour) {
-        return SinAltitude(place.LongitudeDeg, cosPhi, sinPhi, mjd0, hour, object) - threshold;
+        return SinAltitude(observer.LongitudeDeg, cosPhi, sinPhi, mjd0, hour, object) - threshold;
     };
 
     HorizonCrossings found;

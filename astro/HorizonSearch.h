@@ -1,11 +1,13 @@
 #pragma once
 
-// The times at which the sun or the moon crosses a given altitude during one
-// local day. Montenbruck and Pfleger, Astronomy on the Personal Computer: the
-// sunrise and moonrise procedure with its low-precision sun and moon series
-// and its quadratic interpolation over hourly samples.
+// The times at which the sun or the moon crosses a given altitude during the
+// 24 hours from a given instant. Montenbruck and Pfleger, Astronomy on the
+// Personal Computer: the sunrise and moonrise procedure with its
+// low-precision sun and moon series and its quadratic interpolation over
+// hourly samples.
 
-#include "astro/Place.h"
+#include "astro/Observer.h"
+#include "astro/UtTime.h"
 
 namespace corvane::astro {
 
@@ -19,7 +21,7 @@ EquatorialPosition MiniMoon(double julianCenturies);
 
 enum class HorizonObject { Moon = 1, Sun = 2 };
 
-// Sine of the geocentric altitude at mjd0 + hour / 24, the place's latitude
+// Sine of the geocentric altitude at mjd0 + hour / 24, the observer's latitude
 // given by its cosine and sine, which a search computes once.
 double SinAltitude(double longitudeDeg, double cosLatitude, double sinLatitude, double mjd0, double hour,
                    HorizonObject object);
@@ -39,13 +41,14 @@ QuadRoots QuadInterpolate(double yMinus, double y0, double yPlus);
 struct HorizonCrossings {
     bool RiseFound = false;
     bool SetFound = false;
-    double RiseHours = 0;  // after local midnight, 0..24; meaningful only when found
+    double RiseHours = 0;  // after the search's start, 0..24; meaningful only when found
     double SetHours = 0;
-    bool AboveAtStart = false;  // above the threshold at local midnight
+    bool AboveAtStart = false;  // above the threshold at the start
 };
 
-// threshold: the sine of the threshold altitude.
-HorizonCrossings HorizonCrossingSearch(const Place& place, LocalDate date, HorizonObject object,
+// The search's hourly samples are taken from `start` on (a day's window is
+// its first instant in UT). threshold: the sine of the threshold altitude.
+HorizonCrossings HorizonCrossingSearch(const Observer& observer, const UtTime& start, HorizonObject object,
                                        double threshold);
 
 }  // namespace corvane::astro

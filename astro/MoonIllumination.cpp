@@ -16,9 +16,8 @@ constexpr double kMoonKm = 385000;
 
 }  // namespace
 
-double MoonIlluminatedFraction(const Place& place, LocalDate date, double hour, double minute, double second) {
-    const double toUniversal = -static_cast<double>(place.Zone.Total().count());
-    const double jd = JulianDayOfLocalTime(date, hour, minute, second, toUniversal);
+double MoonIlluminatedFraction(const UtTime& at) {
+    const double jd = JulianDayOf(at);
     const MoonEcliptic moon = MoonEclipticPosition(jd);
     // The moon's elongation from the sun (48.2), then the sun-moon-earth angle (48.3).
     const double elongation =

@@ -15,9 +15,6 @@ namespace {
 
 double SinOf(double deg) { return SinDeg(Normalize360(deg)); }
 
-// The minutes to add to the place's clock to reach UT.
-double MinutesToUniversal(const Place& place) { return -60 * (place.DayLightSaving() + place.ZoneHours()); }
-
 struct FundamentalArguments {
     double LPrime, D, M, MPrime, F, A1, A2, A3, E;
 };
@@ -100,8 +97,8 @@ MoonEcliptic MoonEclipticPosition(double jd) {
     return {Normalize360(a.LPrime + sigmaL / 1000000), beta};
 }
 
-MoonHorizontal MoonPosition(const Place& place, LocalDate date, double hour, double minute, double second) {
-    const double jd = JulianDayOfLocalTime(date, hour, minute, second, MinutesToUniversal(place));
+MoonHorizontal MoonPosition(const Observer& observer, const UtTime& at) {
+    const double jd = JulianDayOf(at);
     const MoonEcliptic ecliptic = MoonEclipticPosition(jd);
     const double lambda = ecliptic.LongitudeDeg;
     const double beta = ecliptic.LatitudeDeg;
@@ -114,16 +111,15 @@ MoonHorizontal MoonPosition(const Place& place, LocalDate date, double hour, dou
         Normalize360(ArcSinDeg(SinDeg(beta) * cosEpsilon + CosDeg(beta) * sinEpsilon * sinLambda));
     if (delta > 180) delta -= 360;
 
-    return MoonHorizontalCoordinates(place, date, hour, minute, second, alpha, delta);
+    return MoonHorizontalCoordinates(observer, at, alpha, delta);
 }
 
-MoonHorizontal MoonHorizontalCoordinates(const Place& place, LocalDate date, double hour, double minute,
-                                         double second, double rightAscensionHours, double declinationDeg) {
-    const double theta =
-        LocalSiderealTime(place.LongitudeDeg, date, hour, minute, second, MinutesToUniversal(place));
+MoonHorizontal MoonHorizontalCoordinates(const Observer& observer, const UtTime& at, double rightAscensionHours,
+                                         double declinationDeg) {
+    const double theta = LocalSiderealTime(observer.LongitudeDeg, at);
     const double h = 15 * (theta - rightAscensionHours);
     const double delta = declinationDeg;
-    const double phi = place.LatitudeDeg;
+    const double phi = observer.LatitudeDeg;
     const double cosH = CosDeg(h), cosDelta = CosDeg(delta), sinDelta = SinDeg(delta);
     const double sinPhi = SinDeg(phi), cosPhi = CosDeg(phi);
     const double x = cosH * cosDelta * sinPhi - sinDelta * cosPhi;

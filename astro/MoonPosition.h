@@ -1,13 +1,14 @@
 #pragma once
 
-// The moon's altitude and azimuth from a place at a local clock time. The
+// The moon's altitude and azimuth from an observer at an instant in UT. The
 // ecliptic longitude and latitude follow Meeus, Astronomical Algorithms,
 // chapter 47 (full tables and additive terms); from there the routine turns
 // them into equatorial coordinates with a linear obliquity and no nutation,
 // and into horizontal ones with the local sidereal time. Geocentric: no
 // parallax, no refraction.
 
-#include "astro/Place.h"
+#include "astro/Observer.h"
+#include "astro/UtTime.h"
 
 namespace corvane::astro {
 
@@ -25,11 +26,10 @@ struct MoonHorizontal {
     double MoonHourAngleDeg = 0; // 0 <= H < 360 westward from the upper meridian
 };
 
-// The clock time may be fractional or out of range (24:00:00 is the next midnight).
-MoonHorizontal MoonPosition(const Place& place, LocalDate date, double hour, double minute, double second);
+MoonHorizontal MoonPosition(const Observer& observer, const UtTime& at);
 
-// The last step of MoonPosition: equatorial coordinates seen from the place at its clock time.
-MoonHorizontal MoonHorizontalCoordinates(const Place& place, LocalDate date, double hour, double minute,
-                                         double second, double rightAscensionHours, double declinationDeg);
+// The last step of MoonPosition: equatorial coordinates seen from the observer at the instant.
+MoonHorizontal MoonHorizontalCoordinates(const Observer& observer, const UtTime& at, double rightAscensionHours,
+                                         double declinationDeg);
 
 }  // namespace corvane::astro

@@ -21,10 +21,10 @@ SkyEvent MoonTime(double hours) {
 
 }  // namespace
 
-MoonRiseSetEvents MoonRiseSet(const Place& place, LocalDate date) {
+MoonRiseSetEvents MoonRiseSet(const Observer& observer, const UtTime& start) {
     // The moon's centre 8 minutes of arc above the horizon.
     const double threshold = std::sin((8.0 / 60) * kRiseSetDegree);
-    const HorizonCrossings found = HorizonCrossingSearch(place, date, HorizonObject::Moon, threshold);
+    const HorizonCrossings found = HorizonCrossingSearch(observer, start, HorizonObject::Moon, threshold);
     if (!found.RiseFound && !found.SetFound) {
         const SkyEvent always = SkyEvent::Always(found.AboveAtStart);
         return {always, always};

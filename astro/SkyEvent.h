@@ -1,6 +1,6 @@
 #pragma once
 
-// What a rise, set or crossing search found on a local day, as a value: the
+// What a rise, set or crossing search found in a day, as a value: the
 // windows' texts are made from it (TimeText.h) and never read back.
 
 namespace corvane::astro {
@@ -27,7 +27,7 @@ enum class SkyEventKind {
 
 struct SkyEvent {
     SkyEventKind Kind = SkyEventKind::None;
-    int Minute = 0;  // minute of the local day as shown, 0..1440; 0 unless Kind is At
+    int Minute = 0;  // of the day as shown, 0..1440 (a search's: after its start); 0 unless Kind is At
 
     static constexpr SkyEvent AtMinute(int minuteOfDay) { return {SkyEventKind::At, minuteOfDay}; }
     static constexpr SkyEvent Always(bool above) {

@@ -78,19 +78,17 @@ double Refraction(double elevation) {
 
 }  // namespace
 
-SunPositionResult SunPosition(const Place& place, LocalDate date, double hour, double minute, double second) {
-    const double phi = std::clamp(place.LatitudeDeg, -89.8, 89.8);
-    const double standardHour = hour - place.DayLightSaving();
-    const double ut = standardHour + minute / 60 + second / 3600 - place.ZoneHours();
-    const double t = JulianCentury(JulianDay(date) + ut / 24);
+SunPositionResult SunPosition(const Observer& observer, const UtTime& at) {
+    const double phi = std::clamp(observer.LatitudeDeg, -89.8, 89.8);
+    const double t = JulianCentury(JulianDayOf(at));
     const double delta = SunDeclination(t);
     const double eot = EquationOfTime(t);
 
-    double solarMinutes =
-        standardHour * 60 + minute + second / 60 + (eot + 4 * place.LongitudeDeg - 60 * place.ZoneHours());
+    double solarMinutes = HoursOf(at) * 60 + (eot + 4 * observer.LongitudeDeg);
     while (solarMinutes > 1440) solarMinutes -= 1440;
     double hourAngle = solarMinutes / 4 - 180;
-    if (hourAngle < -180) hourAngle += 360;
+    // Hours far below 0 (an instant counted from a later date) need more than one turn.
+    while (hourAngle < -180) hourAngle += 360;
 
     const double cosZenith =
         std::clamp(SinD(phi) * SinD(delta) + CosD(phi) * CosD(delta) * CosD(hourAngle), -1.0, 1.0);
@@ -110,25 +108,19 @@ SunPositionResult SunPosition(const Place& place, LocalDate date, double hour, d
     return {azimuth, 90 - (zenith - Refraction(90 - zenith))};
 }
 
-double SunAzimuth(const Place& place, LocalDate date, double hour, double minute, double second) {
-    return SunPosition(place, date, hour, minute, second).AzimuthDeg;
-}
+double SunAzimuth(const Observer& observer, const UtTime& at) { return SunPosition(observer, at).AzimuthDeg; }
 
-double SunElevation(const Place& place, LocalDate date, double hour, double minute, double second) {
-    return SunPosition(place, date, hour, minute, second).ElevationDeg;
-}
+double SunElevation(const Observer& observer, const UtTime& at) { return SunPosition(observer, at).ElevationDeg; }
 
 double SunApparentLongitudeDeg(double jd) { return SunApparentLongitude(JulianCentury(jd)); }
 
-double SolarNoonHours(const Place& place, LocalDate date) {
+double SolarNoonMinutes(const Observer& observer, LocalDate date) {
     const double t0 = JulianCentury(JulianDay(date));
-    const double tn = JulianCentury(JulianDayFromCentury(t0) + 0.5 - place.LongitudeDeg / 360);
-    const double utMinutes = 720 - 4 * place.LongitudeDeg - EquationOfTime(tn);
-    const double localMinutes = utMinutes + 60 * place.ZoneHours() + 60 * place.DayLightSaving();
-    return localMinutes / 1440 * 24;
+    const double tn = JulianCentury(JulianDayFromCentury(t0) + 0.5 - observer.LongitudeDeg / 360);
+    return 720 - 4 * observer.LongitudeDeg - EquationOfTime(tn);
 }
 
-SunRiseSetEvents SunRiseSetTimes(const Place& place, LocalDate date) {
+SunRiseSetEvents SunRiseSetTimes(const Observer& observer, const UtTime& start) {
     struct Row {
         double altitudeDeg;
         SkyEvent SunRiseSetEvents::*rise;
@@ -143,7 +135,7 @@ SunRiseSetEvents SunRiseSetTimes(const Place& place, LocalDate date) {
     SunRiseSetEvents events;
     for (const Row& row : kRows) {
         const HorizonCrossings found =
-            HorizonCrossingSearch(place, date, HorizonObject::Sun, std::sin(row.altitudeDeg * kRiseSetDegree));
+            HorizonCrossingSearch(observer, start, HorizonObject::Sun, std::sin(row.altitudeDeg * kRiseSetDegree));
         if (found.RiseFound || found.SetFound) {
             events.*row.rise = found.RiseFound ? ShownAt(found.RiseHours) : SkyEvent{};
             events.*row.set = found.SetFound ? ShownAt(found.SetHours) : SkyEvent{};

@@ -1,12 +1,13 @@
 #pragma once
 
-// The sun for a place, a local day and a clock time: position and solar noon
+// The sun for an observer and an instant in UT: position and solar noon
 // from the low-precision solar formulas of the NOAA Solar Calculator (after
 // Meeus, Astronomical Algorithms); rise, set and twilight from the horizon
 // crossing search (HorizonSearch.h). The two methods are independent.
 
-#include "astro/Place.h"
+#include "astro/Observer.h"
 #include "astro/SkyEvent.h"
+#include "astro/UtTime.h"
 
 namespace corvane::astro {
 
@@ -15,18 +16,20 @@ struct SunPositionResult {
     double ElevationDeg = 0;  // refracted, negative below the horizon
 };
 
-SunPositionResult SunPosition(const Place& place, LocalDate date, double hour, double minute, double second);
-double SunAzimuth(const Place& place, LocalDate date, double hour, double minute, double second);
-double SunElevation(const Place& place, LocalDate date, double hour, double minute, double second);
+SunPositionResult SunPosition(const Observer& observer, const UtTime& at);
+double SunAzimuth(const Observer& observer, const UtTime& at);
+double SunElevation(const Observer& observer, const UtTime& at);
 
 // The sun's apparent ecliptic longitude in degrees at a Julian day (UT).
 double SunApparentLongitudeDeg(double jd);
 
-// Local time of the transit in hours, not wrapped into 0..24.
-double SolarNoonHours(const Place& place, LocalDate date);
+// The transit nearest the mean noon of `date` at the observer's longitude, in
+// minutes of UT after the date's 0h UT, not wrapped into the day.
+double SolarNoonMinutes(const Observer& observer, LocalDate date);
 
-// The crossings of the horizon and of the three twilight depths; None when
-// this crossing does not happen while the other one does.
+// The crossings of the horizon and of the three twilight depths in the 24
+// hours from `start`, in minutes after it; None when this crossing does not
+// happen while the other one does.
 struct SunRiseSetEvents {
     SkyEvent SunRise, SunSet;
     SkyEvent CivilRise, CivilSet;
@@ -34,6 +37,6 @@ struct SunRiseSetEvents {
     SkyEvent AstroRise, AstroSet;
 };
 
-SunRiseSetEvents SunRiseSetTimes(const Place& place, LocalDate date);
+SunRiseSetEvents SunRiseSetTimes(const Observer& observer, const UtTime& start);
 
 }  // namespace corvane::astro

@@ -68,9 +68,7 @@ double JulianDay(LocalDate date) {
     return FloorValue(365.25 * (y + 4716)) + FloorValue(30.6001 * (m + 1)) + date.Day + b - 1524.5;
 }
 
-double JulianDayOfLocalTime(LocalDate date, double hour, double minute, double second, double offsetMinutes) {
-    return JulianDay(date) + (hour + (minute + offsetMinutes) / 60 + second / 3600) / 24;
-}
+double JulianDayOf(const UtTime& at) { return JulianDay(at.Date) + HoursOf(at) / 24; }
 
 double JulianCentury(double jd) { return (jd - 2451545.0) / 36525.0; }
 double JulianDayFromCentury(double t) { return t * 36525.0 + 2451545.0; }
@@ -92,10 +90,9 @@ double SiderealTimeAt0h(LocalDate date) {
     return Normalize360(theta0) / 15;
 }
 
-double LocalSiderealTime(double longitudeDeg, LocalDate date, double hour, double minute, double second,
-                         double offsetMinutes) {
-    const double ut = hour + (minute + offsetMinutes + second / 60) / 60;
-    double s = SiderealTimeAt0h(date) + 1.00273790935 * ut + longitudeDeg / 15;
+double LocalSiderealTime(double longitudeDeg, const UtTime& at) {
+    const double ut = at.Hour + (at.Minute + at.Second / 60) / 60;
+    double s = SiderealTimeAt0h(at.Date) + 1.00273790935 * ut + longitudeDeg / 15;
     while (s < 0) s += 24;
     while (s > 24) s -= 24;
     return s;

@@ -4,6 +4,7 @@
 // moon routines. Sources: Meeus, Astronomical Algorithms (formulas 7.1, 12.3,
 // 12.4); Montenbruck and Pfleger, Astronomy on the Personal Computer (MJD).
 
+#include "astro/UtTime.h"
 #include "base/CivilTime.h"
 
 namespace corvane::astro {
@@ -37,7 +38,7 @@ double Atan2Deg(double y, double x);
 
 // The one Julian-day formula (Meeus 7.1); every other day count derives from it.
 double JulianDay(LocalDate date);  // 0h UT, Gregorian
-double JulianDayOfLocalTime(LocalDate date, double hour, double minute, double second, double offsetMinutes);
+double JulianDayOf(const UtTime& at);
 double JulianCentury(double jd);
 double JulianDayFromCentury(double t);
 double ModifiedJulianDay(LocalDate date);
@@ -47,7 +48,6 @@ double LocalMeanSiderealTime(double longitudeDeg, double mjd);
 // Hours in [0, 24) (the moon position family).
 double SiderealTimeAt0h(LocalDate date);
 // Hours in [0, 24]; exactly 24 stays 24.
-double LocalSiderealTime(double longitudeDeg, LocalDate date, double hour, double minute, double second,
-                         double offsetMinutes);
+double LocalSiderealTime(double longitudeDeg, const UtTime& at);
 
 }  // namespace corvane::astro

@@ -39,7 +39,7 @@ solunar::DayRequest DayRequestOf(const DaySettings& settings, const LocalDate& d
     const UserSettings& user = settings.Settings;
     solunar::DayRequest request;
     request.Date = date;
-    request.Place = astro::Place{user.Place.Latitude, user.Place.Longitude, ZoneInForce(user.Place.Zone).OffsetOn(date)};
+    request.Where = astro::Observer{user.Place.Latitude, user.Place.Longitude};
     request.Hemisphere = user.Hemisphere;
     request.Time = {settings.Hour, settings.Minute, settings.Second};
     // The moon age and phases as the calendar the day is picked from shows them.

@@ -67,10 +67,10 @@ public:
         // offset in force on the date, and on a day the clocks change in real
         // time, each end on the clocks of its own instant, as `day` shows them.
         const ZoneFacts& facts = ZoneFactsOn(date, zone);
-        const astro::Place where{place.Latitude, place.Longitude, facts.Offset};
-        const solunar::SolunarPeriods periods = facts.ClocksChange
-                                                    ? solunar::PeriodsInZone(date, where, zone, lengths_)
-                                                    : solunar::PlaceSolunarPeriods(CentresOf(date, where), lengths_);
+        const astro::Observer where{place.Latitude, place.Longitude};
+        const solunar::SolunarPeriods periods =
+            facts.ClocksChange ? solunar::PeriodsInZone(date, where, zone, lengths_)
+                               : solunar::PlaceSolunarPeriods(CentresOf(date, where, facts.Offset), lengths_);
         AddPeriod(periods.Major1, context.Major);
         AddPeriod(periods.Major2, context.Major);
         AddPeriod(periods.Minor1, context.Minor);
@@ -80,10 +80,10 @@ public:
 
 private:
     // The moon's searches of the day at the place, from the cache or made and kept there.
-    solunar::PeriodCentres CentresOf(const LocalDate& date, const astro::Place& where) {
-        const CentreDay day{date, where.LatitudeDeg, where.LongitudeDeg, where.Zone};
+    solunar::PeriodCentres CentresOf(const LocalDate& date, const astro::Observer& where, UtcOffset offset) {
+        const CentreDay day{date, where.LatitudeDeg, where.LongitudeDeg, offset};
         if (std::optional<solunar::PeriodCentres> kept = centres_.Find(day)) return *kept;
-        const solunar::PeriodCentres found = solunar::ComputePeriodCentres(date, where);
+        const solunar::PeriodCentres found = solunar::ComputePeriodCentres(date, where, offset);
         centres_.Add(day, found);
         return found;
     }
@@ -163,7 +163,7 @@ void SearchMissingDays(std::span<const Outing> outings, PeriodCentreCache& centr
     const auto search = [&] {
         for (std::size_t i = next++; i < missing.size(); i = next++) {
             const CentreDay& day = missing[i];
-            found[i] = solunar::ComputePeriodCentres(day.Date, {day.Latitude, day.Longitude, day.Offset});
+            found[i] = solunar::ComputePeriodCentres(day.Date, {day.Latitude, day.Longitude}, day.Offset);
         }
     };
     {

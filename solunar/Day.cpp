@@ -70,12 +70,12 @@ struct MoonSearch {
     PeriodCentres Centres;
 };
 
-MoonSearch SearchMoonDay(const LocalDate& d, const astro::Place& place) {
+MoonSearch SearchMoonDay(const astro::Observer& observer, const astro::UtTime& start) {
     MoonSearch day;
-    const astro::MoonRiseSetEvents moon = astro::MoonRiseSet(place, d);
+    const astro::MoonRiseSetEvents moon = astro::MoonRiseSet(observer, start);
     day.Moon.Rise = moon.MoonRise;
     day.Moon.Set = moon.MoonSet;
-    const std::vector<astro::MeridianCrossing> crossings = astro::MoonMeridianCrossings(place, d);
+    const std::vector<astro::MeridianCrossing> crossings = astro::MoonMeridianCrossings(observer, start);
     const auto upper = std::find_if(crossings.begin(), crossings.end(),
                                     [](const astro::MeridianCrossing& c) { return c.Upper; });
     if (upper != crossings.end()) day.Moon.Transit = astro::SkyEvent::AtMinute(upper->Minute);
@@ -83,30 +83,46 @@ MoonSearch SearchMoonDay(const LocalDate& d, const astro::Place& place) {
     return day;
 }
 
-}  // namespace
+// The hours the clocks are ahead of UT.
+double OffsetHours(UtcOffset offset) { return offset.ZoneHours() + (offset.DaylightSaving ? 1 : 0); }
 
-SkyPositions PositionsAt(const DayRequest& r) {
-    const LocalDate& d = r.Date;
-    const ClockTime& t = r.Time;
-    const astro::SunPositionResult sun =
-        astro::SunPosition(r.Place, d, t.Hour, t.Minute, t.Second);
-    const astro::MoonHorizontal moon =
-        astro::MoonPosition(r.Place, d, t.Hour, t.Minute, t.Second);
-    return {t, sun.ElevationDeg, sun.AzimuthDeg, moon.MoonAltitudeDeg, moon.MoonAzimuthDeg,
-            astro::MoonIlluminatedFraction(r.Place, d, t.Hour, t.Minute, t.Second)};
+// The instant a clock reading on `date` stands for. The offset goes into the
+// minutes, where the position formulas have always taken it: to the bit.
+astro::UtTime InstantOfClock(const LocalDate& date, const ClockTime& t, UtcOffset offset) {
+    return {date, static_cast<double>(t.Hour), t.Minute - 60 * OffsetHours(offset), static_cast<double>(t.Second)};
 }
 
-Day ComputeDay(const DayRequest& r) {
+// The sun's transit on the clocks, in hours after the date's midnight, not wrapped into the day.
+double ClockHoursOfNoon(double utMinutes, UtcOffset offset) {
+    const double clockMinutes = utMinutes + 60 * offset.ZoneHours() + 60 * (offset.DaylightSaving ? 1 : 0);
+    return clockMinutes / 1440 * 24;
+}
+
+}  // namespace
+
+// In hours: the searches' hourly grid starts at the very same instant as it always has.
+astro::UtTime DayStartOf(const LocalDate& date, UtcOffset offset) { return {date, -OffsetHours(offset)}; }
+
+SkyPositions PositionsAt(const DayRequest& r, UtcOffset offset) {
+    const astro::UtTime at = InstantOfClock(r.Date, r.Time, offset);
+    const astro::SunPositionResult sun = astro::SunPosition(r.Where, at);
+    const astro::MoonHorizontal moon = astro::MoonPosition(r.Where, at);
+    return {r.Time, sun.ElevationDeg, sun.AzimuthDeg, moon.MoonAltitudeDeg, moon.MoonAzimuthDeg,
+            astro::MoonIlluminatedFraction(at)};
+}
+
+Day ComputeDay(const DayRequest& r, UtcOffset offset) {
     const LocalDate& d = r.Date;
-    const MoonSearch moon = SearchMoonDay(d, r.Place);
+    const astro::UtTime start = DayStartOf(d, offset);
+    const MoonSearch moon = SearchMoonDay(r.Where, start);
     Day day;
     day.Date = d;
     day.Moon = moon.Moon;
     day.Centres = moon.Centres;
     day.Periods = PlaceSolunarPeriods(moon.Centres, r.Lengths);
-    day.Positions = PositionsAt(r);
-    day.Sun = astro::SunRiseSetTimes(r.Place, d);
-    if (day.Sun.SunRise.IsTime()) day.SolarNoonHours = astro::SolarNoonHours(r.Place, d);
+    day.Positions = PositionsAt(r, offset);
+    day.Sun = astro::SunRiseSetTimes(r.Where, start);
+    if (day.Sun.SunRise.IsTime()) day.SolarNoonHours = ClockHoursOfNoon(astro::SolarNoonMinutes(r.Where, d), offset);
     day.MoonDistanceKm = astro::MoonDistance(d).distanceEarthRadii * kKilometresPerEarthRadius;
 
     day.MoonAgeDays = r.MoonAgeDays;
@@ -117,8 +133,8 @@ Day ComputeDay(const DayRequest& r) {
     return day;
 }
 
-PeriodCentres ComputePeriodCentres(const LocalDate& date, const astro::Place& place) {
-    return SearchMoonDay(date, place).Centres;
+PeriodCentres ComputePeriodCentres(const LocalDate& date, const astro::Observer& observer, UtcOffset offset) {
+    return SearchMoonDay(observer, DayStartOf(date, offset)).Centres;
 }
 
 SolunarPeriods PeriodsOf(const Day& day, const SolunarLengths& lengths) {

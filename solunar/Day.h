@@ -8,8 +8,9 @@
 #include <optional>
 
 #include "astro/MoonRiseSet.h"
-#include "astro/Place.h"
+#include "astro/Observer.h"
 #include "astro/Sun.h"
+#include "astro/UtTime.h"
 #include "base/CivilTime.h"
 #include "core/MonthPrediction.h"
 #include "solunar/MoonPhase.h"
@@ -27,7 +28,7 @@ struct ClockTime {
 
 struct DayRequest {
     LocalDate Date;
-    astro::Place Place;  // location, zone and daylight saving
+    astro::Observer Where;
     corvane::Hemisphere Hemisphere = corvane::Hemisphere::South;
     ClockTime Time;       // for the positions
     int MoonAgeDays = 0;  // from the calendar's cell of the day
@@ -68,16 +69,23 @@ struct Day {
     std::optional<TideRange> TidalRange;  // none without a phase
 };
 
-Day ComputeDay(const DayRequest& request);
+// The day on clocks a fixed `offset` ahead of UT all day long (DayInZone.h
+// reads a zone's clocks).
+Day ComputeDay(const DayRequest& request, UtcOffset offset);
+
+// The first instant of `date` on clocks `offset` ahead of UT: where the
+// searches of the day start.
+astro::UtTime DayStartOf(const LocalDate& date, UtcOffset offset);
 
 // Where the day's solunar periods are centred, as ComputeDay finds them (in
-// minutes of the day read with the place's offset): the moon's searches alone, for a caller that places the periods itself (the
-// journal's evidence over many days) and skips the sun, the positions and
-// the rest.
-PeriodCentres ComputePeriodCentres(const LocalDate& date, const astro::Place& place);
+// minutes of the day on clocks `offset` ahead of UT): the moon's searches
+// alone, for a caller that places the periods itself (the journal's evidence
+// over many days) and skips the sun, the positions and the rest.
+PeriodCentres ComputePeriodCentres(const LocalDate& date, const astro::Observer& observer, UtcOffset offset);
 
-// The one-second refresh: the positions alone.
-SkyPositions PositionsAt(const DayRequest& request);
+// The one-second refresh: the positions alone, the request's time read on
+// clocks `offset` ahead of UT.
+SkyPositions PositionsAt(const DayRequest& request, UtcOffset offset);
 
 // The periods of a day already computed, placed for other lengths.
 SolunarPeriods PeriodsOf(const Day& day, const SolunarLengths& lengths);

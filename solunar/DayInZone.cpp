@@ -74,15 +74,13 @@ ChangeDay ChangeDayOf(const LocalDate& date, const ZoneInForce& zone) {
 // The moon's events of a change day, each on the clocks of its instant
 // (`later` holds the events found with the offset after the change and
 // takes the result), and the periods' centres from the day's first instant.
-PeriodCentres MoonOnChangeDay(const ChangeDay& change, const LocalDate& date, const astro::Place& place,
+PeriodCentres MoonOnChangeDay(const ChangeDay& change, const LocalDate& date, const astro::Observer& observer,
                               MoonEvents& later, const MoonEvents& early) {
     const EventPicker pick(change.Clock);
     const auto [rise, set] = pick.Pair(later.Rise, later.Set, early.Rise, early.Set);
-    astro::Place first = place;
-    first.Zone = change.Before;
     // The crossings over the day's real length, from its first instant.
     const std::vector<astro::MeridianCrossing> crossings =
-        astro::MoonMeridianCrossings(first, date, change.Clock.Length());
+        astro::MoonMeridianCrossings(observer, DayStartOf(date, change.Before), change.Clock.Length());
     later.Transit = {};
     const auto upper = std::find_if(crossings.begin(), crossings.end(),
                                     [](const astro::MeridianCrossing& c) { return c.Upper; });
@@ -90,19 +88,19 @@ PeriodCentres MoonOnChangeDay(const ChangeDay& change, const LocalDate& date, co
     return PeriodCentresOf(crossings, rise, set);
 }
 
-MoonEvents MoonRiseSetWith(const LocalDate& date, astro::Place place, UtcOffset offset) {
-    place.Zone = offset;
-    const astro::MoonRiseSetEvents events = astro::MoonRiseSet(place, date);
+// The moon's rise and set in the 24 hours from the date's midnight on clocks `offset` ahead of UT.
+MoonEvents MoonRiseSetWith(const LocalDate& date, const astro::Observer& observer, UtcOffset offset) {
+    const astro::MoonRiseSetEvents events = astro::MoonRiseSet(observer, DayStartOf(date, offset));
     return {events.MoonRise, events.MoonSet, {}};
 }
 
 }  // namespace
 
-Day ComputeDayInZone(DayRequest request, const ZoneInForce& zone) {
+Day ComputeDayInZone(const DayRequest& request, const ZoneInForce& zone) {
     const LocalDate& date = request.Date;
-    request.Place.Zone = zone.OffsetOn(date);
+    const UtcOffset offset = zone.OffsetOn(date);
     if (!zone.ClocksChangeOn(date)) {
-        Day day = ComputeDay(request);
+        Day day = ComputeDay(request, offset);
         day.Positions = PositionsInZone(request, zone);
         return day;
     }
@@ -110,10 +108,8 @@ Day ComputeDayInZone(DayRequest request, const ZoneInForce& zone) {
     // after it (at noon): each event is taken from the computation whose
     // clocks were in force at its instant.
     const ChangeDay change = ChangeDayOf(date, zone);
-    Day day = ComputeDay(request);
-    DayRequest early = request;
-    early.Place.Zone = change.Before;
-    const Day beforeChange = ComputeDay(early);
+    Day day = ComputeDay(request, offset);
+    const Day beforeChange = ComputeDay(request, change.Before);
     const EventPicker pick(change.Clock);
     astro::SunRiseSetEvents& sun = day.Sun;
     const astro::SunRiseSetEvents& earlySun = beforeChange.Sun;
@@ -121,29 +117,29 @@ Day ComputeDayInZone(DayRequest request, const ZoneInForce& zone) {
     pick.Pair(sun.CivilRise, sun.CivilSet, earlySun.CivilRise, earlySun.CivilSet);
     pick.Pair(sun.NauticalRise, sun.NauticalSet, earlySun.NauticalRise, earlySun.NauticalSet);
     pick.Pair(sun.AstroRise, sun.AstroSet, earlySun.AstroRise, earlySun.AstroSet);
-    day.Centres = MoonOnChangeDay(change, date, request.Place, day.Moon, beforeChange.Moon);
+    day.Centres = MoonOnChangeDay(change, date, request.Where, day.Moon, beforeChange.Moon);
     day.Clock = change.Clock;
     day.Periods = PlaceSolunarPeriods(day.Centres, request.Lengths, day.Clock);
     day.Positions = PositionsInZone(request, zone);
     return day;
 }
 
-SolunarPeriods PeriodsInZone(const LocalDate& date, astro::Place place, const ZoneInForce& zone,
+SolunarPeriods PeriodsInZone(const LocalDate& date, const astro::Observer& observer, const ZoneInForce& zone,
                              const SolunarLengths& lengths) {
-    place.Zone = zone.OffsetOn(date);
-    if (!zone.ClocksChangeOn(date)) return PlaceSolunarPeriods(ComputePeriodCentres(date, place), lengths);
+    if (!zone.ClocksChangeOn(date)) {
+        return PlaceSolunarPeriods(ComputePeriodCentres(date, observer, zone.OffsetOn(date)), lengths);
+    }
     const ChangeDay change = ChangeDayOf(date, zone);
-    MoonEvents later = MoonRiseSetWith(date, place, change.After);
+    MoonEvents later = MoonRiseSetWith(date, observer, change.After);
     const PeriodCentres centres =
-        MoonOnChangeDay(change, date, place, later, MoonRiseSetWith(date, place, change.Before));
+        MoonOnChangeDay(change, date, observer, later, MoonRiseSetWith(date, observer, change.Before));
     return PlaceSolunarPeriods(centres, lengths, change.Clock);
 }
 
-SkyPositions PositionsInZone(DayRequest request, const ZoneInForce& zone) {
+SkyPositions PositionsInZone(const DayRequest& request, const ZoneInForce& zone) {
     const LocalDate& d = request.Date;
     const ClockTime& t = request.Time;
-    request.Place.Zone = zone.OffsetAt(zone.UniversalOf({d.Year, d.Month, d.Day, t.Hour, t.Minute, t.Second}));
-    return PositionsAt(request);
+    return PositionsAt(request, zone.OffsetAt(zone.UniversalOf({d.Year, d.Month, d.Day, t.Hour, t.Minute, t.Second})));
 }
 
 }  // namespace corvane::solunar

@@ -10,18 +10,18 @@
 
 namespace corvane::solunar {
 
-// The request's place takes the zone's offset on the request's date; the
-// positions, that of the request's time of day.
-Day ComputeDayInZone(DayRequest request, const ZoneInForce& zone);
+// The day read with the zone's offset on the request's date; the positions,
+// with that of the request's time of day.
+Day ComputeDayInZone(const DayRequest& request, const ZoneInForce& zone);
 
 // Where the sun and the moon stand at the request's time of day, read on the
 // clocks of the zone: on a day the clocks change, with the offset in force
 // at that time rather than at noon.
-SkyPositions PositionsInZone(DayRequest request, const ZoneInForce& zone);
+SkyPositions PositionsInZone(const DayRequest& request, const ZoneInForce& zone);
 
 // The day's periods on the zone's clocks from the moon alone, as
-// ComputeDayInZone places them; the place's own offset is not read.
-SolunarPeriods PeriodsInZone(const LocalDate& date, astro::Place place, const ZoneInForce& zone,
+// ComputeDayInZone places them.
+SolunarPeriods PeriodsInZone(const LocalDate& date, const astro::Observer& observer, const ZoneInForce& zone,
                              const SolunarLengths& lengths);
 
 }  // namespace corvane::solunar

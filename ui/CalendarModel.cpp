@@ -71,7 +71,7 @@ solunar::DayRequest CalendarModel::DayRequestAt(std::optional<solunar::ClockTime
     const UserSettings& values = settings_.Values();
     solunar::DayRequest r;
     r.Date = DayOnShow();
-    r.Place = astro::Place{values.Place.Latitude, values.Place.Longitude, DayOffset()};
+    r.Where = astro::Observer{values.Place.Latitude, values.Place.Longitude};
     r.Hemisphere = values.Hemisphere;
     if (time) {
         r.Time = *time;

@@ -10,6 +10,7 @@
 
 #include "core/MonthPrediction.h"
 #include "core/PhaseTable.h"
+#include "core/ZoneInForce.h"
 #include "day/DayComputation.h"
 #include "format/SolunarTable.h"
 #include "journal/JournalDays.h"
@@ -129,7 +130,8 @@ void WholeDaysOf2000Outings(benchmark::State& state) {
             }
             settings.Settings.Place.Latitude = outing.Place.Latitude;
             settings.Settings.Place.Longitude = outing.Place.Longitude;
-            benchmark::DoNotOptimize(solunar::ComputeDay(day::DayRequestOf(settings, date, month->second)));
+            benchmark::DoNotOptimize(solunar::ComputeDay(day::DayRequestOf(settings, date, month->second),
+                                                         ZoneInForce(settings.Settings.Place.Zone).OffsetOn(date)));
         }
     }
 }

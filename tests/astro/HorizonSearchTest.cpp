@@ -10,6 +10,8 @@
 namespace corvane::astro {
 namespace {
 
+using test::OnClock;
+
 TEST(LowPrecisionSeries, AgreeWithAFullEphemeris) {
     // Geocentric apparent places of date from PyEphem.
     const struct {
@@ -76,11 +78,13 @@ TEST(QuadInterpolate, CollinearSamplesAreNoCrossing) {
 
 TEST(HorizonCrossingSearch, AlwaysAboveAndAlwaysBelow) {
     const double sunrise = std::sin(-0.833 * kRiseSetDegree);
-    const HorizonCrossings midnightSun = HorizonCrossingSearch(Place{70, 20, {60, false}}, {2006, 6, 21}, HorizonObject::Sun, sunrise);
+    const HorizonCrossings midnightSun =
+        HorizonCrossingSearch(test::kNorthCape, OnClock({2006, 6, 21}, 1), HorizonObject::Sun, sunrise);
     EXPECT_FALSE(midnightSun.RiseFound);
     EXPECT_FALSE(midnightSun.SetFound);
     EXPECT_TRUE(midnightSun.AboveAtStart);
-    const HorizonCrossings polarNight = HorizonCrossingSearch(Place{70, 20, {60, false}}, {2006, 12, 21}, HorizonObject::Sun, sunrise);
+    const HorizonCrossings polarNight =
+        HorizonCrossingSearch(test::kNorthCape, OnClock({2006, 12, 21}, 1), HorizonObject::Sun, sunrise);
     EXPECT_FALSE(polarNight.RiseFound);
     EXPECT_FALSE(polarNight.SetFound);
     EXPECT_FALSE(polarNight.AboveAtStart);
@@ -88,7 +92,7 @@ TEST(HorizonCrossingSearch, AlwaysAboveAndAlwaysBelow) {
 
 TEST(HorizonCrossingSearch, TwoCrossingsInOneSpanComeInTimeOrder) {
     const HorizonCrossings astro =
-        HorizonCrossingSearch(Place{48.5, 10, {60, true}}, {2006, 6, 21}, HorizonObject::Sun,
+        HorizonCrossingSearch(test::kBavaria, OnClock({2006, 6, 21}, 2), HorizonObject::Sun,
                               std::sin(-18 * kRiseSetDegree));
     ASSERT_TRUE(astro.RiseFound && astro.SetFound);
     EXPECT_LT(astro.SetHours, astro.RiseHours);  // a minimum: set, then rise
@@ -97,7 +101,7 @@ TEST(HorizonCrossingSearch, TwoCrossingsInOneSpanComeInTimeOrder) {
 
 TEST(HorizonCrossingSearch, ARiseWithoutSetRunsThroughTheDay) {
     // 40 N, 4 July 2006: the moon rises at 13:17 and does not set that day.
-    const HorizonCrossings moon = HorizonCrossingSearch(Place{40, -75, {-300, false}}, {2006, 7, 4}, HorizonObject::Moon,
+    const HorizonCrossings moon = HorizonCrossingSearch(test::kForty, OnClock({2006, 7, 4}, -5), HorizonObject::Moon,
                                                         std::sin((8.0 / 60) * kRiseSetDegree));
     EXPECT_TRUE(moon.RiseFound);
     EXPECT_FALSE(moon.SetFound);

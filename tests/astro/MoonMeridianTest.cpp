@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Places.h"
 #include "astro/MoonMeridian.h"
 
 namespace corvane::astro {
@@ -16,16 +17,16 @@ struct EphemerisCrossing {
 
 struct CrossingDay {
     const char* Name;
-    Place Where;
+    Observer Where;
     int OffsetMinutes;  // the clocks' whole offset that day
     LocalDate Date;
     std::vector<EphemerisCrossing> Crossings;
 };
 
-constexpr Place kSeattle{47.6062, -122.3321, {}};
-constexpr Place kReykjavik{64.1466, -21.9426, {}};
-constexpr Place kTromso{69.6492, 18.9553, {}};
-constexpr Place kSydney{-33.8688, 151.2093, {}};
+constexpr Observer kSeattle{47.6062, -122.3321};
+constexpr Observer kReykjavik{64.1466, -21.9426};
+constexpr Observer kTromso{69.6492, 18.9553};
+constexpr Observer kSydney{-33.8688, 151.2093};
 
 // The moon's transits (hour angle 0) and antitransits (12 h) between the
 // local midnights of each day, from PyEphem 4.1.4 (python3-ephem): an
@@ -55,9 +56,8 @@ const std::vector<CrossingDay> kDays = {
 TEST(MoonMeridianCrossings, MatchAnIndependentEphemerisToTheMinute) {
     for (const CrossingDay& day : kDays) {
         SCOPED_TRACE(day.Name);
-        Place place = day.Where;
-        place.Zone = {day.OffsetMinutes, false};
-        const std::vector<MeridianCrossing> found = MoonMeridianCrossings(place, day.Date);
+        const std::vector<MeridianCrossing> found =
+            MoonMeridianCrossings(day.Where, test::OnClock(day.Date, day.OffsetMinutes / 60.0));
         ASSERT_EQ(found.size(), day.Crossings.size());
         for (std::size_t i = 0; i < found.size(); ++i) {
             const EphemerisCrossing& want = day.Crossings[i];
@@ -70,7 +70,7 @@ TEST(MoonMeridianCrossings, MatchAnIndependentEphemerisToTheMinute) {
 
 // A crossing in the first seconds of the day is shown at 00:00, on this day.
 TEST(MoonMeridianCrossings, ACrossingJustAfterMidnightIsAtMidnight) {
-    const std::vector<MeridianCrossing> found = MoonMeridianCrossings({-33.8688, 151.2093, {600, false}}, {2026, 6, 1});
+    const std::vector<MeridianCrossing> found = MoonMeridianCrossings(kSydney, test::OnClock({2026, 6, 1}, 10));
     ASSERT_FALSE(found.empty());
     EXPECT_EQ(found.front(), (MeridianCrossing{0, true}));
 }
@@ -78,12 +78,37 @@ TEST(MoonMeridianCrossings, ACrossingJustAfterMidnightIsAtMidnight) {
 // A longer span (a day the clocks go back) reaches the crossing the next
 // day's first minutes hold.
 TEST(MoonMeridianCrossings, TheSpanIsTheDaysOwnLength) {
-    const Place seattle{47.6062, -122.3321, {-420, false}};
-    const std::vector<MeridianCrossing> day = MoonMeridianCrossings(seattle, {2026, 9, 25});
-    const std::vector<MeridianCrossing> longer = MoonMeridianCrossings(seattle, {2026, 9, 25}, 25 * 60);
+    const UtTime midnight = test::OnClock({2026, 9, 25}, -7);
+    const std::vector<MeridianCrossing> day = MoonMeridianCrossings(kSeattle, midnight);
+    const std::vector<MeridianCrossing> longer = MoonMeridianCrossings(kSeattle, midnight, 25 * 60);
     ASSERT_EQ(longer.size(), day.size() + 1);
     EXPECT_TRUE(longer.back().Upper);
     EXPECT_GE(longer.back().Minute, 24 * 60);
+}
+
+// A window that starts off a UT midnight and runs 23, 24 or 25 hours holds
+// the crossings one search over three whole UT days finds in it, counted from
+// the window's own start: nothing of the start is read as a clock.
+TEST(MoonMeridianCrossings, AWindowHoldsTheCrossingsOfItsSpanOfTime) {
+    const LocalDate date{2026, 3, 17};
+    const UtTime dayBefore{date.PlusDays(-1), 0};
+    const std::vector<MeridianCrossing> all = MoonMeridianCrossings(kReykjavik, dayBefore, 3 * 24 * 60);
+    const struct {
+        double startHours;  // after the date's 0h UT
+        int minutes;
+    } windows[] = {{-10.5, 23 * 60}, {-10.5, 25 * 60}, {7, 24 * 60}, {0, 24 * 60}, {-13.75, 25 * 60}};
+    for (const auto& w : windows) {
+        SCOPED_TRACE(testing::Message() << w.startHours << " h, " << w.minutes << " min");
+        const int startMinute = static_cast<int>((w.startHours + 24) * 60);
+        std::vector<MeridianCrossing> expected;
+        for (const MeridianCrossing& c : all) {
+            if (c.Minute >= startMinute && c.Minute < startMinute + w.minutes) {
+                expected.push_back({c.Minute - startMinute, c.Upper});
+            }
+        }
+        ASSERT_FALSE(expected.empty());
+        EXPECT_EQ(MoonMeridianCrossings(kReykjavik, {date, w.startHours}, w.minutes), expected);
+    }
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace {
 using format::CompassPoint;
 
 using test::kSydney;
-using test::kSydneySummerTime;
+using test::OnClock;
 
 TEST(MoonPosition, MeeusExample47a) {
     // 12 April 1992, 0h: 133.162655 and -3.229126 before nutation.
@@ -24,17 +24,10 @@ TEST(MoonPosition, MeeusExample47a) {
 }
 
 TEST(MoonPosition, SydneyEvening) {
-    const MoonHorizontal m = MoonPosition(kSydney, {2006, 3, 15}, 22, 0, 0);
+    const MoonHorizontal m = MoonPosition(kSydney, OnClock({2006, 3, 15}, 10, 22));
     EXPECT_NEAR(m.MoonAltitudeDeg, 41.85, 0.005);
     EXPECT_NEAR(m.MoonAzimuthDeg, 52.68, 0.005);
     EXPECT_EQ(CompassPoint(52.68), "NE");
-}
-
-TEST(MoonPosition, SameInstantOnAnotherClock) {
-    const MoonHorizontal standard = MoonPosition(kSydney, {2006, 3, 15}, 22, 0, 0);
-    const MoonHorizontal summer = MoonPosition(kSydneySummerTime, {2006, 3, 15}, 23, 0, 0);
-    EXPECT_NEAR(summer.MoonAltitudeDeg, standard.MoonAltitudeDeg, 1e-9);
-    EXPECT_NEAR(summer.MoonAzimuthDeg, standard.MoonAzimuthDeg, 1e-9);
 }
 
 TEST(MoonPosition, TwentyFourHundredIsTheNextMidnight) {
@@ -45,8 +38,8 @@ TEST(MoonPosition, TwentyFourHundredIsTheNextMidnight) {
         const int nextMonth = d.day == 31 ? 1 : (d.day == 28 ? 3 : d.month);
         const int nextDay = d.day == 15 ? 16 : 1;
         const int nextYear = d.month == 12 ? 2007 : 2006;
-        const MoonHorizontal late = MoonPosition(kSydney, {2006, d.month, d.day}, 24, 0, 0);
-        const MoonHorizontal early = MoonPosition(kSydney, {nextYear, nextMonth, nextDay}, 0, 0, 0);
+        const MoonHorizontal late = MoonPosition(kSydney, OnClock({2006, d.month, d.day}, 10, 24));
+        const MoonHorizontal early = MoonPosition(kSydney, OnClock({nextYear, nextMonth, nextDay}, 10));
         EXPECT_NEAR(late.MoonAltitudeDeg, early.MoonAltitudeDeg, 0.005) << d.month << "-" << d.day;
         EXPECT_NEAR(late.MoonAzimuthDeg, early.MoonAzimuthDeg, 0.005) << d.month << "-" << d.day;
     }
@@ -54,7 +47,7 @@ TEST(MoonPosition, TwentyFourHundredIsTheNextMidnight) {
 
 TEST(MoonPosition, ResultsStayInTheirRanges) {
     for (int minute = 0; minute < 1440 * 3; minute += 7) {
-        const MoonHorizontal m = MoonPosition(kSydney, {2006, 3, 14}, 0, minute, 0);
+        const MoonHorizontal m = MoonPosition(kSydney, OnClock({2006, 3, 14}, 10, minute / 60.0));
         EXPECT_GE(m.MoonAzimuthDeg, 0);
         EXPECT_LT(m.MoonAzimuthDeg, 360);
         EXPECT_GE(m.MoonAltitudeDeg, -90);
@@ -65,8 +58,9 @@ TEST(MoonPosition, ResultsStayInTheirRanges) {
 TEST(MoonHorizontalCoordinates, ZenithGivesDefinedResults) {
     // A moon on the local meridian at the observer's latitude stands at the zenith (x = y = 0).
     // Atan2Deg(0, 0) is 0, so the azimuth reads 180.
-    const double lst = LocalSiderealTime(0, {2006, 3, 15}, 0, 0, 0, 0);
-    const MoonHorizontal zenith = MoonHorizontalCoordinates(Place{0, 0, {0, false}}, {2006, 3, 15}, 0, 0, 0, lst, 0);
+    const UtTime at{{2006, 3, 15}, 0};
+    const double lst = LocalSiderealTime(0, at);
+    const MoonHorizontal zenith = MoonHorizontalCoordinates(Observer{0, 0}, at, lst, 0);
     EXPECT_DOUBLE_EQ(zenith.MoonAltitudeDeg, 90);
     EXPECT_DOUBLE_EQ(zenith.MoonAzimuthDeg, 180);
 }

@@ -54,8 +54,8 @@ TEST(CalendarRoutines, JulianDays) {
     EXPECT_DOUBLE_EQ(JulianDay({1992, 4, 12}), 2448724.5);
     EXPECT_DOUBLE_EQ(ModifiedJulianDay({2000, 1, 1}), 51544);
     EXPECT_DOUBLE_EQ(ModifiedJulianDay({2100, 3, 1}) - ModifiedJulianDay({2100, 2, 28}), 1);  // 2100 is no leap year
-    // Local 10:00 at UT+10 is 0h UT.
-    EXPECT_DOUBLE_EQ(JulianDayOfLocalTime({2000, 1, 1}, 10, 0, 0, -600), 2451544.5);
+    // Hours below 0 reach into the day before: 12h UT on 1 January 2000.
+    EXPECT_DOUBLE_EQ(JulianDayOf({{2000, 1, 2}, -12}), 2451545);
     EXPECT_DOUBLE_EQ(JulianDayFromCentury(JulianCentury(2453809.5)), 2453809.5);
 }
 
@@ -67,7 +67,7 @@ TEST(SiderealTime, GreenwichAndLocal) {
     EXPECT_NEAR(std::fmod(LocalMeanSiderealTime(0, ModifiedJulianDay({1987, 4, 10})), 24),
                 13 + 10 / 60.0 + 46.3668 / 3600, 1e-6);
     for (double longitude : {-180.0, -75.0, 0.0, 151.2167, 180.0}) {
-        const double s = LocalSiderealTime(longitude, {2006, 3, 15}, 23, 59, 59, -600);
+        const double s = LocalSiderealTime(longitude, {{2006, 3, 15}, 13 + 59 / 60.0 + 59 / 3600.0});
         EXPECT_GE(s, 0);
         EXPECT_LE(s, 24);
     }

@@ -8,13 +8,14 @@ namespace {
 using solunar::PeriodRun;
 using solunar::PeriodTimes;
 
-constexpr astro::Place kSydney{-33.8667, 151.2167, {600, false}};
+constexpr astro::Observer kSydney{-33.8667, 151.2167};
+constexpr UtcOffset kSydneyClock{600, false};
 
 // 15 March 2006 at Sydney, the calendar's full moon day, at noon.
 solunar::DayRequest SydneyFullMoon() {
     solunar::DayRequest r;
     r.Date = {2006, 3, 15};
-    r.Place = kSydney;
+    r.Where = kSydney;
     r.Hemisphere = Hemisphere::South;
     r.Time = {12, 0, 0};
     r.MoonAgeDays = 15;
@@ -24,7 +25,7 @@ solunar::DayRequest SydneyFullMoon() {
 }
 
 TEST(DayTexts, SydneyFullMoonDayAsTheWindowShowsIt) {
-    const DayTexts t = TextsOf(solunar::ComputeDay(SydneyFullMoon()));
+    const DayTexts t = TextsOf(solunar::ComputeDay(SydneyFullMoon(), kSydneyClock));
     EXPECT_EQ(t.Date, "15 Mar 2006");
     EXPECT_EQ(t.SunRise, "05:54");
     EXPECT_EQ(t.SunSet, "18:14");

@@ -105,9 +105,9 @@ TEST(PeriodCentreCache, AnEarlierVersionIsEmptiedAndAnotherFileLeftAlone) {
 TEST(PeriodCentreCache, ItsVersionFollowsWhatTheSearchesFind) {
     std::uint64_t digest = 14695981039346656037u;  // FNV-1a over every centre found
     for (LocalDate date{2001, 1, 1}; date.Year <= 2100; date = date.PlusDays(73)) {
-        for (const astro::Place& place : {astro::Place{-33.8667, 151.2167, {660, true}},
-                                          astro::Place{69.6492, 18.9553, {60, false}}}) {
-            const solunar::PeriodCentres centres = solunar::ComputePeriodCentres(date, place);
+        for (const auto& [where, offset] : {std::pair{astro::Observer{-33.8667, 151.2167}, UtcOffset{660, true}},
+                                            std::pair{astro::Observer{69.6492, 18.9553}, UtcOffset{60, false}}}) {
+            const solunar::PeriodCentres centres = solunar::ComputePeriodCentres(date, where, offset);
             for (const auto& kind : {centres.Major, centres.Minor}) {
                 for (const std::optional<int>& centre : kind) {
                     digest = (digest ^ static_cast<std::uint64_t>(centre.value_or(-1) + 1)) * 1099511628211u;

@@ -15,7 +15,7 @@ namespace {
 DayRequest RequestAt(double latitude, double longitude, const LocalDate& date) {
     DayRequest r;
     r.Date = date;
-    r.Place = {latitude, longitude, {}};
+    r.Where = {latitude, longitude};
     r.Time = {12, 0, 0};
     r.MoonAgeDays = 10;
     return r;
@@ -104,7 +104,7 @@ TEST(ComputeDayInZone, EveryEventIsAnInstantOfTheDayOnItsOwnClock) {
         }
         EXPECT_EQ(day.Periods.Major2.has_value(), c.crossings.size() == 2);
         // The moon alone places the same periods (the journal's way).
-        const SolunarPeriods alone = PeriodsInZone(c.date, request.Place, ZoneInForce({c.zone, {}}), request.Lengths);
+        const SolunarPeriods alone = PeriodsInZone(c.date, request.Where, ZoneInForce({c.zone, {}}), request.Lengths);
         EXPECT_EQ(std::tie(alone.Major1, alone.Major2, alone.Minor1, alone.Minor2),
                   std::tie(day.Periods.Major1, day.Periods.Major2, day.Periods.Minor1, day.Periods.Minor2));
         for (const SolunarBar& bar : {day.Periods.MajorLine1, day.Periods.MajorLine2}) {
@@ -158,9 +158,7 @@ TEST(PositionsInZone, TheClockTimeIsReadOnTheOffsetInForceThen) {
     const ZoneInForce sydney({"Australia/Sydney", {}});
     for (const auto& [time, offset] : {std::pair{ClockTime{1, 30, 0}, 660}, std::pair{ClockTime{20, 0, 0}, 600}}) {
         request.Time = time;
-        DayRequest fixed = request;
-        fixed.Place.Zone = {offset, false};
-        const SkyPositions expected = PositionsAt(fixed);
+        const SkyPositions expected = PositionsAt(request, {offset, false});
         const SkyPositions zoned = PositionsInZone(request, sydney);
         EXPECT_DOUBLE_EQ(zoned.MoonAltitudeDeg, expected.MoonAltitudeDeg) << time.Hour;
         EXPECT_DOUBLE_EQ(zoned.SunAzimuthDeg, expected.SunAzimuthDeg) << time.Hour;

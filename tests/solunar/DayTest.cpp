@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace corvane::solunar {
 namespace {
 
 constexpr astro::SkyEvent At(int hour, int minute) { return astro::SkyEvent::AtMinute(hour * 60 + minute); }
 
-constexpr astro::Place kSydney{-33.8667, 151.2167, {600, false}};
+constexpr astro::Observer kSydney{-33.8667, 151.2167};
+constexpr UtcOffset kSydneyClock{600, false};
 
 // March 2006 at Sydney as the calendar shows it: first quarter on the 7th,
 // full moon on the 15th, last quarter on the 23rd, new moon on the 29th.
@@ -24,7 +27,7 @@ MonthPhases March2006() {
 DayRequest SydneyRequest(int day, int age) {
     DayRequest r;
     r.Date = {2006, 3, day};
-    r.Place = kSydney;
+    r.Where = kSydney;
     r.Hemisphere = Hemisphere::South;
     r.Time = {12, 0, 0};
     r.MoonAgeDays = age;
@@ -33,7 +36,7 @@ DayRequest SydneyRequest(int day, int age) {
 }
 
 TEST(ComputeDay, SydneyFullMoonDay) {
-    const Day day = ComputeDay(SydneyRequest(15, 15));
+    const Day day = ComputeDay(SydneyRequest(15, 15), kSydneyClock);
     EXPECT_EQ(day.Sun.SunRise, At(5, 54));
     EXPECT_EQ(day.Sun.SunSet, At(18, 14));
     ASSERT_TRUE(day.SolarNoonHours);
@@ -62,7 +65,7 @@ TEST(ComputeDay, SydneyFullMoonDay) {
 
 TEST(ComputeDay, PeriodsForOtherLengthsFromTheSameCentres) {
     const DayRequest request = SydneyRequest(20, 20);
-    const Day day = ComputeDay(request);
+    const Day day = ComputeDay(request, kSydneyClock);
     EXPECT_EQ(PeriodsOf(day, request.Lengths).Major1, day.Periods.Major1);
     EXPECT_EQ(PeriodsOf(day, {16, 4, 0}).Major1, (PeriodTimes{At(1, 20).Minute, At(5, 20).Minute, PeriodRun::WithinDay}));
     EXPECT_EQ(day.Moon.Transit, At(3, 20));  // 03:20:08 by PyEphem
@@ -71,7 +74,7 @@ TEST(ComputeDay, PeriodsForOtherLengthsFromTheSameCentres) {
 TEST(PositionsAt, TheGivenTimeOfDay) {
     DayRequest r = SydneyRequest(15, 15);
     r.Time = {22, 0, 0};
-    const SkyPositions positions = PositionsAt(r);
+    const SkyPositions positions = PositionsAt(r, kSydneyClock);
     EXPECT_NEAR(positions.MoonAltitudeDeg, 41.85, 0.005);
     EXPECT_NEAR(positions.MoonAzimuthDeg, 52.68, 0.005);
     EXPECT_EQ(positions.Time.Hour, 22);
@@ -93,7 +96,7 @@ TEST(ComputeDay, PictureFromAgeAndHemisphere) {
     for (const auto& c : cases) {
         DayRequest r = SydneyRequest(c.day, c.age);
         r.Hemisphere = c.hemisphere;
-        EXPECT_EQ(ComputeDay(r).MoonPicture, c.picture) << "day " << c.day << " age " << c.age;
+        EXPECT_EQ(ComputeDay(r, kSydneyClock).MoonPicture, c.picture) << "day " << c.day << " age " << c.age;
     }
 }
 
@@ -110,28 +113,28 @@ TEST(ComputeDay, PhaseNearThePrincipalPhases) {
         {3, 4, MoonPhase::WaxingCrescent},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ComputeDay(SydneyRequest(c.day, c.age)).Phase, c.phase) << "day " << c.day;
+        EXPECT_EQ(ComputeDay(SydneyRequest(c.day, c.age), kSydneyClock).Phase, c.phase) << "day " << c.day;
     }
 }
 
 TEST(ComputeDay, FirstQuarterEntryTurnsAgeOneNewIntoCrescent) {
     // Age 1 names "New"; the first quarter entry corrects it although the day is far from it.
     DayRequest r = SydneyRequest(2, 1);
-    EXPECT_EQ(ComputeDay(r).Phase, MoonPhase::WaxingCrescent);
+    EXPECT_EQ(ComputeDay(r, kSydneyClock).Phase, MoonPhase::WaxingCrescent);
     r.Phases[0] = PhaseAt(Phase::Full, {2006, 3, 20, 6, 16});  // without a first quarter entry nothing corrects it
-    EXPECT_EQ(ComputeDay(r).Phase, MoonPhase::New);
+    EXPECT_EQ(ComputeDay(r, kSydneyClock).Phase, MoonPhase::New);
 }
 
 TEST(ComputeDay, ThePhaseAfterTheMonthRefinesNoDayOfIt) {
     // April's First Quarter falls on the 5th of the next month, not on March 5.
-    const Day day = ComputeDay(SydneyRequest(5, 5));
+    const Day day = ComputeDay(SydneyRequest(5, 5), kSydneyClock);
     EXPECT_EQ(day.Phase, MoonPhase::WaxingCrescent);
     EXPECT_EQ(day.MoonPicture, 24);  // 29 - 5 for the south
 }
 
 TEST(ComputeDay, AnAgeOutsideTheCycleHasNoPhaseAndNoRange) {
     DayRequest r = SydneyRequest(11, 0);  // age 0 away from the New Moon day
-    const Day day = ComputeDay(r);
+    const Day day = ComputeDay(r, kSydneyClock);
     EXPECT_FALSE(day.Phase);
     EXPECT_FALSE(day.TidalRange);
 }
@@ -139,20 +142,35 @@ TEST(ComputeDay, AnAgeOutsideTheCycleHasNoPhaseAndNoRange) {
 TEST(ComputeDay, AMoonUpAllDayStillCrossesTheMeridian) {
     DayRequest r = SydneyRequest(9, 9);
     r.Date.Month = 1;
-    r.Place = astro::Place{70, 20, {60, false}};
+    r.Where = {70, 20};
     r.Phases = {};
-    const Day day = ComputeDay(r);
+    const Day day = ComputeDay(r, {60, false});
     EXPECT_EQ(day.Moon.Rise, astro::SkyEvent::Always(true));
     EXPECT_EQ(day.Moon.Transit, At(19, 55));  // 19:55:04 by PyEphem, the lower one at 07:29:37
     EXPECT_TRUE(day.Periods.Major1 && day.Periods.Major2);
 }
 
+// The transit on clocks far from the longitude's own: no wrap into the day.
+TEST(ComputeDay, SunTransitReadOnTheDaysClock) {
+    DayRequest r = SydneyRequest(15, 15);
+    for (const auto& [longitude, offset, hour, minute] : {std::tuple{0.0, UtcOffset{720, false}, 24, 8},
+                                                          std::tuple{180.0, UtcOffset{-720, false}, -12, 9},
+                                                          std::tuple{180.0, UtcOffset{-720, true}, -11, 9}}) {
+        r.Where = {0, longitude};
+        const Day day = ComputeDay(r, offset);
+        ASSERT_TRUE(day.SolarNoonHours);
+        const astro::TruncatedTime noon = astro::TruncatedHoursMinutes(*day.SolarNoonHours);
+        EXPECT_EQ(noon.Hour, hour) << offset.MinutesEast;
+        EXPECT_EQ(noon.Minute, minute) << offset.MinutesEast;
+    }
+}
+
 TEST(ComputeDay, SunTransitNeedsASunriseTime) {
     DayRequest r = SydneyRequest(21, 20);
     r.Date.Month = 6;
-    r.Place = astro::Place{70, 20, {60, false}};
+    r.Where = {70, 20};
     r.Phases = {};
-    const Day day = ComputeDay(r);
+    const Day day = ComputeDay(r, {60, false});
     EXPECT_EQ(day.Sun.SunRise, astro::SkyEvent::Always(true));
     EXPECT_FALSE(day.SolarNoonHours);
 }

@@ -143,17 +143,18 @@ TEST(TimeToBarPosition, SpansTheBarAndMarksOnlyTimes) {
 }
 
 // The periods of a real day as the Solunar Effect window forms them.
-SolunarPeriods RealDayPeriods(int year, int month, int day, const astro::Place& place, const SolunarLengths& lengths) {
+SolunarPeriods RealDayPeriods(int year, int month, int day, const astro::Observer& where, UtcOffset offset,
+                              const SolunarLengths& lengths) {
     DayRequest request;
     request.Date = {year, month, day};
-    request.Place = place;
-    return PeriodsOf(ComputeDay(request), lengths);
+    request.Where = where;
+    return PeriodsOf(ComputeDay(request, offset), lengths);
 }
 
 // Crossings by PyEphem: Sydney 15 March 2006 the lower one at 12:09:46 alone;
 // London the upper at 00:11:31 and the lower at 12:31:01.
 TEST(PlaceSolunarPeriods, SydneyFullMoonHasOneCrossing) {
-    const SolunarPeriods p = RealDayPeriods(2006, 3, 15, {-33.8667, 151.2167, {600, false}}, kDefaults);
+    const SolunarPeriods p = RealDayPeriods(2006, 3, 15, {-33.8667, 151.2167}, {600, false}, kDefaults);
     EXPECT_EQ(Captions(p).Major1, "11:10 - 13:10");
     EXPECT_EQ(Captions(p).Major2, "No Moon");
     EXPECT_EQ(Captions(p).Minor1, "05:18 - 06:18");
@@ -163,7 +164,7 @@ TEST(PlaceSolunarPeriods, SydneyFullMoonHasOneCrossing) {
 }
 
 TEST(PlaceSolunarPeriods, LondonMajorRunsInFromTheEveningBefore) {
-    const SolunarPeriods p = RealDayPeriods(2006, 3, 15, {51.5, 0, {0, false}}, kDefaults);
+    const SolunarPeriods p = RealDayPeriods(2006, 3, 15, {51.5, 0}, {0, false}, kDefaults);
     EXPECT_EQ(Captions(p).Major1, "23:11 < 01:11");
     EXPECT_EQ(Captions(p).Major2, "11:31 - 13:31");
     // The values behind the captions.
@@ -175,7 +176,7 @@ TEST(PlaceSolunarPeriods, LondonMajorRunsInFromTheEveningBefore) {
 }
 
 TEST(PlaceSolunarPeriods, LengthsAndShiftApplyToEveryPeriod) {
-    const SolunarPeriods p = RealDayPeriods(2006, 3, 15, {-33.8667, 151.2167, {600, false}}, {16, 8, 2});
+    const SolunarPeriods p = RealDayPeriods(2006, 3, 15, {-33.8667, 151.2167}, {600, false}, {16, 8, 2});
     EXPECT_EQ(Captions(p).Major1, "11:10 - 15:10");  // centre 12:10 + 1 h, 4 hours long
     EXPECT_EQ(Captions(p).Minor1, "05:48 - 07:48");
     EXPECT_EQ(Captions(p).Minor2, "18:23 - 20:23");

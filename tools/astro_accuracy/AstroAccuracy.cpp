@@ -41,13 +41,15 @@ int main(int argc, char** argv) {
     std::puts("place,year,month,day,lat,lon,zone,rise,set,civil_rise,civil_set,nautical_rise,nautical_set,"
               "astro_rise,astro_set,moon_rise,moon_set");
     for (const SamplePlace& p : kPlaces) {
-        const corvane::astro::Place place{p.latitude, p.longitude, {static_cast<int>(p.zoneHours * 60), false}};
+        const corvane::astro::Observer place{p.latitude, p.longitude};
         for (int i = 0; i < daysPerPlace; ++i) {
             const int year = 2001 + static_cast<int>(random() % 100);
             const int month = 1 + static_cast<int>(random() % 12);
             const int day = 1 + static_cast<int>(random() % static_cast<unsigned>(corvane::DaysInMonth(year, month)));
-            const auto sun = corvane::astro::SunRiseSetTimes(place, {year, month, day});
-            const auto moon = corvane::astro::MoonRiseSet(place, {year, month, day});
+            // From midnight on the place's standard clock.
+            const corvane::astro::UtTime midnight{{year, month, day}, -p.zoneHours};
+            const auto sun = corvane::astro::SunRiseSetTimes(place, midnight);
+            const auto moon = corvane::astro::MoonRiseSet(place, midnight);
             std::printf("%s,%d,%d,%d,%.4f,%.4f,%.2f", p.name, year, month, day, p.latitude, p.longitude,
                         p.zoneHours);
             for (const auto& event : {sun.SunRise, sun.SunSet, sun.CivilRise, sun.CivilSet, sun.NauticalRise,
