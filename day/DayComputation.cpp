@@ -35,17 +35,22 @@ DayResult ResultOf(const DaySettings& settings, const ZoneInForce& zone, solunar
 
 }  // namespace
 
-solunar::DayRequest DayRequestOf(const DaySettings& settings, const LocalDate& date, const MonthPrediction& month) {
+solunar::DayRequest DayRequestOf(const DaySettings& settings, const LocalDate& date) {
     const UserSettings& user = settings.Settings;
     solunar::DayRequest request;
     request.Date = date;
     request.Where = astro::Observer{user.Place.Latitude, user.Place.Longitude};
     request.Hemisphere = user.Hemisphere;
     request.Time = {settings.Hour, settings.Minute, settings.Second};
+    request.Lengths = settings.Lengths;
+    return request;
+}
+
+solunar::DayRequest DayRequestOf(const DaySettings& settings, const LocalDate& date, const MonthPrediction& month) {
+    solunar::DayRequest request = DayRequestOf(settings, date);
     // The moon age and phases as the calendar the day is picked from shows them.
     request.MoonAgeDays = MoonAgeOfDay(month, date.Day);
     request.Phases = month.Phases.Slots;
-    request.Lengths = settings.Lengths;
     return request;
 }
 

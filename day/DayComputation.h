@@ -13,9 +13,13 @@
 
 namespace corvane::day {
 
-// What the day is computed from: the settings, and the moon age and phases
-// of `month` (the calendar's month of that date).
+// What the day is computed from: the settings' place, hemisphere, time of
+// day and period lengths, and the moon age and phases of `month` (the
+// calendar's month of that date).
 solunar::DayRequest DayRequestOf(const DaySettings& settings, const LocalDate& date, const MonthPrediction& month);
+// The same without a month, for a day the calendar does not show: the
+// caller gives its moon age.
+solunar::DayRequest DayRequestOf(const DaySettings& settings, const LocalDate& date);
 
 // The day at the settings' place, from the month the calendar predicts for it.
 DayResult ComputeDayResult(const DaySettings& settings, const LocalDate& date);

@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "base/CalendarDate.h"
+#include "day/DayComputation.h"
 #include "solunar/DayInZone.h"
 #include "ui/MonthNavigation.h"
 #include "ui/PlaceClock.h"
@@ -68,18 +69,16 @@ LocalDate CalendarModel::DayOnShow() const {
 UtcOffset CalendarModel::DayOffset() const { return ZoneInForce(settings_.Values().Place.Zone).OffsetOn(DayOnShow()); }
 
 solunar::DayRequest CalendarModel::DayRequestAt(std::optional<solunar::ClockTime> time) const {
-    const UserSettings& values = settings_.Values();
-    solunar::DayRequest r;
-    r.Date = DayOnShow();
-    r.Where = astro::Observer{values.Place.Latitude, values.Place.Longitude};
-    r.Hemisphere = values.Hemisphere;
-    if (time) {
-        r.Time = *time;
-    } else {
-        const DateTime now = PlaceNow(desktop_, values.Place.Zone);
-        r.Time = {now.Hour, now.Minute, now.Second};
+    day::DaySettings settings;
+    settings.Settings = settings_.Values();
+    if (!time) {
+        const DateTime now = PlaceNow(desktop_, settings.Settings.Place.Zone);
+        time = {now.Hour, now.Minute, now.Second};
     }
-    return r;
+    settings.Hour = time->Hour;
+    settings.Minute = time->Minute;
+    settings.Second = time->Second;
+    return day::DayRequestOf(settings, DayOnShow());
 }
 
 void CalendarModel::ComputeDayOnShow(std::optional<solunar::ClockTime> time) {
