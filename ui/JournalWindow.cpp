@@ -316,12 +316,13 @@ bool JournalWindow::Import() {
         return false;
     }
     const journal::OutingCsv read = journal::ParseOutingCsv(*bytes);
-    journal::JournalStore* journal = WritableJournal();
-    if (!journal) return false;
+    // The places are looked up in the journal as read, so that an import
+    // refused for unknown places begins no journal at a new path.
+    WaitForJournal();
     const UserSettings settings = settings_.Values();
-    const journal::PlacedOutings placed =
-        journal::PlaceOutings(read.Outings, journal::KnownPlaces(journal, settings, locationCsv_.parent_path()),
-                              settings.Place);
+    const journal::PlacedOutings placed = journal::PlaceOutings(
+        read.Outings, journal::KnownPlaces(journal_ ? &*journal_ : nullptr, settings, locationCsv_.parent_path()),
+        settings.Place);
     if (!placed.UnknownPlaces.empty()) {
         QStringList names;
         for (const std::string& unknown : placed.UnknownPlaces) names << Q(unknown);
@@ -334,6 +335,8 @@ bool JournalWindow::Import() {
     if (preview.exec() != QDialog::Accepted) return false;
     const std::optional<std::vector<journal::Outing>> chosen = WithoutTripsLoggedAlready(placed.Outings);
     if (!chosen) return false;
+    journal::JournalStore* journal = WritableJournal();
+    if (!journal) return false;
     const BusyPointer busy;
     if (const Result<std::size_t> stored = journal->Import(*chosen, InstantOfClock(desktop_.Now())); !stored) {
         Tell(Q(stored.error().message));

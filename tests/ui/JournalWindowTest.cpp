@@ -168,6 +168,18 @@ TEST_F(JournalWindowTest, ImportPreviewsTheFileAndRefusesOneWithLineErrors) {
     EXPECT_EQ(header, "date,start,hours,catch,species,location,notes,latitude,longitude,zone\r");
 }
 
+TEST_F(JournalWindowTest, AnImportOfUnknownPlacesIsRefusedBeforeAJournalIsBegun) {
+    auto window = OpenWindow();
+    const QString trips = folder.filePath("trips.csv");
+    std::ofstream(trips.toStdString()) << "date,start,hours,catch,species,location,notes\n"
+                                          "2026-03-01,06:00,2,1,Bream,Nowhere Creek,\n";
+    desktop.fileChoices.push_back(trips);
+    EXPECT_FALSE(window->Import());
+    ASSERT_EQ(desktop.messages.size(), 1);
+    EXPECT_TRUE(desktop.messages.front().contains("Nowhere Creek"));
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
 TEST_F(JournalWindowTest, EvidenceShowsBarsAndTheVerdictAndCalibrationAsksBeforeApplying) {
     std::vector<journal::Outing> outings;
     for (int day = 1; day <= 28; ++day) outings.push_back(Trip({2026, 2, day}, day % 5, "Bream"));
