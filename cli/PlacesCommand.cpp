@@ -49,25 +49,6 @@ std::string KindName(files::PlaceKind kind) {
 
 std::string ListOffset(const files::PlaceEntry& entry) { return OffsetText(files::ZoneBiasFromText(entry.zone)); }
 
-// The entry of each candidate name, in the finder's order (places before
-// stations), so that a name both lists hold gives both.
-std::vector<files::PlaceEntry> EntriesNamed(const std::vector<std::string>& names, const files::PlaceLists& lists) {
-    std::vector<const files::PlaceEntry*> taken;
-    std::vector<files::PlaceEntry> entries;
-    for (const std::string& name : names) {
-        for (const files::PlaceList* list : {&lists.places, &lists.stations}) {
-            const auto entry = std::find_if(list->begin(), list->end(), [&](const files::PlaceEntry& e) {
-                return e.name == name && std::find(taken.begin(), taken.end(), &e) == taken.end();
-            });
-            if (entry == list->end()) continue;
-            taken.push_back(&*entry);
-            entries.push_back(*entry);
-            break;
-        }
-    }
-    return entries;
-}
-
 // The places the lists give for TEXT (or every town), or why none; with
 // `near` nearest first. At most kMostCandidates, each with what picking it sets.
 Result<std::vector<PlaceRow>> FoundPlaces(const ParsedArguments& parsed, const std::optional<PointDeg>& near,
@@ -81,7 +62,7 @@ Result<std::vector<PlaceRow>> FoundPlaces(const ParsedArguments& parsed, const s
         if (search.found) {
             entries.push_back(search.found->place);
         } else if (search.several) {
-            entries = EntriesNamed(search.candidates, lists);
+            entries = search.fitting;
         } else {
             return PlaceNotFound(text, search);
         }

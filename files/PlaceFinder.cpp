@@ -115,6 +115,7 @@ PlaceSearch FindPlace(std::string_view typed, const PlaceLists& lists) {
         search.several = true;
         for (std::size_t i = 0; i < fitting.size() && i < kMostCandidates; ++i) {
             search.candidates.push_back(fitting[i]->name);
+            search.fitting.push_back(*fitting[i]);
         }
         return search;
     }

@@ -28,6 +28,8 @@ struct PlaceSearch {
     // order), or none did (the closest names of both lists).
     std::vector<std::string> candidates;
     bool several = false;
+    // When several fit, the entries the candidates name.
+    std::vector<PlaceEntry> fitting;
 };
 
 // At most `most` names of both lists that come closest to a name neither
