@@ -227,13 +227,14 @@ namespace {
 void ExpectSameTable(const solunar::TideTable& span, const solunar::TideTable& alone, const LocalDate& date) {
     const std::string day = std::to_string(date.Year) + "-" + std::to_string(date.Month) + "-" + std::to_string(date.Day);
     EXPECT_EQ(span.WxtideDesc, alone.WxtideDesc) << day;
-    EXPECT_EQ(span.HeightORCurrent, alone.HeightORCurrent) << day;
+    EXPECT_EQ(span.Measure, alone.Measure) << day;
     EXPECT_EQ(span.CurrentNext, alone.CurrentNext) << day;
     ASSERT_EQ(span.rows.size(), alone.rows.size()) << day;
     for (std::size_t i = 0; i < span.rows.size(); ++i) {
-        EXPECT_EQ(span.rows[i].TimeLabel, alone.rows[i].TimeLabel) << day;
-        EXPECT_EQ(span.rows[i].HeightLabel, alone.rows[i].HeightLabel) << day;
-        EXPECT_EQ(span.rows[i].TypeLabel, alone.rows[i].TypeLabel) << day;
+        EXPECT_EQ(span.rows[i].Minute, alone.rows[i].Minute) << day;
+        EXPECT_EQ(span.rows[i].Kind, alone.rows[i].Kind) << day;
+        EXPECT_EQ(span.rows[i].Value, alone.rows[i].Value) << day;
+        EXPECT_EQ(span.rows[i].OtherKind, alone.rows[i].OtherKind) << day;
     }
 }
 
@@ -285,7 +286,7 @@ printf 'Somewhere,1,2\r\nYear,Month,Day,Hour,Minute,Height (m),Type\r\n2026,03,1
     for (const solunar::TideTable& table : span) {
         EXPECT_EQ(table.WxtideDesc, "Somewhere");
         ASSERT_EQ(table.rows.size(), 1u);
-        EXPECT_EQ(table.rows[0].TimeLabel, "06:12");
+        EXPECT_EQ(table.rows[0].Minute, 6 * 60 + 12);
     }
 }
 
