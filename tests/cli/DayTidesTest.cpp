@@ -209,7 +209,7 @@ TEST(DayTides, StationsByNameOrNearAPoint) {
     for (const std::vector<std::string>& bad : {std::vector<std::string>{"--near", "47.6"},
                                                 std::vector<std::string>{"--near", "91,0"},
                                                 std::vector<std::string>{"a", "b"}}) {
-        EXPECT_EQ(std::get<0>(run(bad)), 2) << bad.back();
+        EXPECT_EQ(run(bad).status, 2) << bad.back();
     }
 }
 
