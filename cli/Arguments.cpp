@@ -4,6 +4,7 @@
 
 #include "base/CalendarDate.h"
 #include "base/Numbers.h"
+#include "format/NumberTexts.h"
 
 namespace corvane::cli {
 
@@ -93,8 +94,8 @@ Result<LocalDate> ParseYearMonth(std::string_view text) {
         return Fail(ErrorCode::OutOfRange, "month must be 01..12 in " + Quoted(text));
     }
     if (!kSupportedYears.Contains(first.Year)) {
-        return Fail(ErrorCode::OutOfRange, "year must be " + std::to_string(kSupportedYears.First) + ".." +
-                                               std::to_string(kSupportedYears.Last) + " in " + Quoted(text));
+        return Fail(ErrorCode::OutOfRange,
+                    "year must be " + format::YearRangeText(kSupportedYears) + " in " + Quoted(text));
     }
     return first;
 }

@@ -61,7 +61,7 @@ std::string NearestWordHint(std::string_view word, std::span<const std::string_v
 // first one too many.
 Result<void> ExpectPositionals(const ParsedArguments& parsed, std::size_t count, std::string_view missing);
 
-// "YYYY-MM" with a year the calendar shows (2001..2100): the month's first day.
+// "YYYY-MM" with a year the calendar shows (kSupportedYears): the month's first day.
 Result<LocalDate> ParseYearMonth(std::string_view text);
 
 // The one positional argument "YYYY-MM" of a month's command.

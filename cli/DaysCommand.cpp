@@ -2,8 +2,10 @@
 
 #include "cli/Commands.h"
 #include "cli/DayOptions.h"
+#include "base/CalendarDate.h"
 #include "base/ShortText.h"
 #include "day/DayComputation.h"
+#include "format/NumberTexts.h"
 
 namespace corvane::cli {
 
@@ -12,8 +14,9 @@ namespace {
 const std::string kUsage =
     "usage: corvane-cli days FROM TO [--format text|csv|json|ics] " + std::string(kDayOptionsUsage) +
     "\n"
-    "One row per day from FROM to TO (YYYY-MM-DD, inclusive, at most five years within\n"
-    "2001..2100): the day's category from the month's rating, sun and moon times, twilights,\n"
+    "One row per day from FROM to TO (YYYY-MM-DD, inclusive, at most five years within\n" +
+    format::YearRangeText(kSupportedYears) +
+    "): the day's category from the month's rating, sun and moon times, twilights,\n"
     "moon phase and age, and the four solunar periods. The options are the day command's.\n"
     "json gives the day command's object for each date plus its category; the time of day\n"
     "sets its positions.\n"

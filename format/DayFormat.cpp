@@ -8,7 +8,7 @@
 #include "format/PlaceTexts.h"
 #include "format/DayTexts.h"
 #include "format/JsonText.h"
-#include "format/TideEvents.h"
+#include "format/TideTexts.h"
 
 namespace corvane::format {
 
@@ -17,14 +17,14 @@ namespace {
 nlohmann::ordered_json TideJson(const solunar::TideTable& table) {
     nlohmann::ordered_json rows = nlohmann::ordered_json::array();
     for (const solunar::TideRow& row : table.rows) {
-        nlohmann::ordered_json object{{"time", row.TimeLabel}, {"height", row.HeightLabel}, {"type", row.TypeLabel}};
+        const TideRowTexts texts = TideRowTextsOf(row);
+        nlohmann::ordered_json object{{"time", texts.TimeLabel}, {"height", texts.HeightLabel}, {"type", texts.TypeLabel}};
         // The numbers beside the captions, for programs.
-        const std::string kind = TideKindOf(row.TypeLabel);
-        object["kind"] = kind;
-        object[kind == "high" || kind == "low" ? "height_m" : "speed_knots"] = row.Value;
+        object["kind"] = TideKindText(row);
+        object[solunar::IsHeight(row.Kind) ? "height_m" : "speed_knots"] = row.Value;
         rows.push_back(std::move(object));
     }
-    return {{"desc", table.WxtideDesc}, {"heading", table.HeightORCurrent}, {"rows", rows}};
+    return {{"desc", table.WxtideDesc}, {"heading", TideHeadingText(table.Measure)}, {"rows", rows}};
 }
 
 nlohmann::ordered_json OrNull(const std::optional<std::string>& text) {
@@ -172,9 +172,10 @@ void WriteDayText(const day::DayResult& result, std::ostream& out) {
     out << "\nTidal range  " << t.TidalRange << " (gauge " << GaugeOf(result.Day) << " of 28)\n";
     if (result.Tide) {
         out << "\nTides  " << result.Place.Name << ": " << result.Tide->WxtideDesc << '\n';
-        if (!result.Tide->rows.empty()) periodRow("Time", result.Tide->HeightORCurrent, "Type");
+        if (!result.Tide->rows.empty()) periodRow("Time", TideHeadingText(result.Tide->Measure), "Type");
         for (const solunar::TideRow& tide : result.Tide->rows) {
-            periodRow(tide.TimeLabel.c_str(), tide.HeightLabel, tide.TypeLabel);
+            const TideRowTexts texts = TideRowTextsOf(tide);
+            periodRow(texts.TimeLabel.c_str(), texts.HeightLabel, texts.TypeLabel);
         }
     }
     out << "\n**** Always above  - - - -  No Rise or Set  ____  Always below\n";

@@ -4,6 +4,7 @@
 
 #include "format/PlaceTexts.h"
 #include "format/DayTexts.h"
+#include "format/TideTexts.h"
 
 namespace corvane::format {
 
@@ -42,7 +43,7 @@ solunar::ReportCaptions ReportCaptionsOf(const day::DayResult& result, std::stri
     c.MinorPeriod = solunar::PeriodHoursText(result.Lengths.MinorQuarterHours);
     c.ActivitySliderDisplay = solunar::AdjustmentHoursText(result.Lengths.ShiftHalfHours);
     if (result.Tide) {
-        c.TideRows = result.Tide->rows;
+        for (const solunar::TideRow& row : result.Tide->rows) c.TideRows.push_back(TideRowTextsOf(row));
         c.TideStation = result.Tide->WxtideDesc;
     }
     return c;

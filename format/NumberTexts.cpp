@@ -34,6 +34,10 @@ std::string FormatDecimal(double value, int minIntegerDigits, int decimals) {
     return text;
 }
 
+std::string YearRangeText(const YearRange& years) {
+    return std::to_string(years.First) + ".." + std::to_string(years.Last);
+}
+
 double ShownDecimal(double value, int decimals) {
     return static_cast<double>(RoundScaled(value, decimals)) / std::pow(10.0, decimals);
 }

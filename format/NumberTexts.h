@@ -4,12 +4,17 @@
 
 #include <string>
 
+#include "base/CalendarDate.h"
+
 namespace corvane::format {
 
 // Fixed decimals with at least minIntegerDigits before the point ("0.00" is
 // (1, 2), "00.00" is (2, 2)); halves round away from zero, and a value that
 // rounds to zero carries no sign.
 std::string FormatDecimal(double value, int minIntegerDigits, int decimals);
+
+// "2001..2100": the first and the last year.
+std::string YearRangeText(const YearRange& years);
 // The value FormatDecimal shows, as a number.
 double ShownDecimal(double value, int decimals);
 

@@ -25,7 +25,4 @@ std::vector<TideEvent> TideEventsOf(const solunar::TideTable& table);
 // "06:12 high 1.52 m  12:30 low 0.31 m", or the table's status when it has no events.
 std::string TideLine(const solunar::TideTable& table);
 
-// "high" for "H", "low" for "L", and so on; an unknown letter as it is.
-std::string TideKindOf(const std::string& typeLabel);
-
 }  // namespace corvane::format

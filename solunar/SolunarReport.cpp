@@ -76,7 +76,7 @@ std::pair<std::string, std::string> PeriodStartEnd(std::string_view caption) {
     return {std::string(caption.substr(0, n)), std::string(caption.substr(caption.size() - n))};
 }
 
-std::pair<std::string, std::string> TideRowValues(const TideRow* row) {
+std::pair<std::string, std::string> TideRowValues(const format::TideRowTexts* row) {
     const std::string_view type = row ? TrimBlanks(row->TypeLabel) : std::string_view();
     if (type != "H" && type != "L") return {"N.A.", ""};
     std::string height(TrimBlanks(row->HeightLabel));

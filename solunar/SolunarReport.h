@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "base/Result.h"
-#include "solunar/TideTable.h"
+#include "format/TideTexts.h"
 
 namespace corvane::solunar {
 
@@ -38,7 +38,7 @@ struct ReportCaptions {
     std::string TideStation;  // the tide program's first line: the station that answered, or why none did
     std::string MajorTime1, MajorTime2, MinorTime1, MinorTime2;
     std::string MajorPeriod, MinorPeriod, ActivitySliderDisplay;
-    std::vector<TideRow> TideRows;  // the table's rows; only the first four are reported
+    std::vector<format::TideRowTexts> TideRows;  // the table's rows; only the first four are reported
 };
 
 // "15 March 2006" (two-digit day).
@@ -59,7 +59,7 @@ std::pair<std::string, std::string> PeriodStartEnd(std::string_view caption);
 
 // A tide row as reported: "06:12 H" and "1.5m 4.92ft" for a high or low
 // water, else "N.A." and "".
-std::pair<std::string, std::string> TideRowValues(const TideRow* row);
+std::pair<std::string, std::string> TideRowValues(const format::TideRowTexts* row);
 
 // Every placeholder of `kind` with its escaped value, in filling order.
 // Fails when an Effect report's TideRangeText has no blank.

@@ -1,22 +1,19 @@
 #include "solunar/TideTable.h"
 
 #include <cmath>
-#include <cstdio>
 #include <optional>
 
 #include "base/Numbers.h"
 #include "base/ShortText.h"
 #include "files/TextEncoding.h"
-#include "format/NumberTexts.h"
 #include "solunar/TideQuery.h"
 
 namespace corvane::solunar {
 
 namespace {
 
-constexpr double kFeetPerMetre = 39.370079 / 12;
 // Larger numbers are not heights, speeds or clock parts; refusing them keeps
-// the formatting arithmetic finite.
+// the arithmetic on them finite.
 constexpr double kLargestNumber = 1e6;
 constexpr std::size_t kRecordFields = 7;
 
@@ -73,20 +70,18 @@ std::optional<double> Number(std::string_view text) {
     return value;
 }
 
-// A number as the program wrote it back: 1.50 reads as 1.5.
-std::string NumberText(double value) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.15g", value == 0 ? 0.0 : value);
-    return buffer;
-}
-
-std::string HeightText(double metres) {
-    return NumberText(metres) + "m / " + format::FormatDecimal(metres * kFeetPerMetre, 1, 2) + "ft";
+TideEventKind KindOf(std::string_view type) {
+    if (type == "H") return TideEventKind::HighWater;
+    if (type == "L") return TideEventKind::LowWater;
+    if (type == "S") return TideEventKind::Slack;
+    if (type == "F") return TideEventKind::MaxFlood;
+    if (type == "E") return TideEventKind::MaxEbb;
+    return TideEventKind::OtherCurrent;
 }
 
 }  // namespace
 
-TideTable NoTideInformation() { return TideTable{kNoInformation, {}, {}, false}; }
+TideTable NoTideInformation() { return TideTable{kNoInformation, TideMeasure::None, {}, false}; }
 
 TideTable ReadTideTable(std::string_view fileText) {
     const std::string text = Utf8Of(fileText);
@@ -95,7 +90,7 @@ TideTable ReadTideTable(std::string_view fileText) {
     const std::string_view first = lines.front();
     std::string upper(first.substr(0, 5));
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (upper == "ERROR") return TideTable{std::string(first), {}, {}, false};
+    if (upper == "ERROR") return TideTable{std::string(first), TideMeasure::None, {}, false};
     const std::size_t comma = first.find(',');
     if (comma == std::string_view::npos) return NoTideInformation();
 
@@ -111,21 +106,20 @@ TideTable ReadTideTable(std::string_view fileText) {
         const std::optional<double> value = Number(fields[5]);
         if (!hour || !minute || !value) break;
 
+        const long hourOfDay = std::lround(*hour);
+        const long minuteOfHour = std::lround(*minute);
+        if (hourOfDay < 0 || hourOfDay > 23 || minuteOfHour < 0 || minuteOfHour > 59) break;
+
         TideRow row;
-        row.TimeLabel = format::FormatDecimal(*hour, 2, 0) + ":" + format::FormatDecimal(*minute, 2, 0);
-        row.TypeLabel = std::string(fields[6]);
+        row.Minute = static_cast<int>(hourOfDay * 60 + minuteOfHour);
+        row.Kind = KindOf(TrimBlanks(fields[6]));
         row.Value = *value;
-        row.Minute = static_cast<int>(std::lround(*hour)) * 60 + static_cast<int>(std::lround(*minute));
-        const std::string_view type = TrimBlanks(fields[6]);
-        if (type == "H" || type == "L") {
-            table.HeightORCurrent = "Height";
-            row.HeightLabel = HeightText(*value);
-            row.White = type == "H";
+        if (row.Kind == TideEventKind::OtherCurrent) row.OtherKind = std::string(fields[6]);
+        if (IsHeight(row.Kind)) {
+            table.Measure = TideMeasure::Height;
         } else {
             if (table.rows.size() >= kTideRowsShown) table.CurrentNext = true;
-            table.HeightORCurrent = "Current";
-            row.HeightLabel = NumberText(*value) + " knots";
-            row.White = type == "S";
+            table.Measure = TideMeasure::Current;
         }
         table.rows.push_back(std::move(row));
     }

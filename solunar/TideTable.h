@@ -21,21 +21,29 @@ inline constexpr const char* kWxtideNotInstalled = "WXTIDE32 Not Installed";
 inline constexpr std::size_t kTideTableRows = 12;
 inline constexpr std::size_t kTideRowsShown = 4;
 
+// What a record of the tide program's answer tells: high and low water are
+// heights, every other event a current's speed.
+enum class TideEventKind { HighWater, LowWater, Slack, MaxFlood, MaxEbb, OtherCurrent };
+
+constexpr bool IsHeight(TideEventKind kind) {
+    return kind == TideEventKind::HighWater || kind == TideEventKind::LowWater;
+}
+
 struct TideRow {
-    std::string TimeLabel;    // "06:12"
-    std::string HeightLabel;  // "1.5m / 4.92ft" or "2.1 knots"
-    std::string TypeLabel;    // "H", "L", "S", or another current event
-    // High water and slack show white, the other events light blue.
-    bool White = true;
-    double Value = 0;  // metres for high and low water, knots for a current event
-    int Minute = 0;    // of the local day, as TimeLabel shows it
+    int Minute = 0;  // of the local day, 0..1439
+    TideEventKind Kind = TideEventKind::HighWater;
+    double Value = 0;       // metres for high and low water, knots for a current event
+    std::string OtherKind;  // an OtherCurrent event's own word, as the program wrote it
 };
 
+// What the table's rows measure, as its last row tells.
+enum class TideMeasure { None, Height, Current };
+
 struct TideTable {
-    std::string WxtideDesc;       // station name, status text or the program's ERROR line
-    std::string HeightORCurrent;  // "Height", "Current", or empty when no row was read
-    std::vector<TideRow> rows;    // in file order, at most kTideTableRows
-    bool CurrentNext = false;     // a current event beyond the first four
+    std::string WxtideDesc;  // station name, status text or the program's ERROR line
+    TideMeasure Measure = TideMeasure::None;
+    std::vector<TideRow> rows;  // in file order, at most kTideTableRows
+    bool CurrentNext = false;   // a current event beyond the first four
 };
 
 // Reads the output file's text. A first line starting with "ERROR" is shown
@@ -43,7 +51,8 @@ struct TideTable {
 // the second line is a heading, and every further line one event of seven
 // fields (hour and minute fourth and fifth, height or speed sixth, type
 // seventh). A first line without a comma gives kNoInformation; reading stops
-// at an unreadable record or after eight, keeping the rows read. Latin-1
+// at an unreadable record (a clock reading outside 00:00..23:59 among them)
+// or after twelve, keeping the rows read. Latin-1
 // text is turned into UTF-8; UTF-8 passes as it is.
 TideTable ReadTideTable(std::string_view fileText);
 

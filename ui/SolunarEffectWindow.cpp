@@ -16,6 +16,7 @@
 #include "core/UserSettings.h"
 #include "format/DayTexts.h"
 #include "format/NearbyStationText.h"
+#include "format/TideTexts.h"
 #include "solunar/Day.h"
 #include "solunar/DayInZone.h"
 #include "solunar/SolunarReport.h"
@@ -577,16 +578,19 @@ void SolunarEffectWindow::ShowTideAnswer(const solunar::TideAnswer& ranAnswer) {
     const solunar::TideTable& table = answer.table;
     shownTide_ = table;
     tideDescription_->setText(Q(table.WxtideDesc));
-    if (!table.HeightORCurrent.empty()) tideHeading_->setText(Q(table.HeightORCurrent));
+    if (table.Measure != solunar::TideMeasure::None) tideHeading_->setText(Q(format::TideHeadingText(table.Measure)));
     ShowTideGroup(0);
     nextTideRows_->setVisible(table.CurrentNext);
     for (std::size_t n = 0; n < table.rows.size(); ++n) {
         const solunar::TideRow& row = table.rows[n];
-        tideRows_[n].time->setText(Q(row.TimeLabel));
-        tideRows_[n].height->setText(Q(row.HeightLabel));
-        tideRows_[n].type->setText(Q(row.TypeLabel));
+        const format::TideRowTexts texts = format::TideRowTextsOf(row);
+        tideRows_[n].time->setText(Q(texts.TimeLabel));
+        tideRows_[n].height->setText(Q(texts.HeightLabel));
+        tideRows_[n].type->setText(Q(texts.TypeLabel));
+        // High water and slack show white, the other events light blue.
+        const bool white = row.Kind == solunar::TideEventKind::HighWater || row.Kind == solunar::TideEventKind::Slack;
         for (QLabel* label : {tideRows_[n].time, tideRows_[n].height, tideRows_[n].type}) {
-            SetRowColour(label, row.White ? kWhiteRow : kLightBlueRow);
+            SetRowColour(label, white ? kWhiteRow : kLightBlueRow);
         }
     }
     tideCurve_->ShowCurve(answer.curve);

@@ -18,18 +18,15 @@
 
 #include "core/SettingKeys.h"
 #include "solunar/SolunarReport.h"
+#include "tests/support/CliRun.h"
 #include "tests/support/TestFolder.h"
 
 using namespace corvane;
+using corvane::testing_support::CliRun;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct CliRun {
-    int status;
-    std::string err;
-};
 
 std::string Contents(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -69,7 +66,8 @@ protected:
 
     // Runs the program with its settings under config_ and, when `limit` is
     // given, a file size limit in 1 KB blocks that stands for a full disk.
-    // Its messages come through a pipe, which the limit does not cut short.
+    // Its messages come through a pipe, which the limit does not cut short;
+    // what it writes to standard output is dropped.
     CliRun Cli(const std::string& arguments, int limit = -1) const {
         std::string script = "cd '" + work_.string() + "' && ( trap '' XFSZ; ";
         if (limit >= 0) script += "ulimit -f " + std::to_string(limit) + "; ";
@@ -80,7 +78,7 @@ protected:
         char buffer[512];
         for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, messages)) > 0;) err.append(buffer, got);
         const int status = ::pclose(messages);
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, err};
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, "", err};
     }
     fs::path Ini() const { return config_ / "Corvane" / (std::string(settings::kApplication) + ".ini"); }
 

@@ -7,15 +7,13 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
-#include <tuple>
 
-#include "cli/Cli.h"
 #include "core/ZoneInForce.h"
 #include "solunar/TideRunner.h"
 #include "core/CompanionPrograms.h"
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
+#include "tests/support/CliRun.h"
 #include "tests/support/ProcessEnded.h"
 
 using namespace corvane;
@@ -37,9 +35,8 @@ DayRun Day(std::vector<std::string> args, const std::string& storedPlace = "") {
     args.push_back("--json");
     MemorySettingsStore store;
     if (!storedPlace.empty()) settings::Write(store, settings::kLocationDesc, storedPlace);
-    std::ostringstream out, err;
-    const int status = cli::RunCli(args, store, out, err);
-    return {status, status == 0 ? nlohmann::json::parse(out.str()) : nlohmann::json(), err.str()};
+    const testing_support::CliRun run = testing_support::RunCliWith(store, args);
+    return {run.status, run.status == 0 ? nlohmann::json::parse(run.out) : nlohmann::json(), run.err};
 }
 
 const std::vector<std::string> kSeattle{"--location", "Seattle, Puget Sound, Washington", "--zone", "-08:00",
@@ -196,17 +193,15 @@ TEST(DayTides, StationsByNameOrNearAPoint) {
     MemorySettingsStore store;
     const auto run = [&store](std::vector<std::string> args) {
         args.insert(args.begin(), "stations");
-        std::ostringstream out, err;
-        const int status = cli::RunCli(args, store, out, err);
-        return std::tuple{status, out.str(), err.str()};
+        return testing_support::RunCliWith(store, args);
     };
-    const auto [status, text, err] = run({"seattle, puget"});
-    ASSERT_EQ(status, 0) << err;
-    EXPECT_NE(text.find("tide    Seattle, Puget Sound, Washington\n"), std::string::npos) << text;
+    const testing_support::CliRun byName = run({"seattle, puget"});
+    ASSERT_EQ(byName.status, 0) << byName.err;
+    EXPECT_NE(byName.out.find("tide    Seattle, Puget Sound, Washington\n"), std::string::npos) << byName.out;
 
-    const auto [nearStatus, nearJson, nearErr] = run({"--near", "47.6026,-122.3393", "--json"});
-    ASSERT_EQ(nearStatus, 0) << nearErr;
-    const nlohmann::json near = nlohmann::json::parse(nearJson);
+    const testing_support::CliRun nearPoint = run({"--near", "47.6026,-122.3393", "--json"});
+    ASSERT_EQ(nearPoint.status, 0) << nearPoint.err;
+    const nlohmann::json near = nlohmann::json::parse(nearPoint.out);
     ASSERT_GT(near.size(), 10u);
     EXPECT_LE(near[0]["distanceKm"].get<double>(), 2.0) << near[0];
     EXPECT_LE(near[0]["distanceKm"], near[1]["distanceKm"]);
@@ -214,7 +209,7 @@ TEST(DayTides, StationsByNameOrNearAPoint) {
     for (const std::vector<std::string>& bad : {std::vector<std::string>{"--near", "47.6"},
                                                 std::vector<std::string>{"--near", "91,0"},
                                                 std::vector<std::string>{"a", "b"}}) {
-        EXPECT_EQ(std::get<0>(run(bad)), 2) << bad.back();
+        EXPECT_EQ(run(bad).status, 2) << bad.back();
     }
 }
 
@@ -227,13 +222,14 @@ namespace {
 void ExpectSameTable(const solunar::TideTable& span, const solunar::TideTable& alone, const LocalDate& date) {
     const std::string day = std::to_string(date.Year) + "-" + std::to_string(date.Month) + "-" + std::to_string(date.Day);
     EXPECT_EQ(span.WxtideDesc, alone.WxtideDesc) << day;
-    EXPECT_EQ(span.HeightORCurrent, alone.HeightORCurrent) << day;
+    EXPECT_EQ(span.Measure, alone.Measure) << day;
     EXPECT_EQ(span.CurrentNext, alone.CurrentNext) << day;
     ASSERT_EQ(span.rows.size(), alone.rows.size()) << day;
     for (std::size_t i = 0; i < span.rows.size(); ++i) {
-        EXPECT_EQ(span.rows[i].TimeLabel, alone.rows[i].TimeLabel) << day;
-        EXPECT_EQ(span.rows[i].HeightLabel, alone.rows[i].HeightLabel) << day;
-        EXPECT_EQ(span.rows[i].TypeLabel, alone.rows[i].TypeLabel) << day;
+        EXPECT_EQ(span.rows[i].Minute, alone.rows[i].Minute) << day;
+        EXPECT_EQ(span.rows[i].Kind, alone.rows[i].Kind) << day;
+        EXPECT_EQ(span.rows[i].Value, alone.rows[i].Value) << day;
+        EXPECT_EQ(span.rows[i].OtherKind, alone.rows[i].OtherKind) << day;
     }
 }
 
@@ -285,7 +281,7 @@ printf 'Somewhere,1,2\r\nYear,Month,Day,Hour,Minute,Height (m),Type\r\n2026,03,1
     for (const solunar::TideTable& table : span) {
         EXPECT_EQ(table.WxtideDesc, "Somewhere");
         ASSERT_EQ(table.rows.size(), 1u);
-        EXPECT_EQ(table.rows[0].TimeLabel, "06:12");
+        EXPECT_EQ(table.rows[0].Minute, 6 * 60 + 12);
     }
 }
 
@@ -298,12 +294,12 @@ TEST(DayTides, AHangingTideProgramStallsASpanOnlyOnce) {
     args.insert(args.end(), kSeattle.begin(), kSeattle.end() - 2);
     args.push_back("--tides");
     MemorySettingsStore store;
-    std::ostringstream out, err;
-    ASSERT_EQ(cli::RunCli(args, store, out, err), 0) << err.str();
-    const std::string said = err.str();
+    const testing_support::CliRun run = testing_support::RunCliWith(store, args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string& said = run.err;
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     EXPECT_NE(said.find("the tide program did not answer"), std::string::npos) << said;
-    const nlohmann::json days = nlohmann::json::parse(out.str());
+    const nlohmann::json days = nlohmann::json::parse(run.out);
     ASSERT_EQ(days.size(), 4u);
     for (const auto& day : days) EXPECT_EQ(day["tide"]["desc"], "No information available");
 
@@ -336,8 +332,8 @@ TEST(DayTides, EveryTableFormatGivesTheTides) {
         std::vector<std::string> args{"days", "2006-03-15", "2006-03-15", "--format", c.format, "--tides"};
         args.insert(args.end(), kSeattle.begin(), kSeattle.end());
         MemorySettingsStore store;
-        std::ostringstream out, err;
-        ASSERT_EQ(cli::RunCli(args, store, out, err), 0) << err.str();
-        for (const std::string& text : c.shown) EXPECT_NE(out.str().find(text), std::string::npos) << out.str();
+        const testing_support::CliRun run = testing_support::RunCliWith(store, args);
+        ASSERT_EQ(run.status, 0) << run.err;
+        for (const std::string& text : c.shown) EXPECT_NE(run.out.find(text), std::string::npos) << run.out;
     }
 }

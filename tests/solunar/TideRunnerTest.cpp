@@ -60,7 +60,7 @@ TEST_F(TideRunnerTest, ADayRunGivesTheTableAndTheCurveOfItsOwnAnswer) {
     EXPECT_FALSE(run.timedOut);
     EXPECT_EQ(run.answer.table.WxtideDesc, station);
     ASSERT_EQ(run.answer.table.rows.size(), 1u);
-    EXPECT_EQ(run.answer.table.rows[0].TimeLabel, "06:12");
+    EXPECT_EQ(run.answer.table.rows[0].Minute, 6 * 60 + 12);
     ASSERT_EQ(run.answer.curve.levels.size(), 2u);
     EXPECT_DOUBLE_EQ(run.answer.curve.levels[1].Value, 1.4);
     EXPECT_FALSE(fs::exists(folder / "input"));

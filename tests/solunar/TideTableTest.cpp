@@ -18,15 +18,14 @@ TEST(ReadTideTable, StationNameHeightsInMetresAndFeet) {
                                       "2006,03,15,12,30,-0.23,L\r\n"
                                       "2006,03,15,18,40,2,\"H\"\r\n");
     EXPECT_EQ(t.WxtideDesc, "Sydney");
-    EXPECT_EQ(t.HeightORCurrent, "Height");
+    EXPECT_EQ(t.Measure, TideMeasure::Height);
     ASSERT_EQ(t.rows.size(), 3u);
-    EXPECT_EQ(t.rows[0].TimeLabel, "06:12");
-    EXPECT_EQ(t.rows[0].HeightLabel, "1.5m / 4.92ft");
-    EXPECT_EQ(t.rows[0].TypeLabel, "H");
-    EXPECT_TRUE(t.rows[0].White);
-    EXPECT_EQ(t.rows[1].HeightLabel, "-0.23m / -0.75ft");
-    EXPECT_FALSE(t.rows[1].White);
-    EXPECT_EQ(t.rows[2].HeightLabel, "2m / 6.56ft");
+    EXPECT_EQ(t.rows[0].Minute, 6 * 60 + 12);
+    EXPECT_EQ(t.rows[0].Kind, TideEventKind::HighWater);
+    EXPECT_DOUBLE_EQ(t.rows[0].Value, 1.5);
+    EXPECT_EQ(t.rows[1].Kind, TideEventKind::LowWater);
+    EXPECT_DOUBLE_EQ(t.rows[1].Value, -0.23);
+    EXPECT_EQ(t.rows[2].Kind, TideEventKind::HighWater) << "a quoted type";
     EXPECT_FALSE(t.CurrentNext);
 }
 
@@ -35,11 +34,12 @@ TEST(ReadTideTable, SixCurrentsOfferTheNextGroupButFiveTidesDoNot) {
                                              "2006,3,15,1,5,0.00,S\r\n2006,3,15,4,10,3.1,F\r\n"
                                              "2006,3,15,7,20,0,S\r\n2006,3,15,10,40,-2.9,E\r\n"
                                              "2006,3,15,13,30,0,S\r\n2006,3,15,16,45,3.3,F\r\n");
-    EXPECT_EQ(currents.HeightORCurrent, "Current");
+    EXPECT_EQ(currents.Measure, TideMeasure::Current);
     ASSERT_EQ(currents.rows.size(), 6u);
-    EXPECT_EQ(currents.rows[1].HeightLabel, "3.1 knots");
-    EXPECT_TRUE(currents.rows[0].White);
-    EXPECT_FALSE(currents.rows[1].White);
+    EXPECT_EQ(currents.rows[0].Kind, TideEventKind::Slack);
+    EXPECT_EQ(currents.rows[1].Kind, TideEventKind::MaxFlood);
+    EXPECT_DOUBLE_EQ(currents.rows[1].Value, 3.1);
+    EXPECT_EQ(currents.rows[3].Kind, TideEventKind::MaxEbb);
     EXPECT_TRUE(currents.CurrentNext);
 
     const TideTable tides = ReadTideTable(std::string("Eden,1,2\r\n") + kHeading +
@@ -77,7 +77,36 @@ TEST(ReadTideTable, ErrorsAndDamagedFiles) {
         EXPECT_EQ(t.WxtideDesc, c.desc) << c.text;
         EXPECT_EQ(t.rows.size(), c.rows) << c.text;
     }
-    EXPECT_EQ(ReadTideTable("Eden,1,2\nheading\n").HeightORCurrent, "");
+    EXPECT_EQ(ReadTideTable("Eden,1,2\nheading\n").Measure, TideMeasure::None);
+}
+
+// A row is a minute of the day: a clock reading outside 00:00..23:59 is
+// unreadable and ends the rows there.
+TEST(ReadTideTable, OnlyClockReadingsOfTheDayAreRows) {
+    struct Case {
+        const char* hourAndMinute;
+        int minute;  // -1: no row
+    };
+    const Case cases[] = {{"0,0", 0}, {"23,59", 1439}, {"-1,30", -1}, {"24,0", -1},
+                          {"6,-1", -1}, {"6,60", -1}, {"6.4,12", 372}};
+    for (const Case& c : cases) {
+        const TideTable t = ReadTideTable(std::string("Eden,1,2\nheading\n2006,3,15,") + c.hourAndMinute + ",1,H\n");
+        if (c.minute < 0) {
+            EXPECT_TRUE(t.rows.empty()) << c.hourAndMinute;
+        } else {
+            ASSERT_EQ(t.rows.size(), 1u) << c.hourAndMinute;
+            EXPECT_EQ(t.rows[0].Minute, c.minute) << c.hourAndMinute;
+        }
+    }
+}
+
+TEST(ReadTideTable, AnUnknownEventIsACurrentThatKeepsItsWord) {
+    const TideTable t = ReadTideTable("Eden,1,2\nheading\n2006,3,15,6,12,0.4,\"x \"\n2006,3,15,7,0,1,H\n");
+    ASSERT_EQ(t.rows.size(), 2u);
+    EXPECT_EQ(t.rows[0].Kind, TideEventKind::OtherCurrent);
+    EXPECT_EQ(t.rows[0].OtherKind, "x ");
+    EXPECT_EQ(t.rows[1].OtherKind, "");
+    EXPECT_EQ(t.Measure, TideMeasure::Height) << "the last row tells";
 }
 
 TEST(ReadTideTable, Latin1NamesBecomeUtf8) {
@@ -138,7 +167,7 @@ TEST(ReadTideAnswer, AClockChangeDaysCurveRunsItsRealHours) {
     for (int minute = 0; minute <= 2880; minute += 10) levels += std::to_string(minute) + ",1.0\r\n";
     const TideAnswer answer = ReadTideAnswer(text, levels, {2026, 10, 25}, ZoneInForce({"Europe/Paris", {}}));
     ASSERT_EQ(answer.table.rows.size(), 1u);
-    EXPECT_EQ(answer.table.rows[0].TimeLabel, "02:30") << "after the change: CET";
+    EXPECT_EQ(answer.table.rows[0].Minute, 2 * 60 + 30) << "after the change: CET";
     EXPECT_EQ(answer.curve.DayMinutes, 1500);
     EXPECT_EQ(answer.curve.levels.back().Minutes, 1500);
     ASSERT_EQ(answer.curve.Shifts.size(), 1u);
