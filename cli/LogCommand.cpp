@@ -1,7 +1,7 @@
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/PlaceOptions.h"
-#include "files/PredictionReport.h"
+#include "files/PredictionSheet.h"
 #include "core/FileWriter.h"
 
 namespace corvane::cli {
@@ -27,7 +27,7 @@ int RunLogCommand(std::span<const std::string> args, SettingsModel& settings, st
         return kExitUsage;
     }
 
-    const std::string text = files::FormatPredictionLog(files::StoredMonthReport(settings, month.Year, month.Month));
+    const std::string text = files::FormatPredictionLog(files::StoredMonthSheet(settings, month.Year, month.Month));
     if (const auto file = start.parsed.Value("--out")) {
         if (const Result<void> saved = WriteWholeFile(*file, text); !saved) {
             err << "corvane-cli log: " << Quoted(*file) << " could not be written: " << Quoted(saved.error().message)

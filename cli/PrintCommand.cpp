@@ -5,7 +5,7 @@
 #include "core/SettingKeys.h"
 #include "core/SwatchColors.h"
 #include "day/DayComputation.h"
-#include "files/PredictionReport.h"
+#include "files/PredictionSheet.h"
 #include "files/PrintLayout.h"
 #include "format/CalendarPageOfMonth.h"
 
@@ -89,7 +89,7 @@ int RunPrintCommand(std::span<const std::string> args, SettingsModel& settings, 
         written = (*drawing)->writeCalendarPdf(*file, *page, paper);
     } else {
         const std::vector<std::string> lines =
-            files::PrintedSheetLines(files::StoredMonthReport(settings, month.Year, month.Month));
+            files::PrintedSheetLines(files::StoredMonthSheet(settings, month.Year, month.Month));
         written = (*drawing)->writeSheetPdf(*file, lines, paper);
     }
     if (!written) {

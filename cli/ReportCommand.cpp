@@ -8,9 +8,9 @@
 #include "cli/Drawing.h"
 #include "core/InstallFolders.h"
 #include "day/DayComputation.h"
-#include "format/DayReport.h"
+#include "report/ReportCaptions.h"
 #include "report/ReportFiles.h"
-#include "solunar/SolunarReport.h"
+#include "report/ReportTemplate.h"
 
 namespace corvane::cli {
 
@@ -27,11 +27,11 @@ constexpr const char* kUsageEnd =
     "name; both are written or neither) or to standard output.\n";
 
 // The user's own templates live where the desktop program writes its files.
-fs::path DefaultTemplate(solunar::ReportKind kind) {
+fs::path DefaultTemplate(report::ReportKind kind) {
     const QString userData = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     const InstallFolders folders =
         ResolveInstallFolders(ExecutableFolder(), fs::path(userData.toStdString()) / "Corvane");
-    return solunar::FindReportTemplate(kind, folders.dataFolder, folders.writableFolder);
+    return report::FindReportTemplate(kind, folders.dataFolder, folders.writableFolder);
 }
 
 }  // namespace
@@ -54,7 +54,7 @@ int RunReportCommand(std::span<const std::string> args, SettingsModel& settings,
     if (kindText != "info" && kindText != "effect") {
         return fail("--kind must be info or effect, not " + Quoted(kindText), kExitUsage);
     }
-    const solunar::ReportKind kind = kindText == "info" ? solunar::ReportKind::Info : solunar::ReportKind::Effect;
+    const report::ReportKind kind = kindText == "info" ? report::ReportKind::Info : report::ReportKind::Effect;
     const std::optional<std::string> outFile = parsed->Value("--out");
     if (outFile && outFile->empty()) return fail("--out must name a file", kExitUsage);
 
@@ -66,17 +66,17 @@ int RunReportCommand(std::span<const std::string> args, SettingsModel& settings,
     const Result<day::DaySettings> options = ReadDaySettings(*parsed, settings);
     if (!options) return fail(options.error().message, kExitUsage);
     day::DayResult day = day::ComputeDayResult(*options, *date);
-    if (kind == solunar::ReportKind::Effect) AddTides(day, *options);
+    if (kind == report::ReportKind::Effect) AddTides(day, *options);
 
     const fs::path templateFile = parsed->Has("--template") ? fs::path(*parsed->Value("--template")) : DefaultTemplate(kind);
     const Result<std::string> page =
-        solunar::FillReportTemplate(templateFile, kind, format::ReportCaptionsOf(day, "Corvane - " + options->Settings.CategoryType));
+        report::FillReportTemplate(templateFile, kind, report::ReportCaptionsOf(day, "Corvane - " + options->Settings.CategoryType));
     if (!page) return fail(page.error().message, page.error().code == ErrorCode::Unreadable ? kExitUsage : kExitFailure);
     if (!outFile) {
         out << *page << '\n';
         // Nothing is written beside standard output: say what the page lacks.
-        if (page->find(solunar::kReportPictureFileName) != std::string::npos) {
-            err << "corvane-cli report: the page refers to the moon picture " << solunar::kReportPictureFileName
+        if (page->find(report::kReportPictureFileName) != std::string::npos) {
+            err << "corvane-cli report: the page refers to the moon picture " << report::kReportPictureFileName
                 << ", written only beside a page saved with --out FILE\n";
         }
         return kExitOk;

@@ -2,12 +2,12 @@
 
 #include "core/FileWriter.h"
 #include "report/ReportPicture.h"
-#include "solunar/SolunarReport.h"
+#include "report/ReportTemplate.h"
 
 namespace corvane::report {
 
 Result<void> SaveReportFiles(const std::filesystem::path& page, std::string_view html, int ageIndex) {
-    const std::filesystem::path picture = page.parent_path() / solunar::kReportPictureFileName;
+    const std::filesystem::path picture = page.parent_path() / kReportPictureFileName;
     const std::string pageBytes = std::string(html) + '\n';
     const std::string pictureBytes = ReportPictureBytes(ageIndex);
     // Both are written before either is renamed into place, so a page that

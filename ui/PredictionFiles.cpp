@@ -13,8 +13,8 @@
 #include "day/DayComputation.h"
 #include "day/DayTides.h"
 #include "files/PlaceByName.h"
-#include "files/PredictionReport.h"
 #include "files/PredictionSettingsFile.h"
+#include "files/PredictionSheet.h"
 #include "files/qt/CalendarSheet.h"
 #include "files/qt/PrintedSheet.h"
 #include "format/CalendarPageOfMonth.h"
@@ -142,7 +142,7 @@ void PredictionFiles::SaveLogFile() {
     if (file.isEmpty()) return;
     Remember(file);
     const BusyPointer busy;
-    const std::string text = files::FormatPredictionLog(files::CollectPredictionReport(settings_, month));
+    const std::string text = files::FormatPredictionLog(files::PredictionSheetOf(settings_, month));
     Written(file, WriteWholeFile(PathOf(file), text), SaveLogTitle());
 }
 
@@ -201,7 +201,7 @@ DrawCopy PredictionFiles::DrawingOfMonth(files::PrintLayout layout) {
             files::DrawCalendarPage(painter, QRectF(0, 0, device.width(), device.height()), page);
         };
     }
-    return [lines = files::PrintedSheetLines(files::CollectPredictionReport(settings_, main_.Prediction()))](
+    return [lines = files::PrintedSheetLines(files::PredictionSheetOf(settings_, main_.Prediction()))](
                QPainter& painter, QPagedPaintDevice& device) { files::DrawPrintedSheet(painter, device, lines); };
 }
 

@@ -6,7 +6,7 @@
 #include <system_error>
 #include <utility>
 
-#include "format/DayReport.h"
+#include "report/ReportCaptions.h"
 #include "report/ReportFiles.h"
 #include "ui/BusyPointer.h"
 #include "ui/Desktop.h"
@@ -31,11 +31,11 @@ void Step(QProgressBar* progress, int percent) {
 ReportGenerator::ReportGenerator(const QWidget& main, Desktop& desktop, InstallFolders folders, QObject* parent)
     : QObject(parent), main_(main), desktop_(desktop), folders_(std::move(folders)) {}
 
-std::filesystem::path ReportGenerator::OutputFile(solunar::ReportKind kind) const {
-    return folders_.writableFolder / solunar::ReportOutputFileName(kind);
+std::filesystem::path ReportGenerator::OutputFile(report::ReportKind kind) const {
+    return folders_.writableFolder / report::ReportOutputFileName(kind);
 }
 
-Result<void> ReportGenerator::Write(solunar::ReportKind kind, const day::DayResult& day,
+Result<void> ReportGenerator::Write(report::ReportKind kind, const day::DayResult& day,
                                    QProgressBar* progress) const {
     // A new user's data folder does not exist until something is written there.
     std::error_code error;
@@ -46,10 +46,10 @@ Result<void> ReportGenerator::Write(solunar::ReportKind kind, const day::DayResu
                     folders_.writableFolder.string());
     }
     const std::filesystem::path templateFile =
-        solunar::FindReportTemplate(kind, folders_.dataFolder, folders_.writableFolder);
+        report::FindReportTemplate(kind, folders_.dataFolder, folders_.writableFolder);
     Step(progress, 20);
-    const Result<std::string> page = solunar::FillReportTemplate(
-        templateFile, kind, format::ReportCaptionsOf(day, main_.windowTitle().toStdString()));
+    const Result<std::string> page = report::FillReportTemplate(
+        templateFile, kind, report::ReportCaptionsOf(day, main_.windowTitle().toStdString()));
     if (!page) return page.error();
     Step(progress, 50);
     Result<void> saved = report::SaveReportFiles(OutputFile(kind), *page, day.Day.MoonPicture);
@@ -57,7 +57,7 @@ Result<void> ReportGenerator::Write(solunar::ReportKind kind, const day::DayResu
     return saved;
 }
 
-bool ReportGenerator::Generate(QWidget& window, KeyedStatusBar& statusBar, solunar::ReportKind kind,
+bool ReportGenerator::Generate(QWidget& window, KeyedStatusBar& statusBar, report::ReportKind kind,
                                const day::DayResult& day, QProgressBar* progress) {
     const QUrl page = QUrl::fromLocalFile(QString::fromStdString(OutputFile(kind).string()));
     Result<void> written;

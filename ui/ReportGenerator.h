@@ -7,7 +7,7 @@
 
 #include "core/InstallFolders.h"
 #include "format/DayFormat.h"
-#include "solunar/SolunarReport.h"
+#include "report/ReportTemplate.h"
 
 class QProgressBar;
 class QWidget;
@@ -27,17 +27,17 @@ public:
     // `main` gives the caption that heads the page.
     ReportGenerator(const QWidget& main, Desktop& desktop, InstallFolders folders, QObject* parent = nullptr);
 
-    std::filesystem::path OutputFile(solunar::ReportKind kind) const;
+    std::filesystem::path OutputFile(report::ReportKind kind) const;
 
     // Writes and opens the report of `day` as `window` shows it, with the
     // busy pointer and a note in its status panel 1 meanwhile, and the steps
     // on `progress` when given. A failure is told in a message box over
     // `window` and leaves any earlier page whole. False when nothing was written.
-    bool Generate(QWidget& window, KeyedStatusBar& statusBar, solunar::ReportKind kind, const day::DayResult& day,
+    bool Generate(QWidget& window, KeyedStatusBar& statusBar, report::ReportKind kind, const day::DayResult& day,
                   QProgressBar* progress = nullptr);
 
 private:
-    Result<void> Write(solunar::ReportKind kind, const day::DayResult& day, QProgressBar* progress) const;
+    Result<void> Write(report::ReportKind kind, const day::DayResult& day, QProgressBar* progress) const;
 
     const QWidget& main_;
     Desktop& desktop_;

@@ -17,9 +17,9 @@
 #include "format/DayTexts.h"
 #include "format/NearbyStationText.h"
 #include "format/TideTexts.h"
+#include "report/ReportTemplate.h"
 #include "solunar/Day.h"
 #include "solunar/DayInZone.h"
-#include "solunar/SolunarReport.h"
 #include "ui/ActivityBar.h"
 #include "ui/BackgroundTides.h"
 #include "ui/Desktop.h"
@@ -46,8 +46,8 @@ const QColor kWhiteRow(Qt::white);
 const QColor kLightBlueRow(0xc0, 0xc0, 0xff);
 
 // As the report gives them.
-QString PeriodHours(int quarterHours) { return Q(solunar::PeriodHoursText(quarterHours)); }
-QString AdjustmentHours(int halfHours) { return Q(solunar::AdjustmentHoursText(halfHours)); }
+QString PeriodHours(int quarterHours) { return Q(report::PeriodHoursText(quarterHours)); }
+QString AdjustmentHours(int halfHours) { return Q(report::AdjustmentHoursText(halfHours)); }
 
 bool IsErrorLine(const std::string& text) { return Q(text).left(5).toUpper() == QLatin1String("ERROR"); }
 
@@ -636,7 +636,7 @@ void SolunarEffectWindow::GenerateReport() {
     shown.Day.Periods = periods_;
     shown.Day.TidalRange = tidalRange_;
     shown.Tide = shownTide_;
-    if (!report_->Generate(*this, *statusBar_, solunar::ReportKind::Effect, shown, reportProgress_)) {
+    if (!report_->Generate(*this, *statusBar_, report::ReportKind::Effect, shown, reportProgress_)) {
         reportButton_->setDown(false);
     }
 }

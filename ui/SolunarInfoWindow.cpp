@@ -454,7 +454,7 @@ void SolunarInfoWindow::GenerateReport() {
     if (!report_) return;
     reportButton_->setDown(true);
     buttonRestore_.start();
-    if (!report_->Generate(*this, *statusBar_, solunar::ReportKind::Info, calendar_.ShownDay())) reportButton_->setDown(false);
+    if (!report_->Generate(*this, *statusBar_, report::ReportKind::Info, calendar_.ShownDay())) reportButton_->setDown(false);
 }
 
 void SolunarInfoWindow::RestoreButtons() {

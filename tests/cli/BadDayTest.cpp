@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "core/SettingKeys.h"
-#include "solunar/SolunarReport.h"
+#include "report/ReportTemplate.h"
 #include "tests/support/CliRun.h"
 #include "tests/support/TestFolder.h"
 
@@ -91,13 +91,13 @@ TEST_F(BadDay, AFullDiskKeepsEveryOldFileAndFails) {
         for (const int limit : {0, 4}) {
             SCOPED_TRACE(std::string(writer.name) + ", limit " + std::to_string(limit));
             std::ofstream(work_ / "old.prd") << old;
-            std::ofstream(work_ / std::string(solunar::kReportPictureFileName)) << "old picture";
+            std::ofstream(work_ / std::string(report::kReportPictureFileName)) << "old picture";
             const CliRun run = Cli(writer.arguments + " old.prd", limit);
             if (limit > 0 && run.status == 0) continue;  // small enough to fit
             EXPECT_EQ(run.status, 1);
             EXPECT_NE(run.err.find("File too large"), std::string::npos) << run.err;
             EXPECT_EQ(Contents(work_ / "old.prd"), old);
-            EXPECT_EQ(Contents(work_ / std::string(solunar::kReportPictureFileName)), "old picture");
+            EXPECT_EQ(Contents(work_ / std::string(report::kReportPictureFileName)), "old picture");
             EXPECT_EQ(EntriesIn(work_), 2u);
         }
     }

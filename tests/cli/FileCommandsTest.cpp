@@ -10,7 +10,7 @@
 
 #include "cli/Cli.h"
 #include "core/SettingKeys.h"
-#include "files/PredictionReport.h"
+#include "files/PredictionSheet.h"
 #include "tests/support/CliRun.h"
 #include "tests/support/PdfWords.h"
 #include "tests/support/TestFolder.h"
@@ -151,7 +151,7 @@ TEST_F(FileCommands, LogToStandardOutputOrAFile) {
     settings::Write(store, settings::kTimeZoneName, "");  // the fixed +10:00
     const CliRun toOut = RunCli(store, {"log", "2011-01"});
     ASSERT_EQ(toOut.status, 0) << toOut.err;
-    EXPECT_EQ(toOut.out, files::FormatPredictionLog(files::StoredMonthReport(SettingsModel(store), 2011, 1)));
+    EXPECT_EQ(toOut.out, files::FormatPredictionLog(files::StoredMonthSheet(SettingsModel(store), 2011, 1)));
     EXPECT_EQ(toOut.out.substr(0, 48), "C O R V A N E  -  JANUARY, 2011  [GMT +10:00] \r\n");
 
     const CliRun toFile = RunCli(store, {"log", "2011-01", "--out", PathOf("jan.txt")});

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <filesystem>
 
-#include "solunar/SolunarReport.h"
+#include "report/ReportTemplate.h"
 #include "tests/support/TestFolder.h"
 
 namespace corvane::report {
@@ -18,7 +18,7 @@ protected:
     void TearDown() override { fs::remove_all(folder_); }
     const fs::path folder_ = FreshTestFolder("report-files");
     const fs::path page_ = folder_ / "solunar_info.html";
-    const fs::path picture_ = folder_ / solunar::kReportPictureFileName;
+    const fs::path picture_ = folder_ / kReportPictureFileName;
 };
 
 TEST_F(ReportFiles, ThePageWithItsLineEndAndThePictureBesideIt) {

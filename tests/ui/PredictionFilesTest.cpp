@@ -16,8 +16,8 @@
 #include <set>
 
 #include "core/SettingKeys.h"
-#include "files/PredictionReport.h"
 #include "files/PredictionSettingsFile.h"
+#include "files/PredictionSheet.h"
 #include "files/qt/PrintedSheet.h"
 #include "tests/support/PdfWords.h"
 #include "tests/ui/ScriptedDesktop.h"
@@ -189,7 +189,7 @@ TEST_F(PredictionFilesTest, SaveWritesTheLogFileOfTheMonthOnShowEvenForAFixedTyp
     const QByteArray log = Contents("march.txt");
     EXPECT_TRUE(log.startsWith("C O R V A N E  -  MARCH, 2006  [GMT +10:00] \r\n")) << log.left(80).toStdString();
     EXPECT_EQ(log.toStdString(),
-              files::FormatPredictionLog(files::CollectPredictionReport(*settings, main->Prediction())));
+              files::FormatPredictionLog(files::PredictionSheetOf(*settings, main->Prediction())));
     EXPECT_TRUE(log.contains("WED 01                   \r\n")) << "no category text for a fixed type";
 }
 

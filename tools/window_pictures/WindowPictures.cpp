@@ -20,7 +20,7 @@
 #include "core/SettingKeys.h"
 #include "core/SettingsModel.h"
 #include "core/SettingsStore.h"
-#include "solunar/SolunarReport.h"
+#include "report/ReportTemplate.h"
 #include "tools/window_pictures/StillDesktop.h"
 #include "ui/MainWindow.h"
 #include "ui/PhaseCategoriesWindow.h"
@@ -172,7 +172,7 @@ private:
         const fs::path folder = output_ / name;
         std::error_code error;
         fs::create_directories(folder, error);
-        for (const fs::path& file : {written, written.parent_path() / solunar::kReportPictureFileName}) {
+        for (const fs::path& file : {written, written.parent_path() / report::kReportPictureFileName}) {
             if (!error) fs::copy_file(file, folder / file.filename(), fs::copy_options::overwrite_existing, error);
         }
         if (error) return Fail(std::string(name) + ": " + error.message());

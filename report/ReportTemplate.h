@@ -14,7 +14,7 @@
 #include "base/Result.h"
 #include "format/TideTexts.h"
 
-namespace corvane::solunar {
+namespace corvane::report {
 
 enum class ReportKind { Info, Effect };
 
@@ -85,4 +85,4 @@ Result<std::string> FillReportTemplate(const std::filesystem::path& templateFile
 std::filesystem::path FindReportTemplate(ReportKind kind, const std::filesystem::path& dataFolder,
                                          const std::filesystem::path& writableFolder);
 
-}  // namespace corvane::solunar
+}  // namespace corvane::report

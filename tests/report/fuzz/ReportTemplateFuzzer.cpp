@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "solunar/SolunarReport.h"
+#include "report/ReportTemplate.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace corvane::solunar;
+    using namespace corvane::report;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const std::size_t cut = text.find('\0');
     const std::string_view templateText = text.substr(0, cut);

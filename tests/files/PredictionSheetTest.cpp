@@ -6,7 +6,7 @@
 #include "core/MonthPrediction.h"
 #include "core/PhaseTable.h"
 #include "core/SettingKeys.h"
-#include "files/PredictionReport.h"
+#include "files/PredictionSheet.h"
 
 #include "tests/files/CrLfLines.h"
 
@@ -15,8 +15,8 @@ using namespace corvane::files;
 
 namespace {
 
-PredictionReport ReportOf(SettingsStore& store, int year, int month) {
-    return StoredMonthReport(SettingsModel(store), year, month);
+PredictionSheet SheetOf(SettingsStore& store, int year, int month) {
+    return StoredMonthSheet(SettingsModel(store), year, month);
 }
 
 std::string Padded(const std::string& text, std::size_t width) { return text + std::string(width - text.size(), ' '); }
@@ -30,7 +30,7 @@ const std::string kRuleLine = std::string(24, '-') + " " + std::string(41, '-') 
 
 TEST(PredictionLog, MonthOnShowWithDefaultSettings) {
     MemorySettingsStore store;
-    const std::vector<std::string> lines = CrLfLines(FormatPredictionLog(ReportOf(store, 2006, 3)));
+    const std::vector<std::string> lines = CrLfLines(FormatPredictionLog(SheetOf(store, 2006, 3)));
     ASSERT_EQ(lines.size(), 7u + 8u * 31u);
     // Sydney keeps summer time on 1 March.
     EXPECT_EQ(lines[0], "C O R V A N E  -  MARCH, 2006  [GMT +11:00] ");
@@ -53,9 +53,9 @@ TEST(PredictionLog, MonthOnShowWithDefaultSettings) {
 
 TEST(PredictionLog, ThirtyOneDaysFromASaturday) {
     MemorySettingsStore store;
-    const PredictionReport report = ReportOf(store, 2011, 1);  // 1 January 2011 was a Saturday
-    ASSERT_EQ(report.FirstWeekday, 7);
-    const std::vector<std::string> lines = CrLfLines(FormatPredictionLog(report));
+    const PredictionSheet month = SheetOf(store, 2011, 1);  // 1 January 2011 was a Saturday
+    ASSERT_EQ(month.FirstWeekday, 7);
+    const std::vector<std::string> lines = CrLfLines(FormatPredictionLog(month));
     ASSERT_EQ(lines.size(), 7u + 8u * 31u);
     const char* const weekdays[] = {"SAT", "SUN", "MON", "TUE", "WED", "THU", "FRI"};
     for (int day = 1; day <= 31; ++day) {
@@ -84,9 +84,9 @@ TEST(PredictionLog, TitleLineCases) {
         MemorySettingsStore store;
         if (c.title) settings::Write(store, settings::kReportHeading[0], c.title);
         if (c.location) settings::Write(store, settings::kLocationDesc, c.location);
-        const PredictionReport report = ReportOf(store, 2006, 3);
-        const std::vector<std::string> log = CrLfLines(FormatPredictionLog(report));
-        const std::vector<std::string> sheet = PrintedSheetLines(report);
+        const PredictionSheet month = SheetOf(store, 2006, 3);
+        const std::vector<std::string> log = CrLfLines(FormatPredictionLog(month));
+        const std::vector<std::string> sheet = PrintedSheetLines(month);
         if (c.line) {
             EXPECT_EQ(log[2], c.line);
             EXPECT_EQ(sheet[5], c.line);
@@ -107,7 +107,7 @@ TEST(PredictionLog, HeadingsAreCutOrPaddedToTheirColumns) {
     settings::Write(store, kReportHeading[3], "Started at");
     settings::Write(store, kReportHeading[4], "");
     settings::Write(store, kReportHeading[5], "R\xC3\xA9sultats");
-    const std::vector<std::string> lines = CrLfLines(FormatPredictionLog(ReportOf(store, 2006, 2)));
+    const std::vector<std::string> lines = CrLfLines(FormatPredictionLog(SheetOf(store, 2006, 2)));
     EXPECT_EQ(lines[9], "A location name far long " + Padded("Specific Conditions", 41) + " Started " +
                             std::string(9, ' ') + "  R\xC3\xA9sultats" + std::string(24, ' '));
 }
@@ -115,13 +115,13 @@ TEST(PredictionLog, HeadingsAreCutOrPaddedToTheirColumns) {
 TEST(PredictionLog, FixedCategoryTypeHasNoCategoryTexts) {
     MemorySettingsStore store;
     settings::Write(store, settings::kCategoryType, "Astronomy");
-    const PredictionReport report = ReportOf(store, 2006, 3);
-    const std::vector<std::string> lines = CrLfLines(FormatPredictionLog(report));
+    const PredictionSheet month = SheetOf(store, 2006, 3);
+    const std::vector<std::string> lines = CrLfLines(FormatPredictionLog(month));
     for (int day = 1; day <= 31; ++day) {
         const std::string& line = lines[7 + 8 * static_cast<std::size_t>(day - 1)];
         EXPECT_EQ(line.size(), 6u + 19u) << line;
     }
-    const std::vector<std::string> sheet = PrintedSheetLines(report);
+    const std::vector<std::string> sheet = PrintedSheetLines(month);
     EXPECT_EQ(sheet[11], "WED 01        ");
 }
 
@@ -129,7 +129,7 @@ TEST(PrintedSheet, LinesOfTheMonth) {
     MemorySettingsStore store;
     settings::Write(store, settings::kReportHeading[0], "Trout Log");
     settings::Write(store, settings::kLocationDesc, "Sydney, Australia");
-    const std::vector<std::string> lines = PrintedSheetLines(ReportOf(store, 2006, 3));
+    const std::vector<std::string> lines = PrintedSheetLines(SheetOf(store, 2006, 3));
     ASSERT_EQ(lines.size(), 11u + 31u * 2u + 4u) << "four Saturdays take a line more";
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 11),
               (std::vector<std::string>{"", "", "", "C O R V A N E  -  MARCH, 2006 [GMT +11:00] ", "",

@@ -1,4 +1,4 @@
-#include "solunar/SolunarReport.h"
+#include "report/ReportTemplate.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -9,7 +9,7 @@
 #include "core/FileReader.h"
 #include "files/TextEncoding.h"
 
-namespace corvane::solunar {
+namespace corvane::report {
 
 namespace {
 
@@ -199,4 +199,4 @@ std::filesystem::path FindReportTemplate(ReportKind kind, const std::filesystem:
     return dataFolder / ReportTemplateFileName(kind);
 }
 
-}  // namespace corvane::solunar
+}  // namespace corvane::report

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "format/DayFormat.h"
-#include "solunar/SolunarReport.h"
+#include "report/ReportTemplate.h"
 
-namespace corvane::format {
+namespace corvane::report {
 
 // `mainCaption` is the main window's, "Corvane - Fishing".
-solunar::ReportCaptions ReportCaptionsOf(const day::DayResult& result, std::string mainCaption);
+ReportCaptions ReportCaptionsOf(const day::DayResult& result, std::string mainCaption);
 
-}  // namespace corvane::format
+}  // namespace corvane::report

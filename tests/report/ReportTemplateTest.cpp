@@ -1,11 +1,11 @@
-#include "solunar/SolunarReport.h"
+#include "report/ReportTemplate.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-namespace corvane::solunar {
+namespace corvane::report {
 namespace {
 
 ReportCaptions EffectCaptions() {
@@ -32,7 +32,7 @@ std::string Filled(std::string_view page, ReportKind kind = ReportKind::Effect) 
     return filled ? filled.value() : "";
 }
 
-TEST(SolunarReport, FillsEveryOccurrenceAndLeavesTheRestAsWritten) {
+TEST(ReportTemplate, FillsEveryOccurrenceAndLeavesTheRestAsWritten) {
     EXPECT_EQ(Filled("#f03#|#f03#"), "Sydney|Sydney");
     EXPECT_EQ(Filled("<p>a\r\nb</p>\n"), "<p>ab</p>");
     EXPECT_EQ(Filled("#t28# #F03# #f3# ##f03##"), "#t28# #F03# #f3# #Sydney#");
@@ -42,7 +42,7 @@ TEST(SolunarReport, FillsEveryOccurrenceAndLeavesTheRestAsWritten) {
     EXPECT_EQ(Filled("#f11#|#t01#|#t12#"), "Increasing|06:57|15:02");
 }
 
-TEST(SolunarReport, TheEffectPageNamesTheTideStationThatAnswered) {
+TEST(ReportTemplate, TheEffectPageNamesTheTideStationThatAnswered) {
     ReportCaptions c = EffectCaptions();
     c.TideStation = "Fort Denison, Sydney Harbour";
     const auto fill = [&c] { return FillReport("#station#", ReportKind::Effect, c).value(); };
@@ -55,7 +55,7 @@ TEST(SolunarReport, TheEffectPageNamesTheTideStationThatAnswered) {
     EXPECT_EQ(FillReport("#station#", ReportKind::Info, c).value(), "#station#") << "the Sun and Moon page has no tides";
 }
 
-TEST(SolunarReport, PeriodsSplitIntoStartAndEnd) {
+TEST(ReportTemplate, PeriodsSplitIntoStartAndEnd) {
     EXPECT_EQ(Filled("#t13#,#t15#|#t14#,#t16#|#t17#,#t19#|#t18#,#t20#"),
               "02:30,04:30|- - - -,- - - -|23:10,00:10|,");
     EXPECT_EQ(Filled("#t21#,#t22#|#t25#,#t26#|#t23#,#t24#,#t27#,#t29#"), "2,2|1.25,1.25|-1.5,-1.5,-1.5,-1.5");
@@ -63,14 +63,14 @@ TEST(SolunarReport, PeriodsSplitIntoStartAndEnd) {
     EXPECT_EQ(AdjustmentHoursText(0), "0");
 }
 
-TEST(SolunarReport, TideRowsReportHighAndLowWaterOnly) {
+TEST(ReportTemplate, TideRowsReportHighAndLowWaterOnly) {
     EXPECT_EQ(Filled("#t30#|#t31#|#t32#|#t33#|#t34#|#t35#|#t36#|#t37#"), "06:12 H|1.5m 4.92ft|N.A.||N.A.||N.A.|");
     ReportCaptions noTides = EffectCaptions();
     noTides.TideRows.clear();
     EXPECT_EQ(FillReport("#t30##t31#/#t36##t37#", ReportKind::Effect, noTides).value(), "N.A./N.A.");
 }
 
-TEST(SolunarReport, EveryValueIsEscaped) {
+TEST(ReportTemplate, EveryValueIsEscaped) {
     ReportCaptions c = EffectCaptions();
     c.LocationDesc = "Fish & Chips <Bay> \"'";
     c.MainCaption = "<script>";
@@ -79,13 +79,13 @@ TEST(SolunarReport, EveryValueIsEscaped) {
     EXPECT_EQ(page, "Fish &amp; Chips &lt;Bay&gt; &quot;&#39;|&lt;script&gt; |&lt;i&gt; H|1m &lt;b&gt;");
 }
 
-TEST(SolunarReport, ValuesAreNotReadAsPlaceholders) {
+TEST(ReportTemplate, ValuesAreNotReadAsPlaceholders) {
     ReportCaptions c = EffectCaptions();
     c.LocationDesc = "#t01#";
     EXPECT_EQ(FillReport("#f03# #t01#", ReportKind::Info, c).value(), "#t01# 06:57");
 }
 
-TEST(SolunarReport, InfoReportLeavesEffectPlaceholdersAndNeedsNoRange) {
+TEST(ReportTemplate, InfoReportLeavesEffectPlaceholdersAndNeedsNoRange) {
     ReportCaptions c = EffectCaptions();
     c.TideRangeText.clear();
     EXPECT_EQ(FillReport("#f03#|#f11#|#t13#|#t30#", ReportKind::Info, c).value(), "Sydney|#f11#|#t13#|#t30#");
@@ -93,7 +93,7 @@ TEST(SolunarReport, InfoReportLeavesEffectPlaceholdersAndNeedsNoRange) {
     EXPECT_FALSE(effect);
 }
 
-TEST(SolunarReport, UsersOwnTemplateWinsOverTheInstalledOne) {
+TEST(ReportTemplate, UsersOwnTemplateWinsOverTheInstalledOne) {
     const std::filesystem::path root = std::filesystem::temp_directory_path() / "corvane-report-template-test";
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root / "data");
@@ -109,7 +109,7 @@ TEST(SolunarReport, UsersOwnTemplateWinsOverTheInstalledOne) {
     std::filesystem::remove_all(root);
 }
 
-TEST(SolunarReport, APageLargerThanTheBoundIsRefused) {
+TEST(ReportTemplate, APageLargerThanTheBoundIsRefused) {
     ReportCaptions c = EffectCaptions();
     c.LocationDesc = std::string(200, 'x');
     const struct {
@@ -141,7 +141,7 @@ TEST(SolunarReport, APageLargerThanTheBoundIsRefused) {
     }
 }
 
-TEST(SolunarReport, ATemplateThatIsNotUtf8IsRefusedNamingItsLine) {
+TEST(ReportTemplate, ATemplateThatIsNotUtf8IsRefusedNamingItsLine) {
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "corvane-report-latin1.template";
     std::ofstream(file, std::ios::binary) << "<p>#f03#</p>\n<p>Caf\xC3\xA9</p>\n<p>Caf\xE9</p>\n";
     const Result<std::string> page = FillReportTemplate(file, ReportKind::Effect, EffectCaptions());
@@ -151,4 +151,4 @@ TEST(SolunarReport, ATemplateThatIsNotUtf8IsRefusedNamingItsLine) {
 }
 
 }  // namespace
-}  // namespace corvane::solunar
+}  // namespace corvane::report

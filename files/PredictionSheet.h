@@ -13,7 +13,7 @@
 
 namespace corvane::files {
 
-struct PredictionReport {
+struct PredictionSheet {
     std::string MonthName;  // "March"
     int Year = 0;
     int DaysInMonth = 0;
@@ -28,18 +28,18 @@ struct PredictionReport {
     std::array<std::string, 5> Headings;       // headings 1..5
 };
 
-// The report of the month on show, with the settings the printed
+// The sheet of the month on show, with the settings the printed
 // predictions read.
-PredictionReport CollectPredictionReport(const SettingsModel& settings, const MonthPrediction& month);
+PredictionSheet PredictionSheetOf(const SettingsModel& settings, const MonthPrediction& month);
 
 // The month with the store's settings, as the calendar shows it after start-up.
-PredictionReport StoredMonthReport(const SettingsModel& settings, int year, int month);
+PredictionSheet StoredMonthSheet(const SettingsModel& settings, int year, int month);
 
 // The prediction/log file: UTF-8, every line ended by CR LF.
-std::string FormatPredictionLog(const PredictionReport& report);
+std::string FormatPredictionLog(const PredictionSheet& sheet);
 
 // The printed sheet, one entry a line.
-std::vector<std::string> PrintedSheetLines(const PredictionReport& report);
+std::vector<std::string> PrintedSheetLines(const PredictionSheet& sheet);
 
 // The save dialogs' preset names: "2006_03_MAR.Fishing.Sydney, Australia.txt"
 // and "Fishing.Sydney, Australia.prd".

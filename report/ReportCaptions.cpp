@@ -1,4 +1,4 @@
-#include "format/DayReport.h"
+#include "report/ReportCaptions.h"
 
 #include <utility>
 
@@ -6,14 +6,14 @@
 #include "format/DayTexts.h"
 #include "format/TideTexts.h"
 
-namespace corvane::format {
+namespace corvane::report {
 
-solunar::ReportCaptions ReportCaptionsOf(const day::DayResult& result, std::string mainCaption) {
+ReportCaptions ReportCaptionsOf(const day::DayResult& result, std::string mainCaption) {
     const solunar::Day& day = result.Day;
-    const DayTexts t = TextsOf(day);
-    solunar::ReportCaptions c;
+    const format::DayTexts t = format::TextsOf(day);
+    ReportCaptions c;
     c.MainCaption = std::move(mainCaption);
-    c.DateText = solunar::ReportDateText(day.Date.Year, day.Date.Month, day.Date.Day);
+    c.DateText = ReportDateText(day.Date.Year, day.Date.Month, day.Date.Day);
     c.LocationDesc = result.Place.Name;
     c.TimeZoneStatus = DescribeTimeZone(result.NoonOffset).TimeZoneStatus;
     c.LatitudeText = LatitudeTextOf(result.Place.Latitude);
@@ -39,14 +39,14 @@ solunar::ReportCaptions ReportCaptionsOf(const day::DayResult& result, std::stri
     c.MajorTime2 = t.Periods.Major2;
     c.MinorTime1 = t.Periods.Minor1;
     c.MinorTime2 = t.Periods.Minor2;
-    c.MajorPeriod = solunar::PeriodHoursText(result.Lengths.MajorQuarterHours);
-    c.MinorPeriod = solunar::PeriodHoursText(result.Lengths.MinorQuarterHours);
-    c.ActivitySliderDisplay = solunar::AdjustmentHoursText(result.Lengths.ShiftHalfHours);
+    c.MajorPeriod = PeriodHoursText(result.Lengths.MajorQuarterHours);
+    c.MinorPeriod = PeriodHoursText(result.Lengths.MinorQuarterHours);
+    c.ActivitySliderDisplay = AdjustmentHoursText(result.Lengths.ShiftHalfHours);
     if (result.Tide) {
-        for (const solunar::TideRow& row : result.Tide->rows) c.TideRows.push_back(TideRowTextsOf(row));
+        for (const solunar::TideRow& row : result.Tide->rows) c.TideRows.push_back(format::TideRowTextsOf(row));
         c.TideStation = result.Tide->WxtideDesc;
     }
     return c;
 }
 
-}  // namespace corvane::format
+}  // namespace corvane::report

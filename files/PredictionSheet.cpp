@@ -1,4 +1,4 @@
-#include "files/PredictionReport.h"
+#include "files/PredictionSheet.h"
 
 #include "base/CalendarDate.h"
 #include "core/SettingKeys.h"
@@ -17,25 +17,25 @@ constexpr std::size_t kLogWidth = 119;
 constexpr std::array<std::size_t, 5> kHeadingWidths{24, 41, 8, 8, 33};
 constexpr std::array<std::string_view, 5> kHeadingGaps{"", " ", " ", " ", "  "};
 
-std::string SheetTitle(const PredictionReport& report, std::string_view gap) {
-    return "C O R V A N E  -  " + UpperCase(report.MonthName) + ", " + std::to_string(report.Year) +
-           std::string(gap) + report.TimeZoneDesc;
+std::string SheetTitle(const PredictionSheet& sheet, std::string_view gap) {
+    return "C O R V A N E  -  " + UpperCase(sheet.MonthName) + ", " + std::to_string(sheet.Year) +
+           std::string(gap) + sheet.TimeZoneDesc;
 }
 
-std::string JoinedItems(const PredictionReport& report, std::size_t first, std::size_t last) {
+std::string JoinedItems(const PredictionSheet& sheet, std::size_t first, std::size_t last) {
     std::string joined;
-    for (std::size_t k = first; k <= last; ++k) joined += (k == first ? "" : "  ") + report.PhaseItems[k - 1];
+    for (std::size_t k = first; k <= last; ++k) joined += (k == first ? "" : "  ") + sheet.PhaseItems[k - 1];
     return joined;
 }
 
 // 0 best .. 3 poor.
-std::size_t CategoryIndex(const PredictionReport& report, int day) {
-    return static_cast<std::size_t>(ShownCategory(report.Ratings[static_cast<std::size_t>(day)])) - 1;
+std::size_t CategoryIndex(const PredictionSheet& sheet, int day) {
+    return static_cast<std::size_t>(ShownCategory(sheet.Ratings[static_cast<std::size_t>(day)])) - 1;
 }
 
-std::string CategoryText(const PredictionReport& report, int day) {
-    if (report.SpecialCategoryType) return {};
-    return UpperCase(report.CategoryNames[CategoryIndex(report, day)]);
+std::string CategoryText(const PredictionSheet& sheet, int day) {
+    if (sheet.SpecialCategoryType) return {};
+    return UpperCase(sheet.CategoryNames[CategoryIndex(sheet, day)]);
 }
 
 std::string DayLabel(int weekday, int day) { return std::string(kWeekdays[static_cast<std::size_t>(weekday - 1)]) + " " + TwoDigits(day); }
@@ -62,67 +62,67 @@ std::string FileNamePart(std::string text) {
 
 }  // namespace
 
-PredictionReport CollectPredictionReport(const SettingsModel& settings, const MonthPrediction& month) {
+PredictionSheet PredictionSheetOf(const SettingsModel& settings, const MonthPrediction& month) {
     using namespace settings;
     const UserSettings& values = settings.Values();
-    PredictionReport report;
-    report.MonthName = std::string(kMonthNames[static_cast<std::size_t>(month.Month - 1)]);
-    report.Year = month.Year;
-    report.DaysInMonth = month.DaysInMonth;
-    report.FirstWeekday = month.FirstWeekday;
-    for (std::size_t k = 0; k < report.PhaseItems.size(); ++k) {
+    PredictionSheet sheet;
+    sheet.MonthName = std::string(kMonthNames[static_cast<std::size_t>(month.Month - 1)]);
+    sheet.Year = month.Year;
+    sheet.DaysInMonth = month.DaysInMonth;
+    sheet.FirstWeekday = month.FirstWeekday;
+    for (std::size_t k = 0; k < sheet.PhaseItems.size(); ++k) {
         const std::optional<MonthPhase>& phase = month.Phases.Slots[k];
-        report.PhaseItems[k] = phase ? format::MonthPhaseName(*phase) + " " + TwoDigits(phase->local.Day) +
-                                           std::string(format::TimingMark(phase->shift))
-                                     : " ";
+        sheet.PhaseItems[k] = phase ? format::MonthPhaseName(*phase) + " " + TwoDigits(phase->local.Day) +
+                                          std::string(format::TimingMark(phase->shift))
+                                    : " ";
     }
-    report.Ratings = month.Ratings;
-    report.CategoryNames = values.CategoryNames;
-    report.SpecialCategoryType = IsFixedCategoryType(values.CategoryType);
-    report.TimeZoneDesc = DescribeTimeZone(ZoneInForce(values.Place.Zone).OffsetForMonth(month.Year, month.Month)).TimeZoneDesc;
+    sheet.Ratings = month.Ratings;
+    sheet.CategoryNames = values.CategoryNames;
+    sheet.SpecialCategoryType = IsFixedCategoryType(values.CategoryType);
+    sheet.TimeZoneDesc = DescribeTimeZone(ZoneInForce(values.Place.Zone).OffsetForMonth(month.Year, month.Month)).TimeZoneDesc;
 
     // The sheet names a place nothing was stored for in its own words; a
     // place in force for one run only (a command's --location) by its name.
     const std::string& title = values.ReportHeadings[0];
     const bool placeStored = settings.Holds(kLocationDesc) || values.Place.Name != UserSettings{}.Place.Name;
-    report.TitleLine = title.empty() ? (placeStored ? values.Place.Name : std::string(kPrintedPlaceFallback))
-                                     : title + " - " + (placeStored ? values.Place.Name
-                                                                    : std::string(kPrintedTitledPlaceFallback));
-    for (std::size_t i = 0; i < 5; ++i) report.Headings[i] = values.ReportHeadings[i + 1];
-    if (!settings.Holds(kReportHeading[5])) report.Headings[4] = kPrintedHeading5Fallback;
-    return report;
+    sheet.TitleLine = title.empty() ? (placeStored ? values.Place.Name : std::string(kPrintedPlaceFallback))
+                                    : title + " - " + (placeStored ? values.Place.Name
+                                                                   : std::string(kPrintedTitledPlaceFallback));
+    for (std::size_t i = 0; i < 5; ++i) sheet.Headings[i] = values.ReportHeadings[i + 1];
+    if (!settings.Holds(kReportHeading[5])) sheet.Headings[4] = kPrintedHeading5Fallback;
+    return sheet;
 }
 
-PredictionReport StoredMonthReport(const SettingsModel& settings, int year, int month) {
+PredictionSheet StoredMonthSheet(const SettingsModel& settings, int year, int month) {
     const MonthPrediction prediction = PredictMonth(LoadPhaseTable(), InitializePhaseGradientArray(),
                                                     CalendarMonthRequest(settings.Values(), year, month));
-    return CollectPredictionReport(settings, prediction);
+    return PredictionSheetOf(settings, prediction);
 }
 
-std::string FormatPredictionLog(const PredictionReport& report) {
+std::string FormatPredictionLog(const PredictionSheet& sheet) {
     std::string text;
     const auto line = [&text](const std::string& content) { text += content + "\r\n"; };
     const std::string underscores(kLogWidth, '_');
 
-    line(SheetTitle(report, "  "));
-    if (!report.TitleLine.empty()) {
+    line(SheetTitle(sheet, "  "));
+    if (!sheet.TitleLine.empty()) {
         line("");
-        line(report.TitleLine);
+        line(sheet.TitleLine);
     }
     line("");
-    line(JoinedItems(report, 1, 5));
+    line(JoinedItems(sheet, 1, 5));
     line("");
     line(underscores);
 
     std::string headings;
     std::string rules;
     for (std::size_t i = 0; i < kHeadingWidths.size(); ++i) {
-        headings += std::string(kHeadingGaps[i]) + FitToWidth(report.Headings[i], kHeadingWidths[i]);
+        headings += std::string(kHeadingGaps[i]) + FitToWidth(sheet.Headings[i], kHeadingWidths[i]);
         rules += std::string(kHeadingGaps[i]) + std::string(kHeadingWidths[i], '-');
     }
-    int weekday = report.FirstWeekday;
-    for (int day = 1; day <= report.DaysInMonth; ++day) {
-        line(DayLabel(weekday, day) + std::string(19, ' ') + CategoryText(report, day));
+    int weekday = sheet.FirstWeekday;
+    for (int day = 1; day <= sheet.DaysInMonth; ++day) {
+        line(DayLabel(weekday, day) + std::string(19, ' ') + CategoryText(sheet, day));
         line("");
         line(headings);
         line(rules);
@@ -135,24 +135,24 @@ std::string FormatPredictionLog(const PredictionReport& report) {
     return text;
 }
 
-std::vector<std::string> PrintedSheetLines(const PredictionReport& report) {
-    std::vector<std::string> lines{"", "", "", SheetTitle(report, " ")};
-    if (!report.TitleLine.empty()) {
+std::vector<std::string> PrintedSheetLines(const PredictionSheet& sheet) {
+    std::vector<std::string> lines{"", "", "", SheetTitle(sheet, " ")};
+    if (!sheet.TitleLine.empty()) {
         lines.emplace_back();
-        lines.push_back(report.TitleLine);
+        lines.push_back(sheet.TitleLine);
     }
     lines.emplace_back();
-    lines.push_back(JoinedItems(report, 1, 3));
-    lines.push_back(JoinedItems(report, 4, 5));
+    lines.push_back(JoinedItems(sheet, 1, 3));
+    lines.push_back(JoinedItems(sheet, 4, 5));
     lines.emplace_back();
     lines.push_back(std::string(49, '_') + "C O M M E N T S");
 
-    int weekday = report.FirstWeekday;
-    for (int day = 1; day <= report.DaysInMonth; ++day) {
+    int weekday = sheet.FirstWeekday;
+    for (int day = 1; day <= sheet.DaysInMonth; ++day) {
         std::string dayLine = DayLabel(weekday, day) + std::string(8, ' ');
-        if (!report.SpecialCategoryType) {
-            const std::size_t category = CategoryIndex(report, day);
-            dayLine += std::string(6 * category, ' ') + CategoryText(report, day);
+        if (!sheet.SpecialCategoryType) {
+            const std::size_t category = CategoryIndex(sheet, day);
+            dayLine += std::string(6 * category, ' ') + CategoryText(sheet, day);
         }
         lines.push_back(dayLine);
         if (weekday == kSaturday) {
