@@ -17,9 +17,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace corvane;
     const auto parsed = files::ParsePredictionSettings(std::string_view(reinterpret_cast<const char*>(data), size));
     if (!parsed) {
+        // The file as a whole, or the line at fault: any line of a file may
+        // be the one that is not UTF-8, not only the seven that are read.
         const std::string& line = parsed.error().subject;
-        const bool lineOneToSeven = line.size() == 6 && line.starts_with("line ") && line[5] >= '1' && line[5] <= '7';
-        if (parsed.error().message.empty() || !(line.empty() || lineOneToSeven)) std::abort();
+        const bool namesALine = line.starts_with("line ") && line.size() > 5 && line[5] >= '1' && line[5] <= '9' &&
+                                line.find_first_not_of("0123456789", 5) == std::string::npos;
+        if (parsed.error().message.empty() || !(line.empty() || namesALine)) std::abort();
         return 0;
     }
     MemorySettingsStore store;
