@@ -5,7 +5,7 @@
 #include "cli/DayOptions.h"
 #include "cli/PlaceOptions.h"
 #include "day/DayComputation.h"
-#include "format/TideEvents.h"
+#include "format/TideTexts.h"
 #include "core/SettingsModel.h"
 #include "core/MonthPrediction.h"
 #include "core/UserSettings.h"

@@ -4,7 +4,7 @@
 
 #include "format/DayTexts.h"
 #include "format/SolunarTable.h"
-#include "format/TideEvents.h"
+#include "format/TideTexts.h"
 
 namespace corvane::format {
 
@@ -87,15 +87,15 @@ std::string Description(const day::TableDay& day) {
 }
 
 // "High tide 1.52 m", "Slack water", "Max flood 2.1 knots".
-std::string TideSummary(const TideEvent& tide) {
-    if (tide.Kind == "slack") return "Slack water";
-    std::string kind = tide.Kind;
+std::string TideSummary(const solunar::TideRow& tide) {
+    if (tide.Kind == solunar::TideEventKind::Slack) return "Slack water";
+    std::string kind = TideKindText(tide);
     if (!kind.empty()) kind[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(kind[0])));
     char text[64];
-    if (tide.HeightMetres) {
-        std::snprintf(text, sizeof text, "%s tide %.2f m", kind.c_str(), *tide.HeightMetres);
+    if (solunar::IsHeight(tide.Kind)) {
+        std::snprintf(text, sizeof text, "%s tide %.2f m", kind.c_str(), tide.Value);
     } else {
-        std::snprintf(text, sizeof text, "%s %.1f knots", kind.c_str(), tide.SpeedKnots.value_or(0));
+        std::snprintf(text, sizeof text, "%s %.1f knots", kind.c_str(), tide.Value);
     }
     return text;
 }
@@ -152,9 +152,9 @@ void WriteTableIcs(std::span<const day::TableDay> days, const day::DaySettings& 
         }
         // A tide is a moment: a start without an end (RFC 5545, 3.6.1).
         if (!t.Result.Tide) continue;
-        const std::vector<TideEvent> tides = TideEventsOf(*t.Result.Tide);
+        const std::vector<solunar::TideRow>& tides = t.Result.Tide->rows;
         for (std::size_t k = 0; k < tides.size(); ++k) {
-            const TideEvent& tide = tides[k];
+            const solunar::TideRow& tide = tides[k];
             const Instant at =
                 zone.UniversalOf(DateTime{date.Year, date.Month, date.Day, tide.Minute / 60, tide.Minute % 60, 0});
             event(Uid(date, "tide" + std::to_string(k + 1), user), "DTSTART:" + UtcValue(at), "", TideSummary(tide),

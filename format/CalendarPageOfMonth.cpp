@@ -7,7 +7,7 @@
 #include "format/PlaceTexts.h"
 #include "format/DayTexts.h"
 #include "format/PhaseTexts.h"
-#include "format/TideEvents.h"
+#include "format/TideTexts.h"
 
 namespace corvane::format {
 
@@ -31,17 +31,19 @@ std::string PeriodLine(const char* label, const std::optional<solunar::PeriodTim
 }
 
 std::vector<std::string> TideLinesOf(const solunar::TideTable& table) {
-    const std::vector<TideEvent> events = TideEventsOf(table);
     std::vector<std::string> lines;
-    for (std::size_t i = 0; i < events.size(); ++i) {
-        const TideEvent& event = events[i];
+    for (std::size_t i = 0; i < table.rows.size(); ++i) {
+        const solunar::TideRow& row = table.rows[i];
         char item[64];
-        const std::string letter = event.Kind == "high" ? "H" : event.Kind == "low" ? "L" : event.Kind.substr(0, 1);
-        if (event.HeightMetres) {
-            std::snprintf(item, sizeof item, "%s %02d:%02d %.2f", letter.c_str(), event.Minute / 60,
-                          event.Minute % 60, *event.HeightMetres);
+        // High and low water by their capitals, a current event by its word's first letter.
+        const std::string letter = row.Kind == solunar::TideEventKind::HighWater  ? "H"
+                                   : row.Kind == solunar::TideEventKind::LowWater ? "L"
+                                                                                  : TideKindText(row).substr(0, 1);
+        if (solunar::IsHeight(row.Kind)) {
+            std::snprintf(item, sizeof item, "%s %02d:%02d %.2f", letter.c_str(), row.Minute / 60, row.Minute % 60,
+                          row.Value);
         } else {
-            std::snprintf(item, sizeof item, "%s %02d:%02d", letter.c_str(), event.Minute / 60, event.Minute % 60);
+            std::snprintf(item, sizeof item, "%s %02d:%02d", letter.c_str(), row.Minute / 60, row.Minute % 60);
         }
         if (i % 2 == 0) {
             lines.emplace_back(item);

@@ -8,7 +8,7 @@
 #include "base/ShortText.h"
 #include "core/ZoneInForce.h"
 #include "format/DayTexts.h"
-#include "format/TideEvents.h"
+#include "format/TideTexts.h"
 
 namespace corvane::format {
 
@@ -65,7 +65,7 @@ constexpr EventWords kSet{"sets", "no set"};
 std::optional<std::size_t> TideGroupsOf(std::span<const day::TableDay> days) {
     std::optional<std::size_t> most;
     for (const day::TableDay& day : days) {
-        if (day.Result.Tide) most = std::max(most.value_or(0), TideEventsOf(*day.Result.Tide).size());
+        if (day.Result.Tide) most = std::max(most.value_or(0), day.Result.Tide->rows.size());
     }
     return most;
 }
@@ -104,14 +104,15 @@ std::vector<NamedCell> SpreadsheetRow(const day::TableDay& table, const std::str
     cells.push_back({"tidal_range_gauge", std::to_string(day.TidalRange ? day.TidalRange->Gauge : 0)});
     if (!tideGroups) return cells;
     cells.push_back({"tide_station", result.Tide ? result.Tide->WxtideDesc : ""});
-    const std::vector<TideEvent> tides = result.Tide ? TideEventsOf(*result.Tide) : std::vector<TideEvent>{};
+    const std::size_t rows = result.Tide ? result.Tide->rows.size() : 0;
     for (std::size_t n = 0; n < *tideGroups; ++n) {
         const std::string name = "tide" + std::to_string(n + 1);
-        const TideEvent* tide = n < tides.size() ? &tides[n] : nullptr;
+        const solunar::TideRow* tide = n < rows ? &result.Tide->rows[n] : nullptr;
+        const bool height = tide && solunar::IsHeight(tide->Kind);
         cells.push_back({name + "_time", tide ? Clock(tide->Minute) : ""});
-        cells.push_back({name + "_type", tide ? tide->Kind : ""});
-        cells.push_back({name + "_height_m", tide && tide->HeightMetres ? Number(*tide->HeightMetres) : ""});
-        cells.push_back({name + "_speed_knots", tide && tide->SpeedKnots ? Number(*tide->SpeedKnots) : ""});
+        cells.push_back({name + "_type", tide ? TideKindText(*tide) : ""});
+        cells.push_back({name + "_height_m", height ? Number(tide->Value) : ""});
+        cells.push_back({name + "_speed_knots", tide && !height ? Number(tide->Value) : ""});
     }
     return cells;
 }

@@ -8,7 +8,7 @@
 #include "format/JsonText.h"
 #include "format/SolunarTable.h"
 #include "format/SpreadsheetRow.h"
-#include "format/TideEvents.h"
+#include "format/TideTexts.h"
 
 namespace corvane::format {
 

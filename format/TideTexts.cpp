@@ -64,4 +64,22 @@ std::string TideKindText(const solunar::TideRow& row) {
     return row.OtherKind.substr(0, row.OtherKind.find_last_not_of(' ') + 1);
 }
 
+std::string TideLine(const solunar::TideTable& table) {
+    if (table.rows.empty()) return table.WxtideDesc;
+    std::string text;
+    char item[64];
+    for (const solunar::TideRow& row : table.rows) {
+        const std::string kind = TideKindText(row);
+        if (solunar::IsHeight(row.Kind)) {
+            std::snprintf(item, sizeof item, "%02d:%02d %s %.2f m", row.Minute / 60, row.Minute % 60, kind.c_str(),
+                          row.Value);
+        } else {
+            std::snprintf(item, sizeof item, "%02d:%02d %s %.1f kn", row.Minute / 60, row.Minute % 60, kind.c_str(),
+                          row.Value);
+        }
+        text += (text.empty() ? "" : "  ") + std::string(item);
+    }
+    return text;
+}
+
 }  // namespace corvane::format

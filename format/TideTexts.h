@@ -25,4 +25,7 @@ std::string TideHeadingText(solunar::TideMeasure measure);
 // own word without its trailing blanks.
 std::string TideKindText(const solunar::TideRow& row);
 
+// "06:12 high 1.52 m  12:30 low 0.31 m", or the table's status when it has no rows.
+std::string TideLine(const solunar::TideTable& table);
+
 }  // namespace corvane::format
