@@ -1338,6 +1338,10 @@ Es wurde nichts geändert.</translation>
         <source>Close Solunar Effect</source>
         <translation>Solunar-Wirkung schließen</translation>
     </message>
+    <message>
+        <source>Current</source>
+        <translation>Strömung</translation>
+    </message>
 </context>
 <context>
     <name>corvane::ui::SolunarInfoWindow</name>

@@ -1338,6 +1338,10 @@ No se ha cambiado nada.</translation>
         <source>Close Solunar Effect</source>
         <translation>Cerrar Efecto solunar</translation>
     </message>
+    <message>
+        <source>Current</source>
+        <translation>Corriente</translation>
+    </message>
 </context>
 <context>
     <name>corvane::ui::SolunarInfoWindow</name>

@@ -1338,6 +1338,10 @@ Rien n’a été modifié.</translation>
         <source>Close Solunar Effect</source>
         <translation>Fermer Effet solunaire</translation>
     </message>
+    <message>
+        <source>Current</source>
+        <translation>Courant</translation>
+    </message>
 </context>
 <context>
     <name>corvane::ui::SolunarInfoWindow</name>

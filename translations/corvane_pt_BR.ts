@@ -1338,6 +1338,10 @@ Nada foi alterado.</translation>
         <source>Close Solunar Effect</source>
         <translation>Fechar Efeito solunar</translation>
     </message>
+    <message>
+        <source>Current</source>
+        <translation>Corrente</translation>
+    </message>
 </context>
 <context>
     <name>corvane::ui::SolunarInfoWindow</name>

@@ -578,7 +578,10 @@ void SolunarEffectWindow::ShowTideAnswer(const solunar::TideAnswer& ranAnswer) {
     const solunar::TideTable& table = answer.table;
     shownTide_ = table;
     tideDescription_->setText(Q(table.WxtideDesc));
-    if (table.Measure != solunar::TideMeasure::None) tideHeading_->setText(Q(format::TideHeadingText(table.Measure)));
+    // The window's own heading, in the user's language; outputs for programs keep the English word.
+    if (table.Measure != solunar::TideMeasure::None) {
+        tideHeading_->setText(table.Measure == solunar::TideMeasure::Current ? tr("Current") : tr("Height"));
+    }
     ShowTideGroup(0);
     nextTideRows_->setVisible(table.CurrentNext);
     for (std::size_t n = 0; n < table.rows.size(); ++n) {
